@@ -1,0 +1,255 @@
+#include "number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include "errors.h"
+#include "fpu_faults.h"
+
+namespace portcalc {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void Reject(std::string_view text)
+{
+    std::string message = "'";
+    message.append(text).append("' ist kein gültiger Gleitkommawert");
+    throw EConvertError(std::move(message));
+}
+
+// Beyond this many significant digits the digits alone exceed the extended
+// range, and the text is rejected however far the separator moves them.
+constexpr std::size_t kMaxSignificantDigits = std::numeric_limits<long double>::max_exponent10 + 1;
+
+// Exact powers of ten in extended: 5^27 still fits a 64-bit significand.
+constexpr int kMaxExactPower = 27;
+constexpr std::array<long double, kMaxExactPower + 1> kExactPowersOf10 = [] {
+    std::array<long double, kMaxExactPower + 1> powers{};
+    long double p = 1.0L;
+    for (long double& entry : powers) {
+        entry = p;
+        p *= 10.0L;
+    }
+    return powers;
+}();
+
+struct ScannedNumber {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    int exponent = 0;
+};
+
+// Steps over the grammar; returns false when the text is no number.
+bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
+{
+    std::size_t pos = 0;
+    const std::size_t end = text.size();
+    auto skipBlanks = [&] {
+        while (pos < end && text[pos] == ' ') {
+            ++pos;
+        }
+    };
+    auto readDigits = [&] {
+        const std::size_t first = pos;
+        while (pos < end && IsDigit(text[pos])) {
+            ++pos;
+        }
+        return text.substr(first, pos - first);
+    };
+
+    skipBlanks();
+    if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+        out.negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::size_t start = pos;
+    out.integerDigits = readDigits();
+    if (text.substr(pos).starts_with(separator)) {
+        pos += separator.size();
+        out.fractionDigits = readDigits();
+    }
+    if (pos == start) {
+        return false;
+    }
+    if (pos < end && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+            negativeExponent = text[pos] == '-';
+            ++pos;
+        }
+        // Reading stops once the exponent reaches 500, so any longer exponent
+        // leaves digits over and is rejected below.
+        int exponent = 0;
+        while (pos < end && IsDigit(text[pos]) && exponent < 500) {
+            exponent = exponent * 10 + (text[pos] - '0');
+            ++pos;
+        }
+        out.exponent = negativeExponent ? -exponent : exponent;
+    }
+    skipBlanks();
+    return pos == end;
+}
+
+// Correctly rounded value of the significant digits times 10^scale, or
+// infinity when it exceeds the extended range.
+long double DecimalValue(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t scale)
+{
+    std::string digits;
+    digits.reserve(integerDigits.size() + fractionDigits.size() + 24);
+    digits.append(integerDigits).append(fractionDigits);
+    const std::size_t firstSignificant = digits.find_first_not_of('0');
+    if (firstSignificant == std::string::npos) {
+        return 0.0L;
+    }
+    digits.erase(0, firstSignificant);
+    if (digits.size() > kMaxSignificantDigits ||
+        (digits.size() == kMaxSignificantDigits && std::isinf(std::strtold(digits.c_str(), nullptr)))) {
+        return std::numeric_limits<long double>::infinity();
+    }
+
+    // Few digits and a small power: one exact operand each, so one rounding.
+    if (digits.size() <= 19 && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
+        std::uint64_t m = 0;
+        for (char c : digits) {
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        const long double mantissa = static_cast<long double>(m);
+        return scale >= 0 ? mantissa * kExactPowersOf10[static_cast<std::size_t>(scale)]
+                          : mantissa / kExactPowersOf10[static_cast<std::size_t>(-scale)];
+    }
+
+    // The digits carry no separator, so strtold's locale plays no part.
+    std::array<char, 24> exponentText{};
+    const auto written = std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), scale);
+    digits.push_back('e');
+    digits.append(exponentText.data(), written.ptr);
+    return std::strtold(digits.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string SeparatorText(DecimalSeparator separator)
+{
+    std::string out;
+    const auto c = static_cast<std::uint32_t>(separator);
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    return out;
+}
+
+long double TextToNumber(std::string_view text, DecimalSeparator separator)
+{
+    const std::string separatorText = SeparatorText(separator);
+    ScannedNumber number;
+    if (!Scan(text, separatorText, number)) {
+        Reject(text);
+    }
+    const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
+    const long double magnitude = DecimalValue(number.integerDigits, number.fractionDigits, scale);
+    // The conversion itself never faults: overflow is a rejection, and flags
+    // it left behind must not be read as a fault of a later step.
+    fpu::ClearStatus();
+    if (std::isinf(magnitude)) {
+        Reject(text);
+    }
+    return number.negative ? -magnitude : magnitude;
+}
+
+double NarrowToDouble(long double value)
+{
+    fpu::ClearStatus();
+    return fpu::NarrowChecked(fpu::Pinned(value));
+}
+
+std::string NumberToText(double value, DecimalSeparator separator)
+{
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    if (value == 0.0) {
+        return "0";
+    }
+
+    // 18 significant digits rounded to nearest, d.ddddddddddddddddde±x.
+    std::array<char, 40> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                       std::chars_format::scientific, 17);
+    std::array<char, 18> digits{};
+    digits[0] = buffer[0];
+    for (std::size_t i = 1; i < digits.size(); ++i) {
+        digits[i] = buffer[i + 1];  // skip the '.'
+    }
+    int exponent = 0;
+    std::from_chars(buffer.data() + 20 + (buffer[20] == '+' ? 1 : 0), written.ptr, exponent);
+    int decimalExponent = exponent + 1;  // value = 0.D x 10^decimalExponent
+
+    // Then 15 digits, half up, on those 18 digits.
+    std::size_t length = 15;
+    if (digits[15] >= '5') {
+        std::size_t i = 15;
+        while (i > 0 && digits[i - 1] == '9') {
+            --i;
+        }
+        if (i == 0) {
+            digits[0] = '1';
+            length = 1;
+            ++decimalExponent;
+        } else {
+            ++digits[i - 1];
+            length = i;
+        }
+    }
+    while (length > 1 && digits[length - 1] == '0') {
+        --length;
+    }
+    const std::string_view D(digits.data(), length);
+    const std::string sep = SeparatorText(separator);
+
+    std::string text;
+    if (value < 0) {
+        text.push_back('-');
+    }
+    if (decimalExponent > 15 || decimalExponent < -3) {
+        text.push_back(D[0]);
+        if (D.size() > 1) {
+            text.append(sep).append(D.substr(1));
+        }
+        text.push_back('E');
+        text.append(std::to_string(decimalExponent - 1));
+    } else if (decimalExponent <= 0) {
+        text.append("0").append(sep).append(static_cast<std::size_t>(-decimalExponent), '0').append(D);
+    } else {
+        const auto integerLength = static_cast<std::size_t>(decimalExponent);
+        if (D.size() <= integerLength) {
+            text.append(D).append(integerLength - D.size(), '0');
+        } else {
+            text.append(D.substr(0, integerLength)).append(sep).append(D.substr(integerLength));
+        }
+    }
+    return text;
+}
+
+}  // namespace portcalc

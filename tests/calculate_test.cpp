@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculate.h"
+#include "errors.h"
+#include "fake_calculation_view.h"
+#include "math_error_recorder.h"
+
+using namespace portcalc;
+using enum EntryField;
+
+namespace {
+
+std::string WithSeparator(std::string text, DecimalSeparator sep)
+{
+    for (char& c : text) {
+        if (c == ',') {
+            c = static_cast<char>(sep);
+        }
+    }
+    return text;
+}
+
+struct CalcCase {
+    const char* name;
+    WindowState state;
+    bool squishIncluded;
+    const char *hub, *pleul, *steuer, *squish;  // ',' stands for the separator
+    const char* expectedResult;
+    const char* expectedReport;  // nullptr when none
+};
+
+const CalcCase kResults[] = {
+    {"Timing190NoSquish", {0, 0}, false, "54,5", "110", "190", "", "28,2772663696821", nullptr},
+    {"Timing190Squish", {0, 0}, true, "54,5", "110", "190", "1,2", "29,4772663696821", nullptr},
+    {"Timing190SquishEnglish", {1, 0}, true, "54,5", "110", "190", "1,2", "29,4772663696821", nullptr},
+    {"EdgeGermanSquish", {0, 1}, true, "32,4", "87,4", "31,94", "0,92", "52,5677354181679", nullptr},
+    {"EdgeEnglishSquishScaledByInch", {1, 1}, true, "32,4", "87,4", "31,94", "0,92", "52,5677354181677", nullptr},
+    {"EdgeGermanNoSquish", {0, 1}, false, "32,4", "87,4", "31,94", "", "30,2859909458797", nullptr},
+    {"EdgeEnglishNoSquishNotScaled", {1, 1}, false, "32,4", "87,4", "31,94", "", "30,2859909458797", nullptr},
+    {"EdgeBeyondStroke", {0, 1}, false, "54,5", "110", "60", "", "NAN", "acos: DOMAIN error"},
+    {"ConrodTooShort", {0, 0}, false, "54,5", "20", "180", "", "NAN", "sqrt: DOMAIN error"},
+    {"BlanksAroundNumbers", {0, 0}, false, " 54,5 ", "110 ", " 190", "", "28,2772663696821", nullptr},
+};
+
+class CalculationResults : public ::testing::TestWithParam<std::tuple<CalcCase, DecimalSeparator>> {};
+
+TEST_P(CalculationResults, ShowsTheDisplayText)
+{
+    const auto& [c, sep] = GetParam();
+    FakeCalculationView view;
+    view.squishIncluded = c.squishIncluded;
+    view.Entry(Hub) = WithSeparator(c.hub, sep);
+    view.Entry(Pleul) = WithSeparator(c.pleul, sep);
+    view.Entry(Steuer) = WithSeparator(c.steuer, sep);
+    view.Entry(Squish) = WithSeparator(c.squish, sep);
+    MathErrorRecorder reports;
+
+    RunCalculation(view, c.state, sep);
+
+    EXPECT_EQ(view.result, WithSeparator(c.expectedResult, sep));
+    EXPECT_TRUE(view.warnings.empty());
+    if (c.expectedReport != nullptr) {
+        EXPECT_EQ(reports.texts, std::vector<std::string>{c.expectedReport});
+    } else {
+        EXPECT_TRUE(reports.texts.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worked, CalculationResults,
+                         ::testing::Combine(::testing::ValuesIn(kResults), ::testing::Values(U',', U'.')),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    (std::get<1>(row.param) == U',' ? "_Comma" : "_Point");
+                         });
+
+TEST(Calculation, WithoutSquishTheSquishEntryIsClearedFirst)
+{
+    FakeCalculationView view;
+    view.squishIncluded = false;
+    view.entries = {"54,5", "110", "190", "9,9"};
+    RunCalculation(view, {0, 0}, U',');
+    EXPECT_EQ(view.Entry(Squish), "");
+    EXPECT_EQ(view.result, "28,2772663696821");
+
+    // Cleared also when the warning follows, and when a conversion fails.
+    view.entries = {"", "110", "190", "9,9"};
+    RunCalculation(view, {0, 0}, U',');
+    EXPECT_EQ(view.Entry(Squish), "");
+    EXPECT_EQ(view.warnings.size(), 1U);
+
+    view.entries = {"abc", "110", "190", "9,9"};
+    EXPECT_THROW(RunCalculation(view, {0, 1}, U','), EConvertError);
+    EXPECT_EQ(view.Entry(Squish), "");
+}
+
+TEST(Calculation, MissingEntryGivesTheWarningOfTheLanguage)
+{
+    const struct {
+        bool squishIncluded;
+        std::array<std::string, 4> entries;
+    } missing[] = {
+        {true, {"", "", "", ""}},
+        {true, {"54,5", "110", "190", ""}},  // "Ja" requires the squish clearance
+        {true, {"54,5", "", "190", "1,2"}},
+        {false, {"54,5", "110", "", "1,2"}},
+        {false, {"", "110", "190", ""}},
+    };
+    for (std::int32_t sprache : {0, 1}) {
+        for (std::int32_t richtung : {0, 1}) {
+            for (const auto& m : missing) {
+                FakeCalculationView view;
+                view.squishIncluded = m.squishIncluded;
+                view.entries = m.entries;
+                RunCalculation(view, {sprache, richtung}, U',');
+                ASSERT_EQ(view.warnings.size(), 1U);
+                EXPECT_EQ(view.warnings[0].caption, sprache == 0 ? "ACHTUNG" : "ATTENTION");
+                EXPECT_EQ(view.result, "previous");
+            }
+        }
+    }
+    EXPECT_EQ(MissingEntryWarning(0).text,
+              "Bitte darauf achten das die nötigen Eingabefelder sowie die Option zum einbeziehen der "
+              "Quetschspalte in die Berechnung korrekt gewählt/ausgefüllt sind");
+    EXPECT_EQ(MissingEntryWarning(1).text,
+              "Please obay that all inputfields and the option for the calculation with squish are "
+              "correctly filled out/choosed");
+}
+
+TEST(Calculation, TheFirstBadTextInConversionOrderIsReported)
+{
+    const struct {
+        std::array<std::string, 4> entries;
+        const char* named;
+    } cases[] = {
+        {{"abc", "xyz", "190", "1,2"}, "'abc' ist kein gültiger Gleitkommawert"},
+        {{"54,5", "xyz", "q", "1,2"}, "'xyz' ist kein gültiger Gleitkommawert"},
+        {{"54,5", "110", "19O", "w"}, "'19O' ist kein gültiger Gleitkommawert"},
+        {{"54,5", "110", "190", "1.2"}, "'1.2' ist kein gültiger Gleitkommawert"},
+        {{"   ", "110", "190", "1,2"}, "'   ' ist kein gültiger Gleitkommawert"},
+    };
+    for (const auto& c : cases) {
+        FakeCalculationView view;
+        view.entries = c.entries;
+        try {
+            RunCalculation(view, {0, 0}, U',');
+            ADD_FAILURE() << c.named;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), c.named);
+        }
+        EXPECT_EQ(view.result, "previous");
+    }
+}
+
+TEST(Calculation, FaultsEndTheCommandWithTheResultUnchanged)
+{
+    MathErrorRecorder reports;
+    FakeCalculationView view;
+    view.squishIncluded = false;
+    view.entries = {"0", "110", "0", ""};
+    EXPECT_THROW(RunCalculation(view, {0, 1}, U','), EInvalidOp);
+    view.Entry(Steuer) = "5";
+    EXPECT_THROW(RunCalculation(view, {0, 1}, U','), EZeroDivide);
+    view.Entry(Hub) = "1E400";
+    EXPECT_THROW(RunCalculation(view, {0, 1}, U','), EOverflow);
+    EXPECT_EQ(view.result, "previous");
+    EXPECT_TRUE(reports.texts.empty());
+
+    view.entries = {"54,5", "110", "26", ""};
+    RunCalculation(view, {0, 1}, U',');
+    EXPECT_EQ(view.result, "199,353079947631");
+}
+
+TEST(Calculation, InchScalingThatOverflowsIsAFault)
+{
+    FakeCalculationView view;
+    view.entries = {"1E308", "110", "26", "1"};
+    EXPECT_THROW(RunCalculation(view, {1, 1}, U','), EOverflow);
+    EXPECT_EQ(view.result, "previous");
+}
+
+}  // namespace
