@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace portcalc::res {
+
+// The program's embedded pictures by resource name ("LOGO", "MAINICON");
+// empty when there is none of that name.
+std::span<const unsigned char> Find(std::string_view name);
+
+}  // namespace portcalc::res

@@ -1,0 +1,68 @@
+// Renders the main window to PNG files, one per language and direction, with
+// a worked example calculated in each, so a reviewer can look at the layout:
+//   render_window OUTPUT_DIRECTORY
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+
+#include "form1.h"
+#include "fpu_faults.h"
+#include "startup.h"
+#include "vcl/application.h"
+#include "vcl/message_box.h"
+
+namespace {
+
+struct Shot {
+    const char* file;
+    void (TForm1::*language)(vcl::TObject*);
+    void (TForm1::*direction)(vcl::TObject*);
+    const char* third;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_window OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    portcalc::fpu::InitializeFloatingPoint();
+    QApplication qtApplication(argc, argv);
+    vcl::SetMessageBoxSink([](const vcl::MessageBoxRequest&) { return vcl::IDOK; });
+    vcl::TApplication application("portcalc", [] { return U','; });
+    application.CreateForm(Form1);
+    Form1->Show();
+
+    const Shot shots[] = {
+        {"window-german-degrees-to-mm.png", &TForm1::N11Click, &TForm1::GradKanal1Click, "190"},
+        {"window-german-mm-to-degrees.png", &TForm1::N11Click, &TForm1::KanalGrad1Click, "28,2772663696821"},
+        {"window-english-degrees-to-mm.png", &TForm1::N21Click, &TForm1::GradKanal1Click, "190"},
+        {"window-english-mm-to-degrees.png", &TForm1::N21Click, &TForm1::KanalGrad1Click, "28,2772663696821"},
+    };
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    for (const Shot& shot : shots) {
+        (Form1->*shot.language)(nullptr);
+        (Form1->*shot.direction)(nullptr);
+        Form1->edtHub->SetText("54,5");
+        Form1->edtPleul->SetText("110");
+        Form1->edtSteuer->SetText(shot.third);
+        Form1->edtSquish->SetText("1,2");
+        Form1->btnBerechnenClick(nullptr);
+        QApplication::processEvents();
+        const QString path = out.filePath(QString::fromLatin1(shot.file));
+        if (!Form1->Window()->grab().save(path)) {
+            std::fprintf(stderr, "render_window: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return 0;
+}

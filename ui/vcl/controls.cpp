@@ -1,0 +1,111 @@
+#include "controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <limits>
+
+#include "application.h"
+
+namespace vcl {
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Buttons and group boxes would turn '&' into an access key; captions here
+// have none, so a '&' is shown as itself.
+QString WithoutAccessKeys(const std::string& caption)
+{
+    return FromUtf8(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+std::string PlainCaption(const QString& shown)
+{
+    return QString(shown).replace(QLatin1String("&&"), QLatin1String("&")).toStdString();
+}
+
+}  // namespace
+
+TLabel::TLabel(std::string name, QWidget* parent)
+    : TControl(std::move(name), new QLabel(parent)), label_(static_cast<QLabel*>(Widget()))
+{
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setWordWrap(false);
+    label_->setAutoFillBackground(false);
+}
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    label_->setText(FromUtf8(caption));
+    FitToText();
+}
+
+void TLabel::FitToText()
+{
+    const QFontMetrics metrics(label_->font());
+    const int width = caption_.empty() ? 0 : metrics.horizontalAdvance(label_->text());
+    label_->resize(width, metrics.height());
+}
+
+TEdit::TEdit(std::string name, QWidget* parent)
+    : TControl(std::move(name), new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))
+{
+    // No length limit: Qt's default would cut pasted text at 32767 characters.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string TEdit::Text() const { return edit_->text().toStdString(); }
+void TEdit::SetText(const std::string& text) { edit_->setText(FromUtf8(text)); }
+
+TButton::TButton(std::string name, QWidget* parent)
+    : TControl(std::move(name), new QPushButton(parent)), button_(static_cast<QPushButton*>(Widget()))
+{
+    button_->setAutoDefault(false);
+    button_->setDefault(false);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { DispatchEvent(OnClick, this); });
+}
+
+std::string TButton::Caption() const { return PlainCaption(button_->text()); }
+void TButton::SetCaption(const std::string& caption) { button_->setText(WithoutAccessKeys(caption)); }
+
+TGroupBox::TGroupBox(std::string name, QWidget* parent)
+    : TControl(std::move(name), new QGroupBox(parent)), box_(static_cast<QGroupBox*>(Widget()))
+{
+}
+
+std::string TGroupBox::Caption() const { return PlainCaption(box_->title()); }
+void TGroupBox::SetCaption(const std::string& caption) { box_->setTitle(WithoutAccessKeys(caption)); }
+
+TRadioButton::TRadioButton(std::string name, QWidget* parent)
+    : TControl(std::move(name), new QRadioButton(parent)), radio_(static_cast<QRadioButton*>(Widget()))
+{
+    radio_->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(radio_, &QRadioButton::toggled, radio_, [this](bool on) {
+        radio_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+}
+
+std::string TRadioButton::Caption() const { return PlainCaption(radio_->text()); }
+void TRadioButton::SetCaption(const std::string& caption) { radio_->setText(WithoutAccessKeys(caption)); }
+bool TRadioButton::Checked() const { return radio_->isChecked(); }
+void TRadioButton::SetChecked(bool checked) { radio_->setChecked(checked); }
+
+TImage::TImage(std::string name, QWidget* parent)
+    : TControl(std::move(name), new QLabel(parent)), label_(static_cast<QLabel*>(Widget()))
+{
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setScaledContents(false);
+}
+
+void TImage::SetPicture(const QImage& picture)
+{
+    picture_ = picture;
+    label_->setPixmap(QPixmap::fromImage(picture));
+}
+
+}  // namespace vcl

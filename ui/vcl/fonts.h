@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "component.h"
+
+namespace vcl {
+
+// The designed font where it exists, otherwise the nearest sans-serif at the
+// same pixel height; Liberation Sans has the metrics the layout was made for.
+QFont ToQFont(const TFont& font);
+
+QColor ToQColor(TColor color);
+
+}  // namespace vcl
