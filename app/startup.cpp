@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "form1.h"
 #include "fpu_faults.h"
@@ -20,27 +23,38 @@ namespace portcalc::app {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+std::vector<std::tuple<QtMsgType, QString>>* heldMessages = nullptr;
 
-// Qt aborts when it cannot open a display; say why in one line instead.
-void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Qt aborts when it cannot open a display, after several lines of its own;
+// hold those back and say why in one line instead.
+void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "portcalc: no display could be opened (%s). Start it in a desktop session, "
-                     "or without a screen under xvfb-run.\n",
-                     qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
-        std::_Exit(1);
+    if (type != QtFatalMsg) {
+        heldMessages->emplace_back(type, message);
+        return;
     }
-    if (previousHandler != nullptr) {
-        previousHandler(type, context, message);
-    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const std::string where = display.isEmpty() ? std::string("DISPLAY is not set")
+                                                : "DISPLAY=" + display.toStdString();
+    std::fprintf(stderr,
+                 "portcalc: no display could be opened (%s). Start it in a desktop session, "
+                 "or without a screen under xvfb-run.\n",
+                 where.c_str());
+    std::_Exit(1);
 }
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
 {
+    std::vector<std::tuple<QtMsgType, QString>> held;
+    heldMessages = &held;
     previousHandler = qInstallMessageHandler(ExplainMissingDisplay);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    heldMessages = nullptr;
+    // The display opened: what Qt had to say is worth passing on after all.
+    for (const auto& [type, message] : held) {
+        qt_message_output(type, QMessageLogContext(), message);
+    }
     return application;
 }
 

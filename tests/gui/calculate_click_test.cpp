@@ -173,3 +173,25 @@ TEST_F(CalculateClick, AnythingThrownThatIsNoErrorObjectShowsAnEmptyBox)
 }
 
 }  // namespace
+
+namespace {
+
+class BrokenForm : public vcl::TForm {
+public:
+    BrokenForm() : vcl::TForm("Broken") { throw portcalc::Exception("Fenster kaputt"); }
+};
+
+TEST(StartUp, AFormThatCannotBeCreatedIsShownAndTheLoopDoesNotRun)
+{
+    MessageBoxRecorder recorder;
+    vcl::TApplication application("/usr/bin/portcalc", [] { return U'.'; });
+    BrokenForm* broken = nullptr;
+    application.Guarded([&] { application.CreateForm(broken); });
+    application.Run();  // returns at once: there is no main window to show
+    EXPECT_EQ(broken, nullptr);
+    ASSERT_EQ(recorder.boxes.size(), 1U);
+    EXPECT_EQ(recorder.boxes[0].text, "Fenster kaputt.");
+    EXPECT_EQ(recorder.boxes[0].caption, "portcalc");
+}
+
+}  // namespace
