@@ -120,7 +120,7 @@ DecimalSeparator ParseSeparator(const std::string& text)
     if (length == 0 || text.size() != length) {
         throw UsageError("--decimal needs exactly one character, not '" + text + "'");
     }
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    auto c = static_cast<char32_t>(length == 1 ? lead : lead & (0x7F >> length));
     for (std::size_t i = 1; i < length; ++i) {
         const auto cont = static_cast<unsigned char>(text[i]);
         if ((cont & 0xC0) != 0x80) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "calculate.h"
@@ -43,6 +44,8 @@ const CalcCase kResults[] = {
     {"ConrodTooShort", {0, 0}, false, "54,5", "20", "180", "", "NAN", "sqrt: DOMAIN error"},
     {"BlanksAroundNumbers", {0, 0}, false, " 54,5 ", "110 ", " 190", "", "28,2772663696821", nullptr},
 };
+
+void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.name; }
 
 class CalculationResults : public ::testing::TestWithParam<std::tuple<CalcCase, DecimalSeparator>> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ double Compute(Op op, double h, double l, double t, double s)
 {
     return op == Op::Grad ? GradZuKanal(h, l, t, s) : KanalZuGrad(h, l, t, s);
 }
+
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
 
 class GeometryExamples : public ::testing::TestWithParam<GeometryCase> {};
 

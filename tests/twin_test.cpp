@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ const TwinCase kCases[] = {
     {"EmptyStrokeEnglish", {"--english", "--stroke", "", "--rod", "110", "--timing", "190"}, "", "",
      kWarningEn.c_str(), 3},
 };
+
+void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
 
 class Twin : public ::testing::TestWithParam<TwinCase> {};
 

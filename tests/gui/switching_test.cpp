@@ -1,11 +1,22 @@
 #include <QMainWindow>
 #include <QMenuBar>
+#include <ostream>
 
 #include "form_fixture.h"
 
 namespace {
 
-using Command = void (TForm1::*)(vcl::TObject*);
+enum class Command { Deutsch, English, DegreesToMm, MmToDegrees };
+
+void Issue(TForm1& form, Command command)
+{
+    switch (command) {
+    case Command::Deutsch: form.N11Click(nullptr); break;
+    case Command::English: form.N21Click(nullptr); break;
+    case Command::DegreesToMm: form.GradKanal1Click(nullptr); break;
+    case Command::MmToDegrees: form.KanalGrad1Click(nullptr); break;
+    }
+}
 
 struct Caption {
     std::string text;
@@ -28,23 +39,23 @@ const char* const kTopEnMm = "Conversion channel opening (in mm a. TDC) in port 
 
 const StateRow kStates[] = {
     {"Start", {}, 0, 0, {kTopDeDeg, 40}, {"Steuerzeit in °", 144}, {"Ergebnis in mm =", 64}},
-    {"GermanByLanguage", {&TForm1::N11Click}, 0, 0, {kTopDeDeg, 40}, {"  Steuerzeit in °", 138},
+    {"GermanByLanguage", {Command::Deutsch}, 0, 0, {kTopDeDeg, 40}, {"  Steuerzeit in °", 138},
      {"Ergebnis in mm =", 64}},
-    {"GermanByLanguageThenDirection", {&TForm1::N11Click, &TForm1::GradKanal1Click}, 0, 0, {kTopDeDeg, 40},
+    {"GermanByLanguageThenDirection", {Command::Deutsch, Command::DegreesToMm}, 0, 0, {kTopDeDeg, 40},
      {"Steuerzeit in °", 144}, {"Ergebnis in mm =", 64}},
-    {"GermanMmByDirection", {&TForm1::KanalGrad1Click}, 0, 1, {kTopDeMm, 40},
+    {"GermanMmByDirection", {Command::MmToDegrees}, 0, 1, {kTopDeMm, 40},
      {"Abstand der Kanaloberkante von OT in mm", 5}, {"Ergebnis in ° =", 64}},
-    {"GermanMmByLanguage", {&TForm1::KanalGrad1Click, &TForm1::N21Click, &TForm1::N11Click}, 0, 1,
+    {"GermanMmByLanguage", {Command::MmToDegrees, Command::English, Command::Deutsch}, 0, 1,
      {kTopDeMm, 40}, {"Abstand der Kanaloberkante von OT in mm", 5}, {"Ergebnis in ° =", 64}},
-    {"EnglishByLanguage", {&TForm1::N21Click}, 1, 0,
+    {"EnglishByLanguage", {Command::English}, 1, 0,
      {"Conversion port time (in °) to channel opening (in mm a. TDC)", 25}, {"Port time in °", 150},
      {"Result in mm =", 52}},
-    {"EnglishByDirection", {&TForm1::N21Click, &TForm1::KanalGrad1Click, &TForm1::GradKanal1Click}, 1, 0,
+    {"EnglishByDirection", {Command::English, Command::MmToDegrees, Command::DegreesToMm}, 1, 0,
      {"Conversion time areas (in °) in channel opening (in mm a. TDC)", 25}, {"Port time in °", 150},
      {"Result in mm =", 52}},
-    {"EnglishMmByDirection", {&TForm1::N21Click, &TForm1::KanalGrad1Click}, 1, 1, {kTopEnMm, 25},
+    {"EnglishMmByDirection", {Command::English, Command::MmToDegrees}, 1, 1, {kTopEnMm, 25},
      {"Distance of the upper channeledge from TDC", 0}, {"Result in ° =", 52}},
-    {"EnglishMmByLanguage", {&TForm1::KanalGrad1Click, &TForm1::N21Click}, 1, 1, {kTopEnMm, 25},
+    {"EnglishMmByLanguage", {Command::MmToDegrees, Command::English}, 1, 1, {kTopEnMm, 25},
      {"Distance of the upper channeledge from TDC", 0}, {"Result in ° =", 52}},
 };
 
@@ -101,6 +112,8 @@ protected:
     }
 };
 
+void PrintTo(const StateRow& c, std::ostream* os) { *os << c.name; }
+
 class StateTable : public Switching, public ::testing::WithParamInterface<StateRow> {};
 
 TEST_P(StateTable, CaptionsAndPositionsOfEachState)
@@ -108,7 +121,7 @@ TEST_P(StateTable, CaptionsAndPositionsOfEachState)
     const StateRow& row = GetParam();
     for (Command command : row.commands) {
         FillWindow();
-        (form->*command)(nullptr);
+        Issue(*form, command);
         ExpectCleanSlate();
     }
     EXPECT_EQ(form->CurrentSprache(), row.sprache);
@@ -131,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, StateTable, ::testing::ValuesIn(kStates),
 
 TEST_F(Switching, TheCurrentLanguageOrDirectionAgainStillStartsOver)
 {
-    for (Command command : {&TForm1::N11Click, &TForm1::GradKanal1Click, &TForm1::N21Click, &TForm1::N21Click,
-                            &TForm1::GradKanal1Click, &TForm1::KanalGrad1Click, &TForm1::KanalGrad1Click}) {
+    for (Command command : {Command::Deutsch, Command::DegreesToMm, Command::English, Command::English,
+                            Command::DegreesToMm, Command::MmToDegrees, Command::MmToDegrees}) {
         FillWindow();
-        (form->*command)(nullptr);
+        Issue(*form, command);
         ExpectCleanSlate();
     }
 }
@@ -180,14 +193,14 @@ TEST_F(Switching, EveryStateComputesItsDirection)
         const char* third;
         const char* result;
     } runs[] = {
-        {&TForm1::N11Click, &TForm1::GradKanal1Click, "190", "29,4772663696821"},
-        {&TForm1::N21Click, &TForm1::GradKanal1Click, "190", "29,4772663696821"},
-        {&TForm1::N11Click, &TForm1::KanalGrad1Click, "27,2", "199,353079947631"},
-        {&TForm1::N21Click, &TForm1::KanalGrad1Click, "27,2", "199,353079947631"},
+        {Command::Deutsch, Command::DegreesToMm, "190", "29,4772663696821"},
+        {Command::English, Command::DegreesToMm, "190", "29,4772663696821"},
+        {Command::Deutsch, Command::MmToDegrees, "27,2", "199,353079947631"},
+        {Command::English, Command::MmToDegrees, "27,2", "199,353079947631"},
     };
     for (const auto& run : runs) {
-        (form->*run.language)(nullptr);
-        (form->*run.direction)(nullptr);
+        Issue(*form, run.language);
+        Issue(*form, run.direction);
         Calculate("54,5", "110", run.third, "1,2");
         EXPECT_EQ(form->lblErgebnis->Caption(), run.result);
     }
@@ -222,8 +235,8 @@ TEST_F(Switching, HelpBoxesDependOnTheItemNotTheLanguage)
     EXPECT_EQ(QString::fromStdString(german).size(), 140);
     EXPECT_EQ(QString::fromStdString(english).size(), 141);
 
-    for (Command language : {&TForm1::N11Click, &TForm1::N21Click}) {
-        (form->*language)(nullptr);
+    for (Command language : {Command::Deutsch, Command::English}) {
+        Issue(*form, language);
         recorder.boxes.clear();
         Click("Abbreviations1");
         Click("Abbreviations2");
