@@ -104,3 +104,34 @@ TEST(TwinUsage, HelpExplainsTheExitStatuses)
 }
 
 }  // namespace
+
+#include "hostile_entries.h"
+
+namespace {
+
+TEST(TwinHostile, AnswersEachEntryLikeTheWindow)
+{
+    for (const HostileEntry& entry : HostileEntries()) {
+        SCOPED_TRACE(entry.name);
+        const ProcessResult r = RunProcess(
+            PORTCALC_CLI, {"--decimal", ",", "--stroke", entry.text, "--rod", "110", "--timing", "190", "--squish", "1,2"});
+        switch (entry.outcome) {
+        case HostileEntry::Result:
+            EXPECT_EQ(r.exitCode, 0);
+            EXPECT_EQ(r.out, entry.result + "\n");
+            break;
+        case HostileEntry::Warning:
+            EXPECT_EQ(r.exitCode, 3);
+            EXPECT_EQ(r.out, "");
+            break;
+        case HostileEntry::Rejected:
+        case HostileEntry::Overflow:
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, entry.BoxText() + "\n");
+            EXPECT_EQ(r.out, "");
+            break;
+        }
+    }
+}
+
+}  // namespace

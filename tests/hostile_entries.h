@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Texts pasted from forums, spreadsheets and chats into the stroke field, the
+// other fields holding 110, 190 and 1,2 with "Ja" checked and ',' as the
+// separator; what the user must then see.
+struct HostileEntry {
+    std::string name;
+    std::string text;
+    enum Outcome { Result, Rejected, Overflow, Warning } outcome;
+    std::string result;  // for Result
+
+    // The box text the exception display shows for Rejected and Overflow.
+    std::string BoxText() const
+    {
+        return outcome == Overflow ? "Gleitkommaüberlauf." : "'" + text + "' ist kein gültiger Gleitkommawert.";
+    }
+};
+
+inline std::vector<HostileEntry> HostileEntries()
+{
+    const std::string kResult = "29,4772663696821";
+    return {
+        {"Empty", "", HostileEntry::Warning, ""},
+        {"BlanksOnly", "    ", HostileEntry::Rejected, ""},
+        {"Tab", "\t", HostileEntry::Rejected, ""},
+        {"TabBeforeNumber", "\t54,5", HostileEntry::Rejected, ""},
+        {"LoneSeparator", ",", HostileEntry::Result, "1,2"},
+        {"BothSeparators", "54,5.0", HostileEntry::Rejected, ""},
+        {"OtherSeparator", "54.5", HostileEntry::Rejected, ""},
+        {"ThousandsGroups", "1.054,5", HostileEntry::Rejected, ""},
+        {"ThousandsBlank", "1 054,5", HostileEntry::Rejected, ""},
+        {"JustInsideExtended", "1E4932", HostileEntry::Overflow, ""},
+        {"BeyondExtended", "1E4933", HostileEntry::Rejected, ""},
+        {"ExponentTooLong", "1E5000", HostileEntry::Rejected, ""},
+        {"FourThousandDigits", "54,5" + std::string(3996, '0'), HostileEntry::Result, kResult},
+        {"FortyThousandDigits", "1" + std::string(39999, '0'), HostileEntry::Rejected, ""},
+        {"MaximalEditLength", std::string(32767, '5'), HostileEntry::Rejected, ""},
+        {"PrintfDirectives", "%s%n%x%p%d", HostileEntry::Rejected, ""},
+        {"MarkupBold", "<b>x</b>", HostileEntry::Rejected, ""},
+        {"MarkupImage", "<img src=x>", HostileEntry::Rejected, ""},
+        {"MarkupEntity", "&lt;54&gt;", HostileEntry::Rejected, ""},
+        {"ControlCharacters", "54\x01,5\x7f", HostileEntry::Rejected, ""},
+        {"Bell", "\a54,5", HostileEntry::Rejected, ""},
+        {"NonBreakingSpace", "\u00A054,5", HostileEntry::Rejected, ""},
+        {"RightToLeftMark", "\u200F54,5", HostileEntry::Rejected, ""},
+        {"FullwidthDigits", "\uFF15\uFF14,\uFF15", HostileEntry::Rejected, ""},
+        {"ArabicIndicDigits", "\u0665\u0664\u066B\u0665", HostileEntry::Rejected, ""},
+        {"MinusSign", "\u221254,5", HostileEntry::Rejected, ""},
+        {"Emoji", "54,5\U0001F600", HostileEntry::Rejected, ""},
+        {"BlanksAroundAreFine", "  54,5  ", HostileEntry::Result, kResult},
+    };
+}
