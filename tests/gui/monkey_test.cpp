@@ -1,0 +1,250 @@
+// 20,000 random user actions on the real window, checking after each that
+// the window is in a state the program can be in. The seed is printed; run
+// again with PORTCALC_MONKEY_SEED=<seed> to repeat a run exactly.
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <set>
+#include <unistd.h>
+
+#include "errors.h"
+#include "form_fixture.h"
+#include "hostile_entries.h"
+
+namespace {
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+long ResidentKilobytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Placed {
+    std::string caption;
+    int left;
+};
+
+// What the heading, the third caption and the result caption read in each
+// state, and whether a language command or a direction command wrote last.
+struct ExpectedCaptions {
+    Placed top, x, y;
+};
+
+ExpectedCaptions Expected(int sprache, int richtung, bool languageWroteLast)
+{
+    if (sprache == 0) {
+        if (richtung == 0) {
+            return {{"Umrechnung Steuerzeit (in °) in Kanalöffnung (in mm n. OT)", 40},
+                    languageWroteLast ? Placed{"  Steuerzeit in °", 138} : Placed{"Steuerzeit in °", 144},
+                    {"Ergebnis in mm =", 64}};
+        }
+        return {{"Umrechnung Kanalöffnung (in mm n. OT) in Steuerzeit (in °)", 40},
+                {"Abstand der Kanaloberkante von OT in mm", 5},
+                {"Ergebnis in ° =", 64}};
+    }
+    if (richtung == 0) {
+        return {{languageWroteLast ? "Conversion port time (in °) to channel opening (in mm a. TDC)"
+                                   : "Conversion time areas (in °) in channel opening (in mm a. TDC)",
+                 25},
+                {"Port time in °", 150},
+                {"Result in mm =", 52}};
+    }
+    return {{"Conversion channel opening (in mm a. TDC) in port time (in °)", 25},
+            {"Distance of the upper channeledge from TDC", 0},
+            {"Result in ° =", 52}};
+}
+
+bool IsDisplayText(const std::string& text)
+{
+    if (text.empty() || text == "NAN" || text == "INF" || text == "-INF") {
+        return true;
+    }
+    for (char32_t sep : {U',', U'.'}) {
+        try {
+            const double value = portcalc::NarrowToDouble(portcalc::TextToNumber(text, sep));
+            if (portcalc::NumberToText(value, sep) == text) {
+                return true;
+            }
+        } catch (const portcalc::Exception&) {
+        }
+    }
+    return false;
+}
+
+class Monkey : public FormTest {
+protected:
+    std::mt19937_64 random;
+
+    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
+
+    std::string RandomNumberText()
+    {
+        static const char* const kShapes[] = {"54,5", "110", "190", "1,2", "0", "-40", "360", "26", "1E19",
+                                              "0,92", "87,4", "5", "60", "1E400", ",", "1e-300", "31,94"};
+        std::string text = kShapes[Pick(std::size(kShapes))];
+        if (Pick(3) == 0) {
+            text = std::to_string(std::uniform_real_distribution<double>(-500, 500)(random));
+            std::replace(text.begin(), text.end(), '.', Pick(2) == 0 ? ',' : '.');
+        }
+        return text;
+    }
+
+    std::string RandomBytesText()
+    {
+        std::string text;
+        const std::size_t length = Pick(12);
+        for (std::size_t i = 0; i < length; ++i) {
+            text.push_back(static_cast<char>(0x20 + Pick(0x5F)));  // printable ASCII
+        }
+        return text;
+    }
+};
+
+TEST_F(Monkey, RandomActionsKeepTheWindowConsistent)
+{
+    const std::uint64_t seed = EnvNumber("PORTCALC_MONKEY_SEED", 20261215);
+    const std::uint64_t actions = EnvNumber("PORTCALC_MONKEY_ACTIONS", 20000);
+    std::printf("monkey seed %llu (repeat with PORTCALC_MONKEY_SEED=%llu)\n", static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(seed));
+    random.seed(seed);
+
+    const std::vector<HostileEntry> hostile = HostileEntries();
+    const std::set<std::string> knownCaptions = {"ACHTUNG", "ATTENTION", "Portcalc", "PORTCALC.EXE", "HILFE", "HELP"};
+    vcl::TEdit* const edits[] = {form->edtHub, form->edtPleul, form->edtSteuer, form->edtSquish};
+    const char* const menuItems[] = {"N11", "N21", "GradKanal1", "KanalGrad1", "Abbreviations1", "Abbreviations2"};
+
+    int sprache = 0;
+    int richtung = 0;
+    bool languageWroteLast = false;
+    long residentAfterWarmUp = 0;
+
+    for (std::uint64_t step = 0; step < actions; ++step) {
+        const std::size_t action = Pick(14);
+        std::string did;
+        switch (action) {
+        case 0:
+        case 1: {
+            vcl::TEdit* edit = edits[Pick(4)];
+            edit->SetText(RandomNumberText());
+            did = "type a number into " + edit->Name();
+            break;
+        }
+        case 2: {
+            vcl::TEdit* edit = edits[Pick(4)];
+            const std::string text = Pick(2) == 0 ? hostile[Pick(hostile.size())].text : RandomBytesText();
+            // Real key presses for short printable ASCII, which QTest can map to keys.
+            const bool typeable = text.size() < 16 && std::all_of(text.begin(), text.end(), [](char c) {
+                                      return c >= 0x20 && c < 0x7F;
+                                  });
+            if (typeable && Pick(2) == 0) {
+                edit->SetText("");
+                QTest::keyClicks(edit->Widget(), QString::fromStdString(text));
+            } else {
+                edit->SetText(text);
+            }
+            did = "type other text into " + edit->Name();
+            break;
+        }
+        case 3:
+        case 4:
+            Click("btnBerechnen");
+            did = "Berechnen";
+            break;
+        case 5:
+            Click("btnNeu");
+            did = "Neu";
+            break;
+        case 6:
+            Click("btnEnde");
+            ASSERT_FALSE(form->Window()->isVisible()) << "Ende left the window open";
+            form->Show();  // as if started again, keeping the state to go on from
+            did = "Ende";
+            break;
+        case 7:
+        case 8: {
+            const char* radio = action == 7 ? "rd1" : "rd2";
+            QTest::mouseClick(Find(radio), Qt::LeftButton, {}, QPoint(5, 8));
+            did = radio;
+            break;
+        }
+        case 9:
+        case 10:
+        case 11: {
+            const std::size_t item = Pick(std::size(menuItems));
+            Click(menuItems[item]);
+            if (item < 2) {
+                sprache = static_cast<int>(item);
+                languageWroteLast = true;
+            } else if (item < 4) {
+                richtung = static_cast<int>(item - 2);
+                languageWroteLast = false;
+            }
+            did = menuItems[item];
+            break;
+        }
+        case 12: {
+            separator = separator == U',' ? U'.' : U',';
+            QEvent change(QEvent::LocaleChange);
+            QApplication::sendEvent(qApp, &change);
+            did = "locale change";
+            break;
+        }
+        default:
+            QApplication::processEvents();
+            did = "idle";
+            break;
+        }
+
+        SCOPED_TRACE("step " + std::to_string(step) + ": " + did);
+        ASSERT_NE(form->rd1->Checked(), form->rd2->Checked()) << "exactly one option must be checked";
+        ASSERT_EQ(form->CurrentSprache(), sprache);
+        ASSERT_EQ(form->CurrentRichtung(), richtung);
+        ASSERT_TRUE(IsDisplayText(form->lblErgebnis->Caption())) << form->lblErgebnis->Caption();
+        const ExpectedCaptions expected = Expected(sprache, richtung, languageWroteLast);
+        ASSERT_EQ(form->lblTop->Caption(), expected.top.caption);
+        ASSERT_EQ(form->lblTop->Left(), expected.top.left);
+        ASSERT_EQ(form->lblX->Caption(), expected.x.caption);
+        ASSERT_EQ(form->lblX->Left(), expected.x.left);
+        ASSERT_EQ(form->lblY->Caption(), expected.y.caption);
+        ASSERT_EQ(form->lblY->Left(), expected.y.left);
+        ASSERT_EQ(form->btnBerechnen->Caption(), sprache == 0 ? "Berechnen" : "Calculate");
+        ASSERT_EQ(form->lblHub->Left(), sprache == 0 ? 160 : 148);
+        for (const vcl::MessageBoxRequest& box : recorder.boxes) {
+            ASSERT_TRUE(knownCaptions.contains(box.caption)) << box.caption;
+        }
+        recorder.boxes.clear();
+
+        if (step == actions / 10) {
+            residentAfterWarmUp = ResidentKilobytes();
+        }
+    }
+
+    // Nothing piles up: after warming up, memory stays within a bound. The
+    // address sanitizer holds freed memory back in its quarantine, so it
+    // gets more room.
+#if defined(__SANITIZE_ADDRESS__)
+    const long boundKilobytes = 400 * 1024;
+#else
+    const long boundKilobytes = 32 * 1024;
+#endif
+    const long growth = ResidentKilobytes() - residentAfterWarmUp;
+    std::printf("resident memory grew by %ld kB after warm-up\n", growth);
+    EXPECT_LT(growth, boundKilobytes);
+}
+
+}  // namespace
