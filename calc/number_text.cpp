@@ -1,6 +1,8 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -97,34 +99,40 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
     return pos == end;
 }
 
-// Correctly rounded value of the significant digits times 10^scale, or
-// infinity when it exceeds the extended range.
+// Correctly rounded value of the digits times 10^scale, or infinity when it
+// exceeds the extended range.
 long double DecimalValue(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t scale)
 {
-    std::string digits;
-    digits.reserve(integerDigits.size() + fractionDigits.size() + 24);
-    digits.append(integerDigits).append(fractionDigits);
-    const std::size_t firstSignificant = digits.find_first_not_of('0');
-    if (firstSignificant == std::string::npos) {
-        return 0.0L;
+    // Leading zeros carry no value, in the fraction too when the integer part is zero.
+    integerDigits.remove_prefix(std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
+    if (integerDigits.empty()) {
+        fractionDigits.remove_prefix(std::min(fractionDigits.find_first_not_of('0'), fractionDigits.size()));
     }
-    digits.erase(0, firstSignificant);
-    if (digits.size() > kMaxSignificantDigits ||
-        (digits.size() == kMaxSignificantDigits && std::isinf(std::strtold(digits.c_str(), nullptr)))) {
-        return std::numeric_limits<long double>::infinity();
+    const std::size_t significant = integerDigits.size() + fractionDigits.size();
+    if (significant == 0) {
+        return 0.0L;
     }
 
     // Few digits and a small power: one exact operand each, so one rounding.
-    if (digits.size() <= 19 && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
+    if (significant <= 19 && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
         std::uint64_t m = 0;
-        for (char c : digits) {
-            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+        for (std::string_view part : {integerDigits, fractionDigits}) {
+            for (char c : part) {
+                m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            }
         }
-        const long double mantissa = static_cast<long double>(m);
+        const auto mantissa = static_cast<long double>(m);
         return scale >= 0 ? mantissa * kExactPowersOf10[static_cast<std::size_t>(scale)]
                           : mantissa / kExactPowersOf10[static_cast<std::size_t>(-scale)];
     }
 
+    std::string digits;
+    digits.reserve(significant + 24);
+    digits.append(integerDigits).append(fractionDigits);
+    if (significant > kMaxSignificantDigits ||
+        (significant == kMaxSignificantDigits && std::isinf(std::strtold(digits.c_str(), nullptr)))) {
+        return std::numeric_limits<long double>::infinity();
+    }
     // The digits carry no separator, so strtold's locale plays no part.
     std::array<char, 24> exponentText{};
     const auto written = std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), scale);
@@ -166,9 +174,8 @@ long double TextToNumber(std::string_view text, DecimalSeparator separator)
     }
     const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
     const long double magnitude = DecimalValue(number.integerDigits, number.fractionDigits, scale);
-    // The conversion itself never faults: overflow is a rejection, and flags
-    // it left behind must not be read as a fault of a later step.
-    fpu::ClearStatus();
+    // Overflow is a rejection, never a fault: the hardware exceptions stay
+    // masked, and every later checked step clears the flags before it starts.
     if (std::isinf(magnitude)) {
         Reject(text);
     }

@@ -1,0 +1,229 @@
+// Speed of the calculation core, each beside a baseline measured in the same
+// run: the same formula in plain double, glibc's strtold, snprintf "%.17Le".
+// The ratios are printed at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calculate.h"
+#include "fpu_faults.h"
+#include "geometry.h"
+#include "number_text.h"
+
+namespace {
+
+// Entries and results as tuners type and read them.
+const std::array<const char*, 8> kEntries = {"54,5", "110", "190", "1,2", "28,2772663696821", "0,92", "87,4",
+                                             "1,5E-7"};
+const std::array<double, 8> kResults = {28.2772663696821, 29.4772663696821, 199.353079947631, 0.0001,
+                                        41.7663916488139, 4.70062432532913e-8, 360.0, 1.0 / 3.0};
+
+std::vector<std::string> WithPoint()
+{
+    std::vector<std::string> texts;
+    for (const char* e : kEntries) {
+        std::string t = e;
+        for (char& c : t) {
+            c = c == ',' ? '.' : c;
+        }
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+double GradZuKanalInDouble(double h, double l, double t, double s)
+{
+    const double r = h * 0.5;
+    const double a = (180.0 - t * 0.5) * 3.141592653589793 / 180.0;
+    const double y = std::sin(a) * r;
+    return (l - std::cos(a) * r + r) - std::sqrt(l * l - y * y) + s;
+}
+
+double KanalZuGradInDouble(double h, double l, double p, double s)
+{
+    const double r = h * 0.5;
+    const double x = r + l - (p - s);
+    const double q = (r * r + x * x - l * l) / (x * h);
+    return (1.0 - std::acos(q) / 3.141592654) * 360.0;
+}
+
+void BM_GradZuKanal(benchmark::State& state)
+{
+    double h = 54.5, l = 110, t = 190, s = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(portcalc::GradZuKanal(h, l, t, s));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GradZuKanal);
+
+void BM_GradZuKanal_Baseline_double(benchmark::State& state)
+{
+    double h = 54.5, l = 110, t = 190, s = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(GradZuKanalInDouble(h, l, t, s));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GradZuKanal_Baseline_double);
+
+void BM_KanalZuGrad(benchmark::State& state)
+{
+    double h = 54.5, l = 110, p = 27.2, s = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(portcalc::KanalZuGrad(h, l, p, s));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_KanalZuGrad);
+
+void BM_KanalZuGrad_Baseline_double(benchmark::State& state)
+{
+    double h = 54.5, l = 110, p = 27.2, s = 1.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(KanalZuGradInDouble(h, l, p, s));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_KanalZuGrad_Baseline_double);
+
+void BM_TextToNumber(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const char* e : kEntries) {
+            benchmark::DoNotOptimize(portcalc::TextToNumber(e, U','));
+        }
+    }
+}
+BENCHMARK(BM_TextToNumber);
+
+void BM_TextToNumber_Baseline_strtold(benchmark::State& state)
+{
+    const std::vector<std::string> texts = WithPoint();
+    for (auto _ : state) {
+        for (const std::string& t : texts) {
+            benchmark::DoNotOptimize(std::strtold(t.c_str(), nullptr));
+        }
+    }
+}
+BENCHMARK(BM_TextToNumber_Baseline_strtold);
+
+void BM_NumberToText(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (double x : kResults) {
+            benchmark::DoNotOptimize(portcalc::NumberToText(x, U','));
+        }
+    }
+}
+BENCHMARK(BM_NumberToText);
+
+void BM_NumberToText_Baseline_snprintf(benchmark::State& state)
+{
+    char buffer[64];
+    for (auto _ : state) {
+        for (double x : kResults) {
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.17Le", static_cast<long double>(x)));
+        }
+    }
+}
+BENCHMARK(BM_NumberToText_Baseline_snprintf);
+
+class BenchView : public portcalc::CalculationView {
+public:
+    std::string EntryText(portcalc::EntryField f) const override { return kTexts[static_cast<std::size_t>(f)]; }
+    void ClearSquishEntry() override {}
+    bool SquishIncluded() const override { return true; }
+    bool SquishExcluded() const override { return false; }
+    void ShowResult(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    void ShowWarning(const portcalc::Warning&) override {}
+
+private:
+    inline static const std::array<std::string, 4> kTexts = {"54,5", "110", "190", "1,2"};
+};
+
+void BM_Calculate(benchmark::State& state)
+{
+    BenchView view;
+    for (auto _ : state) {
+        portcalc::RunCalculation(view, {0, 0}, U',');
+    }
+}
+BENCHMARK(BM_Calculate);
+
+void BM_Calculate_Baseline_double(benchmark::State& state)
+{
+    const std::array<std::string, 4> texts = {"54.5", "110", "190", "1.2"};
+    char buffer[64];
+    for (auto _ : state) {
+        const double h = static_cast<double>(std::strtold(texts[0].c_str(), nullptr));
+        const double l = static_cast<double>(std::strtold(texts[1].c_str(), nullptr));
+        const double t = static_cast<double>(std::strtold(texts[2].c_str(), nullptr));
+        const double s = static_cast<double>(std::strtold(texts[3].c_str(), nullptr));
+        std::snprintf(buffer, sizeof buffer, "%.17Le", static_cast<long double>(GradZuKanalInDouble(h, l, t, s)));
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(BM_Calculate_Baseline_double);
+
+// Collects each run's CPU time per iteration to print the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    portcalc::fpu::InitializeFloatingPoint();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const struct {
+        const char* ours;
+        const char* baseline;
+        double goal;  // 0: no goal
+    } pairs[] = {
+        {"BM_GradZuKanal", "BM_GradZuKanal_Baseline_double", 0},
+        {"BM_KanalZuGrad", "BM_KanalZuGrad_Baseline_double", 0},
+        {"BM_TextToNumber", "BM_TextToNumber_Baseline_strtold", 1.5},
+        {"BM_NumberToText", "BM_NumberToText_Baseline_snprintf", 1.2},
+        {"BM_Calculate", "BM_Calculate_Baseline_double", 0},
+    };
+    std::printf("\n%-18s %-36s %8s %s\n", "ours", "baseline", "ratio", "goal");
+    for (const auto& p : pairs) {
+        if (!reporter.times.contains(p.ours) || !reporter.times.contains(p.baseline)) {
+            continue;
+        }
+        const double ratio = reporter.times[p.ours] / reporter.times[p.baseline];
+        std::printf("%-18s %-36s %8.2f %s\n", p.ours, p.baseline, ratio,
+                    p.goal == 0 ? "-" : (ratio <= p.goal ? ("<= " + std::to_string(p.goal).substr(0, 3) + " met").c_str()
+                                                          : ("<= " + std::to_string(p.goal).substr(0, 3) + " MISSED").c_str()));
+    }
+    benchmark::Shutdown();
+    return 0;
+}
