@@ -235,10 +235,10 @@ TEST_F(Monkey, RandomActionsKeepTheWindowConsistent)
     }
 
     // Nothing piles up: after warming up, memory stays within a bound. The
-    // address sanitizer holds freed memory back in its quarantine, so it
-    // gets more room.
+    // address sanitizer holds freed memory back in its quarantine (16 MB in
+    // the sanitize test preset), so it gets that much more room.
 #if defined(__SANITIZE_ADDRESS__)
-    const long boundKilobytes = 400 * 1024;
+    const long boundKilobytes = 64 * 1024;
 #else
     const long boundKilobytes = 32 * 1024;
 #endif

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the window program against a bare Qt
+# window with the same widgets, both offscreen, each from exec to its first
+# shown frame and exit. Builds the "bench" preset first.
+#   bench/startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-40}
+export QT_QPA_PLATFORM=offscreen
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)" --target portcalc-startup-probe bare-qt-window >/dev/null
+
+probe=build-bench/portcalc-startup-probe
+bare=build-bench/bare-qt-window
+out=build-bench/startup.csv
+hyperfine --style basic --warmup 5 --runs "$runs" -N --export-csv "$out" \
+  --command-name portcalc "$probe" --command-name bare-qt "$bare"
+
+# Peak resident memory in kB, the median of 15 runs.
+peak() {
+  for _ in $(seq 15); do /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -n 1; done | sort -n | sed -n 8p
+}
+mem_probe=$(peak "$probe")
+mem_bare=$(peak "$bare")
+
+awk -F, -v mp="$mem_probe" -v mb="$mem_bare" '
+  NR == 2 { ours = $2 } NR == 3 { bare = $2 }
+  END {
+    printf "start-up: portcalc %.1f ms, bare Qt %.1f ms, ratio %.2f (goal <= 1.15)\n", ours * 1000, bare * 1000, ours / bare
+    printf "peak memory: portcalc %d kB, bare Qt %d kB, ratio %.2f (goal <= 1.15)\n", mp, mb, mp / mb
+  }' "$out"

@@ -1,0 +1,8 @@
+// The window program's real start-up, ended after its first frame by
+// first_frame_quit.cpp.
+#include "startup.h"
+
+int main(int argc, char** argv)
+{
+    return portcalc::app::RunPortcalc(argc, argv);
+}
