@@ -5,6 +5,12 @@
 
 #include "fpu_faults.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// A small quarantine, so the monkey test's memory bound measures growth and
+// not the sanitizer's hold on freed memory.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+#endif
+
 // GUI tests run real widgets without a screen.
 int main(int argc, char** argv)
 {

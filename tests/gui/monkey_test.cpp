@@ -235,8 +235,8 @@ TEST_F(Monkey, RandomActionsKeepTheWindowConsistent)
     }
 
     // Nothing piles up: after warming up, memory stays within a bound. The
-    // address sanitizer holds freed memory back in its quarantine (16 MB in
-    // the sanitize test preset), so it gets that much more room.
+    // address sanitizer holds freed memory back in its quarantine (16 MB, set
+    // in the test main), so it gets that much more room.
 #if defined(__SANITIZE_ADDRESS__)
     const long boundKilobytes = 64 * 1024;
 #else
