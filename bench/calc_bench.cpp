@@ -184,6 +184,8 @@ BENCHMARK(BM_Calculate_Baseline_double);
 // Collects each run's CPU time per iteration to print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
