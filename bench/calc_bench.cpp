@@ -54,52 +54,27 @@ double KanalZuGradInDouble(double h, double l, double p, double s)
     return (1.0 - std::acos(q) / 3.141592654) * 360.0;
 }
 
-void BM_GradZuKanal(benchmark::State& state)
+using Geometry = double (*)(double, double, double, double);
+
+// One conversion over and over, its inputs hidden from the optimiser.
+void RunGeometry(benchmark::State& state, Geometry convert, double third)
 {
-    double h = 54.5, l = 110, t = 190, s = 1.2;
+    double h = 54.5, l = 110, x = third, s = 1.2;
     for (auto _ : state) {
         benchmark::DoNotOptimize(h);
-        benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(portcalc::GradZuKanal(h, l, t, s));
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(convert(h, l, x, s));
         benchmark::ClobberMemory();
     }
 }
+
+void BM_GradZuKanal(benchmark::State& state) { RunGeometry(state, &portcalc::GradZuKanal, 190); }
+void BM_GradZuKanal_Baseline_double(benchmark::State& state) { RunGeometry(state, &GradZuKanalInDouble, 190); }
+void BM_KanalZuGrad(benchmark::State& state) { RunGeometry(state, &portcalc::KanalZuGrad, 27.2); }
+void BM_KanalZuGrad_Baseline_double(benchmark::State& state) { RunGeometry(state, &KanalZuGradInDouble, 27.2); }
 BENCHMARK(BM_GradZuKanal);
-
-void BM_GradZuKanal_Baseline_double(benchmark::State& state)
-{
-    double h = 54.5, l = 110, t = 190, s = 1.2;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(h);
-        benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(GradZuKanalInDouble(h, l, t, s));
-        benchmark::ClobberMemory();
-    }
-}
 BENCHMARK(BM_GradZuKanal_Baseline_double);
-
-void BM_KanalZuGrad(benchmark::State& state)
-{
-    double h = 54.5, l = 110, p = 27.2, s = 1.2;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(h);
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(portcalc::KanalZuGrad(h, l, p, s));
-        benchmark::ClobberMemory();
-    }
-}
 BENCHMARK(BM_KanalZuGrad);
-
-void BM_KanalZuGrad_Baseline_double(benchmark::State& state)
-{
-    double h = 54.5, l = 110, p = 27.2, s = 1.2;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(h);
-        benchmark::DoNotOptimize(p);
-        benchmark::DoNotOptimize(KanalZuGradInDouble(h, l, p, s));
-        benchmark::ClobberMemory();
-    }
-}
 BENCHMARK(BM_KanalZuGrad_Baseline_double);
 
 void BM_TextToNumber(benchmark::State& state)
