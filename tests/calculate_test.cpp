@@ -7,21 +7,12 @@
 #include "errors.h"
 #include "fake_calculation_view.h"
 #include "math_error_recorder.h"
+#include "with_separator.h"
 
 using namespace portcalc;
 using enum EntryField;
 
 namespace {
-
-std::string WithSeparator(std::string text, DecimalSeparator sep)
-{
-    for (char& c : text) {
-        if (c == ',') {
-            c = static_cast<char>(sep);
-        }
-    }
-    return text;
-}
 
 struct CalcCase {
     const char* name;

@@ -6,25 +6,11 @@
 
 #include "errors.h"
 #include "number_text.h"
+#include "with_separator.h"
 
 using namespace portcalc;
 
 namespace {
-
-// Rewrites a text written with ',' for the given separator.
-std::string WithSeparator(std::string text, DecimalSeparator separator)
-{
-    const std::string sep = SeparatorText(separator);
-    std::string out;
-    for (char c : text) {
-        if (c == ',') {
-            out += sep;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 class Separators : public ::testing::TestWithParam<DecimalSeparator> {};
 

@@ -1,8 +1,6 @@
 #include "component.h"
 
-#include <QFont>
 #include <QPalette>
-#include <QStringList>
 #include <QWidget>
 
 #include "fonts.h"
