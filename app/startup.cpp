@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "form1.h"
@@ -16,44 +15,51 @@
 #include "math_error.h"
 #include "regional_settings.h"
 #include "resources.h"
+#include "separator_in_force.h"
+#include "start_failure.h"
 #include "vcl/application.h"
 #include "vcl/message_box.h"
 
 namespace portcalc::app {
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-std::vector<std::tuple<QtMsgType, QString>>* heldMessages = nullptr;
+struct HeldMessage {
+    QtMsgType type;
+    QString message;
+    std::string category;  // the context only points at it
+};
 
-// Qt aborts when it cannot open a display, after several lines of its own;
-// hold those back and say why in one line instead.
-void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+std::vector<HeldMessage>* heldMessages = nullptr;
+
+// Qt aborts when it cannot start its window system, after several lines of
+// its own; pass on its diagnostic lines, then say in one line what failed.
+void ExplainFailedStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        heldMessages->emplace_back(type, message);
+        heldMessages->push_back({type, message, context.category != nullptr ? context.category : ""});
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    const std::string where = display.isEmpty() ? std::string("DISPLAY is not set")
-                                                : "DISPLAY=" + display.toStdString();
-    std::fprintf(stderr,
-                 "portcalc: no display could be opened (%s). Start it in a desktop session, "
-                 "or without a screen under xvfb-run.\n",
-                 where.c_str());
+    std::vector<QtLogLine> logged;
+    for (const HeldMessage& held : *heldMessages) {
+        logged.push_back({held.category, held.message.toStdString()});
+        std::fprintf(stderr, "%s: %s\n", held.category.c_str(), qPrintable(held.message));
+    }
+    std::fprintf(stderr, "%s\n", ExplainStartFailure(logged, message.toStdString()).c_str());
     std::_Exit(1);
 }
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
 {
-    std::vector<std::tuple<QtMsgType, QString>> held;
+    std::vector<HeldMessage> held;
     heldMessages = &held;
-    previousHandler = qInstallMessageHandler(ExplainMissingDisplay);
+    const QtMessageHandler previousHandler = qInstallMessageHandler(ExplainFailedStart);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
     heldMessages = nullptr;
     // The display opened: what Qt had to say is worth passing on after all.
-    for (const auto& [type, message] : held) {
-        qt_message_output(type, QMessageLogContext(), message);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        qt_message_output(message.type, context, message.message);
     }
     return application;
 }
@@ -70,7 +76,7 @@ QIcon MainIcon()
 
 void ShowMathErrorsInBoxes(const std::string& exeName)
 {
-    SetMathErrorDisplay([exeName](const std::string& text) {
+    calc::SetMathErrorDisplay([exeName](const std::string& text) {
         vcl::ShowMessageBox({text, exeName,
                              vcl::MB_ICONSTOP | vcl::MB_OK | vcl::MB_TASKMODAL | vcl::MB_SETFOREGROUND, false});
     });
@@ -78,15 +84,16 @@ void ShowMathErrorsInBoxes(const std::string& exeName)
 
 int RunPortcalc(int& argc, char** argv)
 {
-    fpu::InitializeFloatingPoint();
+    calc::InitializeFloatingPoint();
     const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv);
 
-    vcl::TApplication application(QCoreApplication::applicationFilePath().toStdString(),
-                                  &ReadRegionalDecimalSeparator);
+    SeparatorInForce separator(&regional::ReadDecimalSeparator);
+    vcl::TApplication application(QCoreApplication::applicationFilePath().toStdString());
+    separator.FollowChangesOf(application);
     QApplication::setWindowIcon(MainIcon());
     ShowMathErrorsInBoxes(application.ExeName());
 
-    application.Guarded([&] { application.CreateForm(Form1); });
+    application.Guarded([&] { application.CreateForm(ui::Form1, separator.Source()); });
     application.Run();
     return 0;
 }

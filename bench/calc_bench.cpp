@@ -68,9 +68,9 @@ void RunGeometry(benchmark::State& state, Geometry convert, double third)
     }
 }
 
-void BM_GradZuKanal(benchmark::State& state) { RunGeometry(state, &portcalc::GradZuKanal, 190); }
+void BM_GradZuKanal(benchmark::State& state) { RunGeometry(state, &portcalc::calc::GradZuKanal, 190); }
 void BM_GradZuKanal_Baseline_double(benchmark::State& state) { RunGeometry(state, &GradZuKanalInDouble, 190); }
-void BM_KanalZuGrad(benchmark::State& state) { RunGeometry(state, &portcalc::KanalZuGrad, 27.2); }
+void BM_KanalZuGrad(benchmark::State& state) { RunGeometry(state, &portcalc::calc::KanalZuGrad, 27.2); }
 void BM_KanalZuGrad_Baseline_double(benchmark::State& state) { RunGeometry(state, &KanalZuGradInDouble, 27.2); }
 BENCHMARK(BM_GradZuKanal);
 BENCHMARK(BM_GradZuKanal_Baseline_double);
@@ -81,7 +81,7 @@ void BM_TextToNumber(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const char* e : kEntries) {
-            benchmark::DoNotOptimize(portcalc::TextToNumber(e, U','));
+            benchmark::DoNotOptimize(portcalc::calc::TextToNumber(e, U','));
         }
     }
 }
@@ -102,7 +102,7 @@ void BM_NumberToText(benchmark::State& state)
 {
     for (auto _ : state) {
         for (double x : kResults) {
-            benchmark::DoNotOptimize(portcalc::NumberToText(x, U','));
+            benchmark::DoNotOptimize(portcalc::calc::NumberToText(x, U','));
         }
     }
 }
@@ -119,14 +119,14 @@ void BM_NumberToText_Baseline_snprintf(benchmark::State& state)
 }
 BENCHMARK(BM_NumberToText_Baseline_snprintf);
 
-class BenchView : public portcalc::CalculationView {
+class BenchView : public portcalc::calc::CalculationView {
 public:
-    std::string EntryText(portcalc::EntryField f) const override { return kTexts[static_cast<std::size_t>(f)]; }
+    std::string EntryText(portcalc::calc::EntryField f) const override { return kTexts[static_cast<std::size_t>(f)]; }
     void ClearSquishEntry() override {}
     bool SquishIncluded() const override { return true; }
     bool SquishExcluded() const override { return false; }
     void ShowResult(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-    void ShowWarning(const portcalc::Warning&) override {}
+    void ShowWarning(const portcalc::calc::Warning&) override {}
 
 private:
     inline static const std::array<std::string, 4> kTexts = {"54,5", "110", "190", "1,2"};
@@ -136,7 +136,7 @@ void BM_Calculate(benchmark::State& state)
 {
     BenchView view;
     for (auto _ : state) {
-        portcalc::RunCalculation(view, {0, 0}, U',');
+        portcalc::calc::RunCalculation(view, {}, U',');
     }
 }
 BENCHMARK(BM_Calculate);
@@ -175,7 +175,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    portcalc::fpu::InitializeFloatingPoint();
+    portcalc::calc::InitializeFloatingPoint();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

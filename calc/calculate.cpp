@@ -6,7 +6,7 @@
 #include "fpu_faults.h"
 #include "geometry.h"
 
-namespace portcalc {
+namespace portcalc::calc {
 namespace {
 
 // Inch tables: the reciprocal of 0.3937 as the English window has always used
@@ -28,46 +28,42 @@ double EntryValue(const CalculationView& view, EntryField field, DecimalSeparato
 
 double InInchScale(double value)
 {
-    fpu::ClearStatus();
-    return fpu::NarrowChecked(fpu::Pinned(value) * kInchFactor);
+    ClearStatus();
+    return NarrowChecked(Pinned(value) * kInchFactor);
 }
 
-void RunDirection(CalculationView& view, WindowState state, DecimalSeparator separator, Conversion convert)
+// One radio-button block: with the squish clearance ("Ja") or without it
+// ("Nein"). Without it, the squish entry is emptied before anything else, and
+// stays empty whether a result, the warning or an error follows.
+void RunBlock(CalculationView& view, WindowState state, DecimalSeparator separator, Conversion convert,
+              bool withSquish)
 {
     using enum EntryField;
-    if (view.SquishIncluded()) {
-        if (AllFilled(view, {Squish, Hub, Pleul, Steuer})) {
-            double stroke = EntryValue(view, Hub, separator);
-            double conrod = EntryValue(view, Pleul, separator);
-            double third = EntryValue(view, Steuer, separator);
-            double squish = EntryValue(view, Squish, separator);
-            if (state.richtung == 1 && state.sprache == 1) {
-                stroke = InInchScale(stroke);
-                conrod = InInchScale(conrod);
-                third = InInchScale(third);
-                squish = InInchScale(squish);
-            }
-            view.ShowResult(NumberToText(convert(stroke, conrod, third, squish), separator));
-        } else {
-            view.ShowWarning(MissingEntryWarning(state.sprache));
-        }
-    }
-    if (view.SquishExcluded()) {
+    if (!withSquish) {
         view.ClearSquishEntry();
-        if (AllFilled(view, {Hub, Pleul, Steuer})) {
-            const double stroke = EntryValue(view, Hub, separator);
-            const double conrod = EntryValue(view, Pleul, separator);
-            const double third = EntryValue(view, Steuer, separator);
-            view.ShowResult(NumberToText(convert(stroke, conrod, third, 0.0), separator));
-        } else {
-            view.ShowWarning(MissingEntryWarning(state.sprache));
-        }
     }
+    const bool filled = withSquish ? AllFilled(view, {Squish, Hub, Pleul, Steuer}) : AllFilled(view, {Hub, Pleul, Steuer});
+    if (!filled) {
+        view.ShowWarning(MissingEntryWarning(state.language));
+        return;
+    }
+    // Converted in this order, so the first bad text in it is the one named.
+    double stroke = EntryValue(view, Hub, separator);
+    double conrod = EntryValue(view, Pleul, separator);
+    double third = EntryValue(view, Steuer, separator);
+    double squish = withSquish ? EntryValue(view, Squish, separator) : 0.0;
+    if (withSquish && state.direction == Direction::MmToDegrees && state.language == Language::English) {
+        stroke = InInchScale(stroke);
+        conrod = InInchScale(conrod);
+        third = InInchScale(third);
+        squish = InInchScale(squish);
+    }
+    view.ShowResult(NumberToText(convert(stroke, conrod, third, squish), separator));
 }
 
 }  // namespace
 
-const Warning& MissingEntryWarning(std::int32_t sprache)
+const Warning& MissingEntryWarning(Language language)
 {
     static const Warning german{
         "ACHTUNG",
@@ -77,17 +73,20 @@ const Warning& MissingEntryWarning(std::int32_t sprache)
         "ATTENTION",
         "Please obay that all inputfields and the option for the calculation with squish are "
         "correctly filled out/choosed"};
-    return sprache == 0 ? german : english;
+    return language == Language::German ? german : english;
 }
 
 void RunCalculation(CalculationView& view, WindowState state, DecimalSeparator separator)
 {
-    if (state.richtung == 0) {
-        RunDirection(view, state, separator, &GradZuKanal);
+    const Conversion convert = state.direction == Direction::DegreesToMm ? &GradZuKanal : &KanalZuGrad;
+    // Both blocks are asked in turn; the radio buttons exclude each other, so
+    // one of them runs.
+    if (view.SquishIncluded()) {
+        RunBlock(view, state, separator, convert, true);
     }
-    if (state.richtung == 1) {
-        RunDirection(view, state, separator, &KanalZuGrad);
+    if (view.SquishExcluded()) {
+        RunBlock(view, state, separator, convert, false);
     }
 }
 
-}  // namespace portcalc
+}  // namespace portcalc::calc

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "number_text.h"
@@ -9,8 +8,33 @@
 // window state to a result text or a warning. It runs against a view so the
 // window and the command-line twin share every step, including the clearing
 // of the squish field and the order of checks and conversions.
+//
+// Glossary of the German names the window and its tables use:
+//   Hub     stroke, in mm
+//   Pleul   con-rod length, centre to centre, in mm
+//   Steuer  the third entry: the port timing in degrees of crank angle, or,
+//           converting the other way, the distance of the port's upper edge
+//           below TDC in mm
+//   Squish  the squish clearance, in mm ("Quetschspalte")
+//   Sprache the window's language; Richtung the direction of the conversion
 
-namespace portcalc {
+namespace portcalc::calc {
+
+enum class Language {
+    German,   // the window's texts at start
+    English,  // also scales the squish calculation of mm to degrees by 1/0.3937
+};
+
+enum class Direction {
+    DegreesToMm,  // port timing to the height of the port's upper edge
+    MmToDegrees,  // that height back to the port timing
+};
+
+struct WindowState {
+    Language language = Language::German;
+    Direction direction = Direction::DegreesToMm;
+    bool operator==(const WindowState&) const = default;
+};
 
 enum class EntryField { Hub, Pleul, Steuer, Squish };
 
@@ -19,9 +43,8 @@ struct Warning {
     std::string text;
 };
 
-// The warning shown when a needed entry is empty, in the window's language
-// (0 German, anything else English).
-const Warning& MissingEntryWarning(std::int32_t sprache);
+// The warning shown when a needed entry is empty, in the window's language.
+const Warning& MissingEntryWarning(Language language);
 
 class CalculationView {
 public:
@@ -34,13 +57,8 @@ public:
     virtual void ShowWarning(const Warning& warning) = 0;
 };
 
-struct WindowState {
-    std::int32_t sprache = 0;   // 0 German, 1 English
-    std::int32_t richtung = 0;  // 0 degrees to mm, 1 mm to degrees
-};
-
 // Errors (rejected texts, floating-point faults) leave as error objects; the
 // view keeps whatever was done before the failing step.
 void RunCalculation(CalculationView& view, WindowState state, DecimalSeparator separator);
 
-}  // namespace portcalc
+}  // namespace portcalc::calc

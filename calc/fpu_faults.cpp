@@ -2,15 +2,15 @@
 
 #include "errors.h"
 
-namespace portcalc::fpu {
+namespace portcalc::calc {
 
 void RaiseFault(std::uint32_t flags)
 {
     ClearStatus();
-    if ((flags & kInvalid) != 0) {
+    if ((flags & kInvalidFlag) != 0) {
         throw EInvalidOp();
     }
-    if ((flags & kZeroDivide) != 0) {
+    if ((flags & kZeroDivideFlag) != 0) {
         throw EZeroDivide();
     }
     throw EOverflow();
@@ -29,4 +29,4 @@ void InitializeFloatingPoint()
                  : "m"(x87Control), "m"(sseControl));
 }
 
-}  // namespace portcalc::fpu
+}  // namespace portcalc::calc

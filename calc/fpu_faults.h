@@ -12,12 +12,12 @@
 // input of the asm that reads the flags, and values that enter a computation
 // pass through the asm that clears them.
 
-namespace portcalc::fpu {
+namespace portcalc::calc {
 
-inline constexpr std::uint32_t kInvalid = 0x01;
-inline constexpr std::uint32_t kZeroDivide = 0x04;
-inline constexpr std::uint32_t kOverflow = 0x08;
-inline constexpr std::uint32_t kFaultMask = kInvalid | kZeroDivide | kOverflow;
+inline constexpr std::uint32_t kInvalidFlag = 0x01;
+inline constexpr std::uint32_t kZeroDivideFlag = 0x04;
+inline constexpr std::uint32_t kOverflowFlag = 0x08;
+inline constexpr std::uint32_t kFaultFlags = kInvalidFlag | kZeroDivideFlag | kOverflowFlag;
 
 // Clears the sticky flags, then throws the error object for the fault with
 // the highest priority (invalid operation, division by zero, overflow).
@@ -60,7 +60,7 @@ template <typename T>
                  "stmxcsr %1"
                  : "=m"(x87), "=m"(sse)
                  : "m"(v));
-    const std::uint32_t flags = (x87 | sse) & kFaultMask;
+    const std::uint32_t flags = (x87 | sse) & kFaultFlags;
     if (flags != 0) [[unlikely]] {
         RaiseFault(flags);
     }
@@ -74,4 +74,4 @@ template <typename T>
     return CheckedStep(static_cast<double>(v));
 }
 
-}  // namespace portcalc::fpu
+}  // namespace portcalc::calc

@@ -7,16 +7,11 @@
 // are narrowed to double; each step below is one such unit and closes with a
 // fault check, so a fault stops the computation before anything later runs.
 
-namespace portcalc {
-
-using namespace geometry_constants;
-using fpu::CheckedStep;
-using fpu::NarrowChecked;
-using fpu::Pinned;
+namespace portcalc::calc {
 
 double GradZuKanal(double stroke, double conrod, double timing, double squish)
 {
-    fpu::ClearStatus();
+    ClearStatus();
     const long double H = Pinned(stroke);
     const long double L = Pinned(conrod);
     const long double T = Pinned(timing);
@@ -24,19 +19,20 @@ double GradZuKanal(double stroke, double conrod, double timing, double squish)
 
     const long double r = H * 0.5L;
     const double angle = NarrowChecked(((180.0L - T * 0.5L) * kPi) * k1Over180);
-    const long double c = CheckedStep(math::Cos(angle));
+    const CosSin cs = CosAndSin(angle);
+    const long double c = CheckedStep(cs.cos);
     const long double X = CheckedStep((L - c * r) + r);
-    const long double s = CheckedStep(math::Sin(angle));
+    const long double s = CheckedStep(cs.sin);
     const double y = NarrowChecked(s * r);
-    const long double Y = CheckedStep(math::Pow2(y));
+    const long double Y = CheckedStep(Pow2(y));
     const double q = NarrowChecked(L * L - Y);
-    const long double R = CheckedStep(math::Sqrt(q));
+    const long double R = CheckedStep(Sqrt(q));
     return NarrowChecked((X - R) + S);
 }
 
 double KanalZuGrad(double stroke, double conrod, double edge, double squish)
 {
-    fpu::ClearStatus();
+    ClearStatus();
     const long double H = Pinned(stroke);
     const long double L = Pinned(conrod);
     const long double P = Pinned(edge);
@@ -45,14 +41,14 @@ double KanalZuGrad(double stroke, double conrod, double edge, double squish)
     const double d = NarrowChecked(P - S);
     const long double r = H * 0.5L;
     const long double x = CheckedStep((r + L) - d);
-    const long double A = CheckedStep(math::Pow2(NarrowChecked(x)));
-    const long double B = CheckedStep(math::Pow2(static_cast<double>(r)) + A);
-    const long double M = CheckedStep(math::Pow2(conrod));
+    const long double A = CheckedStep(Pow2(NarrowChecked(x)));
+    const long double B = CheckedStep(Pow2(static_cast<double>(r)) + A);
+    const long double M = CheckedStep(Pow2(conrod));
     const long double numerator = CheckedStep(B - M);
     const long double denominator = CheckedStep(x * H);
     const double q = NarrowChecked(numerator / denominator);
-    const long double phi = CheckedStep(math::Acos(q));
+    const long double phi = CheckedStep(Acos(q));
     return NarrowChecked((1.0L - phi * k1OverPi10) * 360.0L);
 }
 
-}  // namespace portcalc
+}  // namespace portcalc::calc

@@ -5,20 +5,22 @@
 // Crank-slider geometry of a two-stroke port. Lengths in mm, angles in
 // degrees; a squish clearance of 0 means it is not included.
 
-namespace portcalc {
+namespace portcalc::calc {
 
-// Distance of the port's upper edge below TDC for a port timing.
+// Distance of the port's upper edge below TDC for a port timing T, with
+// r = H/2 and a = 180 - T/2 (the crank angle at which the port opens):
+//   (L - r·cos a + r) - sqrt(L² - (r·sin a)²) + S
 double GradZuKanal(double stroke, double conrod, double timing, double squish);
 
-// Port timing for a distance of the port's upper edge below TDC.
+// Port timing for a distance P of the port's upper edge below TDC, with
+// d = P - S and x = r + L - d (cosine rule in the crank triangle):
+//   (1 - acos((r² + x² - L²) / (x·H)) / 3.141592654) · 360
 double KanalZuGrad(double stroke, double conrod, double edge, double squish);
 
-namespace geometry_constants {
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr long double k1Over180 = 1.0L / 180.0L;
 // The timing is divided by the ten-digit 3.141592654, not by pi: tuners'
 // tables were made with this value, and it shows in the 15th digit.
 inline constexpr long double k1OverPi10 = 1.0L / static_cast<long double>(3.141592654);
-}  // namespace geometry_constants
 
-}  // namespace portcalc
+}  // namespace portcalc::calc

@@ -6,7 +6,7 @@
 
 #include "fpu_faults.h"
 
-namespace portcalc {
+namespace portcalc::calc {
 namespace {
 
 MathErrorDisplay& CurrentDisplay()
@@ -68,8 +68,8 @@ double ReportMathError(MathErrorKind kind, std::string_view name, double arg1, d
     }
     // A box runs an event loop whose own arithmetic may leave sticky flags;
     // they must not be taken for a fault of the calculation that resumes now.
-    fpu::ClearStatus();
+    ClearStatus();
     return record.result;
 }
 
-}  // namespace portcalc
+}  // namespace portcalc::calc

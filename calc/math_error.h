@@ -7,7 +7,7 @@
 // The math error report: how the math functions hand an argument outside
 // their domain to the program, which either accepts it silently or shows it.
 
-namespace portcalc {
+namespace portcalc::calc {
 
 enum class MathErrorKind { Domain = 1, Sing = 2, Overflow = 3, Underflow = 4, TLoss = 5, PLoss = 6 };
 
@@ -36,4 +36,4 @@ MathErrorDisplay SetMathErrorDisplay(MathErrorDisplay display);
 // Runs the report for one error and returns the value the function returns.
 double ReportMathError(MathErrorKind kind, std::string_view name, double arg1, double arg2, double proposed);
 
-}  // namespace portcalc
+}  // namespace portcalc::calc

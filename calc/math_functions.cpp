@@ -7,7 +7,7 @@
 
 #include "math_error.h"
 
-namespace portcalc::math {
+namespace portcalc::calc {
 namespace {
 
 constexpr double kQuietNaN = std::numeric_limits<double>::quiet_NaN();
@@ -42,6 +42,18 @@ long double Sin(double x)
     return std::sin(static_cast<long double>(x));
 }
 
+CosSin CosAndSin(double x)
+{
+    if (!IsTrigArgument(x)) {
+        const long double c = ReportMathError(MathErrorKind::TLoss, "cos", x, 0.0, kQuietNaN);
+        const long double s = ReportMathError(MathErrorKind::TLoss, "sin", x, 0.0, kQuietNaN);
+        return {c, s};
+    }
+    CosSin both{};
+    sincosl(static_cast<long double>(x), &both.sin, &both.cos);
+    return both;
+}
+
 long double Sqrt(double x)
 {
     if (IsNaN(x)) {
@@ -74,4 +86,4 @@ long double Pow2(double x)
     return e * e;
 }
 
-}  // namespace portcalc::math
+}  // namespace portcalc::calc

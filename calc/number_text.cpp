@@ -12,16 +12,14 @@
 #include "errors.h"
 #include "fpu_faults.h"
 
-namespace portcalc {
+namespace portcalc::calc {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void Reject(std::string_view text)
 {
-    std::string message = "'";
-    message.append(text).append("' ist kein gültiger Gleitkommawert");
-    throw EConvertError(std::move(message));
+    throw EConvertError("'", text, "' ist kein gültiger Gleitkommawert");
 }
 
 // Beyond this many significant digits the digits alone exceed the extended
@@ -141,6 +139,95 @@ long double DecimalValue(std::string_view integerDigits, std::string_view fracti
     return std::strtold(digits.c_str(), nullptr);
 }
 
+
+// |x| as 0.D x 10^decimalExponent: the digit string D, first as 18 digits,
+// then rounded and trimmed to what is shown.
+struct SignificantDigits {
+    std::array<char, 18> digits{};
+    std::size_t length = 18;
+    int decimalExponent = 0;
+
+    std::string_view D() const { return {digits.data(), length}; }
+};
+
+// The 18 leading significant digits, rounded to nearest.
+SignificantDigits EighteenDigits(double magnitude)
+{
+    // d.ddddddddddddddddde±x
+    std::array<char, 40> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 17);
+    SignificantDigits out;
+    out.digits[0] = buffer[0];
+    for (std::size_t i = 1; i < out.digits.size(); ++i) {
+        out.digits[i] = buffer[i + 1];  // skip the '.'
+    }
+    int exponent = 0;
+    std::from_chars(buffer.data() + 20 + (buffer[20] == '+' ? 1 : 0), written.ptr, exponent);
+    out.decimalExponent = exponent + 1;
+    return out;
+}
+
+// Fifteen digits, rounded half up on the 18-digit intermediate (not half to
+// even, and not from the exact binary value): a carry through fifteen 9s
+// leaves the single digit 1 one decade higher.
+void RoundHalfUpToFifteen(SignificantDigits& d)
+{
+    d.length = 15;
+    if (d.digits[15] < '5') {
+        return;
+    }
+    std::size_t i = 15;
+    while (i > 0 && d.digits[i - 1] == '9') {
+        --i;
+    }
+    if (i == 0) {
+        d.digits[0] = '1';
+        d.length = 1;
+        ++d.decimalExponent;
+    } else {
+        ++d.digits[i - 1];
+        d.length = i;
+    }
+}
+
+void DropTrailingZeros(SignificantDigits& d)
+{
+    while (d.length > 1 && d.digits[d.length - 1] == '0') {
+        --d.length;
+    }
+}
+
+// Plain notation from 0.0001 up to below 10^15, exponent form elsewhere, with
+// an unpadded exponent and no plus sign.
+std::string Layout(bool negative, const SignificantDigits& digits, std::string_view separator)
+{
+    const std::string_view D = digits.D();
+    const int n = digits.decimalExponent;
+    std::string text;
+    if (negative) {
+        text.push_back('-');
+    }
+    if (n > 15 || n < -3) {
+        text.push_back(D[0]);
+        if (D.size() > 1) {
+            text.append(separator).append(D.substr(1));
+        }
+        text.push_back('E');
+        text.append(std::to_string(n - 1));
+    } else if (n <= 0) {
+        text.append("0").append(separator).append(static_cast<std::size_t>(-n), '0').append(D);
+    } else {
+        const auto integerLength = static_cast<std::size_t>(n);
+        if (D.size() <= integerLength) {
+            text.append(D).append(integerLength - D.size(), '0');
+        } else {
+            text.append(D.substr(0, integerLength)).append(separator).append(D.substr(integerLength));
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string SeparatorText(DecimalSeparator separator)
@@ -184,8 +271,8 @@ long double TextToNumber(std::string_view text, DecimalSeparator separator)
 
 double NarrowToDouble(long double value)
 {
-    fpu::ClearStatus();
-    return fpu::NarrowChecked(fpu::Pinned(value));
+    ClearStatus();
+    return NarrowChecked(Pinned(value));
 }
 
 std::string NumberToText(double value, DecimalSeparator separator)
@@ -199,64 +286,10 @@ std::string NumberToText(double value, DecimalSeparator separator)
     if (value == 0.0) {
         return "0";
     }
-
-    // 18 significant digits rounded to nearest, d.ddddddddddddddddde±x.
-    std::array<char, 40> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                       std::chars_format::scientific, 17);
-    std::array<char, 18> digits{};
-    digits[0] = buffer[0];
-    for (std::size_t i = 1; i < digits.size(); ++i) {
-        digits[i] = buffer[i + 1];  // skip the '.'
-    }
-    int exponent = 0;
-    std::from_chars(buffer.data() + 20 + (buffer[20] == '+' ? 1 : 0), written.ptr, exponent);
-    int decimalExponent = exponent + 1;  // value = 0.D x 10^decimalExponent
-
-    // Then 15 digits, half up, on those 18 digits.
-    std::size_t length = 15;
-    if (digits[15] >= '5') {
-        std::size_t i = 15;
-        while (i > 0 && digits[i - 1] == '9') {
-            --i;
-        }
-        if (i == 0) {
-            digits[0] = '1';
-            length = 1;
-            ++decimalExponent;
-        } else {
-            ++digits[i - 1];
-            length = i;
-        }
-    }
-    while (length > 1 && digits[length - 1] == '0') {
-        --length;
-    }
-    const std::string_view D(digits.data(), length);
-    const std::string sep = SeparatorText(separator);
-
-    std::string text;
-    if (value < 0) {
-        text.push_back('-');
-    }
-    if (decimalExponent > 15 || decimalExponent < -3) {
-        text.push_back(D[0]);
-        if (D.size() > 1) {
-            text.append(sep).append(D.substr(1));
-        }
-        text.push_back('E');
-        text.append(std::to_string(decimalExponent - 1));
-    } else if (decimalExponent <= 0) {
-        text.append("0").append(sep).append(static_cast<std::size_t>(-decimalExponent), '0').append(D);
-    } else {
-        const auto integerLength = static_cast<std::size_t>(decimalExponent);
-        if (D.size() <= integerLength) {
-            text.append(D).append(integerLength - D.size(), '0');
-        } else {
-            text.append(D.substr(0, integerLength)).append(sep).append(D.substr(integerLength));
-        }
-    }
-    return text;
+    SignificantDigits digits = EighteenDigits(std::fabs(value));
+    RoundHalfUpToFifteen(digits);
+    DropTrailingZeros(digits);
+    return Layout(value < 0, digits, SeparatorText(separator));
 }
 
-}  // namespace portcalc
+}  // namespace portcalc::calc

@@ -9,7 +9,7 @@
 // separator as a parameter (one Unicode character; texts are UTF-8), so the
 // caller decides which regional setting applies.
 
-namespace portcalc {
+namespace portcalc::calc {
 
 using DecimalSeparator = char32_t;
 
@@ -28,4 +28,4 @@ std::string NumberToText(double value, DecimalSeparator separator);
 // The separator as UTF-8, for building and matching texts.
 std::string SeparatorText(DecimalSeparator separator);
 
-}  // namespace portcalc
+}  // namespace portcalc::calc

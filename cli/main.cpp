@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,13 @@
 
 int main(int argc, char** argv)
 {
-    portcalc::fpu::InitializeFloatingPoint();
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return portcalc::RunTwin(args, portcalc::ReadRegionalDecimalSeparator(), std::cout, std::cerr);
+    using namespace portcalc;
+    try {
+        calc::InitializeFloatingPoint();
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        return cli::Code(cli::RunTwin(args, regional::ReadDecimalSeparator(), std::cout, std::cerr));
+    } catch (const std::bad_alloc&) {
+        std::fputs("portcalc-cli: out of memory\n", stderr);
+        return cli::Code(cli::ExitStatus::OutOfMemory);
+    }
 }

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <new>
 #include <optional>
 #include <ostream>
 
 #include "calculate.h"
 #include "errors.h"
 #include "math_error.h"
+#include "scoped_hook.h"
+#include "terminal_text.h"
 
-namespace portcalc {
+namespace portcalc::cli {
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsageText =
     R"(Usage: portcalc-cli --stroke TEXT --rod TEXT (--timing TEXT | --edge TEXT)
                     [--squish TEXT] [--english] [--decimal SEP]
 
@@ -38,15 +43,19 @@ number, a sign, digits with the decimal separator, an exponent (1,5E2); no
 thousands separator.
 
 Output: the result on stdout, as the window shows it. On stderr: math error
-reports, the warning for a missing entry, or the error message.
-
-Exit status:
-  0  a number was printed
-  1  the entry was no number or the calculation faulted
-  2  usage error
-  3  a needed entry is empty
-  4  a math error was reported (the result printed is NAN)
+reports, the warning for a missing entry, or the error message; control
+characters of typed text are shown escaped (\x1b, \u202e).
 )";
+
+std::string Usage()
+{
+    std::string text = kUsageText;
+    text += "\nExit status:\n";
+    for (const ExitStatusMeaning& s : kExitStatuses) {
+        text += "  " + std::to_string(Code(s.status)) + "  " + s.meaning + "\n";
+    }
+    return text;
+}
 
 struct Options {
     std::map<std::string, std::string> texts;  // by option name
@@ -109,14 +118,15 @@ Options ParseArguments(const std::vector<std::string>& args)
     return options;
 }
 
-// One UTF-8 character that cannot be mistaken for part of a number.
-DecimalSeparator ParseSeparator(const std::string& text)
+// One UTF-8 character that is a character at all and cannot be mistaken for
+// part of a number.
+calc::DecimalSeparator ParseSeparator(const std::string& text)
 {
     if (text.empty()) {
         throw UsageError("--decimal needs one character");
     }
     const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
     if (length == 0 || text.size() != length) {
         throw UsageError("--decimal needs exactly one character, not '" + text + "'");
     }
@@ -128,8 +138,17 @@ DecimalSeparator ParseSeparator(const std::string& text)
         }
         c = (c << 6) | (cont & 0x3F);
     }
-    if (text != SeparatorText(c)) {
+    if (c > 0x10FFFF) {
+        throw UsageError("--decimal is beyond the last Unicode character U+10FFFF");
+    }
+    if (c >= 0xD800 && c <= 0xDFFF) {
+        throw UsageError("--decimal is a UTF-16 surrogate, which is no character");
+    }
+    if (text != calc::SeparatorText(c)) {
         throw UsageError("--decimal is not valid UTF-8");
+    }
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+        throw UsageError("--decimal cannot be a control character");
     }
     if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'E' || c == U'e' || c == U' ') {
         throw UsageError("--decimal cannot be a digit, a sign, a blank or an exponent letter");
@@ -137,59 +156,39 @@ DecimalSeparator ParseSeparator(const std::string& text)
     return c;
 }
 
-class TwinView : public CalculationView {
+class TwinView : public calc::CalculationView {
 public:
     explicit TwinView(std::array<std::string, 4> entries, bool squishIncluded)
         : entries_(std::move(entries)), squishIncluded_(squishIncluded)
     {
     }
-    std::string EntryText(EntryField f) const override { return entries_[static_cast<std::size_t>(f)]; }
-    void ClearSquishEntry() override { entries_[static_cast<std::size_t>(EntryField::Squish)].clear(); }
+    std::string EntryText(calc::EntryField f) const override { return entries_[static_cast<std::size_t>(f)]; }
+    void ClearSquishEntry() override { entries_[static_cast<std::size_t>(calc::EntryField::Squish)].clear(); }
     bool SquishIncluded() const override { return squishIncluded_; }
     bool SquishExcluded() const override { return !squishIncluded_; }
     void ShowResult(const std::string& text) override { result = text; }
-    void ShowWarning(const Warning& w) override { warning = w; }
+    void ShowWarning(const calc::Warning& w) override { warning = w; }
 
     std::optional<std::string> result;
-    std::optional<Warning> warning;
+    std::optional<calc::Warning> warning;
 
 private:
     std::array<std::string, 4> entries_;
     bool squishIncluded_;
 };
 
-// Math error reports go to stderr while the twin runs, and are counted.
-class ReportsToStream {
-public:
-    explicit ReportsToStream(std::ostream& err)
-        : previous_(SetMathErrorDisplay([this, &err](const std::string& text) {
-              err << text << '\n';
-              ++count;
-          }))
-    {
-    }
-    ~ReportsToStream() { SetMathErrorDisplay(std::move(previous_)); }
-    ReportsToStream(const ReportsToStream&) = delete;
-    ReportsToStream& operator=(const ReportsToStream&) = delete;
-
-    int count = 0;
-
-private:
-    MathErrorDisplay previous_;
-};
-
-}  // namespace
-
-int RunTwin(const std::vector<std::string>& args, DecimalSeparator regionalSeparator, std::ostream& out,
-            std::ostream& err)
+// Only our own number text goes to out; every line on err passes through
+// TerminalSafe, since it may quote what was typed.
+ExitStatus Run(const std::vector<std::string>& args, calc::DecimalSeparator regionalSeparator, std::ostream& out,
+               std::ostream& err)
 {
     Options options;
-    DecimalSeparator separator = regionalSeparator;
+    calc::DecimalSeparator separator = regionalSeparator;
     try {
         options = ParseArguments(args);
         if (options.help) {
-            out << kUsage;
-            return kTwinResult;
+            out << Usage();
+            return ExitStatus::Result;
         }
         const bool timing = options.texts.contains("--timing");
         const bool edge = options.texts.contains("--edge");
@@ -200,8 +199,8 @@ int RunTwin(const std::vector<std::string>& args, DecimalSeparator regionalSepar
             separator = ParseSeparator(*options.decimal);
         }
     } catch (const UsageError& e) {
-        err << "portcalc-cli: " << e.Message() << "\n\n" << kUsage;
-        return kTwinUsage;
+        err << "portcalc-cli: " << TerminalSafe(e.Message()) << "\n\n" << Usage();
+        return ExitStatus::Usage;
     }
 
     const bool edge = options.texts.contains("--edge");
@@ -210,21 +209,60 @@ int RunTwin(const std::vector<std::string>& args, DecimalSeparator regionalSepar
                    options.texts[edge ? "--edge" : "--timing"],
                    squishIncluded ? options.texts["--squish"] : std::string()},
                   squishIncluded);
-    const WindowState state{options.english ? 1 : 0, edge ? 1 : 0};
+    const calc::WindowState state{options.english ? calc::Language::English : calc::Language::German,
+                                  edge ? calc::Direction::MmToDegrees : calc::Direction::DegreesToMm};
 
-    ReportsToStream reports(err);
+    int reports = 0;
+    const calc::ScopedHook<calc::MathErrorDisplay> reportsToStream(
+        &calc::SetMathErrorDisplay, [&](const std::string& text) {
+            err << TerminalSafe(text) << '\n';
+            ++reports;
+        });
     try {
-        RunCalculation(view, state, separator);
-    } catch (const Exception& e) {
-        err << ExceptionDisplayText(e.Message()) << '\n';
-        return kTwinError;
+        calc::RunCalculation(view, state, separator);
+    } catch (const calc::Exception& e) {
+        err << TerminalSafe(calc::ExceptionDisplayText(e.Message())) << '\n';
+        return ExitStatus::Error;
     }
     if (view.warning) {
-        err << view.warning->text << '\n';
-        return kTwinMissingEntry;
+        err << TerminalSafe(view.warning->text) << '\n';
+        return ExitStatus::MissingEntry;
     }
     out << view.result.value_or("") << '\n';
-    return reports.count > 0 ? kTwinMathReport : kTwinResult;
+    return reports > 0 ? ExitStatus::MathReport : ExitStatus::Result;
 }
 
-}  // namespace portcalc
+// What was written must have arrived: a full disk, a closed stream or a
+// reader that has gone turn the status into OutputLost.
+ExitStatus CheckWritten(ExitStatus status, std::ostream& out, std::ostream& err)
+{
+    errno = 0;
+    if (!out.flush()) {
+        const int error = errno;
+        err << "portcalc-cli: the output could not be written"
+            << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+        err.flush();
+        return ExitStatus::OutputLost;
+    }
+    if (!err.flush()) {
+        return ExitStatus::OutputLost;
+    }
+    return status;
+}
+
+}  // namespace
+
+ExitStatus RunTwin(const std::vector<std::string>& args, calc::DecimalSeparator regionalSeparator,
+                   std::ostream& out, std::ostream& err)
+{
+    ExitStatus status = ExitStatus::Result;
+    try {
+        status = Run(args, regionalSeparator, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "portcalc-cli: out of memory\n";
+        status = ExitStatus::OutOfMemory;
+    }
+    return CheckWritten(status, out, err);
+}
+
+}  // namespace portcalc::cli

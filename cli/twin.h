@@ -4,22 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "exit_status.h"
 #include "number_text.h"
 
-namespace portcalc {
-
-// Exit statuses of the command-line twin.
-enum TwinExit : int {
-    kTwinResult = 0,         // a number was printed
-    kTwinError = 1,          // an error object ended the command
-    kTwinUsage = 2,          // the command line was not understood
-    kTwinMissingEntry = 3,   // a needed entry is empty: the warning was printed
-    kTwinMathReport = 4,     // a math error was reported; the result printed is NAN
-};
+namespace portcalc::cli {
 
 // Runs the calculate command from command-line arguments (without the
-// program name). regionalSeparator applies unless --decimal overrides it.
-int RunTwin(const std::vector<std::string>& args, DecimalSeparator regionalSeparator, std::ostream& out,
-            std::ostream& err);
+// program name), as the window would for the same entries: the result on
+// out, reports, warnings and errors on err. regionalSeparator applies unless
+// --decimal overrides it. Returns the exit status; a result that could not be
+// written is never reported as success.
+ExitStatus RunTwin(const std::vector<std::string>& args, calc::DecimalSeparator regionalSeparator,
+                   std::ostream& out, std::ostream& err);
 
-}  // namespace portcalc
+}  // namespace portcalc::cli

@@ -16,7 +16,7 @@
 
 namespace {
 
-class View : public portcalc::CalculationView {
+class View : public portcalc::calc::CalculationView {
 public:
     std::array<std::string, 4> entries;
     bool included = true;
@@ -24,7 +24,7 @@ public:
     int warnings = 0;
     int results = 0;
 
-    std::string EntryText(portcalc::EntryField f) const override { return entries[static_cast<std::size_t>(f)]; }
+    std::string EntryText(portcalc::calc::EntryField f) const override { return entries[static_cast<std::size_t>(f)]; }
     void ClearSquishEntry() override { entries[3].clear(); }
     bool SquishIncluded() const override { return included; }
     bool SquishExcluded() const override { return !included; }
@@ -33,7 +33,7 @@ public:
         result = text;
         ++results;
     }
-    void ShowWarning(const portcalc::Warning&) override { ++warnings; }
+    void ShowWarning(const portcalc::calc::Warning&) override { ++warnings; }
 };
 
 [[noreturn]] void Fail(const char* what, const View& v)
@@ -49,7 +49,7 @@ int reports = 0;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    portcalc::SetMathErrorDisplay([](const std::string&) { ++reports; });
+    portcalc::calc::SetMathErrorDisplay([](const std::string&) { ++reports; });
     return 0;
 }
 
@@ -61,8 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = data[0];
     View view;
     view.included = (flags & 1) != 0;
-    const portcalc::WindowState state{(flags >> 1) & 1, (flags >> 2) & 1};
-    const portcalc::DecimalSeparator separator = (flags & 8) != 0 ? U',' : U'.';
+    const portcalc::calc::WindowState state{
+        (flags & 2) != 0 ? portcalc::calc::Language::English : portcalc::calc::Language::German,
+        (flags & 4) != 0 ? portcalc::calc::Direction::MmToDegrees : portcalc::calc::Direction::DegreesToMm};
+    const portcalc::calc::DecimalSeparator separator = (flags & 8) != 0 ? U',' : U'.';
     // Entries are separated by 0xFF bytes.
     std::size_t field = 0;
     for (std::size_t i = 1; i < size && field < 4; ++i) {
@@ -75,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::array<std::string, 4> typed = view.entries;
     reports = 0;
     try {
-        portcalc::RunCalculation(view, state, separator);
-    } catch (const portcalc::EConvertError&) {
-    } catch (const portcalc::EInvalidOp&) {
-    } catch (const portcalc::EZeroDivide&) {
-    } catch (const portcalc::EOverflow&) {
+        portcalc::calc::RunCalculation(view, state, separator);
+    } catch (const portcalc::calc::EConvertError&) {
+    } catch (const portcalc::calc::EInvalidOp&) {
+    } catch (const portcalc::calc::EZeroDivide&) {
+    } catch (const portcalc::calc::EOverflow&) {
     }
     // Anything else thrown ends the fuzzer here as an uncaught exception.
 
@@ -98,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (view.result != "NAN" && view.result != "INF" && view.result != "-INF") {
             const double back =
-                portcalc::NarrowToDouble(portcalc::TextToNumber(view.result, separator));  // must read back
-            if (portcalc::NumberToText(back, separator) != view.result) {
+                portcalc::calc::NarrowToDouble(portcalc::calc::TextToNumber(view.result, separator));  // must read back
+            if (portcalc::calc::NumberToText(back, separator) != view.result) {
                 Fail("result text is no display text", view);
             }
         }

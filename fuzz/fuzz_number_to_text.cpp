@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double x = 0;
     std::memcpy(&x, data, sizeof x);
     const char separator = (data[sizeof x] & 1) != 0 ? ',' : '.';
-    const std::string text = portcalc::NumberToText(x, static_cast<char32_t>(separator));
+    const std::string text = portcalc::calc::NumberToText(x, static_cast<char32_t>(separator));
 
     if (std::isnan(x)) {
         return text == "NAN" ? 0 : (Fail("NaN", x, text), 0);
@@ -89,13 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(x) >= 1.797693134862315e308) {
         return 0;
     }
-    const double back = portcalc::NarrowToDouble(portcalc::TextToNumber(text, static_cast<char32_t>(separator)));
+    const double back = portcalc::calc::NarrowToDouble(portcalc::calc::TextToNumber(text, static_cast<char32_t>(separator)));
     // Half a unit in the 15th digit is at most 5e-15 of the value; reading the
     // text back into a double adds up to one more rounding of 1.1e-16.
     if (std::fabs(back - x) > std::fabs(x) * 5.2e-15 && std::fabs(x) > 1e-300) {
         Fail("reads back too far from the value", x, text);
     }
-    if (portcalc::NumberToText(back, static_cast<char32_t>(separator)) != text) {
+    if (portcalc::calc::NumberToText(back, static_cast<char32_t>(separator)) != text) {
         Fail("writing what it reads changes the text", x, text);
     }
     return 0;

@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const portcalc::DecimalSeparator separator = (data[0] & 1) != 0 ? U',' : U'.';
+    const portcalc::calc::DecimalSeparator separator = (data[0] & 1) != 0 ? U',' : U'.';
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::optional<ExpectedNumber> expected = ReadByGrammar(text, portcalc::SeparatorText(separator));
+    const std::optional<ExpectedNumber> expected = ReadByGrammar(text, portcalc::calc::SeparatorText(separator));
     try {
-        const long double value = portcalc::TextToNumber(text, separator);
+        const long double value = portcalc::calc::TextToNumber(text, separator);
         if (!expected) {
             Fail("accepted against the grammar", text);
         }
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::signbit(value) != expected->negative || !WithinOneBit(std::fabs(value), reference)) {
             Fail("value differs from the correctly rounded one", text);
         }
-    } catch (const portcalc::EConvertError& e) {
+    } catch (const portcalc::calc::EConvertError& e) {
         if (e.Message() != "'" + text + "' ist kein gültiger Gleitkommawert") {
             Fail("rejection message does not quote the text unchanged", text);
         }

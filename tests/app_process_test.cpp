@@ -1,25 +1,62 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "run_process.h"
+
+using namespace portcalc::test;
 
 namespace {
 
-// Without any display Qt would abort; the program says why in one line.
-TEST(WindowProgram, WithoutADisplayExplainsInOneLine)
+// Qt aborts when it cannot start its window system; the program passes on
+// Qt's own diagnostic line and says in one line of its own what failed.
+struct StartFailure {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> environment;
+    const char* qtSays;  // Qt's diagnostic, passed through
+    const char* weSay;   // our line, the last one
+};
+
+const StartFailure kFailures[] = {
+    {"NoDisplayAtAll", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}},
+     "could not connect to display",
+     "portcalc: no display is named (DISPLAY is not set), so none could be opened. Start it in a desktop session, "
+     "or without a screen under xvfb-run."},
+    {"BrokenDisplay", {}, {{"DISPLAY", ":4711"}, {"QT_QPA_PLATFORM", "xcb"}},
+     "could not connect to display :4711",
+     "portcalc: the display \":4711\" could not be opened. Start it in a desktop session, or without a screen "
+     "under xvfb-run."},
+    // The display named on the command line is the one that failed, not DISPLAY's.
+    {"DisplayOption", {"-display", ":999"}, {{"DISPLAY", ":4711"}, {"QT_QPA_PLATFORM", "xcb"}},
+     "could not connect to display :999",
+     "portcalc: the display \":999\" could not be opened. Start it in a desktop session, or without a screen "
+     "under xvfb-run."},
+    // A platform plugin that does not exist is no missing display.
+    {"PlatformVariable", {}, {{"QT_QPA_PLATFORM", "bogus"}}, "Could not find the Qt platform plugin \"bogus\"",
+     "portcalc: the Qt platform plugin \"bogus\" could not be found. Available platform plugins are:"},
+    {"PlatformOption", {"-platform", "bogus"}, {{"QT_QPA_PLATFORM", "offscreen"}},
+     "Could not find the Qt platform plugin \"bogus\"",
+     "portcalc: the Qt platform plugin \"bogus\" could not be found. Available platform plugins are:"},
+};
+
+void PrintTo(const StartFailure& f, std::ostream* os) { *os << f.name; }
+
+class WindowProgramStart : public ::testing::TestWithParam<StartFailure> {};
+
+TEST_P(WindowProgramStart, SaysWhatFailed)
 {
-    const ProcessResult r =
-        RunProcess(PORTCALC_GUI, {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    const StartFailure& f = GetParam();
+    const ProcessResult r = RunProcess(PORTCALC_GUI, f.args, f.environment);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err.rfind("portcalc: no display could be opened", 0), 0U) << r.err;
-    EXPECT_NE(r.err.find("xvfb-run"), std::string::npos);
     EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(f.qtSays), std::string::npos) << r.err;
+    const auto lastLine = r.err.rfind('\n', r.err.size() - 2) + 1;
+    EXPECT_EQ(r.err.substr(lastLine).rfind(f.weSay, 0), 0U) << r.err;
+    EXPECT_EQ(r.err.find("no display could be opened"), std::string::npos);
 }
 
-TEST(WindowProgram, ABrokenDisplayIsExplainedToo)
-{
-    const ProcessResult r = RunProcess(PORTCALC_GUI, {}, {{"DISPLAY", ":4711"}, {"QT_QPA_PLATFORM", "xcb"}});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("portcalc: no display could be opened"), std::string::npos) << r.err;
-}
+INSTANTIATE_TEST_SUITE_P(Failures, WindowProgramStart, ::testing::ValuesIn(kFailures),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

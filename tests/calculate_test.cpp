@@ -5,11 +5,13 @@
 
 #include "calculate.h"
 #include "errors.h"
+#include "expect_throw_msg.h"
 #include "fake_calculation_view.h"
 #include "math_error_recorder.h"
 #include "with_separator.h"
 
-using namespace portcalc;
+using namespace portcalc::calc;
+using namespace portcalc::test;
 using enum EntryField;
 
 namespace {
@@ -24,16 +26,16 @@ struct CalcCase {
 };
 
 const CalcCase kResults[] = {
-    {"Timing190NoSquish", {0, 0}, false, "54,5", "110", "190", "", "28,2772663696821", nullptr},
-    {"Timing190Squish", {0, 0}, true, "54,5", "110", "190", "1,2", "29,4772663696821", nullptr},
-    {"Timing190SquishEnglish", {1, 0}, true, "54,5", "110", "190", "1,2", "29,4772663696821", nullptr},
-    {"EdgeGermanSquish", {0, 1}, true, "32,4", "87,4", "31,94", "0,92", "52,5677354181679", nullptr},
-    {"EdgeEnglishSquishScaledByInch", {1, 1}, true, "32,4", "87,4", "31,94", "0,92", "52,5677354181677", nullptr},
-    {"EdgeGermanNoSquish", {0, 1}, false, "32,4", "87,4", "31,94", "", "30,2859909458797", nullptr},
-    {"EdgeEnglishNoSquishNotScaled", {1, 1}, false, "32,4", "87,4", "31,94", "", "30,2859909458797", nullptr},
-    {"EdgeBeyondStroke", {0, 1}, false, "54,5", "110", "60", "", "NAN", "acos: DOMAIN error"},
-    {"ConrodTooShort", {0, 0}, false, "54,5", "20", "180", "", "NAN", "sqrt: DOMAIN error"},
-    {"BlanksAroundNumbers", {0, 0}, false, " 54,5 ", "110 ", " 190", "", "28,2772663696821", nullptr},
+    {"Timing190NoSquish", kGermanDegrees, false, "54,5", "110", "190", "", "28,2772663696821", nullptr},
+    {"Timing190Squish", kGermanDegrees, true, "54,5", "110", "190", "1,2", "29,4772663696821", nullptr},
+    {"Timing190SquishEnglish", kEnglishDegrees, true, "54,5", "110", "190", "1,2", "29,4772663696821", nullptr},
+    {"EdgeGermanSquish", kGermanMm, true, "32,4", "87,4", "31,94", "0,92", "52,5677354181679", nullptr},
+    {"EdgeEnglishSquishScaledByInch", kEnglishMm, true, "32,4", "87,4", "31,94", "0,92", "52,5677354181677", nullptr},
+    {"EdgeGermanNoSquish", kGermanMm, false, "32,4", "87,4", "31,94", "", "30,2859909458797", nullptr},
+    {"EdgeEnglishNoSquishNotScaled", kEnglishMm, false, "32,4", "87,4", "31,94", "", "30,2859909458797", nullptr},
+    {"EdgeBeyondStroke", kGermanMm, false, "54,5", "110", "60", "", "NAN", "acos: DOMAIN error"},
+    {"ConrodTooShort", kGermanDegrees, false, "54,5", "20", "180", "", "NAN", "sqrt: DOMAIN error"},
+    {"BlanksAroundNumbers", kGermanDegrees, false, " 54,5 ", "110 ", " 190", "", "28,2772663696821", nullptr},
 };
 
 void PrintTo(const CalcCase& c, std::ostream* os) { *os << c.name; }
@@ -74,18 +76,18 @@ TEST(Calculation, WithoutSquishTheSquishEntryIsClearedFirst)
     FakeCalculationView view;
     view.squishIncluded = false;
     view.entries = {"54,5", "110", "190", "9,9"};
-    RunCalculation(view, {0, 0}, U',');
+    RunCalculation(view, kGermanDegrees, U',');
     EXPECT_EQ(view.Entry(Squish), "");
     EXPECT_EQ(view.result, "28,2772663696821");
 
     // Cleared also when the warning follows, and when a conversion fails.
     view.entries = {"", "110", "190", "9,9"};
-    RunCalculation(view, {0, 0}, U',');
+    RunCalculation(view, kGermanDegrees, U',');
     EXPECT_EQ(view.Entry(Squish), "");
     EXPECT_EQ(view.warnings.size(), 1U);
 
     view.entries = {"abc", "110", "190", "9,9"};
-    EXPECT_THROW(RunCalculation(view, {0, 1}, U','), EConvertError);
+    EXPECT_THROW(RunCalculation(view, kGermanMm, U','), EConvertError);
     EXPECT_EQ(view.Entry(Squish), "");
 }
 
@@ -101,23 +103,21 @@ TEST(Calculation, MissingEntryGivesTheWarningOfTheLanguage)
         {false, {"54,5", "110", "", "1,2"}},
         {false, {"", "110", "190", ""}},
     };
-    for (std::int32_t sprache : {0, 1}) {
-        for (std::int32_t richtung : {0, 1}) {
-            for (const auto& m : missing) {
-                FakeCalculationView view;
-                view.squishIncluded = m.squishIncluded;
-                view.entries = m.entries;
-                RunCalculation(view, {sprache, richtung}, U',');
-                ASSERT_EQ(view.warnings.size(), 1U);
-                EXPECT_EQ(view.warnings[0].caption, sprache == 0 ? "ACHTUNG" : "ATTENTION");
-                EXPECT_EQ(view.result, "previous");
-            }
+    for (WindowState state : {kGermanDegrees, kGermanMm, kEnglishDegrees, kEnglishMm}) {
+        for (const auto& m : missing) {
+            FakeCalculationView view;
+            view.squishIncluded = m.squishIncluded;
+            view.entries = m.entries;
+            RunCalculation(view, state, U',');
+            ASSERT_EQ(view.warnings.size(), 1U);
+            EXPECT_EQ(view.warnings[0].caption, state.language == Language::German ? "ACHTUNG" : "ATTENTION");
+            EXPECT_EQ(view.result, "previous");
         }
     }
-    EXPECT_EQ(MissingEntryWarning(0).text,
+    EXPECT_EQ(MissingEntryWarning(Language::German).text,
               "Bitte darauf achten das die nötigen Eingabefelder sowie die Option zum einbeziehen der "
               "Quetschspalte in die Berechnung korrekt gewählt/ausgefüllt sind");
-    EXPECT_EQ(MissingEntryWarning(1).text,
+    EXPECT_EQ(MissingEntryWarning(Language::English).text,
               "Please obay that all inputfields and the option for the calculation with squish are "
               "correctly filled out/choosed");
 }
@@ -137,12 +137,7 @@ TEST(Calculation, TheFirstBadTextInConversionOrderIsReported)
     for (const auto& c : cases) {
         FakeCalculationView view;
         view.entries = c.entries;
-        try {
-            RunCalculation(view, {0, 0}, U',');
-            ADD_FAILURE() << c.named;
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), c.named);
-        }
+        EXPECT_THROW_MSG(RunCalculation(view, kGermanDegrees, U','), EConvertError, c.named);
         EXPECT_EQ(view.result, "previous");
     }
 }
@@ -153,16 +148,16 @@ TEST(Calculation, FaultsEndTheCommandWithTheResultUnchanged)
     FakeCalculationView view;
     view.squishIncluded = false;
     view.entries = {"0", "110", "0", ""};
-    EXPECT_THROW(RunCalculation(view, {0, 1}, U','), EInvalidOp);
+    EXPECT_THROW(RunCalculation(view, kGermanMm, U','), EInvalidOp);
     view.Entry(Steuer) = "5";
-    EXPECT_THROW(RunCalculation(view, {0, 1}, U','), EZeroDivide);
+    EXPECT_THROW(RunCalculation(view, kGermanMm, U','), EZeroDivide);
     view.Entry(Hub) = "1E400";
-    EXPECT_THROW(RunCalculation(view, {0, 1}, U','), EOverflow);
+    EXPECT_THROW(RunCalculation(view, kGermanMm, U','), EOverflow);
     EXPECT_EQ(view.result, "previous");
     EXPECT_TRUE(reports.texts.empty());
 
     view.entries = {"54,5", "110", "26", ""};
-    RunCalculation(view, {0, 1}, U',');
+    RunCalculation(view, kGermanMm, U',');
     EXPECT_EQ(view.result, "199,353079947631");
 }
 
@@ -170,7 +165,7 @@ TEST(Calculation, InchScalingThatOverflowsIsAFault)
 {
     FakeCalculationView view;
     view.entries = {"1E308", "110", "26", "1"};
-    EXPECT_THROW(RunCalculation(view, {1, 1}, U','), EOverflow);
+    EXPECT_THROW(RunCalculation(view, kEnglishMm, U','), EOverflow);
     EXPECT_EQ(view.result, "previous");
 }
 

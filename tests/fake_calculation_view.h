@@ -1,27 +1,36 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "calculate.h"
 
+namespace portcalc::test {
+
 // A window without widgets: four entry texts, the squish option, and what the
 // command showed.
-class FakeCalculationView : public portcalc::CalculationView {
+class FakeCalculationView : public calc::CalculationView {
 public:
     std::array<std::string, 4> entries;  // indexed by EntryField
     bool squishIncluded = true;
     std::string result = "previous";
-    std::vector<portcalc::Warning> warnings;
+    std::vector<calc::Warning> warnings;
 
-    std::string& Entry(portcalc::EntryField f) { return entries[static_cast<std::size_t>(f)]; }
+    std::string& Entry(calc::EntryField f) { return entries[static_cast<std::size_t>(f)]; }
 
-    std::string EntryText(portcalc::EntryField f) const override { return entries[static_cast<std::size_t>(f)]; }
-    void ClearSquishEntry() override { Entry(portcalc::EntryField::Squish).clear(); }
+    std::string EntryText(calc::EntryField f) const override { return entries[static_cast<std::size_t>(f)]; }
+    void ClearSquishEntry() override { Entry(calc::EntryField::Squish).clear(); }
     bool SquishIncluded() const override { return squishIncluded; }
     bool SquishExcluded() const override { return !squishIncluded; }
     void ShowResult(const std::string& text) override { result = text; }
-    void ShowWarning(const portcalc::Warning& w) override { warnings.push_back(w); }
+    void ShowWarning(const calc::Warning& w) override { warnings.push_back(w); }
 };
+
+// The four window states by name.
+inline constexpr calc::WindowState kGermanDegrees{calc::Language::German, calc::Direction::DegreesToMm};
+inline constexpr calc::WindowState kGermanMm{calc::Language::German, calc::Direction::MmToDegrees};
+inline constexpr calc::WindowState kEnglishDegrees{calc::Language::English, calc::Direction::DegreesToMm};
+inline constexpr calc::WindowState kEnglishMm{calc::Language::English, calc::Direction::MmToDegrees};
+
+}  // namespace portcalc::test

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "errors.h"
+#include "expect_throw_msg.h"
 #include "geometry.h"
 #include "math_error_recorder.h"
 #include "number_text.h"
 
-using namespace portcalc;
+using namespace portcalc::calc;
+using portcalc::test::MathErrorRecorder;
 
 namespace {
 
@@ -57,6 +59,8 @@ const GeometryCase kGeometryCases[] = {
     {"Timing320", Op::Grad, 54.5, 110, 320, 0, "2.03892047891085", {}},
     {"TimingMinus40", Op::Grad, 54.5, 110, -40, 0, "53.2521683117429", {}},
     {"Timing40", Op::Grad, 54.5, 110, 40, 0, "53.2521683117428", {}},
+    // Summing X as (r - c·r) + L instead of (L - c·r) + r changes the last digit here.
+    {"SumOrderOfX", Op::Grad, 40.5, 142, 140, 0, "28.45666365952", {}},
     {"Stroke0ExactSquare", Op::Grad, 0, 110, 180, 0, "0", {}},
     {"Stroke0RoundingResidue", Op::Grad, 0, 110.3, 180, 0, "-3.50414142147315E-15", {}},
     {"ConrodTooShort", Op::Grad, 54.5, 20, 180, 0, "NAN", {"sqrt: DOMAIN error"}},
@@ -86,25 +90,14 @@ TEST(Geometry, ZeroSquishIsTheComputationWithoutSquish)
     EXPECT_EQ(KanalZuGrad(54.5, 110, 27.2, 1.2), KanalZuGrad(54.5, 110, 26.0, 0.0));
 }
 
-template <typename Fault>
-void ExpectFault(double h, double l, double p, double s, const char* message)
-{
-    MathErrorRecorder recorder;
-    try {
-        KanalZuGrad(h, l, p, s);
-        ADD_FAILURE() << "no fault for " << h << ' ' << l << ' ' << p;
-    } catch (const Fault& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-    EXPECT_TRUE(recorder.texts.empty()) << "a report followed the fault: " << recorder.texts.front();
-}
-
 TEST(GeometryFaults, ZeroDenominatorStopsBeforeAcos)
 {
-    ExpectFault<EInvalidOp>(0, 110, 0, 0, "Ungültige Gleitkommaoperation");
-    ExpectFault<EZeroDivide>(0, 110, 5, 0, "Gleitkommadivision durch Null");
+    MathErrorRecorder recorder;
+    EXPECT_THROW_MSG(KanalZuGrad(0, 110, 0, 0), EInvalidOp, "Ungültige Gleitkommaoperation");
+    EXPECT_THROW_MSG(KanalZuGrad(0, 110, 5, 0), EZeroDivide, "Gleitkommadivision durch Null");
     // d equal to r + L also empties the denominator.
-    ExpectFault<EZeroDivide>(54.5, 110, 137.25, 0, "Gleitkommadivision durch Null");
+    EXPECT_THROW_MSG(KanalZuGrad(54.5, 110, 137.25, 0), EZeroDivide, "Gleitkommadivision durch Null");
+    EXPECT_TRUE(recorder.texts.empty()) << "a report followed the fault: " << recorder.texts.front();
 }
 
 TEST(GeometryFaults, NarrowingBeyondDoubleIsOverflow)
@@ -152,22 +145,18 @@ TEST(GeometryConstants, AreTheExtendedValuesBitForBit)
         std::memcpy(&bits, &v, sizeof bits);
         return bits;
     };
-    EXPECT_EQ(significand(geometry_constants::k1Over180), 0xB60B60B60B60B60BULL);
-    EXPECT_EQ(significand(geometry_constants::k1OverPi10), 0xA2F9836DF2DE64DEULL);
+    EXPECT_EQ(significand(k1Over180), 0xB60B60B60B60B60BULL);
+    EXPECT_EQ(significand(k1OverPi10), 0xA2F9836DF2DE64DEULL);
 }
 
-TEST(MathErrorReport, SetsErrnoByKind)
+TEST(Geometry, UnderflowPassesSilently)
 {
     MathErrorRecorder recorder;
-    errno = 0;
-    EXPECT_TRUE(std::isnan(KanalZuGrad(54.5, 110, 60, 0)));
-    EXPECT_EQ(errno, EDOM);
-    errno = 0;
-    GradZuKanal(54.5, 110, 1e19, 0);  // pow OVERFLOW then sqrt DOMAIN: the last one wins
-    EXPECT_EQ(errno, EDOM);
-    errno = 0;
-    ReportMathError(MathErrorKind::Overflow, "pow", 1e308, 2, HUGE_VAL);
-    EXPECT_EQ(errno, ERANGE);
+    // Squares of 1e-300 underflow when narrowed to double; that is no fault.
+    EXPECT_NO_THROW(GradZuKanal(1e-300, 1e-300, 190, 0));
+    EXPECT_NO_THROW(KanalZuGrad(1e-300, 1e-300, 1e-300, 0));
+    EXPECT_NO_THROW(GradZuKanal(54.5, 110, 190, 1e-320));
+    EXPECT_TRUE(recorder.texts.empty());
 }
 
 }  // namespace

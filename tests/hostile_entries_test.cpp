@@ -6,7 +6,8 @@
 #include "hostile_entries.h"
 #include "math_error_recorder.h"
 
-using namespace portcalc;
+using namespace portcalc::calc;
+using namespace portcalc::test;
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(HostileEntries, CalculateCommandAnswersEachClearly)
         MathErrorRecorder reports;
         std::string shown;
         try {
-            RunCalculation(view, {0, 0}, U',');
+            RunCalculation(view, kGermanDegrees, U',');
         } catch (const Exception& e) {
             shown = ExceptionDisplayText(e.Message());
         }
@@ -34,7 +35,7 @@ TEST(HostileEntries, CalculateCommandAnswersEachClearly)
             break;
         case HostileEntry::Rejected:
         case HostileEntry::Overflow:
-            EXPECT_EQ(shown, entry.BoxText());
+            EXPECT_EQ(shown, entry.MessageText());
             EXPECT_EQ(view.result, "previous");
             break;
         }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,8 @@
 #include "math_error_recorder.h"
 #include "math_functions.h"
 
-using namespace portcalc;
+using namespace portcalc::calc;
+using portcalc::test::MathErrorRecorder;
 
 namespace {
 
@@ -22,11 +25,11 @@ enum class Fn { Cos, Sin, Sqrt, Acos, Pow2 };
 long double Call(Fn fn, double x)
 {
     switch (fn) {
-    case Fn::Cos: return math::Cos(x);
-    case Fn::Sin: return math::Sin(x);
-    case Fn::Sqrt: return math::Sqrt(x);
-    case Fn::Acos: return math::Acos(x);
-    case Fn::Pow2: return math::Pow2(x);
+    case Fn::Cos: return Cos(x);
+    case Fn::Sin: return Sin(x);
+    case Fn::Sqrt: return Sqrt(x);
+    case Fn::Acos: return Acos(x);
+    case Fn::Pow2: return Pow2(x);
     }
     return 0;
 }
@@ -95,18 +98,29 @@ INSTANTIATE_TEST_SUITE_P(Table, MathDomain, ::testing::ValuesIn(kDomain),
 TEST(MathFunctions, AccurateToAboutOneExtendedUnit)
 {
     // Against values known to far more digits.
-    EXPECT_NEAR(static_cast<double>(math::Cos(1.0) - 0.540302305868139717400936607442976603732L), 0.0, 1e-19);
-    EXPECT_NEAR(static_cast<double>(math::Sin(1.0) - 0.841470984807896506652502321630298999622L), 0.0, 1e-19);
-    EXPECT_NEAR(static_cast<double>(math::Acos(0.5) - 1.04719755119659774615421446109316762806L), 0.0, 1e-19);
+    EXPECT_NEAR(static_cast<double>(Cos(1.0) - 0.540302305868139717400936607442976603732L), 0.0, 1e-19);
+    EXPECT_NEAR(static_cast<double>(Sin(1.0) - 0.841470984807896506652502321630298999622L), 0.0, 1e-19);
+    EXPECT_NEAR(static_cast<double>(Acos(0.5) - 1.04719755119659774615421446109316762806L), 0.0, 1e-19);
 }
 
-TEST(Geometry, UnderflowPassesSilently)
+// Cosine and sine of one angle together must be the values of each alone,
+// bit for bit: the digits tuners read depend on them.
+TEST(MathFunctions, CosAndSinTogetherEqualEachAlone)
 {
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> degrees(-720.0, 720.0);
+    auto same = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (int i = 0; i < 200000; ++i) {
+        // The angles GradZuKanal meets, and some far out where reduction matters.
+        const double x = i % 10 == 0 ? std::ldexp(degrees(random), i % 60) : degrees(random) * kPi / 180.0;
+        const CosSin both = CosAndSin(x);
+        ASSERT_TRUE(same(both.cos, Cos(x))) << x;
+        ASSERT_TRUE(same(both.sin, Sin(x))) << x;
+    }
     MathErrorRecorder recorder;
-    // Squares of 1e-300 underflow when narrowed to double; that is no fault.
-    EXPECT_NO_THROW(GradZuKanal(1e-300, 1e-300, 190, 0));
-    EXPECT_NO_THROW(KanalZuGrad(1e-300, 1e-300, 1e-300, 0));
-    EXPECT_NO_THROW(GradZuKanal(54.5, 110, 190, 1e-320));
+    const CosSin lost = CosAndSin(0x1p53);
+    EXPECT_TRUE(std::isnan(lost.cos) && std::isnan(lost.sin));
+    EXPECT_TRUE(recorder.texts.empty());
 }
 
 }  // namespace

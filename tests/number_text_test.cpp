@@ -5,10 +5,12 @@
 #include <string>
 
 #include "errors.h"
+#include "expect_throw_msg.h"
 #include "number_text.h"
 #include "with_separator.h"
 
-using namespace portcalc;
+using namespace portcalc::calc;
+using portcalc::test::WithSeparator;
 
 namespace {
 
@@ -33,6 +35,8 @@ const DisplayCase kDisplayCases[] = {
     {57.29577951308232, "57,2957795130823"},
     {123456789012345.6, "123456789012346"},
     {999999999999999.0, "999999999999999"},
+    // The 16th digit 5 rounds the 15th up even where it is even (not half to even).
+    {100000000000000.5, "100000000000001"},
     {999999999999999.5, "1E15"},
     {1e15, "1E15"},
     {123456789012345678.0, "1,23456789012346E17"},
@@ -94,12 +98,7 @@ TEST_P(Separators, TextToNumberRejectsWithTheTextAsTyped)
     const DecimalSeparator sep = GetParam();
     for (const char* raw : kRejected) {
         const std::string text = WithSeparator(raw, sep);
-        try {
-            TextToNumber(text, sep);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + text + "' ist kein gültiger Gleitkommawert");
-        }
+        EXPECT_THROW_MSG(TextToNumber(text, sep), EConvertError, "'" + text + "' ist kein gültiger Gleitkommawert");
     }
 }
 
@@ -163,29 +162,6 @@ TEST(NarrowToDouble, OverflowAboveTheDoubleRange)
     EXPECT_TRUE(std::signbit(NarrowToDouble(TextToNumber("-,", U','))));
     EXPECT_EQ(NarrowToDouble(TextToNumber("4,94065645841247E-324", U',')),
               std::numeric_limits<double>::denorm_min());
-}
-
-TEST(ExceptionDisplay, ClosingPeriodRule)
-{
-    const struct {
-        const char* message;
-        const char* shown;
-    } cases[] = {
-        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
-        {"Wert 12", "Wert 12."},
-        {"Frage?", "Frage?."},
-        {"Doppelpunkt:", "Doppelpunkt:."},
-        {"", ""},
-        {"Ende.", "Ende."},
-        {"Ausruf!", "Ausruf!"},
-        {"Blank ", "Blank "},
-        {"Bindestrich-", "Bindestrich-"},
-        {"Komma,", "Komma,"},
-        {"'x' ist kein gültiger Gleitkommawert", "'x' ist kein gültiger Gleitkommawert."},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ExceptionDisplayText(c.message), c.shown) << c.message;
-    }
 }
 
 }  // namespace

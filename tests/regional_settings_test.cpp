@@ -48,7 +48,7 @@ private:
 TEST(RegionalSettings, AgreesWithQtSystemLocaleAtStart)
 {
     const QList<uint> qt = QLocale::system().decimalPoint().toUcs4();
-    EXPECT_EQ(portcalc::ReadRegionalDecimalSeparator(), static_cast<char32_t>(qt.front()));
+    EXPECT_EQ(portcalc::regional::ReadDecimalSeparator(), static_cast<char32_t>(qt.front()));
 }
 
 TEST(RegionalSettings, FollowsTheEnvironmentAsItIsNow)
@@ -68,7 +68,7 @@ TEST(RegionalSettings, FollowsTheEnvironmentAsItIsNow)
     };
     for (const auto& c : cases) {
         LocaleEnvironment env(c.all, c.numeric, c.lang);
-        EXPECT_EQ(portcalc::ReadRegionalDecimalSeparator(), c.separator)
+        EXPECT_EQ(portcalc::regional::ReadDecimalSeparator(), c.separator)
             << (c.all ? c.all : "-") << ' ' << (c.numeric ? c.numeric : "-") << ' ' << (c.lang ? c.lang : "-");
     }
 }

@@ -15,6 +15,10 @@
 #include "vcl/application.h"
 #include "vcl/message_box.h"
 
+using namespace portcalc;
+using ui::Form1;
+using ui::TForm1;
+
 namespace {
 
 struct Shot {
@@ -33,11 +37,11 @@ int main(int argc, char** argv)
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    portcalc::fpu::InitializeFloatingPoint();
+    calc::InitializeFloatingPoint();
     QApplication qtApplication(argc, argv);
     vcl::SetMessageBoxSink([](const vcl::MessageBoxRequest&) { return vcl::IDOK; });
-    vcl::TApplication application("portcalc", [] { return U','; });
-    application.CreateForm(Form1);
+    vcl::TApplication application("portcalc");
+    application.CreateForm(Form1, [] { return U','; });
     Form1->Show();
 
     const Shot shots[] = {

@@ -1,13 +1,45 @@
 #include "run_process.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace portcalc::test {
+namespace {
+
+// In the child, before exec: set up standard output as asked.
+void RedirectStdout(StdoutTo to, int capturePipe)
+{
+    switch (to) {
+    case StdoutTo::Captured: dup2(capturePipe, 1); break;
+    case StdoutTo::DevFull: {
+        const int full = open("/dev/full", O_WRONLY);
+        dup2(full, 1);
+        close(full);
+        break;
+    }
+    case StdoutTo::Closed: close(1); break;
+    case StdoutTo::ReaderGone: {
+        int gone[2];
+        if (pipe(gone) == 0) {
+            close(gone[0]);
+            dup2(gone[1], 1);
+            close(gone[1]);
+        }
+        break;
+    }
+    }
+}
+
+}  // namespace
+
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::vector<std::pair<std::string, std::string>>& environment)
+                         const std::vector<std::pair<std::string, std::string>>& environment,
+                         const ProcessOptions& options)
 {
     int outPipe[2];
     int errPipe[2];
@@ -16,16 +48,25 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(outPipe[1], 1);
+        RedirectStdout(options.stdoutTo, outPipe[1]);
         dup2(errPipe[1], 2);
         close(outPipe[0]);
+        close(outPipe[1]);
         close(errPipe[0]);
+        close(errPipe[1]);
         for (const auto& [name, value] : environment) {
             if (value.empty()) {
                 unsetenv(name.c_str());
             } else {
                 setenv(name.c_str(), value.c_str(), 1);
             }
+        }
+        if (options.ignoreSigpipe) {
+            signal(SIGPIPE, SIG_IGN);
+        }
+        if (options.addressSpaceLimit != 0) {
+            const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
@@ -63,3 +104,5 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }
+
+}  // namespace portcalc::test

@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "exit_status.h"
 #include "run_process.h"
 
 // End to end: the real portcalc-cli executable, its streams and exit status.
+
+using namespace portcalc::test;
+using portcalc::cli::Code;
+using portcalc::cli::ExitStatus;
 
 namespace {
 
@@ -16,7 +21,7 @@ struct TwinCase {
     const char* lang;  // LANG for the run; LC_ALL and LC_NUMERIC are removed
     const char* out;
     const char* err;
-    int exitCode;
+    ExitStatus exitStatus;
 };
 
 const std::string kWarningDe =
@@ -28,32 +33,32 @@ const std::string kWarningEn =
 
 const TwinCase kCases[] = {
     {"WorkedExample", {"--decimal", ",", "--stroke", "54,5", "--rod", "110", "--timing", "190", "--squish", "1,2"},
-     "", "29,4772663696821\n", "", 0},
+     "", "29,4772663696821\n", "", ExitStatus::Result},
     {"GermanRegionalSettings", {"--stroke", "54,5", "--rod", "110", "--timing", "190"}, "de_DE.UTF-8",
-     "28,2772663696821\n", "", 0},
+     "28,2772663696821\n", "", ExitStatus::Result},
     {"NoRegionalSettingsMeansPoint", {"--stroke", "54.5", "--rod", "110", "--timing", "190"}, "",
-     "28.2772663696821\n", "", 0},
+     "28.2772663696821\n", "", ExitStatus::Result},
     {"DecimalOverridesRegional", {"--decimal=.", "--stroke=54.5", "--rod=110", "--timing=129"}, "de_DE.UTF-8",
-     "41.7663916488139\n", "", 0},
+     "41.7663916488139\n", "", ExitStatus::Result},
     {"EdgeEnglishScaled",
      {"--english", "--stroke", "32.4", "--rod", "87.4", "--edge", "31.94", "--squish", "0.92"}, "en_US.UTF-8",
-     "52.5677354181677\n", "", 0},
+     "52.5677354181677\n", "", ExitStatus::Result},
     {"EdgeGerman", {"--stroke", "32,4", "--rod", "87,4", "--edge", "31,94", "--squish", "0,92"}, "de_DE.UTF-8",
-     "52,5677354181679\n", "", 0},
+     "52,5677354181679\n", "", ExitStatus::Result},
     {"NegativeTimingIsAValue", {"--stroke", "54.5", "--rod", "110", "--timing", "-40"}, "", "53.2521683117429\n",
-     "", 0},
-    {"DomainReport", {"--stroke", "54.5", "--rod", "110", "--edge", "60"}, "", "NAN\n", "acos: DOMAIN error\n", 4},
+     "", ExitStatus::Result},
+    {"DomainReport", {"--stroke", "54.5", "--rod", "110", "--edge", "60"}, "", "NAN\n", "acos: DOMAIN error\n", ExitStatus::MathReport},
     {"TwoReports", {"--stroke", "54.5", "--rod", "110", "--timing", "1E19"}, "", "NAN\n",
-     "pow: OVERFLOW error\nsqrt: DOMAIN error\n", 4},
-    {"ZeroDivide", {"--stroke", "0", "--rod", "110", "--edge", "5"}, "", "", "Gleitkommadivision durch Null.\n", 1},
-    {"InvalidOp", {"--stroke", "0", "--rod", "110", "--edge", "0"}, "", "", "Ungültige Gleitkommaoperation.\n", 1},
-    {"TooLargeForDouble", {"--stroke", "1E400", "--rod", "110", "--edge", "0"}, "", "", "Gleitkommaüberlauf.\n", 1},
+     "pow: OVERFLOW error\nsqrt: DOMAIN error\n", ExitStatus::MathReport},
+    {"ZeroDivide", {"--stroke", "0", "--rod", "110", "--edge", "5"}, "", "", "Gleitkommadivision durch Null.\n", ExitStatus::Error},
+    {"InvalidOp", {"--stroke", "0", "--rod", "110", "--edge", "0"}, "", "", "Ungültige Gleitkommaoperation.\n", ExitStatus::Error},
+    {"TooLargeForDouble", {"--stroke", "1E400", "--rod", "110", "--edge", "0"}, "", "", "Gleitkommaüberlauf.\n", ExitStatus::Error},
     {"NotANumber", {"--stroke", "54,5", "--rod", "110", "--timing", "190"}, "", "",
-     "'54,5' ist kein gültiger Gleitkommawert.\n", 1},
+     "'54,5' ist kein gültiger Gleitkommawert.\n", ExitStatus::Error},
     {"EmptySquishIsMissing", {"--stroke", "54.5", "--rod", "110", "--timing", "190", "--squish", ""}, "", "",
-     kWarningDe.c_str(), 3},
+     kWarningDe.c_str(), ExitStatus::MissingEntry},
     {"EmptyStrokeEnglish", {"--english", "--stroke", "", "--rod", "110", "--timing", "190"}, "", "",
-     kWarningEn.c_str(), 3},
+     kWarningEn.c_str(), ExitStatus::MissingEntry},
 };
 
 void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
@@ -67,7 +72,7 @@ TEST_P(Twin, PrintsAndExitsLikeTheWindowWouldShow)
         RunProcess(PORTCALC_CLI, c.args, {{"LC_ALL", ""}, {"LC_NUMERIC", ""}, {"LANG", c.lang}});
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.exitCode, Code(c.exitStatus));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, Twin, ::testing::ValuesIn(kCases),
@@ -88,7 +93,7 @@ TEST(TwinUsage, BadCommandLinesExitWithTwo)
     };
     for (const auto& args : bad) {
         const ProcessResult r = RunProcess(PORTCALC_CLI, args);
-        EXPECT_EQ(r.exitCode, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(r.exitCode, Code(ExitStatus::Usage)) << ::testing::PrintToString(args);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("Usage: portcalc-cli"), std::string::npos);
     }
@@ -98,10 +103,86 @@ TEST(TwinUsage, HelpExplainsTheExitStatuses)
 {
     const ProcessResult r = RunProcess(PORTCALC_CLI, {"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* part : {"--stroke", "--edge", "--decimal", "Exit status", "4  a math error"}) {
+    for (const char* part : {"--stroke", "--edge", "--decimal", "Exit status"}) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
     }
+    for (const auto& s : portcalc::cli::kExitStatuses) {
+        const std::string line = "\n  " + std::to_string(Code(s.status)) + "  " + s.meaning + "\n";
+        EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    }
 }
+
+TEST(TwinUsage, ASeparatorMustBeACharacterThatCanSeparate)
+{
+    const struct {
+        const char* name;
+        std::string separator;
+        const char* reason;
+    } bad[] = {
+        {"Surrogate", "\xED\xA0\x80", "surrogate"},
+        {"BeyondUnicode", "\xF4\x90\x80\x80", "beyond the last Unicode character"},
+        {"LineFeed", "\n", "control character"},
+        {"Escape", "\x1b", "control character"},
+        {"NextLineC1", "\xC2\x85", "control character"},
+        {"Overlong", "\xC0\xAC", "not valid UTF-8"},
+    };
+    for (const auto& b : bad) {
+        const ProcessResult r =
+            RunProcess(PORTCALC_CLI, {"--stroke", "54,5", "--rod", "110", "--timing", "190", "--decimal", b.separator});
+        EXPECT_EQ(r.exitCode, Code(ExitStatus::Usage)) << b.name;
+        const std::string firstLine = r.err.substr(0, r.err.find('\n'));
+        EXPECT_NE(firstLine.find(b.reason), std::string::npos) << b.name << ": " << firstLine;
+        EXPECT_EQ(r.out, "");
+    }
+    // Any other single character is taken, an Arabic decimal separator among them.
+    const ProcessResult arabic =
+        RunProcess(PORTCALC_CLI, {"--stroke", "54\u066B5", "--rod", "110", "--timing", "190", "--decimal", "\u066B"});
+    EXPECT_EQ(arabic.out, "28\u066B2772663696821\n");
+}
+
+TEST(TwinUsage, ArgumentsEchoedInUsageErrorsAreEscaped)
+{
+    const ProcessResult r = RunProcess(PORTCALC_CLI, {"--\x1b[2J"});
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::Usage));
+    EXPECT_EQ(r.err.rfind("portcalc-cli: unknown argument '--\\x1b[2J'\n", 0), 0U) << r.err;
+}
+
+// A result that never arrived is no success: a full disk, a closed stdout, a
+// reader that has gone away with SIGPIPE ignored.
+TEST(TwinOutput, LostOutputIsAFailureSaidOnStderr)
+{
+    const std::vector<std::string> args = {"--stroke", "54.5", "--rod", "110", "--timing", "190"};
+    const struct {
+        const char* name;
+        StdoutTo to;
+        const char* why;
+    } cases[] = {
+        {"DevFull", StdoutTo::DevFull, "No space left on device"},
+        {"Closed", StdoutTo::Closed, "Bad file descriptor"},
+        {"ReaderGone", StdoutTo::ReaderGone, "Broken pipe"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = RunProcess(PORTCALC_CLI, args, {}, {.stdoutTo = c.to, .ignoreSigpipe = true});
+        EXPECT_EQ(r.exitCode, Code(ExitStatus::OutputLost)) << c.name;
+        EXPECT_EQ(r.err, std::string("portcalc-cli: the output could not be written: ") + c.why + "\n") << c.name;
+    }
+    // --help is output too.
+    const ProcessResult help = RunProcess(PORTCALC_CLI, {"--help"}, {}, {.stdoutTo = StdoutTo::DevFull});
+    EXPECT_EQ(help.exitCode, Code(ExitStatus::OutputLost));
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the address sanitizer reserves more address space than any limit allows
+TEST(TwinOutput, RunningOutOfMemoryIsOneClearLine)
+{
+    // As `ulimit -v 51000` with a 131,000-digit entry.
+    const std::string digits(131000, '5');
+    const ProcessResult r = RunProcess(PORTCALC_CLI, {"--stroke", digits, "--rod", "110", "--timing", "190"}, {},
+                                       {.addressSpaceLimit = 51000UL * 1024});
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::OutOfMemory)) << r.err.substr(0, 200);
+    EXPECT_EQ(r.err, "portcalc-cli: out of memory\n");
+    EXPECT_EQ(r.out, "");
+}
+#endif
 
 }  // namespace
 
@@ -117,17 +198,18 @@ TEST(TwinHostile, AnswersEachEntryLikeTheWindow)
             PORTCALC_CLI, {"--decimal", ",", "--stroke", entry.text, "--rod", "110", "--timing", "190", "--squish", "1,2"});
         switch (entry.outcome) {
         case HostileEntry::Result:
-            EXPECT_EQ(r.exitCode, 0);
+            EXPECT_EQ(r.exitCode, Code(ExitStatus::Result));
             EXPECT_EQ(r.out, entry.result + "\n");
             break;
         case HostileEntry::Warning:
-            EXPECT_EQ(r.exitCode, 3);
+            EXPECT_EQ(r.exitCode, Code(ExitStatus::MissingEntry));
             EXPECT_EQ(r.out, "");
             break;
         case HostileEntry::Rejected:
         case HostileEntry::Overflow:
-            EXPECT_EQ(r.exitCode, 1);
-            EXPECT_EQ(r.err, entry.BoxText() + "\n");
+            EXPECT_EQ(r.exitCode, Code(ExitStatus::Error));
+            // Typed control characters come out escaped: nothing typed steers the terminal.
+            EXPECT_EQ(r.err, entry.TerminalText() + "\n");
             EXPECT_EQ(r.out, "");
             break;
         }

@@ -4,11 +4,13 @@
 
 #include "number_text.h"
 
+namespace portcalc::test {
+
 // Rewrites a text written with ',' for the given separator, so one table of
 // cases serves every separator.
-inline std::string WithSeparator(const std::string& text, portcalc::DecimalSeparator separator)
+inline std::string WithSeparator(const std::string& text, calc::DecimalSeparator separator)
 {
-    const std::string sep = portcalc::SeparatorText(separator);
+    const std::string sep = calc::SeparatorText(separator);
     std::string out;
     for (char c : text) {
         if (c == ',') {
@@ -19,3 +21,5 @@ inline std::string WithSeparator(const std::string& text, portcalc::DecimalSepar
     }
     return out;
 }
+
+}  // namespace portcalc::test

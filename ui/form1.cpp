@@ -1,50 +1,17 @@
 #include "form1.h"
 
-#include <map>
-#include <string>
-
-#include "calculate.h"
-#include "errors.h"
 #include "form1_texts.h"
 #include "form_calculation_view.h"
+#include "form_description.h"
 #include "form_loader.h"
 #include "vcl/application.h"
 #include "vcl/message_box.h"
 
-using namespace portcalc::ui;
+namespace portcalc::ui {
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-using Handler = void (TForm1::*)(vcl::TObject*);
-
-// The handlers the window description may bind events to, by name.
-const std::map<std::string, Handler>& PublishedHandlers()
-{
-    static const std::map<std::string, Handler> handlers = {
-        {"btnEndeClick", &TForm1::btnEndeClick},
-        {"btnNeuClick", &TForm1::btnNeuClick},
-        {"btnBerechnenClick", &TForm1::btnBerechnenClick},
-        {"N11Click", &TForm1::N11Click},
-        {"N21Click", &TForm1::N21Click},
-        {"Abbreviations1Click", &TForm1::Abbreviations1Click},
-        {"Abbreviations2Click", &TForm1::Abbreviations2Click},
-        {"KanalGrad1Click", &TForm1::KanalGrad1Click},
-        {"GradKanal1Click", &TForm1::GradKanal1Click},
-    };
-    return handlers;
-}
-
-template <typename T>
-T* Component(const vcl::TForm& form, const char* name)
-{
-    auto* component = dynamic_cast<T*>(form.FindComponent(name));
-    if (component == nullptr) {
-        throw portcalc::Exception(std::string("Formular: keine Komponente ") + name);
-    }
-    return component;
-}
 
 void SetPlaced(vcl::TLabel* label, const PlacedCaption& text)
 {
@@ -52,63 +19,67 @@ void SetPlaced(vcl::TLabel* label, const PlacedCaption& text)
     label->SetLeft(text.left);
 }
 
+void ShowHelp(const HelpBox& help)
+{
+    vcl::Application->MessageBox(help.text, help.caption, vcl::MB_ICONINFORMATION | vcl::MB_OK);
+}
+
 }  // namespace
 
-TForm1::TForm1() : vcl::TForm("Form1")
+TForm1::TForm1(SeparatorSource separator)
+    : vcl::TForm(Form1Description().name), separator_(std::move(separator))
 {
-    LoadForm(*this, Form1Description(), [this](const std::string& name) -> vcl::TNotifyEvent {
-        const auto found = PublishedHandlers().find(name);
-        if (found == PublishedHandlers().end()) {
-            return {};
-        }
-        return [this, method = found->second](vcl::TObject* sender) { (this->*method)(sender); };
-    });
-    lblTop = Component<vcl::TLabel>(*this, "lblTop");
-    lblHub = Component<vcl::TLabel>(*this, "lblHub");
-    edtHub = Component<vcl::TEdit>(*this, "edtHub");
-    lblPleul = Component<vcl::TLabel>(*this, "lblPleul");
-    edtPleul = Component<vcl::TEdit>(*this, "edtPleul");
-    lblX = Component<vcl::TLabel>(*this, "lblX");
-    lblSquish = Component<vcl::TLabel>(*this, "lblSquish");
-    edtSteuer = Component<vcl::TEdit>(*this, "edtSteuer");
-    edtSquish = Component<vcl::TEdit>(*this, "edtSquish");
-    btnBerechnen = Component<vcl::TButton>(*this, "btnBerechnen");
-    btnNeu = Component<vcl::TButton>(*this, "btnNeu");
-    btnEnde = Component<vcl::TButton>(*this, "btnEnde");
-    imgLogo = Component<vcl::TImage>(*this, "imgLogo");
-    MainMenu1 = Component<vcl::TMainMenu>(*this, "MainMenu1");
-    Sprachwahl = Component<vcl::TMenuItem>(*this, "Sprachwahl");
-    N11 = Component<vcl::TMenuItem>(*this, "N11");
-    N21 = Component<vcl::TMenuItem>(*this, "N21");
-    HelpHilfe1 = Component<vcl::TMenuItem>(*this, "HelpHilfe1");
-    Abbreviations1 = Component<vcl::TMenuItem>(*this, "Abbreviations1");
-    Abbreviations2 = Component<vcl::TMenuItem>(*this, "Abbreviations2");
-    Tool1 = Component<vcl::TMenuItem>(*this, "Tool1");
-    GradKanal1 = Component<vcl::TMenuItem>(*this, "GradKanal1");
-    KanalGrad1 = Component<vcl::TMenuItem>(*this, "KanalGrad1");
-    rd1 = Component<vcl::TRadioButton>(*this, "rd1");
-    rd2 = Component<vcl::TRadioButton>(*this, "rd2");
-    rg = Component<vcl::TGroupBox>(*this, "rg");
-    lblErgebnis = Component<vcl::TLabel>(*this, "lblErgebnis");
-    lblY = Component<vcl::TLabel>(*this, "lblY");
+    LoadForm(*this, Form1Description());
+}
+
+calc::WindowState TForm1::State() const
+{
+    // The commands write only 0 and 1; should anything else appear, it reads
+    // as the second value, as the warning's language always has.
+    return {Sprache == 0 ? calc::Language::German : calc::Language::English,
+            Richtung == 0 ? calc::Direction::DegreesToMm : calc::Direction::MmToDegrees};
+}
+
+void TForm1::SetState(calc::WindowState state)
+{
+    Sprache = state.language == calc::Language::German ? 0 : 1;
+    Richtung = state.direction == calc::Direction::DegreesToMm ? 0 : 1;
 }
 
 void TForm1::btnBerechnenClick(vcl::TObject* /*Sender*/)
 {
     FormCalculationView view(*this);
-    portcalc::RunCalculation(view, {Sprache, Richtung}, vcl::Application->DecimalSeparator());
+    calc::RunCalculation(view, State(), separator_());
 }
 
-void TForm1::N11Click(vcl::TObject* /*Sender*/) { SwitchLanguage(0); }
-void TForm1::N21Click(vcl::TObject* /*Sender*/) { SwitchLanguage(1); }
-void TForm1::GradKanal1Click(vcl::TObject* /*Sender*/) { SwitchDirection(0); }
-void TForm1::KanalGrad1Click(vcl::TObject* /*Sender*/) { SwitchDirection(1); }
-
-void TForm1::SwitchLanguage(std::int32_t sprache)
+void TForm1::N11Click(vcl::TObject* /*Sender*/)
 {
-    Sprache = sprache;
-    const LanguageCaptions& language = LanguageTexts(Sprache);
-    const LanguageDirectionCaptions& direction = LanguageDirectionTexts(Sprache, Richtung);
+    SetState({calc::Language::German, State().direction});
+    WriteLanguageCaptions();
+}
+
+void TForm1::N21Click(vcl::TObject* /*Sender*/)
+{
+    SetState({calc::Language::English, State().direction});
+    WriteLanguageCaptions();
+}
+
+void TForm1::GradKanal1Click(vcl::TObject* /*Sender*/)
+{
+    SetState({State().language, calc::Direction::DegreesToMm});
+    WriteDirectionCaptions();
+}
+
+void TForm1::KanalGrad1Click(vcl::TObject* /*Sender*/)
+{
+    SetState({State().language, calc::Direction::MmToDegrees});
+    WriteDirectionCaptions();
+}
+
+void TForm1::WriteLanguageCaptions()
+{
+    const LanguageCaptions& language = LanguageTexts(State().language);
+    const LanguageDirectionCaptions& direction = LanguageDirectionTexts(State());
     SetPlaced(lblTop, direction.top);
     SetPlaced(lblHub, language.hub);
     SetPlaced(lblPleul, language.pleul);
@@ -124,56 +95,35 @@ void TForm1::SwitchLanguage(std::int32_t sprache)
     StartOver();
 }
 
-void TForm1::SwitchDirection(std::int32_t richtung)
+void TForm1::WriteDirectionCaptions()
 {
-    Richtung = richtung;
-    // The German pass always runs; in English the English pass overwrites it
-    // before the window repaints.
-    WriteDirectionPass(0);
-    if (Sprache == 1) {
-        WriteDirectionPass(1);
-    }
-}
-
-void TForm1::WriteDirectionPass(std::int32_t pass)
-{
-    const DirectionPassCaptions& texts = DirectionPassTexts(pass, Richtung);
+    // The positions of the heading and the result caption belong to the
+    // language; a direction command leaves them where they are.
+    const DirectionCaptions& texts = DirectionTexts(State());
     lblTop->SetCaption(texts.top);
     SetPlaced(lblX, texts.x);
     lblY->SetCaption(texts.y);
     StartOver();
 }
 
+// Entries and result empty, the squish clearance included: where every
+// switch and the New command leave the window.
 void TForm1::StartOver()
 {
-    lblErgebnis->SetCaption("");
     edtHub->SetText("");
     edtPleul->SetText("");
-    edtSquish->SetText("");
     edtSteuer->SetText("");
+    lblErgebnis->SetCaption("");
+    edtSquish->SetText("");
     rd1->SetChecked(true);
 }
 
-void TForm1::btnNeuClick(vcl::TObject* /*Sender*/)
-{
-    edtHub->SetText("");
-    edtPleul->SetText("");
-    edtSteuer->SetText("");
-    lblErgebnis->SetCaption("");
-    edtSquish->SetText("");
-    lblSquish->SetVisible(true);
-    edtSquish->SetVisible(true);
-    rd1->SetChecked(true);
-}
+void TForm1::btnNeuClick(vcl::TObject* /*Sender*/) { StartOver(); }
 
 void TForm1::btnEndeClick(vcl::TObject* /*Sender*/) { Close(); }
 
-void TForm1::Abbreviations1Click(vcl::TObject* /*Sender*/)
-{
-    vcl::Application->MessageBox(GermanHelp().text, GermanHelp().caption, vcl::MB_ICONINFORMATION | vcl::MB_OK);
-}
+void TForm1::Abbreviations1Click(vcl::TObject* /*Sender*/) { ShowHelp(GermanHelp(separator_())); }
 
-void TForm1::Abbreviations2Click(vcl::TObject* /*Sender*/)
-{
-    vcl::Application->MessageBox(EnglishHelp().text, EnglishHelp().caption, vcl::MB_ICONINFORMATION | vcl::MB_OK);
-}
+void TForm1::Abbreviations2Click(vcl::TObject* /*Sender*/) { ShowHelp(EnglishHelp(separator_())); }
+
+}  // namespace portcalc::ui

@@ -1,45 +1,53 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include "calculate.h"
 #include "vcl/controls.h"
 #include "vcl/form.h"
 #include "vcl/menus.h"
+
+namespace portcalc::ui {
 
 // The main window: the components its description creates, the commands
 // bound to them, and the window's language and direction.
 class TForm1 : public vcl::TForm {
 public:
-    TForm1();
+    // Where the calculate command and the help take the decimal separator
+    // in force from; the application keeps it up to date.
+    using SeparatorSource = std::function<calc::DecimalSeparator()>;
 
-    vcl::TLabel* lblTop;
-    vcl::TLabel* lblHub;
-    vcl::TEdit* edtHub;
-    vcl::TLabel* lblPleul;
-    vcl::TEdit* edtPleul;
-    vcl::TLabel* lblX;
-    vcl::TLabel* lblSquish;
-    vcl::TEdit* edtSteuer;
-    vcl::TEdit* edtSquish;
-    vcl::TButton* btnBerechnen;
-    vcl::TButton* btnNeu;
-    vcl::TButton* btnEnde;
-    vcl::TImage* imgLogo;
-    vcl::TMainMenu* MainMenu1;
-    vcl::TMenuItem* Sprachwahl;
-    vcl::TMenuItem* N11;
-    vcl::TMenuItem* N21;
-    vcl::TMenuItem* HelpHilfe1;
-    vcl::TMenuItem* Abbreviations1;
-    vcl::TMenuItem* Abbreviations2;
-    vcl::TMenuItem* Tool1;
-    vcl::TMenuItem* GradKanal1;
-    vcl::TMenuItem* KanalGrad1;
-    vcl::TRadioButton* rd1;
-    vcl::TRadioButton* rd2;
-    vcl::TGroupBox* rg;
-    vcl::TLabel* lblErgebnis;
-    vcl::TLabel* lblY;
+    explicit TForm1(SeparatorSource separator);
+
+    vcl::TLabel* lblTop = nullptr;
+    vcl::TLabel* lblHub = nullptr;
+    vcl::TEdit* edtHub = nullptr;
+    vcl::TLabel* lblPleul = nullptr;
+    vcl::TEdit* edtPleul = nullptr;
+    vcl::TLabel* lblX = nullptr;
+    vcl::TLabel* lblSquish = nullptr;
+    vcl::TEdit* edtSteuer = nullptr;
+    vcl::TEdit* edtSquish = nullptr;
+    vcl::TButton* btnBerechnen = nullptr;
+    vcl::TButton* btnNeu = nullptr;
+    vcl::TButton* btnEnde = nullptr;
+    vcl::TImage* imgLogo = nullptr;
+    vcl::TMainMenu* MainMenu1 = nullptr;
+    vcl::TMenuItem* Sprachwahl = nullptr;
+    vcl::TMenuItem* N11 = nullptr;
+    vcl::TMenuItem* N21 = nullptr;
+    vcl::TMenuItem* HelpHilfe1 = nullptr;
+    vcl::TMenuItem* Abbreviations1 = nullptr;
+    vcl::TMenuItem* Abbreviations2 = nullptr;
+    vcl::TMenuItem* Tool1 = nullptr;
+    vcl::TMenuItem* GradKanal1 = nullptr;
+    vcl::TMenuItem* KanalGrad1 = nullptr;
+    vcl::TRadioButton* rd1 = nullptr;
+    vcl::TRadioButton* rd2 = nullptr;
+    vcl::TGroupBox* rg = nullptr;
+    vcl::TLabel* lblErgebnis = nullptr;
+    vcl::TLabel* lblY = nullptr;
 
     void btnEndeClick(vcl::TObject* Sender);
     void btnNeuClick(vcl::TObject* Sender);
@@ -51,17 +59,21 @@ public:
     void KanalGrad1Click(vcl::TObject* Sender);
     void GradKanal1Click(vcl::TObject* Sender);
 
-    std::int32_t CurrentSprache() const { return Sprache; }
-    std::int32_t CurrentRichtung() const { return Richtung; }
+    // Sprache and Richtung as the rest of the program speaks of them.
+    calc::WindowState State() const;
 
 private:
-    void SwitchLanguage(std::int32_t sprache);
-    void SwitchDirection(std::int32_t richtung);
-    void WriteDirectionPass(std::int32_t pass);
+    void SetState(calc::WindowState state);
+    void WriteLanguageCaptions();
+    void WriteDirectionCaptions();
     void StartOver();
 
+    // 0 German, 1 English; 0 degrees to mm, 1 mm to degrees.
     std::int32_t Sprache = 0;
     std::int32_t Richtung = 0;
+    SeparatorSource separator_;
 };
 
 extern TForm1* Form1;
+
+}  // namespace portcalc::ui

@@ -1,9 +1,17 @@
 #include "form1_texts.h"
 
+#include <cstddef>
+
 namespace portcalc::ui {
 namespace {
 
-// Indexed [sprache].
+using calc::Direction;
+using calc::Language;
+
+std::size_t Index(Language language) { return language == Language::German ? 0 : 1; }
+std::size_t Index(Direction direction) { return direction == Direction::DegreesToMm ? 0 : 1; }
+
+// Indexed [language].
 const LanguageCaptions kLanguage[2] = {
     {{"Hub in mm", 160}, {"Pleullänge in mm", 128}, {"Quetschspalte in mm (optional)", 64},
      "QS mitberechnen?", "Ja", "Nein", "Berechnen", "Neu", "Ende"},
@@ -11,7 +19,7 @@ const LanguageCaptions kLanguage[2] = {
      "Calculate with SQ?", "Yes", "No", "Calculate", "New", "Close"},
 };
 
-// Indexed [sprache][richtung]. The German caption for degrees to mm has two
+// Indexed [language][direction]. The German caption for degrees to mm has two
 // leading blanks and stands further left than the direction command puts it.
 const LanguageDirectionCaptions kLanguageDirection[2][2] = {
     {
@@ -32,9 +40,9 @@ const LanguageDirectionCaptions kLanguageDirection[2][2] = {
     },
 };
 
-// Indexed [pass][richtung]. The English heading for degrees to mm differs
+// Indexed [language][direction]. The English heading for degrees to mm differs
 // from the one the language command writes.
-const DirectionPassCaptions kDirectionPass[2][2] = {
+const DirectionCaptions kDirection[2][2] = {
     {
         {"Umrechnung Steuerzeit (in °) in Kanalöffnung (in mm n. OT)", {"Steuerzeit in °", 144}, "Ergebnis in mm ="},
         {"Umrechnung Kanalöffnung (in mm n. OT) in Steuerzeit (in °)",
@@ -49,42 +57,52 @@ const DirectionPassCaptions kDirectionPass[2][2] = {
     },
 };
 
-std::size_t Index(std::int32_t value) { return value == 0 ? 0 : 1; }
+// "','" and "'.'" of the help texts, for the separator in force.
+struct SeparatorAdvice {
+    std::string use;
+    std::string notThis;
+};
+
+SeparatorAdvice AdviceFor(calc::DecimalSeparator separator)
+{
+    if (separator == U',') {
+        return {"','", "'.'"};
+    }
+    return {"'" + calc::SeparatorText(separator) + "'", separator == U'.' ? "','" : "'.'"};
+}
 
 }  // namespace
 
-const LanguageCaptions& LanguageTexts(std::int32_t sprache) { return kLanguage[Index(sprache)]; }
+const LanguageCaptions& LanguageTexts(Language language) { return kLanguage[Index(language)]; }
 
-const LanguageDirectionCaptions& LanguageDirectionTexts(std::int32_t sprache, std::int32_t richtung)
+const LanguageDirectionCaptions& LanguageDirectionTexts(calc::WindowState state)
 {
-    return kLanguageDirection[Index(sprache)][Index(richtung)];
+    return kLanguageDirection[Index(state.language)][Index(state.direction)];
 }
 
-const DirectionPassCaptions& DirectionPassTexts(std::int32_t pass, std::int32_t richtung)
+const DirectionCaptions& DirectionTexts(calc::WindowState state)
 {
-    return kDirectionPass[Index(pass)][Index(richtung)];
+    return kDirection[Index(state.language)][Index(state.direction)];
 }
 
-const HelpBox& GermanHelp()
+HelpBox GermanHelp(calc::DecimalSeparator separator)
 {
-    static const HelpBox box{"HILFE",
-                             "Wichtig:\n"
-                             "Bitte in den Eingabefeldern nur ',' verwenden, kein '.'\n"
-                             "\n"
-                             "Abkürzungen:\n"
-                             "OT = [O]berer [T]otpunkt, QS = [Q]uetsch[s]palte, n = [n]ach "};
-    return box;
+    const SeparatorAdvice advice = AdviceFor(separator);
+    return {"HILFE", "Wichtig:\n"
+                     "Bitte in den Eingabefeldern nur " + advice.use + " verwenden, kein " + advice.notThis + "\n"
+                     "\n"
+                     "Abkürzungen:\n"
+                     "OT = [O]berer [T]otpunkt, QS = [Q]uetsch[s]palte, n = [n]ach "};
 }
 
-const HelpBox& EnglishHelp()
+HelpBox EnglishHelp(calc::DecimalSeparator separator)
 {
-    static const HelpBox box{"HELP",
-                             "Important:\n"
-                             "Please just use ',' no '.' in the inputfields\n"
-                             "\n"
-                             "Abbreviations:\n"
-                             "IN = [IN]CH | DC = Top [D]ead [C]entre | SQ = [Sq]uish | a = [a]fter"};
-    return box;
+    const SeparatorAdvice advice = AdviceFor(separator);
+    return {"HELP", "Important:\n"
+                    "Please just use " + advice.use + " no " + advice.notThis + " in the inputfields\n"
+                    "\n"
+                    "Abbreviations:\n"
+                    "IN = [IN]CH | DC = Top [D]ead [C]entre | SQ = [Sq]uish | a = [a]fter"};
 }
 
 }  // namespace portcalc::ui

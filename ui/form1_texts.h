@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "calculate.h"
 
 // Every caption the window shows in either language and direction, in one
 // place. The window starts with the German captions for degrees to mm.
@@ -33,8 +34,9 @@ struct LanguageDirectionCaptions {
     PlacedCaption y;
 };
 
-// One pass of a direction command: it moves only the caption of the third entry.
-struct DirectionPassCaptions {
+// What a direction command leaves on screen: it moves only the caption of
+// the third entry.
+struct DirectionCaptions {
     std::string top;
     PlacedCaption x;
     std::string y;
@@ -45,11 +47,18 @@ struct HelpBox {
     std::string text;
 };
 
-const LanguageCaptions& LanguageTexts(std::int32_t sprache);
-const LanguageDirectionCaptions& LanguageDirectionTexts(std::int32_t sprache, std::int32_t richtung);
-// pass 0 is the German pass, which every direction command writes first; pass 1 the English one.
-const DirectionPassCaptions& DirectionPassTexts(std::int32_t pass, std::int32_t richtung);
-const HelpBox& GermanHelp();
-const HelpBox& EnglishHelp();
+const LanguageCaptions& LanguageTexts(calc::Language language);
+const LanguageDirectionCaptions& LanguageDirectionTexts(calc::WindowState state);
+// The direction command writes the German captions first in every language,
+// and in English overwrites them before the window repaints: these are the
+// ones that stay.
+const DirectionCaptions& DirectionTexts(calc::WindowState state);
+
+// The help texts were written for ',' as the separator, and read so
+// unchanged there. Where another separator is in force they name it in
+// place of ',' and the other one of ',' and '.' in place of '.', so
+// following the advice does not make every decimal entry fail.
+HelpBox GermanHelp(calc::DecimalSeparator separator);
+HelpBox EnglishHelp(calc::DecimalSeparator separator);
 
 }  // namespace portcalc::ui

@@ -4,13 +4,15 @@
 #include "vcl/application.h"
 #include "vcl/message_box.h"
 
-std::string FormCalculationView::EntryText(portcalc::EntryField field) const
+namespace portcalc::ui {
+
+std::string FormCalculationView::EntryText(calc::EntryField field) const
 {
     switch (field) {
-    case portcalc::EntryField::Hub: return form_.edtHub->Text();
-    case portcalc::EntryField::Pleul: return form_.edtPleul->Text();
-    case portcalc::EntryField::Steuer: return form_.edtSteuer->Text();
-    case portcalc::EntryField::Squish: return form_.edtSquish->Text();
+    case calc::EntryField::Hub: return form_.edtHub->Text();
+    case calc::EntryField::Pleul: return form_.edtPleul->Text();
+    case calc::EntryField::Steuer: return form_.edtSteuer->Text();
+    case calc::EntryField::Squish: return form_.edtSquish->Text();
     }
     return {};
 }
@@ -20,7 +22,9 @@ bool FormCalculationView::SquishIncluded() const { return form_.rd1->Checked(); 
 bool FormCalculationView::SquishExcluded() const { return form_.rd2->Checked(); }
 void FormCalculationView::ShowResult(const std::string& text) { form_.lblErgebnis->SetCaption(text); }
 
-void FormCalculationView::ShowWarning(const portcalc::Warning& warning)
+void FormCalculationView::ShowWarning(const calc::Warning& warning)
 {
     vcl::Application->MessageBox(warning.text, warning.caption, vcl::MB_ICONWARNING | vcl::MB_OK);
 }
+
+}  // namespace portcalc::ui

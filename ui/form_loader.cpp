@@ -5,81 +5,100 @@
 #include <algorithm>
 
 #include "errors.h"
+#include "form1.h"
 #include "resources.h"
-#include "vcl/controls.h"
 #include "vcl/jpeg_image.h"
-#include "vcl/menus.h"
 
 namespace portcalc::ui {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) { throw Exception("Formular: " + what); }
+[[noreturn]] void Fail(const std::string& what) { throw calc::Exception("Formular: " + what); }
 
-QWidget* ParentWidget(const vcl::TForm& form, const std::string& parent)
+vcl::TNotifyEvent Bound(TForm1& form, Handler handler)
 {
-    if (parent.empty()) {
+    return [&form, handler](vcl::TObject* sender) { (form.*handler)(sender); };
+}
+
+vcl::TControl* ControlIn(const TForm1& form, const ControlSlot& slot)
+{
+    return std::visit([&form](auto member) -> vcl::TControl* { return form.*member; }, slot);
+}
+
+QWidget* ParentWidget(const TForm1& form, const ControlDescription& c)
+{
+    if (c.parent == nullptr) {
         return form.Client();
     }
-    auto* control = dynamic_cast<vcl::TControl*>(form.FindComponent(parent));
-    if (control == nullptr) {
-        Fail("unknown parent " + parent);
+    const vcl::TGroupBox* parent = form.*c.parent;
+    if (parent == nullptr) {
+        Fail(std::string("the parent of ") + c.name + " is created after it");
     }
-    return control->Widget();
+    return parent->Widget();
 }
 
-vcl::TControl* CreateControl(vcl::TForm& form, const ControlDescription& c)
+// One overload per kind of control; the slot's type picks it.
+vcl::TControl* Create(TForm1& form, Member<vcl::TLabel> slot, const ControlDescription& c, QWidget* parent)
 {
-    QWidget* parent = ParentWidget(form, c.parent);
-    switch (c.kind) {
-    case ControlKind::Label: {
-        auto* label = form.Create<vcl::TLabel>(c.name, parent);
-        if (c.font) {
-            label->SetFont(*c.font);
-        }
-        label->SetBounds(c.left, c.top, c.width, c.height);
-        label->SetCaption(c.caption);
-        return label;
+    auto* label = form.*slot = form.Create<vcl::TLabel>(c.name, parent);
+    // A label sizes itself to its caption in its font, keeping its left and
+    // top edge: font and bounds must be in place before the caption is set.
+    if (c.font) {
+        label->SetFont(*c.font);
     }
-    case ControlKind::Edit: {
-        auto* edit = form.Create<vcl::TEdit>(c.name, parent);
-        edit->SetText(c.caption);
-        return edit;
-    }
-    case ControlKind::Button: {
-        auto* button = form.Create<vcl::TButton>(c.name, parent);
-        button->SetCaption(c.caption);
-        return button;
-    }
-    case ControlKind::GroupBox: {
-        auto* box = form.Create<vcl::TGroupBox>(c.name, parent);
-        box->SetCaption(c.caption);
-        return box;
-    }
-    case ControlKind::RadioButton: {
-        auto* radio = form.Create<vcl::TRadioButton>(c.name, parent);
-        radio->SetCaption(c.caption);
-        radio->SetChecked(c.checked);
-        return radio;
-    }
-    case ControlKind::Image: {
-        auto* image = form.Create<vcl::TImage>(c.name, parent);
-        const auto picture = res::Find(c.caption);
-        image->SetPicture(vcl::DecodeJpeg(picture.data(), picture.size()));
-        return image;
-    }
-    }
-    Fail("unknown kind of " + c.name);
+    label->SetBounds(c.left, c.top, c.width, c.height);
+    label->SetCaption(c.caption);
+    return label;
 }
 
-void ApplyLook(vcl::TControl& control, const ControlDescription& c)
+vcl::TControl* Create(TForm1& form, Member<vcl::TEdit> slot, const ControlDescription& c, QWidget* parent)
 {
-    if (c.font && c.kind != ControlKind::Label) {
+    auto* edit = form.*slot = form.Create<vcl::TEdit>(c.name, parent);
+    edit->SetText(c.caption);
+    return edit;
+}
+
+vcl::TControl* Create(TForm1& form, Member<vcl::TButton> slot, const ControlDescription& c, QWidget* parent)
+{
+    auto* button = form.*slot = form.Create<vcl::TButton>(c.name, parent);
+    button->SetCaption(c.caption);
+    if (c.onClick != nullptr) {
+        button->OnClick = Bound(form, c.onClick);
+    }
+    return button;
+}
+
+vcl::TControl* Create(TForm1& form, Member<vcl::TGroupBox> slot, const ControlDescription& c, QWidget* parent)
+{
+    auto* box = form.*slot = form.Create<vcl::TGroupBox>(c.name, parent);
+    box->SetCaption(c.caption);
+    return box;
+}
+
+vcl::TControl* Create(TForm1& form, Member<vcl::TRadioButton> slot, const ControlDescription& c, QWidget* parent)
+{
+    auto* radio = form.*slot = form.Create<vcl::TRadioButton>(c.name, parent);
+    radio->SetCaption(c.caption);
+    radio->SetChecked(c.checked);
+    return radio;
+}
+
+vcl::TControl* Create(TForm1& form, Member<vcl::TImage> slot, const ControlDescription& c, QWidget* parent)
+{
+    auto* image = form.*slot = form.Create<vcl::TImage>(c.name, parent);
+    const auto picture = res::Find(c.caption);
+    image->SetPicture(vcl::DecodeJpeg(picture.data(), picture.size()));
+    return image;
+}
+
+void ApplyLook(vcl::TControl& control, const ControlDescription& c, bool isLabel)
+{
+    if (c.font && !isLabel) {
         control.SetFont(*c.font);
     }
     if (c.color != vcl::TColor::clDefault) {
         control.SetColor(c.color);
     }
-    if (c.kind != ControlKind::Label) {
+    if (!isLabel) {
         control.SetBounds(c.left, c.top, c.width, c.height);
     }
     if (c.tabOrder < 0) {
@@ -87,8 +106,20 @@ void ApplyLook(vcl::TControl& control, const ControlDescription& c)
     }
 }
 
+void CreateControl(TForm1& form, const ControlDescription& c)
+{
+    const bool isButton = std::holds_alternative<Member<vcl::TButton>>(c.slot);
+    if (c.onClick != nullptr && !isButton) {
+        Fail(std::string("no click to bind on ") + c.name);
+    }
+    QWidget* parent = ParentWidget(form, c);
+    vcl::TControl* control =
+        std::visit([&](auto slot) { return Create(form, slot, c, parent); }, c.slot);
+    ApplyLook(*control, c, std::holds_alternative<Member<vcl::TLabel>>(c.slot));
+}
+
 // Tab order within a parent, entering a group where the group stands.
-void CollectTabChain(const FormDescription& d, const vcl::TForm& form, const std::string& parent,
+void CollectTabChain(const TForm1& form, const FormDescription& d, Member<vcl::TGroupBox> parent,
                      std::vector<QWidget*>& chain)
 {
     std::vector<const ControlDescription*> members;
@@ -100,65 +131,54 @@ void CollectTabChain(const FormDescription& d, const vcl::TForm& form, const std
     std::stable_sort(members.begin(), members.end(),
                      [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
     for (const ControlDescription* c : members) {
-        if (c->kind == ControlKind::GroupBox) {
-            CollectTabChain(d, form, c->name, chain);
+        if (const auto* group = std::get_if<Member<vcl::TGroupBox>>(&c->slot)) {
+            CollectTabChain(form, d, *group, chain);
         } else {
-            chain.push_back(static_cast<vcl::TControl*>(form.FindComponent(c->name))->Widget());
+            chain.push_back(ControlIn(form, c->slot)->Widget());
         }
     }
 }
 
-void CreateMenu(vcl::TForm& form, const FormDescription& d)
+void CreateMenu(TForm1& form, const FormDescription& d)
 {
-    auto* menu = form.Create<vcl::TMainMenu>(d.menu, form.Window()->menuBar());
+    vcl::TMainMenu* menu = form.*d.menuBar.slot =
+        form.Create<vcl::TMainMenu>(d.menuBar.name, form.Window()->menuBar());
     for (const MenuItemDescription& m : d.menuItems) {
-        auto* item = form.Create<vcl::TMenuItem>(m.name, m.caption);
-        if (m.parent.empty()) {
+        vcl::TMenuItem* item = form.*m.slot = form.Create<vcl::TMenuItem>(m.name, m.caption);
+        if (m.parent == nullptr) {
+            if (m.onClick != nullptr) {
+                Fail(std::string("no click to bind on the menu ") + m.name);
+            }
             item->AttachTo(*menu);
-        } else if (auto* parent = dynamic_cast<vcl::TMenuItem*>(form.FindComponent(m.parent))) {
+        } else if (vcl::TMenuItem* parent = form.*m.parent) {
             item->AttachTo(*parent);
+            if (m.onClick != nullptr) {
+                item->OnClick = Bound(form, m.onClick);
+            }
         } else {
-            Fail("unknown menu " + m.parent);
+            Fail(std::string("the menu of ") + m.name + " is created after it");
         }
-    }
-}
-
-void BindEvent(const vcl::TForm& form, const EventBinding& e, const HandlerResolver& resolve)
-{
-    vcl::TNotifyEvent handler = resolve(e.handler);
-    if (!handler || e.event != "OnClick") {
-        Fail("cannot bind " + e.component + "." + e.event + " to " + e.handler);
-    }
-    if (auto* button = dynamic_cast<vcl::TButton*>(form.FindComponent(e.component))) {
-        button->OnClick = std::move(handler);
-    } else if (auto* item = dynamic_cast<vcl::TMenuItem*>(form.FindComponent(e.component))) {
-        item->OnClick = std::move(handler);
-    } else {
-        Fail("no clickable component " + e.component);
     }
 }
 
 }  // namespace
 
-void LoadForm(vcl::TForm& form, const FormDescription& d, const HandlerResolver& resolve)
+void LoadForm(TForm1& form, const FormDescription& d)
 {
     form.SetCaption(d.caption);
     form.SetColor(d.color);
     form.SetFont(d.font);
     CreateMenu(form, d);
     for (const ControlDescription& c : d.controls) {
-        ApplyLook(*CreateControl(form, c), c);
+        CreateControl(form, c);
     }
     std::vector<QWidget*> chain;
-    CollectTabChain(d, form, "", chain);
+    CollectTabChain(form, d, nullptr, chain);
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
     if (!chain.empty()) {
         chain.front()->setFocus();  // no active control is named: the first in tab order
-    }
-    for (const EventBinding& e : d.events) {
-        BindEvent(form, e, resolve);
     }
     form.SetBounds(d.left, d.top, d.width, d.height);
     form.TrackScrollRange();

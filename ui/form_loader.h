@@ -1,19 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "form_description.h"
-#include "vcl/form.h"
 
 namespace portcalc::ui {
 
-// Finds the handler a description names; empty when the form has none.
-using HandlerResolver = std::function<vcl::TNotifyEvent(const std::string& handlerName)>;
-
-// Creates the components of a description on a form, binds their events and
-// sets the tab order. Throws portcalc::Exception when the description names
-// a parent, component or handler that does not exist.
-void LoadForm(vcl::TForm& form, const FormDescription& description, const HandlerResolver& resolve);
+// Creates the components of a description on the window, stores each in its
+// member, binds the clicks to their handlers and sets the tab order. Throws
+// calc::Exception when the description names a parent that was not created
+// before its children, or binds a click where there is none.
+void LoadForm(TForm1& form, const FormDescription& description);
 
 }  // namespace portcalc::ui

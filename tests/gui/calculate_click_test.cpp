@@ -4,8 +4,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <new>
 
 #include "form_fixture.h"
+
+using namespace portcalc;
+using namespace portcalc::test;
 
 namespace {
 
@@ -17,7 +21,7 @@ TEST_F(CalculateClick, ShowsTheResultBesideTheCaption)
     EXPECT_EQ(form->lblErgebnis->Caption(), "29,4772663696821");
     EXPECT_TRUE(recorder.boxes.empty());
 
-    QTest::mouseClick(Find("rd2"), Qt::LeftButton, {}, QPoint(5, 8));
+    ClickRadio("rd2");
     Click("btnBerechnen");
     EXPECT_EQ(form->lblErgebnis->Caption(), "28,2772663696821");
     EXPECT_EQ(form->edtSquish->Text(), "");
@@ -30,7 +34,7 @@ TEST_F(CalculateClick, MissingEntryShowsTheWarningAndChangesNothing)
     Click("btnBerechnen");
     ASSERT_EQ(recorder.boxes.size(), 1U);
     EXPECT_EQ(recorder.boxes[0].caption, "ACHTUNG");
-    EXPECT_EQ(recorder.boxes[0].flags, 48U);
+    EXPECT_EQ(recorder.boxes[0].flags, kWarningBox);
     EXPECT_EQ(recorder.boxes[0].text,
               "Bitte darauf achten das die nötigen Eingabefelder sowie die Option zum einbeziehen der "
               "Quetschspalte in die Berechnung korrekt gewählt/ausgefüllt sind");
@@ -42,9 +46,9 @@ TEST_F(CalculateClick, RejectedEntryShowsTheExceptionBoxAndTheProgramGoesOn)
     Calculate("54,5", "110", "190", "1,2");
     Calculate("abc", "xyz", "190", "1,2");
     ASSERT_EQ(recorder.boxes.size(), 1U);
-    EXPECT_EQ(recorder.boxes[0].text, "'abc' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(recorder.boxes[0].text, "'\u2068abc\u2069' ist kein gültiger Gleitkommawert.");
     EXPECT_EQ(recorder.boxes[0].caption, "Portcalc");
-    EXPECT_EQ(recorder.boxes[0].flags, unsigned{vcl::MB_ICONSTOP});
+    EXPECT_EQ(recorder.boxes[0].flags, kErrorBox);
     EXPECT_TRUE(recorder.boxes[0].ownedByApplication);
     EXPECT_EQ(form->lblErgebnis->Caption(), "29,4772663696821");
     EXPECT_TRUE(form->Window()->isVisible());
@@ -52,9 +56,9 @@ TEST_F(CalculateClick, RejectedEntryShowsTheExceptionBoxAndTheProgramGoesOn)
 
 TEST_F(CalculateClick, FloatingPointFaultLeavesTheLabelAndTheNextCalculationIsRight)
 {
-    QTest::mouseClick(Find("rd2"), Qt::LeftButton, {}, QPoint(5, 8));
+    ClickRadio("rd2");
     form->KanalGrad1Click(nullptr);  // mm to degrees; also checks "Ja" again
-    QTest::mouseClick(Find("rd2"), Qt::LeftButton, {}, QPoint(5, 8));
+    ClickRadio("rd2");
     Calculate("54,5", "110", "26", "");
     EXPECT_EQ(form->lblErgebnis->Caption(), "199,353079947631");
 
@@ -82,7 +86,7 @@ TEST_F(CalculateClick, FloatingPointFaultLeavesTheLabelAndTheNextCalculationIsRi
 TEST_F(CalculateClick, DomainErrorShowsItsBoxThenNAN)
 {
     form->KanalGrad1Click(nullptr);
-    QTest::mouseClick(Find("rd2"), Qt::LeftButton, {}, QPoint(5, 8));
+    ClickRadio("rd2");
     Calculate("54,5", "110", "60", "");
     ASSERT_EQ(recorder.boxes.size(), 1U);
     EXPECT_EQ(recorder.boxes[0].text, "acos: DOMAIN error");
@@ -98,14 +102,16 @@ TEST_F(CalculateClick, LocaleChangeAppliesToTheNextConversion)
     Calculate("54,5", "110", "190", "1,2");
     EXPECT_EQ(form->lblErgebnis->Caption(), "29,4772663696821");
     separator = U'.';
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(qApp, &change);
+    // Not before the system announces the change.
+    Calculate("54,5", "110", "190", "1,2");
+    EXPECT_EQ(form->lblErgebnis->Caption(), "29,4772663696821");
+    AnnounceSettingChange();
     Calculate("54.5", "110", "190", "1.2");
     EXPECT_EQ(form->lblErgebnis->Caption(), "29.4772663696821");
     EXPECT_TRUE(recorder.boxes.empty());
     Calculate("54,5", "110", "190", "1,2");
     ASSERT_EQ(recorder.boxes.size(), 1U);
-    EXPECT_EQ(recorder.boxes[0].text, "'54,5' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(recorder.boxes[0].text, "'\u206854,5\u2069' ist kein gültiger Gleitkommawert.");
 }
 
 TEST_F(CalculateClick, MarkupTypedIntoAFieldIsShownAsCharacters)
@@ -114,7 +120,7 @@ TEST_F(CalculateClick, MarkupTypedIntoAFieldIsShownAsCharacters)
         recorder.boxes.clear();
         Calculate(typed, "110", "190", "1,2");
         ASSERT_EQ(recorder.boxes.size(), 1U);
-        EXPECT_EQ(recorder.boxes[0].text, std::string("'") + typed + "' ist kein gültiger Gleitkommawert.");
+        EXPECT_EQ(recorder.boxes[0].text, std::string("'\u2068") + typed + "\u2069' ist kein gültiger Gleitkommawert.");
     }
     // Labels never interpret markup either.
     auto* result = qobject_cast<QLabel*>(Find("lblErgebnis"));
@@ -140,27 +146,8 @@ TEST_F(CalculateClick, TheQtBoxShowsTextAsPlainText)
     });
     Calculate("<img src=x>", "110", "190", "1,2");
     vcl::SetMessageBoxSink(std::move(recording));
-    EXPECT_EQ(shownText.toStdString(), "'<img src=x>' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(shownText.toStdString(), "'\u2068<img src=x>\u2069' ist kein gültiger Gleitkommawert.");
     EXPECT_EQ(shownFormat, Qt::PlainText);
-}
-
-TEST(ApplicationTitle, DerivedFromTheExecutableName)
-{
-    const struct {
-        const char* path;
-        const char* title;
-        const char* exeName;
-    } cases[] = {
-        {"/usr/bin/PORTCALC.EXE", "Portcalc", "PORTCALC.EXE"},
-        {"/opt/myTool.Setup.exe", "mytool", "myTool.Setup.exe"},
-        {"/usr/local/bin/portcalc", "portcalc", "portcalc"},
-        {"relative/ÜBER.bin", "Über", "ÜBER.bin"},
-        {"/x/.hidden", "", ".hidden"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(vcl::ApplicationTitleFromPath(c.path), c.title) << c.path;
-        EXPECT_EQ(vcl::ExecutableFileName(c.path), c.exeName) << c.path;
-    }
 }
 
 TEST_F(CalculateClick, AnythingThrownThatIsNoErrorObjectShowsAnEmptyBox)
@@ -172,26 +159,29 @@ TEST_F(CalculateClick, AnythingThrownThatIsNoErrorObjectShowsAnEmptyBox)
     EXPECT_EQ(recorder.boxes[0].caption, "Portcalc");
 }
 
-}  // namespace
 
-namespace {
-
-class BrokenForm : public vcl::TForm {
-public:
-    BrokenForm() : vcl::TForm("Broken") { throw portcalc::Exception("Fenster kaputt"); }
-};
-
-TEST(StartUp, AFormThatCannotBeCreatedIsShownAndTheLoopDoesNotRun)
+// Running out of memory in a command is one clear box, and the program goes on.
+TEST_F(CalculateClick, OutOfMemoryIsShownAndTheProgramGoesOn)
 {
-    MessageBoxRecorder recorder;
-    vcl::TApplication application("/usr/bin/portcalc", [] { return U'.'; });
-    BrokenForm* broken = nullptr;
-    application.Guarded([&] { application.CreateForm(broken); });
-    application.Run();  // returns at once: there is no main window to show
-    EXPECT_EQ(broken, nullptr);
+    form->btnNeu->OnClick = [](vcl::TObject*) { throw std::bad_alloc(); };
+    Click("btnNeu");
     ASSERT_EQ(recorder.boxes.size(), 1U);
-    EXPECT_EQ(recorder.boxes[0].text, "Fenster kaputt.");
-    EXPECT_EQ(recorder.boxes[0].caption, "portcalc");
+    EXPECT_EQ(recorder.boxes[0].text, "Zu wenig Arbeitsspeicher.");
+    EXPECT_EQ(recorder.boxes[0].caption, "Portcalc");
+    recorder.boxes.clear();
+    Calculate("54,5", "110", "190", "1,2");
+    EXPECT_EQ(form->lblErgebnis->Caption(), "29,4772663696821");
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// A right-to-left override typed after a number reverses nothing after it:
+// the box isolates the typed text, which it still quotes unchanged.
+TEST_F(CalculateClick, TypedDirectionMarksStayInsideTheQuote)
+{
+    Calculate("54.5\u202E", "110", "190", "1,2");
+    ASSERT_EQ(recorder.boxes.size(), 1U);
+    const QString shown = QString::fromStdString(recorder.boxes[0].text);
+    EXPECT_EQ(shown, QString::fromUtf8("'\u206854.5\u202E\u2069' ist kein gültiger Gleitkommawert."));
 }
 
 }  // namespace

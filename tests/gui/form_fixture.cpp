@@ -2,8 +2,42 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QTest>
+
+namespace portcalc::test {
+
+void FormTest::SetUp()
+{
+    application = std::make_unique<vcl::TApplication>("/opt/tools/PORTCALC.EXE");
+    separatorInForce_ = std::make_unique<app::SeparatorInForce>([this] { return separator; });
+    separatorInForce_->FollowChangesOf(*application);
+    mathErrorDisplay_.emplace(&calc::SetMathErrorDisplay, calc::MathErrorDisplay{});
+    app::ShowMathErrorsInBoxes(application->ExeName());
+    application->CreateForm(form, separatorInForce_->Source());
+    form->Show();
+    QApplication::processEvents();
+}
+
+void FormTest::TearDown()
+{
+    form = nullptr;
+    application.reset();
+    ui::Form1 = nullptr;
+    separatorInForce_.reset();
+    mathErrorDisplay_.reset();
+}
+
+void FormTest::Calculate(const std::string& hub, const std::string& pleul, const std::string& steuer,
+                         const std::string& squish)
+{
+    form->edtHub->SetText(hub);
+    form->edtPleul->SetText(pleul);
+    form->edtSteuer->SetText(steuer);
+    form->edtSquish->SetText(squish);
+    Click("btnBerechnen");
+}
 
 QWidget* FormTest::Find(const char* objectName) const
 {
@@ -20,3 +54,18 @@ void FormTest::Click(const char* objectName)
     ASSERT_NE(action, nullptr) << objectName;
     action->trigger();
 }
+
+void FormTest::ClickRadio(const char* objectName)
+{
+    QWidget* radio = Find(objectName);
+    ASSERT_NE(radio, nullptr) << objectName;
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, 8));  // on the round mark
+}
+
+void FormTest::AnnounceSettingChange()
+{
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+}
+
+}  // namespace portcalc::test

@@ -5,76 +5,67 @@
 #include <QApplication>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "form1.h"
-#include "startup.h"
 #include "math_error.h"
 #include "number_text.h"
+#include "scoped_hook.h"
+#include "separator_in_force.h"
+#include "startup.h"
 #include "vcl/application.h"
 #include "vcl/message_box.h"
+
+namespace portcalc::test {
 
 // Records every message box instead of showing it.
 class MessageBoxRecorder {
 public:
-    MessageBoxRecorder()
-        : previous_(vcl::SetMessageBoxSink([this](const vcl::MessageBoxRequest& r) {
-              boxes.push_back(r);
-              return vcl::IDOK;
-          }))
-    {
-    }
-    ~MessageBoxRecorder() { vcl::SetMessageBoxSink(std::move(previous_)); }
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-
     std::vector<vcl::MessageBoxRequest> boxes;
 
 private:
-    vcl::MessageBoxSink previous_;
+    calc::ScopedHook<vcl::MessageBoxSink> hook_{&vcl::SetMessageBoxSink, [this](const vcl::MessageBoxRequest& r) {
+                                                     boxes.push_back(r);
+                                                     return vcl::IDOK;
+                                                 }};
 };
 
-// A fresh application object and main window for every test, with a fixed
-// separator so no test depends on the machine's regional settings.
+// The flags of each kind of box, as the window passes them.
+inline constexpr unsigned kWarningBox = vcl::MB_ICONWARNING | vcl::MB_OK;
+inline constexpr unsigned kHelpBox = vcl::MB_ICONINFORMATION | vcl::MB_OK;
+inline constexpr unsigned kErrorBox = vcl::MB_ICONSTOP | vcl::MB_OK;
+
+// A fresh application object and main window for every test. The regional
+// settings are this fixture's `separator`, read as the program reads them: at
+// start and when a change is announced, so no test depends on the machine.
 class FormTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        application = std::make_unique<vcl::TApplication>("/opt/tools/PORTCALC.EXE", [this] { return separator; });
-        previousMathDisplay = portcalc::SetMathErrorDisplay({});
-        portcalc::app::ShowMathErrorsInBoxes(application->ExeName());
-        application->CreateForm(form);
-        form->Show();
-        QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        portcalc::SetMathErrorDisplay(std::move(previousMathDisplay));
-        application.reset();
-        Form1 = nullptr;
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Types texts into the four fields as a user would, then clicks "Berechnen".
     void Calculate(const std::string& hub, const std::string& pleul, const std::string& steuer,
-                   const std::string& squish)
-    {
-        form->edtHub->SetText(hub);
-        form->edtPleul->SetText(pleul);
-        form->edtSteuer->SetText(steuer);
-        form->edtSquish->SetText(squish);
-        Click("btnBerechnen");
-    }
+                   const std::string& squish);
 
     // A real click on a button or a trigger of a menu item, found by object name.
     void Click(const char* objectName);
+    // A real mouse click on a radio button.
+    void ClickRadio(const char* objectName);
+    // Announces changed regional settings, as the system does.
+    void AnnounceSettingChange();
 
     QWidget* Find(const char* objectName) const;
 
-    portcalc::DecimalSeparator separator = U',';
+    calc::DecimalSeparator separator = U',';
     MessageBoxRecorder recorder;
     std::unique_ptr<vcl::TApplication> application;
-    TForm1* form = nullptr;
-    portcalc::MathErrorDisplay previousMathDisplay;
+    ui::TForm1* form = nullptr;
+
+private:
+    std::unique_ptr<app::SeparatorInForce> separatorInForce_;
+    std::optional<calc::ScopedHook<calc::MathErrorDisplay>> mathErrorDisplay_;
 };
+
+}  // namespace portcalc::test

@@ -15,7 +15,7 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    portcalc::fpu::InitializeFloatingPoint();
+    portcalc::calc::InitializeFloatingPoint();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -14,8 +14,12 @@
 #include <unistd.h>
 
 #include "errors.h"
+#include "expected_captions.h"
 #include "form_fixture.h"
 #include "hostile_entries.h"
+
+using namespace portcalc;
+using namespace portcalc::test;
 
 namespace {
 
@@ -34,41 +38,6 @@ long ResidentKilobytes()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-struct Placed {
-    std::string caption;
-    int left;
-};
-
-// What the heading, the third caption and the result caption read in each
-// state, and whether a language command or a direction command wrote last.
-struct ExpectedCaptions {
-    Placed top, x, y;
-};
-
-ExpectedCaptions Expected(int sprache, int richtung, bool languageWroteLast)
-{
-    if (sprache == 0) {
-        if (richtung == 0) {
-            return {{"Umrechnung Steuerzeit (in °) in Kanalöffnung (in mm n. OT)", 40},
-                    languageWroteLast ? Placed{"  Steuerzeit in °", 138} : Placed{"Steuerzeit in °", 144},
-                    {"Ergebnis in mm =", 64}};
-        }
-        return {{"Umrechnung Kanalöffnung (in mm n. OT) in Steuerzeit (in °)", 40},
-                {"Abstand der Kanaloberkante von OT in mm", 5},
-                {"Ergebnis in ° =", 64}};
-    }
-    if (richtung == 0) {
-        return {{languageWroteLast ? "Conversion port time (in °) to channel opening (in mm a. TDC)"
-                                   : "Conversion time areas (in °) in channel opening (in mm a. TDC)",
-                 25},
-                {"Port time in °", 150},
-                {"Result in mm =", 52}};
-    }
-    return {{"Conversion channel opening (in mm a. TDC) in port time (in °)", 25},
-            {"Distance of the upper channeledge from TDC", 0},
-            {"Result in ° =", 52}};
-}
-
 bool IsDisplayText(const std::string& text)
 {
     if (text.empty() || text == "NAN" || text == "INF" || text == "-INF") {
@@ -76,11 +45,11 @@ bool IsDisplayText(const std::string& text)
     }
     for (char32_t sep : {U',', U'.'}) {
         try {
-            const double value = portcalc::NarrowToDouble(portcalc::TextToNumber(text, sep));
-            if (portcalc::NumberToText(value, sep) == text) {
+            const double value = calc::NarrowToDouble(calc::TextToNumber(text, sep));
+            if (calc::NumberToText(value, sep) == text) {
                 return true;
             }
-        } catch (const portcalc::Exception&) {
+        } catch (const calc::Exception&) {
         }
     }
     return false;
@@ -128,8 +97,7 @@ TEST_F(Monkey, RandomActionsKeepTheWindowConsistent)
     vcl::TEdit* const edits[] = {form->edtHub, form->edtPleul, form->edtSteuer, form->edtSquish};
     const char* const menuItems[] = {"N11", "N21", "GradKanal1", "KanalGrad1", "Abbreviations1", "Abbreviations2"};
 
-    int sprache = 0;
-    int richtung = 0;
+    calc::WindowState state;
     bool languageWroteLast = false;
     long residentAfterWarmUp = 0;
 
@@ -178,7 +146,7 @@ TEST_F(Monkey, RandomActionsKeepTheWindowConsistent)
         case 7:
         case 8: {
             const char* radio = action == 7 ? "rd1" : "rd2";
-            QTest::mouseClick(Find(radio), Qt::LeftButton, {}, QPoint(5, 8));
+            ClickRadio(radio);
             did = radio;
             break;
         }
@@ -188,10 +156,10 @@ TEST_F(Monkey, RandomActionsKeepTheWindowConsistent)
             const std::size_t item = Pick(std::size(menuItems));
             Click(menuItems[item]);
             if (item < 2) {
-                sprache = static_cast<int>(item);
+                state.language = item == 0 ? calc::Language::German : calc::Language::English;
                 languageWroteLast = true;
             } else if (item < 4) {
-                richtung = static_cast<int>(item - 2);
+                state.direction = item == 2 ? calc::Direction::DegreesToMm : calc::Direction::MmToDegrees;
                 languageWroteLast = false;
             }
             did = menuItems[item];
@@ -199,8 +167,7 @@ TEST_F(Monkey, RandomActionsKeepTheWindowConsistent)
         }
         case 12: {
             separator = separator == U',' ? U'.' : U',';
-            QEvent change(QEvent::LocaleChange);
-            QApplication::sendEvent(qApp, &change);
+            AnnounceSettingChange();
             did = "locale change";
             break;
         }
@@ -212,18 +179,15 @@ TEST_F(Monkey, RandomActionsKeepTheWindowConsistent)
 
         SCOPED_TRACE("step " + std::to_string(step) + ": " + did);
         ASSERT_NE(form->rd1->Checked(), form->rd2->Checked()) << "exactly one option must be checked";
-        ASSERT_EQ(form->CurrentSprache(), sprache);
-        ASSERT_EQ(form->CurrentRichtung(), richtung);
+        ASSERT_EQ(form->State(), state);
         ASSERT_TRUE(IsDisplayText(form->lblErgebnis->Caption())) << form->lblErgebnis->Caption();
-        const ExpectedCaptions expected = Expected(sprache, richtung, languageWroteLast);
-        ASSERT_EQ(form->lblTop->Caption(), expected.top.caption);
-        ASSERT_EQ(form->lblTop->Left(), expected.top.left);
-        ASSERT_EQ(form->lblX->Caption(), expected.x.caption);
-        ASSERT_EQ(form->lblX->Left(), expected.x.left);
-        ASSERT_EQ(form->lblY->Caption(), expected.y.caption);
-        ASSERT_EQ(form->lblY->Left(), expected.y.left);
-        ASSERT_EQ(form->btnBerechnen->Caption(), sprache == 0 ? "Berechnen" : "Calculate");
-        ASSERT_EQ(form->lblHub->Left(), sprache == 0 ? 160 : 148);
+        const StateCaptions expected = ExpectedStateCaptions(state, languageWroteLast);
+        ASSERT_EQ((Placed{form->lblTop->Caption(), form->lblTop->Left()}), expected.top);
+        ASSERT_EQ((Placed{form->lblX->Caption(), form->lblX->Left()}), expected.x);
+        ASSERT_EQ((Placed{form->lblY->Caption(), form->lblY->Left()}), expected.y);
+        const LanguageRow& language = ExpectedLanguageCaptions(state.language);
+        ASSERT_EQ(form->btnBerechnen->Caption(), language.calculate);
+        ASSERT_EQ(form->lblHub->Left(), language.hub.left);
         for (const vcl::MessageBoxRequest& box : recorder.boxes) {
             ASSERT_TRUE(knownCaptions.contains(box.caption)) << box.caption;
         }

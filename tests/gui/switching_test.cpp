@@ -2,13 +2,20 @@
 #include <QMenuBar>
 #include <ostream>
 
+#include "expected_captions.h"
 #include "form_fixture.h"
 
 namespace {
 
+using namespace portcalc;
+using namespace portcalc::test;
+using calc::Direction;
+using calc::Language;
+using calc::WindowState;
+
 enum class Command { Deutsch, English, DegreesToMm, MmToDegrees };
 
-void Issue(TForm1& form, Command command)
+void Issue(ui::TForm1& form, Command command)
 {
     switch (command) {
     case Command::Deutsch: form.N11Click(nullptr); break;
@@ -18,71 +25,42 @@ void Issue(TForm1& form, Command command)
     }
 }
 
-struct Caption {
-    std::string text;
-    int left;
-    bool operator==(const Caption&) const = default;
-};
-
-void PrintTo(const Caption& c, std::ostream* os) { *os << '"' << c.text << "\" at " << c.left; }
-
 struct StateRow {
     const char* name;
     std::vector<Command> commands;  // from the start
-    std::int32_t sprache, richtung;
-    Caption top, x, y;
+    WindowState state;
+    bool languageWroteLast;
 };
-
-const char* const kTopDeDeg = "Umrechnung Steuerzeit (in °) in Kanalöffnung (in mm n. OT)";
-const char* const kTopDeMm = "Umrechnung Kanalöffnung (in mm n. OT) in Steuerzeit (in °)";
-const char* const kTopEnMm = "Conversion channel opening (in mm a. TDC) in port time (in °)";
 
 const StateRow kStates[] = {
-    {"Start", {}, 0, 0, {kTopDeDeg, 40}, {"Steuerzeit in °", 144}, {"Ergebnis in mm =", 64}},
-    {"GermanByLanguage", {Command::Deutsch}, 0, 0, {kTopDeDeg, 40}, {"  Steuerzeit in °", 138},
-     {"Ergebnis in mm =", 64}},
-    {"GermanByLanguageThenDirection", {Command::Deutsch, Command::DegreesToMm}, 0, 0, {kTopDeDeg, 40},
-     {"Steuerzeit in °", 144}, {"Ergebnis in mm =", 64}},
-    {"GermanMmByDirection", {Command::MmToDegrees}, 0, 1, {kTopDeMm, 40},
-     {"Abstand der Kanaloberkante von OT in mm", 5}, {"Ergebnis in ° =", 64}},
-    {"GermanMmByLanguage", {Command::MmToDegrees, Command::English, Command::Deutsch}, 0, 1,
-     {kTopDeMm, 40}, {"Abstand der Kanaloberkante von OT in mm", 5}, {"Ergebnis in ° =", 64}},
-    {"EnglishByLanguage", {Command::English}, 1, 0,
-     {"Conversion port time (in °) to channel opening (in mm a. TDC)", 25}, {"Port time in °", 150},
-     {"Result in mm =", 52}},
-    {"EnglishByDirection", {Command::English, Command::MmToDegrees, Command::DegreesToMm}, 1, 0,
-     {"Conversion time areas (in °) in channel opening (in mm a. TDC)", 25}, {"Port time in °", 150},
-     {"Result in mm =", 52}},
-    {"EnglishMmByDirection", {Command::English, Command::MmToDegrees}, 1, 1, {kTopEnMm, 25},
-     {"Distance of the upper channeledge from TDC", 0}, {"Result in ° =", 52}},
-    {"EnglishMmByLanguage", {Command::MmToDegrees, Command::English}, 1, 1, {kTopEnMm, 25},
-     {"Distance of the upper channeledge from TDC", 0}, {"Result in ° =", 52}},
+    {"Start", {}, {Language::German, Direction::DegreesToMm}, false},
+    {"GermanByLanguage", {Command::Deutsch}, {Language::German, Direction::DegreesToMm}, true},
+    {"GermanByLanguageThenDirection", {Command::Deutsch, Command::DegreesToMm},
+     {Language::German, Direction::DegreesToMm}, false},
+    {"GermanMmByDirection", {Command::MmToDegrees}, {Language::German, Direction::MmToDegrees}, false},
+    {"GermanMmByLanguage", {Command::MmToDegrees, Command::English, Command::Deutsch},
+     {Language::German, Direction::MmToDegrees}, true},
+    {"EnglishByLanguage", {Command::English}, {Language::English, Direction::DegreesToMm}, true},
+    {"EnglishByDirection", {Command::English, Command::MmToDegrees, Command::DegreesToMm},
+     {Language::English, Direction::DegreesToMm}, false},
+    {"EnglishMmByDirection", {Command::English, Command::MmToDegrees}, {Language::English, Direction::MmToDegrees},
+     false},
+    {"EnglishMmByLanguage", {Command::MmToDegrees, Command::English}, {Language::English, Direction::MmToDegrees},
+     true},
 };
 
-struct LanguageRow {
-    const char* hub;
-    int hubLeft;
-    const char* pleul;
-    int pleulLeft;
-    const char* squish;
-    int squishLeft;
-    const char *group, *yes, *no, *calculate, *clear, *close;
-};
-
-const LanguageRow kGermanCaptions{"Hub in mm", 160, "Pleullänge in mm", 128, "Quetschspalte in mm (optional)", 64,
-                                  "QS mitberechnen?", "Ja", "Nein", "Berechnen", "Neu", "Ende"};
-const LanguageRow kEnglishCaptions{"Stroke in mm", 148, "Conrod in mm", 145, "Squish clearance in mm (optional)", 52,
-                                   "Calculate with SQ?", "Yes", "No", "Calculate", "New", "Close"};
+const char* const kTopEnMm = "Conversion channel opening (in mm a. TDC) in port time (in °)";
 
 class Switching : public FormTest {
 protected:
-    Caption Of(vcl::TLabel* label) { return {label->Caption(), label->Left()}; }
+    Placed Of(vcl::TLabel* label) { return {label->Caption(), label->Left()}; }
 
-    void ExpectLanguageCaptions(const LanguageRow& l)
+    void ExpectLanguageCaptions(Language language)
     {
-        EXPECT_EQ(Of(form->lblHub), (Caption{l.hub, l.hubLeft}));
-        EXPECT_EQ(Of(form->lblPleul), (Caption{l.pleul, l.pleulLeft}));
-        EXPECT_EQ(Of(form->lblSquish), (Caption{l.squish, l.squishLeft}));
+        const LanguageRow& l = ExpectedLanguageCaptions(language);
+        EXPECT_EQ(Of(form->lblHub), l.hub);
+        EXPECT_EQ(Of(form->lblPleul), l.pleul);
+        EXPECT_EQ(Of(form->lblSquish), l.squish);
         EXPECT_EQ(form->rg->Caption(), l.group);
         EXPECT_EQ(form->rd1->Caption(), l.yes);
         EXPECT_EQ(form->rd2->Caption(), l.no);
@@ -95,7 +73,7 @@ protected:
     void FillWindow()
     {
         Calculate("54,5", "110", "190", "1,2");
-        form->rd2->SetChecked(true);
+        ClickRadio("rd2");
         form->edtSquish->SetText("1,2");
         ASSERT_NE(form->lblErgebnis->Caption(), "");
     }
@@ -124,12 +102,12 @@ TEST_P(StateTable, CaptionsAndPositionsOfEachState)
         Issue(*form, command);
         ExpectCleanSlate();
     }
-    EXPECT_EQ(form->CurrentSprache(), row.sprache);
-    EXPECT_EQ(form->CurrentRichtung(), row.richtung);
-    EXPECT_EQ(Of(form->lblTop), row.top);
-    EXPECT_EQ(Of(form->lblX), row.x);
-    EXPECT_EQ(Of(form->lblY), row.y);
-    ExpectLanguageCaptions(row.sprache == 0 ? kGermanCaptions : kEnglishCaptions);
+    EXPECT_EQ(form->State(), row.state);
+    const StateCaptions expected = ExpectedStateCaptions(row.state, row.languageWroteLast);
+    EXPECT_EQ(Of(form->lblTop), expected.top);
+    EXPECT_EQ(Of(form->lblX), expected.x);
+    EXPECT_EQ(Of(form->lblY), expected.y);
+    ExpectLanguageCaptions(row.state.language);
     // What no command touches.
     EXPECT_EQ(form->Caption(), "Velmarit (Version 2.0)   -  by Dravelo");
     EXPECT_EQ(form->Window()->menuBar()->actions().at(1)->text().toStdString(), "Sprache (Language)");
@@ -155,14 +133,13 @@ TEST_F(Switching, TheCurrentLanguageOrDirectionAgainStillStartsOver)
 TEST_F(Switching, MenuItemsRunTheCommands)
 {
     Click("N21");
-    EXPECT_EQ(form->CurrentSprache(), 1);
+    EXPECT_EQ(form->State().language, Language::English);
     Click("KanalGrad1");
-    EXPECT_EQ(form->CurrentRichtung(), 1);
+    EXPECT_EQ(form->State(), (WindowState{Language::English, Direction::MmToDegrees}));
     EXPECT_EQ(form->lblX->Caption(), "Distance of the upper channeledge from TDC");
     Click("N11");
     Click("GradKanal1");
-    EXPECT_EQ(form->CurrentSprache(), 0);
-    EXPECT_EQ(form->CurrentRichtung(), 0);
+    EXPECT_EQ(form->State(), (WindowState{Language::German, Direction::DegreesToMm}));
 }
 
 TEST_F(Switching, NewClearsAndKeepsLanguageAndDirection)
@@ -171,19 +148,18 @@ TEST_F(Switching, NewClearsAndKeepsLanguageAndDirection)
     FillWindow();
     Click("btnNeu");
     ExpectCleanSlate();
-    EXPECT_EQ(Of(form->lblX), (Caption{"  Steuerzeit in °", 138}));
+    EXPECT_EQ(Of(form->lblX), (Placed{"  Steuerzeit in °", 138}));
 
     form->N21Click(nullptr);
     form->KanalGrad1Click(nullptr);
     FillWindow();
     Click("btnNeu");
     ExpectCleanSlate();
-    ExpectLanguageCaptions(kEnglishCaptions);
-    EXPECT_EQ(Of(form->lblTop), (Caption{kTopEnMm, 25}));
+    ExpectLanguageCaptions(Language::English);
+    EXPECT_EQ(Of(form->lblTop), (Placed{kTopEnMm, 25}));
     EXPECT_TRUE(form->lblSquish->Visible());
     EXPECT_TRUE(form->edtSquish->Visible());
-    EXPECT_EQ(form->CurrentSprache(), 1);
-    EXPECT_EQ(form->CurrentRichtung(), 1);
+    EXPECT_EQ(form->State(), (WindowState{Language::English, Direction::MmToDegrees}));
 }
 
 TEST_F(Switching, EveryStateComputesItsDirection)
@@ -243,10 +219,44 @@ TEST_F(Switching, HelpBoxesDependOnTheItemNotTheLanguage)
         ASSERT_EQ(recorder.boxes.size(), 2U);
         EXPECT_EQ(recorder.boxes[0].text, german);
         EXPECT_EQ(recorder.boxes[0].caption, "HILFE");
-        EXPECT_EQ(recorder.boxes[0].flags, 64U);
+        EXPECT_EQ(recorder.boxes[0].flags, kHelpBox);
         EXPECT_EQ(recorder.boxes[1].text, english);
         EXPECT_EQ(recorder.boxes[1].caption, "HELP");
-        EXPECT_EQ(recorder.boxes[1].flags, 64U);
+        EXPECT_EQ(recorder.boxes[1].flags, kHelpBox);
+    }
+}
+
+// The help was written for ',' as the separator. Where another one is in
+// force, telling users to type ',' would make every decimal entry fail.
+TEST_F(Switching, HelpNamesTheSeparatorInForce)
+{
+    const struct {
+        char32_t separator;
+        const char* germanLine;
+        const char* englishLine;
+    } cases[] = {
+        {U',', "Bitte in den Eingabefeldern nur ',' verwenden, kein '.'", "Please just use ',' no '.' in the inputfields"},
+        {U'.', "Bitte in den Eingabefeldern nur '.' verwenden, kein ','", "Please just use '.' no ',' in the inputfields"},
+        {U'\u066B', "Bitte in den Eingabefeldern nur '\u066B' verwenden, kein '.'",
+         "Please just use '\u066B' no '.' in the inputfields"},
+    };
+    for (const auto& c : cases) {
+        separator = c.separator;
+        AnnounceSettingChange();
+        recorder.boxes.clear();
+        Click("Abbreviations1");
+        Click("Abbreviations2");
+        ASSERT_EQ(recorder.boxes.size(), 2U);
+        const auto secondLine = [](const std::string& text) {
+            const auto first = text.find('\n') + 1;
+            return text.substr(first, text.find('\n', first) - first);
+        };
+        EXPECT_EQ(secondLine(recorder.boxes[0].text), c.germanLine);
+        EXPECT_EQ(secondLine(recorder.boxes[1].text), c.englishLine);
+        // And the advice works: a number typed that way is read.
+        Calculate(std::string("54") + (c.separator == U',' ? "," : c.separator == U'.' ? "." : "\u066B") + "5", "110",
+                  "190", "0");
+        EXPECT_NE(form->lblErgebnis->Caption(), "");
     }
 }
 

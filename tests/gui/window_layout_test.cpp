@@ -15,6 +15,9 @@
 
 #include "form_fixture.h"
 
+using namespace portcalc;
+using namespace portcalc::test;
+
 namespace {
 
 struct Placement {
@@ -239,10 +242,10 @@ TEST_F(WindowLayout, EnterDoesNotCalculateAndEscapeDoesNotClose)
 
 TEST_F(WindowLayout, RadioButtonsExcludeEachOther)
 {
-    QTest::mouseClick(Find("rd2"), Qt::LeftButton, {}, QPoint(5, 8));
+    ClickRadio("rd2");
     EXPECT_TRUE(form->rd2->Checked());
     EXPECT_FALSE(form->rd1->Checked());
-    QTest::mouseClick(Find("rd1"), Qt::LeftButton, {}, QPoint(5, 8));
+    ClickRadio("rd1");
     EXPECT_TRUE(form->rd1->Checked());
     EXPECT_FALSE(form->rd2->Checked());
 }

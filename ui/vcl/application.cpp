@@ -5,10 +5,11 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdio>
+#include <new>
 
 #include "message_box.h"
 
-namespace vcl {
+namespace portcalc::vcl {
 
 TApplication* Application = nullptr;
 
@@ -31,12 +32,9 @@ std::string ApplicationTitleFromPath(const std::string& executablePath)
     return (title.left(firstLength) + title.mid(firstLength).toLower()).toStdString();
 }
 
-TApplication::TApplication(const std::string& executablePath, SeparatorReader readRegionalSeparator)
-    : title_(ApplicationTitleFromPath(executablePath)),
-      exeName_(ExecutableFileName(executablePath)),
-      readSeparator_(std::move(readRegionalSeparator))
+TApplication::TApplication(const std::string& executablePath)
+    : title_(ApplicationTitleFromPath(executablePath)), exeName_(ExecutableFileName(executablePath))
 {
-    ReadRegionalSettings();
     QCoreApplication::setApplicationName(QString::fromStdString(title_));
     qApp->installEventFilter(this);
     Application = this;
@@ -62,16 +60,14 @@ void TApplication::Run()
     }
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
-
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
     return ShowMessageBox({text, caption, flags, true});
 }
 
-void TApplication::ShowException(const portcalc::Exception& error)
+void TApplication::ShowException(const calc::Exception& error)
 {
-    MessageBox(portcalc::ExceptionDisplayText(error.Message()), title_, MB_ICONSTOP | MB_OK);
+    MessageBox(calc::IsolatedDisplayText(error), title_, MB_ICONSTOP | MB_OK);
 }
 
 void TApplication::HandleException(std::exception_ptr thrown) noexcept
@@ -79,10 +75,13 @@ void TApplication::HandleException(std::exception_ptr thrown) noexcept
     try {
         try {
             std::rethrow_exception(thrown);
-        } catch (const portcalc::Exception& error) {
+        } catch (const calc::Exception& error) {
             ShowException(error);
+        } catch (const std::bad_alloc&) {
+            // The memory the failed step wanted is free again; a box fits.
+            ShowException(calc::EOutOfMemory());
         } catch (...) {
-            ShowException(portcalc::Exception(""));
+            ShowException(calc::Exception(""));
         }
     } catch (...) {
         // Showing the box failed too (out of memory); say so where we still can.
@@ -101,9 +100,8 @@ void TApplication::Guarded(const std::function<void()>& work) noexcept
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event)
 {
-    // A changed regional setting applies from the next conversion on.
     if (watched == qApp && event->type() == QEvent::LocaleChange) {
-        Guarded([this] { ReadRegionalSettings(); });
+        DispatchEvent(OnSettingChange, nullptr);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -124,4 +122,4 @@ void DispatchEvent(const TNotifyEvent& handler, TObject* sender) noexcept
     }
 }
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

@@ -5,7 +5,7 @@
 
 #include "fonts.h"
 
-namespace vcl {
+namespace portcalc::vcl {
 
 TControl::TControl(std::string name, QWidget* widget) : TComponent(std::move(name)), widget_(widget)
 {
@@ -49,4 +49,4 @@ void TControl::SetColor(TColor background)
     widget_->setPalette(palette);
 }
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

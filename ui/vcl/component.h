@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace vcl {
+namespace portcalc::vcl {
 
 class TObject {
 public:
@@ -63,4 +63,4 @@ private:
     bool visible_ = true;  // the designed state, independent of whether the form is shown
 };
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

@@ -6,26 +6,19 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 
 #include "application.h"
+#include "caption_text.h"
 
-namespace vcl {
+namespace portcalc::vcl {
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-// Buttons and group boxes would turn '&' into an access key; captions here
-// have none, so a '&' is shown as itself.
-QString WithoutAccessKeys(const std::string& caption)
-{
-    return FromUtf8(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-std::string PlainCaption(const QString& shown)
-{
-    return QString(shown).replace(QLatin1String("&&"), QLatin1String("&")).toStdString();
-}
+// The platform's single-line edit control holds this many characters unless
+// told otherwise; what is typed or pasted beyond it is cut. It also keeps a
+// pasted text of millions of characters from taking the window's memory.
+constexpr int kEditMaxLength = 32767;
 
 }  // namespace
 
@@ -55,8 +48,7 @@ void TLabel::FitToText()
 TEdit::TEdit(std::string name, QWidget* parent)
     : TControl(std::move(name), new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget()))
 {
-    // No length limit: Qt's default would cut pasted text at 32767 characters.
-    edit_->setMaxLength(std::numeric_limits<int>::max());
+    edit_->setMaxLength(kEditMaxLength);
 }
 
 std::string TEdit::Text() const { return edit_->text().toStdString(); }
@@ -70,16 +62,16 @@ TButton::TButton(std::string name, QWidget* parent)
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { DispatchEvent(OnClick, this); });
 }
 
-std::string TButton::Caption() const { return PlainCaption(button_->text()); }
-void TButton::SetCaption(const std::string& caption) { button_->setText(WithoutAccessKeys(caption)); }
+std::string TButton::Caption() const { return CaptionAsSet(button_->text()); }
+void TButton::SetCaption(const std::string& caption) { button_->setText(CaptionWithoutAccessKeys(caption)); }
 
 TGroupBox::TGroupBox(std::string name, QWidget* parent)
     : TControl(std::move(name), new QGroupBox(parent)), box_(static_cast<QGroupBox*>(Widget()))
 {
 }
 
-std::string TGroupBox::Caption() const { return PlainCaption(box_->title()); }
-void TGroupBox::SetCaption(const std::string& caption) { box_->setTitle(WithoutAccessKeys(caption)); }
+std::string TGroupBox::Caption() const { return CaptionAsSet(box_->title()); }
+void TGroupBox::SetCaption(const std::string& caption) { box_->setTitle(CaptionWithoutAccessKeys(caption)); }
 
 TRadioButton::TRadioButton(std::string name, QWidget* parent)
     : TControl(std::move(name), new QRadioButton(parent)), radio_(static_cast<QRadioButton*>(Widget()))
@@ -90,8 +82,8 @@ TRadioButton::TRadioButton(std::string name, QWidget* parent)
     });
 }
 
-std::string TRadioButton::Caption() const { return PlainCaption(radio_->text()); }
-void TRadioButton::SetCaption(const std::string& caption) { radio_->setText(WithoutAccessKeys(caption)); }
+std::string TRadioButton::Caption() const { return CaptionAsSet(radio_->text()); }
+void TRadioButton::SetCaption(const std::string& caption) { radio_->setText(CaptionWithoutAccessKeys(caption)); }
 bool TRadioButton::Checked() const { return radio_->isChecked(); }
 void TRadioButton::SetChecked(bool checked) { radio_->setChecked(checked); }
 
@@ -108,4 +100,4 @@ void TImage::SetPicture(const QImage& picture)
     label_->setPixmap(QPixmap::fromImage(picture));
 }
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace vcl {
+namespace portcalc::vcl {
 
 // A caption that sizes itself to its text, keeping its left and top edge.
 class TLabel : public TControl {
@@ -84,4 +84,4 @@ private:
     QImage picture_;
 };
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

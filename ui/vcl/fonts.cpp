@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace vcl {
+namespace portcalc::vcl {
 
 QFont ToQFont(const TFont& font)
 {
@@ -28,4 +28,4 @@ QColor ToQColor(TColor color)
     return Qt::black;
 }
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

@@ -5,7 +5,7 @@
 
 #include "component.h"
 
-namespace vcl {
+namespace portcalc::vcl {
 
 // The designed font where it exists, otherwise the nearest sans-serif at the
 // same pixel height; Liberation Sans has the metrics the layout was made for.
@@ -13,4 +13,4 @@ QFont ToQFont(const TFont& font);
 
 QColor ToQColor(TColor color);
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

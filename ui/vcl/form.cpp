@@ -6,7 +6,7 @@
 
 #include "fonts.h"
 
-namespace vcl {
+namespace portcalc::vcl {
 
 // The client area grows to cover every control, so the scroll area shows
 // scroll bars exactly when the window is smaller than that.
@@ -121,4 +121,4 @@ void TForm::TrackScrollRange() { tracker_->Watch(); }
 void TForm::Show() { window_->show(); }
 void TForm::Close() { window_->close(); }
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

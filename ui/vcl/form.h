@@ -9,7 +9,7 @@
 class QMainWindow;
 class QScrollArea;
 
-namespace vcl {
+namespace portcalc::vcl {
 
 class ScrollRangeTracker;
 
@@ -56,4 +56,4 @@ private:
     std::vector<std::unique_ptr<TComponent>> components_;
 };
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

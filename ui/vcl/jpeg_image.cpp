@@ -8,7 +8,7 @@
 
 #include "errors.h"
 
-namespace vcl {
+namespace portcalc::vcl {
 namespace {
 
 // libjpeg reports fatal errors through error_exit, which must not return; it
@@ -61,9 +61,9 @@ QImage DecodeJpeg(const unsigned char* data, std::size_t size)
     QImage image;
     ErrorManager errors{};
     if (size == 0 || !Decode(data, size, &image, &errors)) {
-        throw portcalc::Exception(std::string("Logo: ") + (size == 0 ? "no picture data" : errors.message));
+        throw calc::Exception(std::string("Logo: ") + (size == 0 ? "no picture data" : errors.message));
     }
     return image;
 }
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <cstddef>
 
-namespace vcl {
+namespace portcalc::vcl {
 
-// Decodes a JPEG file held in memory with libjpeg. Throws portcalc::Exception
+// Decodes a JPEG file held in memory with libjpeg. Throws calc::Exception
 // with libjpeg's message when the data is no readable JPEG.
 QImage DecodeJpeg(const unsigned char* data, std::size_t size);
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

@@ -1,11 +1,12 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QString>
 #include <utility>
 
-namespace vcl {
+namespace portcalc::vcl {
 namespace {
 
 QMessageBox::Icon IconOf(unsigned flags)
@@ -25,11 +26,24 @@ int ShowQtMessageBox(const MessageBoxRequest& request)
                     QString::fromStdString(request.text), QMessageBox::Ok, owner);
     // Texts can quote what the user typed; Qt would guess markup otherwise.
     box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    // A box of the application, or one marked task-modal, keeps every window
+    // of the program from input until it closes; a box with no owner that is
+    // not task-modal leaves them usable.
     if ((request.flags & MB_SETFOREGROUND) != 0) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
-    box.exec();
+    const bool taskModal = request.ownedByApplication || (request.flags & MB_TASKMODAL) != 0;
+    if (taskModal) {
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        return IDOK;
+    }
+    // exec() would make any box application-modal; wait without blocking input.
+    box.setWindowModality(Qt::NonModal);
+    QEventLoop untilClosed;
+    QObject::connect(&box, &QDialog::finished, &untilClosed, &QEventLoop::quit);
+    box.show();
+    untilClosed.exec();
     return IDOK;
 }
 
@@ -54,4 +68,4 @@ int ShowMessageBox(const MessageBoxRequest& request)
     return ShowQtMessageBox(request);
 }
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

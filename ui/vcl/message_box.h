@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace vcl {
+namespace portcalc::vcl {
 
 // Flags of a message box, as the window code passes them.
 enum MessageBoxFlags : unsigned {
@@ -33,4 +33,4 @@ MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);
 
 int ShowMessageBox(const MessageBoxRequest& request);
 
-}  // namespace vcl
+}  // namespace portcalc::vcl

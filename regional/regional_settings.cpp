@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace portcalc {
+namespace portcalc::regional {
 namespace {
 
 QByteArray NumericLocaleName()
@@ -21,11 +21,11 @@ QByteArray NumericLocaleName()
 
 }  // namespace
 
-DecimalSeparator ReadRegionalDecimalSeparator()
+calc::DecimalSeparator ReadDecimalSeparator()
 {
     const QLocale locale(QString::fromLatin1(NumericLocaleName()));
     const QList<uint> point = locale.decimalPoint().toUcs4();
-    return point.isEmpty() ? U'.' : static_cast<DecimalSeparator>(point.front());
+    return point.isEmpty() ? U'.' : static_cast<calc::DecimalSeparator>(point.front());
 }
 
-}  // namespace portcalc
+}  // namespace portcalc::regional

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace portcalc::app {
+
+// A line Qt logged while it started: its category and message.
+struct QtLogLine {
+    std::string category;
+    std::string message;
+};
+
+// The one line that says why the window program could not start, from what
+// Qt logged before its fatal message: the display that was named and could
+// not be opened, the platform plugin that could not be found, or else Qt's
+// own first line.
+std::string ExplainStartFailure(const std::vector<QtLogLine>& logged, const std::string& fatalMessage);
+
+}  // namespace portcalc::app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace portcalc::cli {
+
+// Text for a terminal, with every character that could steer it shown as an
+// escape instead: C0 controls other than tab, DEL and C1 controls as \xNN,
+// bidirectional controls as \uNNNN, and bytes that are no UTF-8 as \xNN. A
+// typed text can then neither move the cursor, retitle or clear the terminal,
+// nor reverse the words around it. Everything else passes unchanged.
+std::string TerminalSafe(std::string_view text);
+
+}  // namespace portcalc::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+// Expects the statement to throw the error class with exactly this message.
+#define EXPECT_THROW_MSG(statement, ErrorClass, expectedMessage)                    \
+    do {                                                                            \
+        try {                                                                       \
+            statement;                                                              \
+            ADD_FAILURE() << "no " #ErrorClass " from " #statement;                 \
+        } catch (const ErrorClass& thrown) {                                        \
+            EXPECT_EQ(thrown.Message(), expectedMessage) << "from " #statement;     \
+        }                                                                           \
+    } while (false)
