@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,8 @@ void BM_Calculate_Baseline_double(benchmark::State& state)
 }
 BENCHMARK(BM_Calculate_Baseline_double);
 
-// Collects each run's CPU time per iteration to print the ratios.
+// Collects each benchmark's CPU time per iteration to print the ratios: the
+// median of the repetitions with --benchmark_repetitions, else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -164,11 +166,29 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Iteration) {
+                single_[name] = run.GetAdjustedCPUTime();
+            } else if (run.aggregate_name == "median") {
+                median_[name] = run.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+
+    std::optional<double> Time(const std::string& name) const
+    {
+        for (const auto* times : {&median_, &single_}) {
+            if (const auto found = times->find(name); found != times->end()) {
+                return found->second;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::map<std::string, double> median_;
+    std::map<std::string, double> single_;
 };
 
 }  // namespace
@@ -193,10 +213,12 @@ int main(int argc, char** argv)
     };
     std::printf("\n%-18s %-36s %8s %s\n", "ours", "baseline", "ratio", "goal");
     for (const auto& p : pairs) {
-        if (!reporter.times.contains(p.ours) || !reporter.times.contains(p.baseline)) {
+        const std::optional<double> ours = reporter.Time(p.ours);
+        const std::optional<double> baseline = reporter.Time(p.baseline);
+        if (!ours || !baseline) {
             continue;
         }
-        const double ratio = reporter.times[p.ours] / reporter.times[p.baseline];
+        const double ratio = *ours / *baseline;
         std::printf("%-18s %-36s %8.2f %s\n", p.ours, p.baseline, ratio,
                     p.goal == 0 ? "-" : (ratio <= p.goal ? ("<= " + std::to_string(p.goal).substr(0, 3) + " met").c_str()
                                                           : ("<= " + std::to_string(p.goal).substr(0, 3) + " MISSED").c_str()));

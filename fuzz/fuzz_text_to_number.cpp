@@ -13,6 +13,9 @@
 #include "number_grammar.h"
 #include "number_text.h"
 
+using portcalc::fuzz::ExpectedNumber;
+using portcalc::fuzz::ReadByGrammar;
+
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& text)

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+namespace portcalc::fuzz {
 namespace {
 
 std::string_view TakeWhile(std::string_view& rest, bool (*predicate)(char))
@@ -69,3 +70,5 @@ std::optional<ExpectedNumber> ReadByGrammar(std::string_view text, std::string_v
     n.scale = exponent - static_cast<std::int64_t>(fraction.size());
     return n;
 }
+
+}  // namespace portcalc::fuzz

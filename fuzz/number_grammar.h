@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace portcalc::fuzz {
+
 // An independent reading of the entry grammar, written apart from the
 // program's parser so the fuzzers can hold one against the other.
 struct ExpectedNumber {
@@ -15,3 +17,5 @@ struct ExpectedNumber {
 
 // nullopt when the grammar rejects the text (leaving out the range check).
 std::optional<ExpectedNumber> ReadByGrammar(std::string_view text, std::string_view separator);
+
+}  // namespace portcalc::fuzz

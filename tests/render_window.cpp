@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -68,5 +70,26 @@ int main(int argc, char** argv)
         }
         std::printf("%s\n", qPrintable(path));
     }
+
+    // The real error box for an entry with a right-to-left override after the
+    // number: the words after the quote must read in their order.
+    vcl::SetMessageBoxSink({});
+    const QString boxPath = out.filePath(QStringLiteral("box-right-to-left-override.png"));
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                saved = box->grab().save(boxPath);
+                box->accept();
+            }
+        }
+    });
+    Form1->edtHub->SetText("54.5\u202Ekomma");
+    vcl::DispatchEvent(Form1->btnBerechnen->OnClick, Form1->btnBerechnen);
+    if (!saved) {
+        std::fprintf(stderr, "render_window: cannot write %s\n", qPrintable(boxPath));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(boxPath));
     return 0;
 }

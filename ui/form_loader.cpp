@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <algorithm>
+#include <type_traits>
 
 #include "errors.h"
 #include "form1.h"
@@ -36,58 +37,36 @@ QWidget* ParentWidget(const TForm1& form, const ControlDescription& c)
     return parent->Widget();
 }
 
-// One overload per kind of control; the slot's type picks it.
-vcl::TControl* Create(TForm1& form, Member<vcl::TLabel> slot, const ControlDescription& c, QWidget* parent)
+// Creates the control of the slot's kind and stores it in the slot.
+template <typename T>
+vcl::TControl* Create(TForm1& form, Member<T> slot, const ControlDescription& c, QWidget* parent)
 {
-    auto* label = form.*slot = form.Create<vcl::TLabel>(c.name, parent);
-    // A label sizes itself to its caption in its font, keeping its left and
-    // top edge: font and bounds must be in place before the caption is set.
-    if (c.font) {
-        label->SetFont(*c.font);
+    T* control = form.*slot = form.Create<T>(c.name, parent);
+    if constexpr (std::is_same_v<T, vcl::TLabel>) {
+        // A label sizes itself to its caption in its font, keeping its left
+        // and top edge: font and bounds must be in place before the caption.
+        if (c.font) {
+            control->SetFont(*c.font);
+        }
+        control->SetBounds(c.left, c.top, c.width, c.height);
     }
-    label->SetBounds(c.left, c.top, c.width, c.height);
-    label->SetCaption(c.caption);
-    return label;
-}
-
-vcl::TControl* Create(TForm1& form, Member<vcl::TEdit> slot, const ControlDescription& c, QWidget* parent)
-{
-    auto* edit = form.*slot = form.Create<vcl::TEdit>(c.name, parent);
-    edit->SetText(c.caption);
-    return edit;
-}
-
-vcl::TControl* Create(TForm1& form, Member<vcl::TButton> slot, const ControlDescription& c, QWidget* parent)
-{
-    auto* button = form.*slot = form.Create<vcl::TButton>(c.name, parent);
-    button->SetCaption(c.caption);
-    if (c.onClick != nullptr) {
-        button->OnClick = Bound(form, c.onClick);
+    if constexpr (std::is_same_v<T, vcl::TEdit>) {
+        control->SetText(c.caption);
+    } else if constexpr (std::is_same_v<T, vcl::TImage>) {
+        const auto picture = res::Find(c.caption);
+        control->SetPicture(vcl::DecodeJpeg(picture.data(), picture.size()));
+    } else {
+        control->SetCaption(c.caption);
     }
-    return button;
-}
-
-vcl::TControl* Create(TForm1& form, Member<vcl::TGroupBox> slot, const ControlDescription& c, QWidget* parent)
-{
-    auto* box = form.*slot = form.Create<vcl::TGroupBox>(c.name, parent);
-    box->SetCaption(c.caption);
-    return box;
-}
-
-vcl::TControl* Create(TForm1& form, Member<vcl::TRadioButton> slot, const ControlDescription& c, QWidget* parent)
-{
-    auto* radio = form.*slot = form.Create<vcl::TRadioButton>(c.name, parent);
-    radio->SetCaption(c.caption);
-    radio->SetChecked(c.checked);
-    return radio;
-}
-
-vcl::TControl* Create(TForm1& form, Member<vcl::TImage> slot, const ControlDescription& c, QWidget* parent)
-{
-    auto* image = form.*slot = form.Create<vcl::TImage>(c.name, parent);
-    const auto picture = res::Find(c.caption);
-    image->SetPicture(vcl::DecodeJpeg(picture.data(), picture.size()));
-    return image;
+    if constexpr (std::is_same_v<T, vcl::TRadioButton>) {
+        control->SetChecked(c.checked);
+    }
+    if constexpr (std::is_same_v<T, vcl::TButton>) {
+        if (c.onClick != nullptr) {
+            control->OnClick = Bound(form, c.onClick);
+        }
+    }
+    return control;
 }
 
 void ApplyLook(vcl::TControl& control, const ControlDescription& c, bool isLabel)
