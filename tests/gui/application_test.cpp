@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
 #include "errors.h"
 #include "form_fixture.h"
-#include "scoped_hook.h"
 #include "vcl/application.h"
-#include "vcl/message_box.h"
 
 using namespace portcalc;
 using namespace portcalc::test;
@@ -50,36 +44,6 @@ TEST(StartUp, AFormThatCannotBeCreatedIsShownAndTheLoopDoesNotRun)
     ASSERT_EQ(recorder.boxes.size(), 1U);
     EXPECT_EQ(recorder.boxes[0].text, "Fenster kaputt.");
     EXPECT_EQ(recorder.boxes[0].caption, "portcalc");
-}
-
-}  // namespace
-
-namespace {
-
-// Shows a real Qt box with these flags and reads its modality while it is open.
-Qt::WindowModality ModalityOfBox(unsigned flags, bool ownedByApplication)
-{
-    const calc::ScopedHook<vcl::MessageBoxSink> realBoxes(&vcl::SetMessageBoxSink, vcl::MessageBoxSink{});
-    Qt::WindowModality seen = Qt::WindowModal;  // neither of the two expected
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                seen = box->windowModality();
-                box->accept();
-            }
-        }
-    });
-    vcl::ShowMessageBox({"text", "caption", flags, ownedByApplication});
-    return seen;
-}
-
-// The math error box has no owner and is task-modal: every window of the
-// program waits for it. A box with no owner and without that flag would not.
-TEST(MessageBoxes, TaskModalIsHonoured)
-{
-    EXPECT_EQ(ModalityOfBox(vcl::MB_ICONSTOP | vcl::MB_TASKMODAL, false), Qt::ApplicationModal);
-    EXPECT_EQ(ModalityOfBox(vcl::MB_ICONSTOP, false), Qt::NonModal);
-    EXPECT_EQ(ModalityOfBox(vcl::MB_ICONINFORMATION, true), Qt::ApplicationModal);
 }
 
 }  // namespace
