@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine.h"
+
+namespace portcalc::plan {
+
+struct DegreeRow {
+    double crankDeg;
+    double belowTdcMm;        // the crown below its TDC position
+    double belowReferenceMm;  // below the reference: plus the deck height
+    double portTimingDeg;     // of a port whose upper edge sits there
+};
+
+// From `fromDeg` to `toDeg` in steps of `stepDeg` (> 0); the last row is
+// `toDeg` itself when the steps do not land on it exactly.
+std::vector<DegreeRow> DegreeTable(const Engine& engine, double fromDeg, double toDeg, double stepDeg);
+
+// Ignition timing: how far the crown is below TDC so many degrees before it,
+// and back.
+double IgnitionMmBeforeTdc(const Engine& engine, double degreesBeforeTdc);
+double IgnitionDegreesBeforeTdc(const Engine& engine, double mmBeforeTdc);
+
+}  // namespace portcalc::plan

@@ -1,0 +1,51 @@
+#include "engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace portcalc::plan {
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+}  // namespace
+
+double PistonDrop(const Engine& engine, double crankDeg)
+{
+    const double r = engine.stroke / 2;
+    const double L = engine.rod;
+    const double theta = crankDeg * kRadiansPerDegree;
+    const double s = r * std::sin(theta);
+    return r + L - r * std::cos(theta) - std::sqrt(L * L - s * s);
+}
+
+double CrankAngleAtDrop(const Engine& engine, double drop)
+{
+    const double r = engine.stroke / 2;
+    const double L = engine.rod;
+    // y: from the crank centre to the gudgeon pin; L² = r² + y² − 2·r·y·cos θ.
+    const double y = r + L - drop;
+    // y² − L² as (y − L)(y + L) keeps its digits where y is close to L.
+    const double cosine = (r * r + (y - L) * (y + L)) / (2 * r * y);
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) / kRadiansPerDegree;
+}
+
+double EdgeForTiming(const Engine& engine, double timingDeg)
+{
+    return PistonDrop(engine, 180.0 - timingDeg / 2) + engine.deck;
+}
+
+double TimingForEdge(const Engine& engine, double edgeMm)
+{
+    return 2 * (180.0 - CrankAngleAtDrop(engine, edgeMm - engine.deck));
+}
+
+double SweptVolume(const Engine& engine)
+{
+    return std::numbers::pi / 4 * engine.bore * engine.bore * engine.stroke;
+}
+
+double SecondsPerDegree(const Engine& engine) { return 1.0 / (6.0 * engine.rpm); }
+
+}  // namespace portcalc::plan

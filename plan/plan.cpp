@@ -1,0 +1,174 @@
+#include "plan.h"
+
+#include <algorithm>
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+#include <limits>
+#include <stdexcept>
+
+namespace portcalc::plan {
+namespace {
+
+constexpr double kRelativeTolerance = 1e-12;
+constexpr unsigned kMaxDepth = 12;
+
+PortShape ShapeOf(const Engine& engine, const Port& port)
+{
+    PortShape shape{port.width, port.cornerRadius, std::nullopt};
+    if (port.bottom) {
+        shape.height = *port.bottom - EdgeOf(engine, port);
+    }
+    return shape;
+}
+
+template <typename F>
+double Integrate(const F& f, double a, double b)
+{
+    using Rule = boost::math::quadrature::gauss_kronrod<double, 31>;
+    return Rule::integrate(f, a, b, kMaxDepth, kRelativeTolerance);
+}
+
+}  // namespace
+
+double EdgeOf(const Engine& engine, const Port& port)
+{
+    return port.edge.given == UpperEdge::Given::Height ? port.edge.value : EdgeForTiming(engine, port.edge.value);
+}
+
+double AngleArea(const Engine& engine, const Port& port, double fromDeg, double toDeg)
+{
+    const double edge = EdgeOf(engine, port);
+    const PortShape shape = ShapeOf(engine, port);
+    const double opens = CrankAngleAtDrop(engine, edge - engine.deck);
+    // The open area is a smooth function of the angle between these: where the
+    // port opens, where its corners are passed, where the crown passes its
+    // lower edge, and BDC.
+    std::vector<double> breaks = {opens, 180.0};
+    const double maxDrop = engine.stroke;
+    for (double depth : {shape.cornerRadius, shape.height.value_or(-1.0)}) {
+        if (depth > 0 && edge + depth - engine.deck < maxDrop) {
+            breaks.push_back(CrankAngleAtDrop(engine, edge + depth - engine.deck));
+        }
+    }
+    // The port is symmetric about BDC; fold the range onto the down stroke.
+    auto area = [&](double theta) {
+        const double down = theta <= 180.0 ? theta : 360.0 - theta;
+        return OpenArea(shape, PistonDrop(engine, down) + engine.deck - edge);
+    };
+    double sum = 0;
+    auto integrateDownStroke = [&](double a, double b) {
+        std::vector<double> points = {a, b};
+        for (double p : breaks) {
+            if (p > a && p < b) {
+                points.push_back(p);
+            }
+        }
+        std::sort(points.begin(), points.end());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const double lo = std::max(points[i - 1], opens);
+            const double hi = points[i];
+            if (hi <= lo) {
+                continue;
+            }
+            if (lo == opens) {
+                // The area grows as (θ − θo)^1.5 at the opening; θ = lo + (hi − lo)·v²
+                // makes the integrand smooth there.
+                const double span = hi - lo;
+                sum += Integrate([&](double v) { return area(lo + span * v * v) * 2 * span * v; }, 0.0, 1.0);
+            } else {
+                sum += Integrate(area, lo, hi);
+            }
+        }
+    };
+    const double from = std::clamp(fromDeg, 0.0, 360.0);
+    const double to = std::clamp(toDeg, 0.0, 360.0);
+    if (from < std::min(to, 180.0)) {
+        integrateDownStroke(from, std::min(to, 180.0));
+    }
+    if (to > std::max(from, 180.0)) {
+        // Up stroke: the mirror image of the down stroke.
+        integrateDownStroke(360.0 - to, 360.0 - std::max(from, 180.0));
+    }
+    return port.count * sum;
+}
+
+double GasketForTiming(const Engine& engine, const Port& port, double wantedTimingDeg)
+{
+    // The edge stays where it is in the cylinder; the gasket moves the
+    // reference, and with it the deck, so that h = x(θo) + D + g.
+    return EdgeOf(engine, port) - PistonDrop(engine, 180.0 - wantedTimingDeg / 2) - engine.deck;
+}
+
+PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
+{
+    Engine engine = plan.engine;
+    if (questions.rpm) {
+        engine.rpm = *questions.rpm;
+    }
+    for (const auto& [name, timing] : questions.wantedTimings) {
+        if (std::none_of(plan.ports.begin(), plan.ports.end(), [&](const Port& p) { return p.name == name; })) {
+            throw std::invalid_argument("no port is named '" + name + "'");
+        }
+    }
+    const double swept = SweptVolume(engine);
+    const double secondsPerDegree = SecondsPerDegree(engine);
+    // mm²·s per mm³ is s/mm; a thousand of them make s/m.
+    auto sta = [&](double angleArea) { return angleArea * secondsPerDegree / swept * 1000.0; };
+
+    PlanFigures figures{};
+    figures.sweptVolumeCm3 = swept / 1000.0;
+    double exhaustAngleArea = 0;
+    double transferAngleArea = 0;
+    double firstExhaust = std::numeric_limits<double>::infinity();
+    double firstTransfer = std::numeric_limits<double>::infinity();
+    for (const Port& port : plan.ports) {
+        PortFigures f{};
+        f.name = port.name;
+        f.kind = port.kind;
+        f.edgeMm = EdgeOf(engine, port);
+        f.timingDeg = port.edge.given == UpperEdge::Given::Timing ? port.edge.value : TimingForEdge(engine, f.edgeMm);
+        f.opensDeg = 180.0 - f.timingDeg / 2;
+        f.closesDeg = 180.0 + f.timingDeg / 2;
+        f.openTimeMs = f.timingDeg * secondsPerDegree * 1000.0;
+        f.angleAreaMm2Deg = AngleArea(engine, port, f.opensDeg, f.closesDeg);
+        f.timeAreaMm2S = f.angleAreaMm2Deg * secondsPerDegree;
+        f.staSPerM = sta(f.angleAreaMm2Deg);
+        if (questions.gasket) {
+            Engine raised = engine;
+            raised.deck += *questions.gasket;
+            f.timingWithGasketDeg = TimingForEdge(raised, f.edgeMm);
+        }
+        if (const auto wanted = questions.wantedTimings.find(port.name); wanted != questions.wantedTimings.end()) {
+            f.wantedTimingDeg = wanted->second;
+            f.fileMm = EdgeForTiming(engine, wanted->second) - f.edgeMm;
+            f.gasketMm = GasketForTiming(engine, port, wanted->second);
+        }
+        if (port.kind == PortKind::Exhaust) {
+            exhaustAngleArea += f.angleAreaMm2Deg;
+            firstExhaust = std::min(firstExhaust, f.opensDeg);
+        } else {
+            transferAngleArea += f.angleAreaMm2Deg;
+            firstTransfer = std::min(firstTransfer, f.opensDeg);
+        }
+        figures.ports.push_back(std::move(f));
+    }
+    figures.exhaustStaSPerM = sta(exhaustAngleArea);
+    figures.transferStaSPerM = sta(transferAngleArea);
+    if (firstExhaust < 360.0 && firstTransfer < 360.0) {
+        BlowdownFigures b{};
+        b.deg = firstTransfer - firstExhaust;
+        b.ms = b.deg * secondsPerDegree * 1000.0;
+        for (const Port& port : plan.ports) {
+            if (port.kind == PortKind::Exhaust && b.deg > 0) {
+                b.angleAreaMm2Deg += AngleArea(engine, port, firstExhaust, firstTransfer);
+            }
+        }
+        b.staSPerM = sta(b.angleAreaMm2Deg);
+        figures.blowdown = b;
+    }
+    if (questions.gasket) {
+        figures.deckWithGasketMm = engine.deck + *questions.gasket;
+    }
+    return figures;
+}
+
+}  // namespace portcalc::plan

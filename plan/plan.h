@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "port_shape.h"
+
+// The port plan: every port of one cylinder, and what decides how it runs:
+// how much port area is open for how long (angle-area, time-area and, per
+// unit of swept volume, the specific time-area STA), and how long the exhaust
+// blows down before the transfers open.
+
+namespace portcalc::plan {
+
+enum class PortKind {
+    Exhaust,   // also an auxiliary exhaust
+    Transfer,  // also a boost port
+};
+
+// Where a port's upper edge is, as the tuner gave it.
+struct UpperEdge {
+    enum class Given { Timing, Height } given = Given::Timing;
+    double value = 0;  // degrees open, or mm below the reference
+};
+
+struct Port {
+    std::string name;
+    PortKind kind = PortKind::Exhaust;
+    UpperEdge edge;
+    double width = 0;         // chordal, as measured across the bore
+    double cornerRadius = 0;  // of the top corners
+    int count = 1;            // identical ports, 2 for a pair
+    std::optional<double> bottom;  // depth of the lower edge below the reference
+};
+
+struct Plan {
+    std::string name;
+    Engine engine;
+    std::vector<Port> ports;
+};
+
+// What a tuner asks beyond the figures of the plan as it stands.
+struct PlanQuestions {
+    std::optional<double> rpm;     // in place of the plan's
+    std::optional<double> gasket;  // a change of the base gasket, mm (thicker: positive)
+    std::map<std::string, double> wantedTimings;  // port name → degrees
+};
+
+struct PortFigures {
+    std::string name;
+    PortKind kind;
+    double timingDeg;
+    double edgeMm;
+    double opensDeg;
+    double closesDeg;
+    double openTimeMs;
+    double angleAreaMm2Deg;  // all `count` ports together
+    double timeAreaMm2S;
+    double staSPerM;
+    std::optional<double> timingWithGasketDeg;
+    std::optional<double> wantedTimingDeg;
+    std::optional<double> fileMm;    // edge change for the wanted timing; negative: the edge moves up
+    std::optional<double> gasketMm;  // or the gasket change that gives it
+};
+
+struct BlowdownFigures {
+    double deg;  // first transfer opening − first exhaust opening
+    double ms;
+    double angleAreaMm2Deg;  // the exhaust ports' area over that angle
+    double staSPerM;
+};
+
+struct PlanFigures {
+    double sweptVolumeCm3;
+    std::vector<PortFigures> ports;  // in plan order
+    double exhaustStaSPerM;
+    double transferStaSPerM;
+    std::optional<BlowdownFigures> blowdown;  // none without an exhaust and a transfer
+    std::optional<double> deckWithGasketMm;
+};
+
+// Throws std::invalid_argument when a wanted timing names no port of the plan.
+PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions = {});
+
+// The upper edge of a port in mm below the reference.
+double EdgeOf(const Engine& engine, const Port& port);
+
+// c · ∫ A(u(θ)) dθ over [from, to] (degrees), u(θ) being how far the crown is
+// below the port's upper edge: the angle-area of the port within that angle.
+double AngleArea(const Engine& engine, const Port& port, double fromDeg, double toDeg);
+
+// The base-gasket change that gives a port the wanted timing.
+double GasketForTiming(const Engine& engine, const Port& port, double wantedTimingDeg);
+
+}  // namespace portcalc::plan

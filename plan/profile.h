@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "plan.h"
+
+// Profile files: one cylinder's plan as JSON, UTF-8, suffix .portplan.json.
+//
+//   {"format": "portcalc-plan", "version": 1, "name": "RS125 race",
+//    "engine": {"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1.2, "rpm": 12000},
+//    "ports": [{"name": "Exhaust", "kind": "exhaust", "timing_deg": 194, "width_mm": 38,
+//               "corner_radius_mm": 6, "count": 1}, ...]}
+//
+// A port gives exactly one of timing_deg and edge_mm; corner_radius_mm and
+// count default to 0 and 1, bottom_mm (the lower edge) is optional.
+
+namespace portcalc::plan {
+
+inline constexpr int kProfileVersion = 1;
+inline constexpr std::string_view kProfileSuffix = ".portplan.json";
+
+// What is wrong with a profile, in one line that names the file and the line
+// and column (bad JSON) or the field ("ports[2].width_mm: must be greater
+// than 0").
+class ProfileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads and checks a whole profile; nothing of a bad one is returned.
+Plan ParseProfile(std::string_view text, const std::string& fileName);
+Plan ReadProfile(const std::string& path);
+
+// The profile as JSON text, fields in the order above.
+std::string ProfileText(const Plan& plan);
+
+// Writes through a temporary file in the same folder and an atomic rename,
+// so a crash leaves the old profile or the new one, never half of one.
+void SaveProfile(const Plan& plan, const std::string& path);
+
+}  // namespace portcalc::plan
