@@ -8,7 +8,7 @@ namespace portcalc::cli {
 // here.
 enum class ExitStatus : int {
     Result = 0,        // a number was printed
-    Error = 1,         // an error object ended the command
+    Error = 1,         // an error object ended the command, or a value or file was bad
     Usage = 2,         // the command line was not understood
     MissingEntry = 3,  // a needed entry is empty: the warning was printed
     MathReport = 4,    // a math error was reported; the result printed is NAN
@@ -23,7 +23,7 @@ struct ExitStatusMeaning {
 
 inline constexpr std::array<ExitStatusMeaning, 7> kExitStatuses = {{
     {ExitStatus::Result, "a number was printed"},
-    {ExitStatus::Error, "the entry was no number or the calculation faulted"},
+    {ExitStatus::Error, "the entry was no number or the calculation faulted; a bad value or profile"},
     {ExitStatus::Usage, "usage error"},
     {ExitStatus::MissingEntry, "a needed entry is empty"},
     {ExitStatus::MathReport, "a math error was reported (the result printed is NAN)"},

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "fpu_faults.h"
 #include "regional_settings.h"
-#include "twin.h"
 
 int main(int argc, char** argv)
 {
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     try {
         calc::InitializeFloatingPoint();
         const std::vector<std::string> args(argv + 1, argv + argc);
-        return cli::Code(cli::RunTwin(args, regional::ReadDecimalSeparator(), std::cout, std::cerr));
+        return cli::Code(cli::RunCommandLine(args, regional::ReadDecimalSeparator(), std::cin, std::cout, std::cerr));
     } catch (const std::bad_alloc&) {
         std::fputs("portcalc-cli: out of memory\n", stderr);
         return cli::Code(cli::ExitStatus::OutOfMemory);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,28 @@
 
 namespace portcalc::cli {
 
-// Runs the calculate command from command-line arguments (without the
-// program name), as the window would for the same entries: the result on
-// out, reports, warnings and errors on err. regionalSeparator applies unless
-// --decimal overrides it. Returns the exit status; a result that could not be
-// written is never reported as success.
-ExitStatus RunTwin(const std::vector<std::string>& args, calc::DecimalSeparator regionalSeparator,
-                   std::ostream& out, std::ostream& err);
+// One calculation as the window would do it for the same entries.
+struct TwinRequest {
+    std::string stroke;
+    std::string rod;
+    std::string third;  // the timing, or with `edge` the edge distance
+    std::optional<std::string> squish;  // given: the squish clearance is included
+    bool edge = false;
+    bool english = false;
+    calc::DecimalSeparator separator = U'.';
+};
+
+struct TwinOutcome {
+    ExitStatus status = ExitStatus::Result;
+    std::string result;                // the result text, for Result and MathReport
+    std::vector<std::string> reports;  // math error reports, in order
+    std::string message;               // the warning or the error as the window shows it
+};
+
+TwinOutcome CalculateAsTheWindow(const TwinRequest& request);
+
+// The twin's output: the result on out; reports, then the warning or error on
+// err, each line passed through TerminalSafe.
+ExitStatus WriteTwinOutcome(const TwinOutcome& outcome, std::ostream& out, std::ostream& err);
 
 }  // namespace portcalc::cli

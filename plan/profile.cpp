@@ -102,7 +102,7 @@ public:
 
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const
     {
-        throw ProfileError(file_ + ": " + where + ": " + what);
+        throw ProfileError(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
     }
 
 private:

@@ -1,0 +1,344 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <ostream>
+
+#include "batch_command.h"
+#include "command_context.h"
+#include "errors.h"
+#include "plan_command.h"
+#include "table_command.h"
+#include "terminal_text.h"
+#include "twin.h"
+#include "version.h"
+
+namespace portcalc::cli {
+namespace {
+
+constexpr const char* kDescription =
+    R"(Converts a port timing into the height of the port's upper edge below TDC
+(--timing, degrees to mm), or that height back into the timing (--edge, mm to
+degrees), from the stroke and the con-rod length in mm, exactly as the portcalc
+window does. The subcommands work on a whole cylinder.
+)";
+
+constexpr const char* kTwinFooter =
+    R"(Each TEXT is read exactly as the window reads an entry field: blanks around the
+number, a sign, digits with the decimal separator, an exponent (1,5E2); no
+thousands separator. An option's value is the next argument even when it
+starts with '-' (--timing -40).
+
+Output: the result on stdout, as the window shows it. On stderr: math error
+reports, the warning for a missing entry, or the error message; control
+characters of typed text are shown escaped (\x1b, \u202e).
+)";
+
+constexpr const char* kUsageErrorHint = "Run 'portcalc-cli --help' for more information.";
+
+std::string Footer()
+{
+    std::string text = kTwinFooter;
+    text += "\nExit status:\n";
+    for (const ExitStatusMeaning& s : kExitStatuses) {
+        text += "  " + std::to_string(Code(s.status)) + "  " + s.meaning + "\n";
+    }
+    return text;
+}
+
+// A usage error of our own, beyond what the parser checks.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One UTF-8 character that is a character at all and cannot be mistaken for
+// part of a number.
+calc::DecimalSeparator ParseSeparator(const std::string& text)
+{
+    if (text.empty()) {
+        throw UsageError("--decimal needs one character");
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() != length) {
+        throw UsageError("--decimal needs exactly one character, not '" + text + "'");
+    }
+    auto c = static_cast<char32_t>(length == 1 ? lead : lead & (0x7F >> length));
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto cont = static_cast<unsigned char>(text[i]);
+        if ((cont & 0xC0) != 0x80) {
+            throw UsageError("--decimal is not valid UTF-8");
+        }
+        c = (c << 6) | (cont & 0x3F);
+    }
+    if (c > 0x10FFFF) {
+        throw UsageError("--decimal is beyond the last Unicode character U+10FFFF");
+    }
+    if (c >= 0xD800 && c <= 0xDFFF) {
+        throw UsageError("--decimal is a UTF-16 surrogate, which is no character");
+    }
+    if (text != calc::SeparatorText(c)) {
+        throw UsageError("--decimal is not valid UTF-8");
+    }
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+        throw UsageError("--decimal cannot be a control character");
+    }
+    if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'E' || c == U'e' || c == U' ') {
+        throw UsageError("--decimal cannot be a digit, a sign, a blank or an exponent letter");
+    }
+    return c;
+}
+
+struct TwinArguments {
+    std::string stroke, rod, timing, edge, squish;
+    // Whether each was given at all: an empty text given is a missing entry.
+    CLI::Option *strokeGiven = nullptr, *rodGiven = nullptr, *timingGiven = nullptr, *edgeGiven = nullptr,
+                *squishGiven = nullptr;
+    bool english = false;
+};
+
+// The twin's entry options take the next argument as their value whatever it
+// is, as they always have ("--timing -40", "--stroke -,"): written as one
+// "--option=value" argument, the parser cannot take it for an option.
+std::vector<std::string> JoinTwinValues(const std::vector<std::string>& args)
+{
+    static const std::array<std::string, 6> kEntryOptions = {"--stroke", "--rod",    "--timing",
+                                                             "--edge",   "--squish", "--decimal"};
+    std::vector<std::string> joined;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        // An empty value stays a separate argument, which the parser keeps as
+        // an empty text (after '=' it would drop it).
+        if (std::find(kEntryOptions.begin(), kEntryOptions.end(), args[i]) != kEntryOptions.end() &&
+            i + 1 < args.size() && !args[i + 1].empty()) {
+            joined.push_back(args[i] + "=" + args[i + 1]);
+            ++i;
+        } else if (args[i].ends_with('=') &&
+                   std::find(kEntryOptions.begin(), kEntryOptions.end(), args[i].substr(0, args[i].size() - 1)) !=
+                       kEntryOptions.end()) {
+            joined.push_back(args[i].substr(0, args[i].size() - 1));
+            joined.emplace_back();
+        } else {
+            joined.push_back(args[i]);
+        }
+    }
+    return joined;
+}
+
+ExitStatus RunTwin(const TwinArguments& a, calc::DecimalSeparator separator, std::ostream& out, std::ostream& err)
+{
+    const auto given = [](const CLI::Option* option) { return option->count() > 0; };
+    if (!given(a.strokeGiven) || !given(a.rodGiven) || given(a.timingGiven) == given(a.edgeGiven)) {
+        throw UsageError("give --stroke, --rod and one of --timing or --edge");
+    }
+    TwinRequest request;
+    request.stroke = a.stroke;
+    request.rod = a.rod;
+    request.edge = given(a.edgeGiven);
+    request.third = request.edge ? a.edge : a.timing;
+    if (given(a.squishGiven)) {
+        request.squish = a.squish;
+    }
+    request.english = a.english;
+    request.separator = separator;
+    return WriteTwinOutcome(CalculateAsTheWindow(request), out, err);
+}
+
+void AddFormatOption(CLI::App& command, std::string& format, const char* defaultFormat)
+{
+    format = defaultFormat;
+    command.add_option("--format", format, "text, csv or json")
+        ->check(CLI::IsMember({"text", "csv", "json"}))
+        ->default_str(defaultFormat);
+}
+
+void AddDecimalOption(CLI::App& command, std::optional<std::string>& decimal)
+{
+    command.add_option("--decimal", decimal,
+                       "decimal separator of numbers read and written; by default that of the regional settings "
+                       "(LC_ALL, LC_NUMERIC, LANG)");
+}
+
+ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator regional, std::istream& in,
+               std::ostream& out, std::ostream& err)
+{
+    CLI::App app(kDescription, "portcalc-cli");
+    app.footer(Footer());
+    app.set_version_flag("--version", "portcalc-cli " PORTCALC_VERSION);
+    app.require_subcommand(0, 1);
+
+    TwinArguments twin;
+    std::optional<std::string> decimal;
+    twin.strokeGiven = app.add_option("--stroke", twin.stroke, "stroke in mm")->type_name("TEXT");
+    twin.rodGiven = app.add_option("--rod", twin.rod, "con-rod length in mm, centre to centre")->type_name("TEXT");
+    twin.timingGiven =
+        app.add_option("--timing", twin.timing, "port timing in degrees of crank angle")->type_name("TEXT");
+    twin.edgeGiven =
+        app.add_option("--edge", twin.edge, "distance of the port's upper edge below TDC in mm")->type_name("TEXT");
+    twin.squishGiven =
+        app.add_option("--squish", twin.squish,
+                       "include this squish clearance in mm (an empty TEXT is a missing entry, as in the window)")
+            ->type_name("TEXT");
+    app.add_flag("--english", twin.english,
+                 "English warning; with --edge and --squish the values are scaled by 1/0.3937 first, as the "
+                 "English window does")
+        ->disable_flag_override();
+    app.add_option("--decimal", decimal,
+                   "decimal separator of the texts and the result; by default that of the regional settings "
+                   "(LC_ALL, LC_NUMERIC, LANG)")
+        ->type_name("SEP");
+
+    PlanArguments plan;
+    CLI::App* planCommand = app.add_subcommand(
+        "plan", "Every port of a cylinder from a profile file (.portplan.json): timing, edge, time-area, STA, blowdown");
+    planCommand->add_option("FILE", plan.file, "the profile")->required();
+    planCommand->add_option("--rpm", plan.rpm, "engine speed in place of the profile's");
+    planCommand->add_option("--gasket", plan.gasket,
+                            "a change of the base gasket in mm (thicker: positive): every port's new timing and the "
+                            "new deck height");
+    planCommand->add_option("--target", plan.targets,
+                            "PORT=DEG: how much to file (or which gasket change) gives that port this timing")
+        ->type_name("PORT=DEG");
+    AddFormatOption(*planCommand, plan.format, "text");
+    AddDecimalOption(*planCommand, plan.decimal);
+    planCommand->footer(
+        "Timings and edges use the exact pi; they round-trip to 1e-9 degrees from 60 to 300 degrees (near TDC "
+        "and BDC a small change of the edge moves the timing a lot). The window divides by 3.141592654 and "
+        "differs by up to about 5e-8 degrees.");
+
+    TableArguments table;
+    CLI::App* tableCommand = app.add_subcommand(
+        "table", "Degree table: piston below TDC and below the reference, and the timing of a port whose edge "
+                 "sits there");
+    tableCommand->add_option("--stroke", table.stroke, "stroke in mm")->required();
+    tableCommand->add_option("--rod", table.rod, "con-rod length in mm")->required();
+    tableCommand->add_option("--deck", table.deck, "deck height in mm (default 0)");
+    tableCommand->add_option("--from", table.from, "first crank angle, degrees after TDC")->default_str("0");
+    tableCommand->add_option("--to", table.to, "last crank angle")->default_str("360");
+    tableCommand->add_option("--step", table.step, "step in degrees")->default_str("1");
+    AddFormatOption(*tableCommand, table.format, "text");
+    AddDecimalOption(*tableCommand, table.decimal);
+
+    IgnitionArguments ignition;
+    CLI::App* ignitionCommand =
+        app.add_subcommand("ignition", "Ignition timing: degrees before TDC to mm before TDC, or back");
+    ignitionCommand->add_option("--stroke", ignition.stroke, "stroke in mm")->required();
+    ignitionCommand->add_option("--rod", ignition.rod, "con-rod length in mm")->required();
+    CLI::Option* degrees = ignitionCommand->add_option("--degrees", ignition.degrees, "degrees before TDC");
+    CLI::Option* mm = ignitionCommand->add_option("--mm", ignition.mm, "mm before TDC");
+    degrees->excludes(mm);
+    AddFormatOption(*ignitionCommand, ignition.format, "text");
+    AddDecimalOption(*ignitionCommand, ignition.decimal);
+
+    BatchArguments batch;
+    CLI::App* batchCommand = app.add_subcommand(
+        "batch", "Many conversions from CSV on stdin, each computed as the window (and the twin) computes it");
+    AddFormatOption(*batchCommand, batch.format, "csv");
+    AddDecimalOption(*batchCommand, batch.decimal);
+    batchCommand->footer(BatchHelp());
+
+    const bool subcommandFirst =
+        !rawArgs.empty() && std::any_of(app.get_subcommands({}).begin(), app.get_subcommands({}).end(),
+                                        [&](const CLI::App* s) { return s->get_name() == rawArgs.front(); });
+    std::vector<std::string> args = subcommandFirst ? rawArgs : JoinTwinValues(rawArgs);
+    std::reverse(args.begin(), args.end());  // the parser takes them last first
+    try {
+        app.parse(args);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return ExitStatus::Result;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << '\n';
+        return ExitStatus::Result;
+    } catch (const CLI::ParseError& e) {
+        err << "portcalc-cli: " << TerminalSafe(e.what()) << '\n' << kUsageErrorHint << '\n';
+        return ExitStatus::Usage;
+    }
+
+    try {
+        std::optional<std::string> chosen = decimal;
+        for (const auto* sub : {&plan.decimal, &table.decimal, &ignition.decimal, &batch.decimal}) {
+            if (*sub) {
+                chosen = *sub;
+            }
+        }
+        const calc::DecimalSeparator separator = chosen ? ParseSeparator(*chosen) : regional;
+        CommandContext context{out, err, separator};
+        if (planCommand->parsed()) {
+            return RunPlan(plan, context);
+        }
+        if (tableCommand->parsed()) {
+            return RunTable(table, context);
+        }
+        if (ignitionCommand->parsed()) {
+            if (!ignition.degrees && !ignition.mm) {
+                throw UsageError("ignition: give --degrees or --mm");
+            }
+            return RunIgnition(ignition, context);
+        }
+        if (batchCommand->parsed()) {
+            return RunBatch(batch, in, context);
+        }
+        return RunTwin(twin, separator, out, err);
+    } catch (const UsageError& e) {
+        err << "portcalc-cli: " << TerminalSafe(e.what()) << '\n' << kUsageErrorHint << '\n';
+        return ExitStatus::Usage;
+    } catch (const BadValue& e) {
+        err << "portcalc-cli: " << TerminalSafe(e.what()) << '\n';
+        return ExitStatus::Error;
+    }
+}
+
+// What was written must have arrived: a full disk, a closed stream or a
+// reader that has gone turn the status into OutputLost.
+ExitStatus CheckWritten(ExitStatus status, std::ostream& out, std::ostream& err)
+{
+    errno = 0;
+    if (!out.flush()) {
+        const int error = errno;
+        err << "portcalc-cli: the output could not be written"
+            << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+        err.flush();
+        return ExitStatus::OutputLost;
+    }
+    if (!err.flush()) {
+        return ExitStatus::OutputLost;
+    }
+    return status;
+}
+
+}  // namespace
+
+double NumberArgument(const std::string& option, const std::string& text, calc::DecimalSeparator separator)
+{
+    try {
+        return calc::NarrowToDouble(calc::TextToNumber(text, separator));
+    } catch (const calc::Exception&) {
+        throw BadValue(option + ": '" + text + "' is no number (the decimal separator is '" +
+                       calc::SeparatorText(separator) + "')");
+    }
+}
+
+Format ParseFormat(const std::string& name)
+{
+    return name == "csv" ? Format::Csv : name == "json" ? Format::Json : Format::Text;
+}
+
+ExitStatus RunCommandLine(const std::vector<std::string>& args, calc::DecimalSeparator regionalSeparator,
+                          std::istream& in, std::ostream& out, std::ostream& err)
+{
+    ExitStatus status = ExitStatus::Result;
+    try {
+        status = Run(args, regionalSeparator, in, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "portcalc-cli: out of memory\n";
+        status = ExitStatus::OutOfMemory;
+    }
+    return CheckWritten(status, out, err);
+}
+
+}  // namespace portcalc::cli

@@ -1,0 +1,114 @@
+#include "output_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace portcalc::cli {
+namespace {
+
+std::string WithSeparator(std::string text, calc::DecimalSeparator separator)
+{
+    if (const auto point = text.find('.'); point != std::string::npos && separator != U'.') {
+        text.replace(point, 1, calc::SeparatorText(separator));
+    }
+    return text;
+}
+
+// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
+std::size_t DisplayWidth(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+std::string Fixed(double value, int decimals, calc::DecimalSeparator separator)
+{
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
+    return WithSeparator(buffer.data(), separator);
+}
+
+std::string FullPrecision(double value, calc::DecimalSeparator separator)
+{
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.17g", value);
+    return WithSeparator(buffer.data(), separator);
+}
+
+char CsvFieldSeparator(calc::DecimalSeparator decimal) { return decimal == U',' ? ';' : ','; }
+
+std::string CsvLine(const std::vector<std::string>& cells, char fieldSeparator)
+{
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            line.push_back(fieldSeparator);
+        }
+        const std::string& cell = cells[i];
+        if (cell.find_first_of(std::string("\"\r\n") + fieldSeparator) == std::string::npos) {
+            line += cell;
+            continue;
+        }
+        line.push_back('"');
+        for (char c : cell) {
+            line.append(c == '"' ? "\"\"" : std::string(1, c));
+        }
+        line.push_back('"');
+    }
+    line.push_back('\n');
+    return line;
+}
+
+std::vector<std::string> CsvCells(std::string_view line, char fieldSeparator)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                cells.back().push_back('"');
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cells.back().push_back(c);
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == fieldSeparator) {
+            cells.emplace_back();
+        } else {
+            cells.back().push_back(c);
+        }
+    }
+    return cells;
+}
+
+void WriteTextTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows, std::size_t leftColumns)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+        }
+    }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const std::string padding(widths[i] - DisplayWidth(row[i]), ' ');
+            if (i > 0) {
+                line += "  ";
+            }
+            line += i < leftColumns ? row[i] + padding : padding + row[i];
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    }
+}
+
+}  // namespace portcalc::cli

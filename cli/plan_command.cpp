@@ -1,0 +1,218 @@
+#include "plan_command.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "plan.h"
+#include "profile.h"
+#include "terminal_text.h"
+
+namespace portcalc::cli {
+namespace {
+
+using plan::PlanFigures;
+using plan::PortFigures;
+
+const char* KindName(plan::PortKind kind) { return kind == plan::PortKind::Exhaust ? "exhaust" : "transfer"; }
+
+plan::PlanQuestions Questions(const PlanArguments& a, calc::DecimalSeparator separator)
+{
+    plan::PlanQuestions q;
+    if (a.rpm) {
+        q.rpm = NumberArgument("--rpm", *a.rpm, separator);
+        if (!(*q.rpm > 0)) {
+            throw BadValue("--rpm: must be greater than 0");
+        }
+    }
+    if (a.gasket) {
+        q.gasket = NumberArgument("--gasket", *a.gasket, separator);
+    }
+    for (const std::string& target : a.targets) {
+        const auto eq = target.rfind('=');
+        if (eq == std::string::npos || eq == 0) {
+            throw BadValue("--target: '" + target + "' is not PORT=DEG");
+        }
+        const double timing = NumberArgument("--target " + target.substr(0, eq), target.substr(eq + 1), separator);
+        if (!(timing > 0 && timing < 360)) {
+            throw BadValue("--target " + target.substr(0, eq) + ": the timing must be between 0 and 360 degrees");
+        }
+        q.wantedTimings[target.substr(0, eq)] = timing;
+    }
+    return q;
+}
+
+void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
+{
+    using Json = nlohmann::ordered_json;
+    Json ports = Json::array();
+    for (const PortFigures& port : f.ports) {
+        Json j;
+        j["name"] = port.name;
+        j["kind"] = KindName(port.kind);
+        j["timing_deg"] = port.timingDeg;
+        j["edge_mm"] = port.edgeMm;
+        j["opens_deg"] = port.opensDeg;
+        j["closes_deg"] = port.closesDeg;
+        j["open_time_ms"] = port.openTimeMs;
+        j["angle_area_mm2deg"] = port.angleAreaMm2Deg;
+        j["time_area_mm2s"] = port.timeAreaMm2S;
+        j["sta_s_per_m"] = port.staSPerM;
+        if (port.timingWithGasketDeg) {
+            j["timing_with_gasket_deg"] = *port.timingWithGasketDeg;
+        }
+        if (port.wantedTimingDeg) {
+            j["wanted_timing_deg"] = *port.wantedTimingDeg;
+            j["file_mm"] = *port.fileMm;
+            j["gasket_for_wanted_mm"] = *port.gasketMm;
+        }
+        ports.push_back(std::move(j));
+    }
+    Json json;
+    json["name"] = p.name;
+    json["swept_volume_cm3"] = f.sweptVolumeCm3;
+    json["ports"] = std::move(ports);
+    json["exhaust"] = {{"sta_s_per_m", f.exhaustStaSPerM}};
+    json["transfer"] = {{"sta_s_per_m", f.transferStaSPerM}};
+    if (f.blowdown) {
+        json["blowdown"] = {{"deg", f.blowdown->deg},
+                            {"ms", f.blowdown->ms},
+                            {"angle_area_mm2deg", f.blowdown->angleAreaMm2Deg},
+                            {"sta_s_per_m", f.blowdown->staSPerM}};
+    } else {
+        json["blowdown"] = nullptr;
+    }
+    if (f.deckWithGasketMm) {
+        json["deck_with_gasket_mm"] = *f.deckWithGasketMm;
+    }
+    // Shortest text that reads back to the same double: full precision.
+    out << json.dump(2) << '\n';
+}
+
+std::vector<std::string> CsvHeader(const PlanFigures& f)
+{
+    std::vector<std::string> header = {"name",        "kind",          "timing_deg",        "edge_mm",
+                                       "opens_deg",   "closes_deg",    "open_time_ms",      "angle_area_mm2deg",
+                                       "time_area_mm2s", "sta_s_per_m"};
+    if (f.deckWithGasketMm) {
+        header.push_back("timing_with_gasket_deg");
+    }
+    header.insert(header.end(), {"wanted_timing_deg", "file_mm", "gasket_for_wanted_mm"});
+    return header;
+}
+
+void WriteCsv(std::ostream& out, const PlanFigures& f, calc::DecimalSeparator separator)
+{
+    const char fs = CsvFieldSeparator(separator);
+    auto n = [&](double v) { return FullPrecision(v, separator); };
+    auto optional = [&](const std::optional<double>& v) { return v ? n(*v) : std::string(); };
+    out << CsvLine(CsvHeader(f), fs);
+    for (const PortFigures& p : f.ports) {
+        std::vector<std::string> row = {TerminalSafe(p.name), KindName(p.kind),  n(p.timingDeg),       n(p.edgeMm),
+                                        n(p.opensDeg),    n(p.closesDeg),    n(p.openTimeMs),      n(p.angleAreaMm2Deg),
+                                        n(p.timeAreaMm2S), n(p.staSPerM)};
+        if (f.deckWithGasketMm) {
+            row.push_back(optional(p.timingWithGasketDeg));
+        }
+        row.insert(row.end(), {optional(p.wantedTimingDeg), optional(p.fileMm), optional(p.gasketMm)});
+        out << CsvLine(row, fs);
+    }
+    // The totals as rows of their own kind, in the columns that apply.
+    const std::size_t columns = CsvHeader(f).size();
+    auto total = [&](const std::string& name, double sta, std::optional<double> deg, std::optional<double> ms,
+                     std::optional<double> angleArea) {
+        std::vector<std::string> row(columns);
+        row[0] = name;
+        row[1] = "total";
+        row[2] = optional(deg);
+        row[6] = optional(ms);
+        row[7] = optional(angleArea);
+        row[9] = n(sta);
+        out << CsvLine(row, fs);
+    };
+    total("exhaust", f.exhaustStaSPerM, {}, {}, {});
+    total("transfer", f.transferStaSPerM, {}, {}, {});
+    if (f.blowdown) {
+        total("blowdown", f.blowdown->staSPerM, f.blowdown->deg, f.blowdown->ms, f.blowdown->angleAreaMm2Deg);
+    }
+}
+
+void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, double rpm,
+               calc::DecimalSeparator separator)
+{
+    auto fixed = [&](double v, int decimals) { return Fixed(v, decimals, separator); };
+    if (!p.name.empty()) {
+        out << TerminalSafe(p.name) << '\n';
+    }
+    out << "Swept volume " << fixed(f.sweptVolumeCm3, 3) << " cm³ at " << fixed(rpm, 0) << " rpm\n\n";
+    std::vector<std::vector<std::string>> rows = {{"Port", "Kind", "Timing °", "Edge mm", "Opens °", "Closes °",
+                                                   "Open ms", "Angle-area mm²·°", "Time-area mm²·s", "STA s/m"}};
+    const bool gasket = f.deckWithGasketMm.has_value();
+    const bool targets = std::any_of(f.ports.begin(), f.ports.end(), [](const auto& x) { return x.fileMm.has_value(); });
+    if (gasket) {
+        rows[0].push_back("With gasket °");
+    }
+    if (targets) {
+        rows[0].insert(rows[0].end(), {"Wanted °", "File mm", "or gasket mm"});
+    }
+    for (const PortFigures& port : f.ports) {
+        std::vector<std::string> row = {TerminalSafe(port.name), KindName(port.kind), fixed(port.timingDeg, 2),
+                                        fixed(port.edgeMm, 3),   fixed(port.opensDeg, 2), fixed(port.closesDeg, 2),
+                                        fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1),
+                                        fixed(port.timeAreaMm2S, 4), fixed(port.staSPerM, 6)};
+        if (gasket) {
+            row.push_back(fixed(*port.timingWithGasketDeg, 2));
+        }
+        if (targets) {
+            if (port.fileMm) {
+                row.insert(row.end(), {fixed(*port.wantedTimingDeg, 2), fixed(*port.fileMm, 3), fixed(*port.gasketMm, 3)});
+            } else {
+                row.insert(row.end(), {"", "", ""});
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    WriteTextTable(out, rows, 2);
+    out << '\n' << "Exhaust STA " << fixed(f.exhaustStaSPerM, 6) << " s/m, transfer STA "
+        << fixed(f.transferStaSPerM, 6) << " s/m\n";
+    if (f.blowdown) {
+        out << "Blowdown " << fixed(f.blowdown->deg, 2) << " ° = " << fixed(f.blowdown->ms, 3) << " ms, angle-area "
+            << fixed(f.blowdown->angleAreaMm2Deg, 1) << " mm²·°, STA " << fixed(f.blowdown->staSPerM, 6) << " s/m\n";
+    } else {
+        out << "Blowdown: needs an exhaust and a transfer port\n";
+    }
+    if (gasket) {
+        out << "Deck with the gasket change " << fixed(*f.deckWithGasketMm, 3) << " mm\n";
+    }
+    if (targets) {
+        out << "File mm: negative moves the edge up (metal comes off).\n";
+    }
+}
+
+}  // namespace
+
+ExitStatus RunPlan(const PlanArguments& arguments, CommandContext& context)
+{
+    plan::Plan profile;
+    try {
+        profile = plan::ReadProfile(arguments.file);
+    } catch (const plan::ProfileError& e) {
+        throw BadValue(e.what());
+    }
+    const plan::PlanQuestions questions = Questions(arguments, context.separator);
+    PlanFigures figures;
+    try {
+        figures = plan::EvaluatePlan(profile, questions);
+    } catch (const std::invalid_argument& e) {
+        throw BadValue(std::string("--target: ") + e.what());
+    }
+    switch (ParseFormat(arguments.format)) {
+    case Format::Json: WriteJson(context.out, profile, figures); break;
+    case Format::Csv: WriteCsv(context.out, figures, context.separator); break;
+    case Format::Text:
+        WriteText(context.out, profile, figures, questions.rpm.value_or(profile.engine.rpm), context.separator);
+        break;
+    }
+    return ExitStatus::Result;
+}
+
+}  // namespace portcalc::cli
