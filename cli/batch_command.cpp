@@ -102,6 +102,9 @@ ExitStatus RunBatch(const BatchArguments& arguments, std::istream& in, CommandCo
 {
     const calc::DecimalSeparator sep = context.separator;
     const char fs = CsvFieldSeparator(sep);
+    // A stream would swallow running out of memory as a mere failed read;
+    // let it reach the top, where it is said as such.
+    in.exceptions(std::ios::badbit);
     std::string line;
     if (!std::getline(in, line)) {
         throw BadValue("batch: no header line on stdin");

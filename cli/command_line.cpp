@@ -290,6 +290,9 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     } catch (const BadValue& e) {
         err << "portcalc-cli: " << TerminalSafe(e.what()) << '\n';
         return ExitStatus::Error;
+    } catch (const std::ios_base::failure&) {
+        err << "portcalc-cli: stdin could not be read\n";
+        return ExitStatus::Error;
     }
 }
 

@@ -64,9 +64,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         if (options.ignoreSigpipe) {
             signal(SIGPIPE, SIG_IGN);
         }
-        if (options.addressSpaceLimit != 0) {
-            const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
-            setrlimit(RLIMIT_AS, &limit);
+        if (options.dataSegmentLimit != 0) {
+            const rlimit limit{options.dataSegmentLimit, options.dataSegmentLimit};
+            setrlimit(RLIMIT_DATA, &limit);
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));

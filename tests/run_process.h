@@ -23,7 +23,7 @@ enum class StdoutTo {
 struct ProcessOptions {
     StdoutTo stdoutTo = StdoutTo::Captured;
     bool ignoreSigpipe = false;           // as a shell may leave it for its children
-    unsigned long addressSpaceLimit = 0;  // bytes; 0 for none (ulimit -v)
+    unsigned long dataSegmentLimit = 0;  // bytes; 0 for none (ulimit -d)
 };
 
 // Runs a program with arguments and extra environment variables set (an empty

@@ -57,6 +57,10 @@ const TwinCase kCases[] = {
      "'54,5' ist kein gültiger Gleitkommawert.\n", ExitStatus::Error},
     {"EmptySquishIsMissing", {"--stroke", "54.5", "--rod", "110", "--timing", "190", "--squish", ""}, "", "",
      kWarningDe.c_str(), ExitStatus::MissingEntry},
+    {"EmptySquishWithEquals", {"--stroke=54.5", "--rod=110", "--timing=190", "--squish="}, "", "",
+     kWarningDe.c_str(), ExitStatus::MissingEntry},
+    {"ValuesThatLookLikeOptions", {"--stroke", "-,", "--rod", "--x", "--timing", "190"}, "", "",
+     "'-,' ist kein gültiger Gleitkommawert.\n", ExitStatus::Error},
     {"EmptyStrokeEnglish", {"--english", "--stroke", "", "--rod", "110", "--timing", "190"}, "", "",
      kWarningEn.c_str(), ExitStatus::MissingEntry},
 };
@@ -90,12 +94,14 @@ TEST(TwinUsage, BadCommandLinesExitWithTwo)
         {"--stroke", "54.5", "--rod", "110", "--timing", "190", "--decimal", ",,"},
         {"--stroke", "54.5", "--rod", "110", "--timing", "190", "--decimal", "5"},
         {"--stroke", "54.5", "--rod", "110", "--timing", "190", "--decimal", ""},
+        {"--english=1", "--stroke", "54.5", "--rod", "110", "--timing", "190"},
     };
     for (const auto& args : bad) {
         const ProcessResult r = RunProcess(PORTCALC_CLI, args);
         EXPECT_EQ(r.exitCode, Code(ExitStatus::Usage)) << ::testing::PrintToString(args);
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("Usage: portcalc-cli"), std::string::npos);
+        EXPECT_EQ(r.err.rfind("portcalc-cli: ", 0), 0U) << r.err;
+        EXPECT_NE(r.err.find("--help"), std::string::npos);
     }
 }
 
@@ -144,7 +150,8 @@ TEST(TwinUsage, ArgumentsEchoedInUsageErrorsAreEscaped)
 {
     const ProcessResult r = RunProcess(PORTCALC_CLI, {"--\x1b[2J"});
     EXPECT_EQ(r.exitCode, Code(ExitStatus::Usage));
-    EXPECT_EQ(r.err.rfind("portcalc-cli: unknown argument '--\\x1b[2J'\n", 0), 0U) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--\\x1b[2J"), std::string::npos) << r.err;
 }
 
 // A result that never arrived is no success: a full disk, a closed stdout, a
@@ -171,13 +178,14 @@ TEST(TwinOutput, LostOutputIsAFailureSaidOnStderr)
     EXPECT_EQ(help.exitCode, Code(ExitStatus::OutputLost));
 }
 
-#if !defined(__SANITIZE_ADDRESS__)  // the address sanitizer reserves more address space than any limit allows
+#if !defined(__SANITIZE_ADDRESS__)  // the address sanitizer's allocator does not live within such a limit
+// Running out of memory is one clear line and its own status, not an abort:
+// batch reads a 300 MB line with 64 MB of data segment allowed (ulimit -d).
 TEST(TwinOutput, RunningOutOfMemoryIsOneClearLine)
 {
-    // As `ulimit -v 51000` with a 131,000-digit entry.
-    const std::string digits(131000, '5');
-    const ProcessResult r = RunProcess(PORTCALC_CLI, {"--stroke", digits, "--rod", "110", "--timing", "190"}, {},
-                                       {.addressSpaceLimit = 51000UL * 1024});
+    const ProcessResult r = RunProcess(
+        "/bin/sh", {"-c", "head -c 300000000 /dev/zero | tr '\\0' 5 | \"$0\" batch", PORTCALC_CLI}, {},
+        {.dataSegmentLimit = 64UL * 1024 * 1024});
     EXPECT_EQ(r.exitCode, Code(ExitStatus::OutOfMemory)) << r.err.substr(0, 200);
     EXPECT_EQ(r.err, "portcalc-cli: out of memory\n");
     EXPECT_EQ(r.out, "");

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "exit_status.h"
+#include "run_process.h"
+
+// The subcommands of the real portcalc-cli, end to end.
+
+using namespace portcalc::test;
+using portcalc::cli::Code;
+using portcalc::cli::ExitStatus;
+
+namespace {
+
+const std::vector<std::pair<std::string, std::string>> kNoLocale = {{"LC_ALL", ""}, {"LC_NUMERIC", ""}, {"LANG", ""}};
+const std::vector<std::pair<std::string, std::string>> kGerman = {{"LC_ALL", ""}, {"LC_NUMERIC", ""}, {"LANG", "de_DE.UTF-8"}};
+
+ProcessResult Cli(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env = kNoLocale)
+{
+    return RunProcess(PORTCALC_CLI, args, env);
+}
+
+// Runs with stdin from a file of that text.
+ProcessResult CliWithInput(const std::vector<std::string>& args, const std::string& input,
+                           const std::vector<std::pair<std::string, std::string>>& env = kNoLocale)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("portcalc-batch-" + std::to_string(::getpid()) + ".csv");
+    std::ofstream(file) << input;
+    std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" < \"" + file.string() + "\"", PORTCALC_CLI};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    ProcessResult r = RunProcess("/bin/sh", shellArgs, env);
+    std::filesystem::remove(file);
+    return r;
+}
+
+#define EXPECT_CLOSE(actual, expected) EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9) << #actual
+
+TEST(PlanCommand, JsonCarriesTheWorkedExampleAtFullPrecision)
+{
+    const ProcessResult r = Cli({"plan", PORTCALC_EXAMPLE, "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_CLOSE(json["swept_volume_cm3"].get<double>(), 124.817046923);
+    ASSERT_EQ(json["ports"].size(), 5U);
+    EXPECT_EQ(json["ports"][0]["name"], "Exhaust");
+    EXPECT_CLOSE(json["ports"][0]["edge_mm"].get<double>(), 28.5060509624);
+    EXPECT_CLOSE(json["ports"][0]["angle_area_mm2deg"].get<double>(), 127944.678392);
+    EXPECT_CLOSE(json["exhaust"]["sta_s_per_m"].get<double>(), 0.0205997509828);
+    EXPECT_CLOSE(json["transfer"]["sta_s_per_m"].get<double>(), 0.00819345676602);
+    EXPECT_EQ(json["blowdown"]["deg"].get<double>(), 32.0);
+    EXPECT_CLOSE(json["blowdown"]["sta_s_per_m"].get<double>(), 0.00134253398597);
+    for (const char* field : {"timing_deg", "opens_deg", "closes_deg", "open_time_ms", "time_area_mm2s", "sta_s_per_m"}) {
+        EXPECT_TRUE(json["ports"][4].contains(field)) << field;
+    }
+}
+
+TEST(PlanCommand, TextAndCsvFollowTheDecimalSeparator)
+{
+    const ProcessResult text = Cli({"plan", PORTCALC_EXAMPLE}, kGerman);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("Swept volume 124,817 cm³ at 12000 rpm"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Blowdown 32,00 ° = 0,444 ms"), std::string::npos) << text.out;
+
+    const ProcessResult csv = Cli({"plan", PORTCALC_EXAMPLE, "--format", "csv"}, kGerman);
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("name;kind;timing_deg;edge_mm;", 0), 0U) << csv.out;
+    EXPECT_NE(csv.out.find("Exhaust;exhaust;194;28,50605096235"), std::string::npos) << csv.out;
+    const ProcessResult point = Cli({"plan", PORTCALC_EXAMPLE, "--format", "csv", "--decimal", "."}, kGerman);
+    EXPECT_NE(point.out.find("Exhaust,exhaust,194,28.50605096235"), std::string::npos) << point.out;
+}
+
+TEST(PlanCommand, TargetsAndGasket)
+{
+    const ProcessResult r =
+        Cli({"plan", PORTCALC_EXAMPLE, "--format", "json", "--target", "Exhaust=196", "--gasket", "0.3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_LT(json["ports"][0]["file_mm"].get<double>(), 0.0);
+    EXPECT_GT(json["ports"][0]["timing_with_gasket_deg"].get<double>(), 194.0);
+    EXPECT_NEAR(json["deck_with_gasket_mm"].get<double>(), 1.5, 1e-12);
+    EXPECT_FALSE(json["ports"][1].contains("file_mm"));
+}
+
+TEST(PlanCommand, BadInputIsOneLineAndNothingOnStdout)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+        ExitStatus status;
+    } cases[] = {
+        {{"plan", "/nonexistent/x.portplan.json"}, "portcalc-cli: /nonexistent/x.portplan.json: cannot be read", ExitStatus::Error},
+        {{"plan", PORTCALC_EXAMPLE, "--target", "Nope=190"}, "portcalc-cli: --target: no port is named 'Nope'", ExitStatus::Error},
+        {{"plan", PORTCALC_EXAMPLE, "--rpm", "fast"}, "portcalc-cli: --rpm: 'fast' is no number", ExitStatus::Error},
+        {{"plan", PORTCALC_EXAMPLE, "--format", "xml"}, "portcalc-cli: --format: xml not in", ExitStatus::Usage},
+        {{"plan"}, "portcalc-cli: FILE is required", ExitStatus::Usage},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, Code(c.status)) << c.says;
+        EXPECT_EQ(r.err.rfind(c.says, 0), 0U) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(TableCommand, RowsInEveryFormat)
+{
+    const ProcessResult json = Cli({"table", "--stroke", "54.5", "--rod", "110", "--deck", "1.2", "--step", "0.1",
+                                    "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto rows = nlohmann::json::parse(json.out);
+    ASSERT_EQ(rows.size(), 3601U);
+    EXPECT_NEAR(rows[830]["crank_deg"].get<double>(), 83.0, 1e-9);
+    EXPECT_NEAR(rows[830]["below_reference_mm"].get<double>(), 28.5060509624, 1e-9);
+    EXPECT_NEAR(rows[830]["port_timing_deg"].get<double>(), 194.0, 1e-9);
+
+    const ProcessResult text = Cli({"table", "--stroke", "54,5", "--rod", "110", "--from", "83", "--to", "83"}, kGerman);
+    EXPECT_EQ(text.out, "Crank °  Below TDC mm  Below reference mm  Port timing °\n"
+                        "  83,00       27,3061             27,3061         194,00\n");
+    const ProcessResult bad = Cli({"table", "--stroke", "54.5", "--rod", "20"});
+    EXPECT_EQ(bad.exitCode, Code(ExitStatus::Error));
+    EXPECT_EQ(bad.err, "portcalc-cli: --rod: must be longer than the crank radius (half the stroke)\n");
+}
+
+TEST(IgnitionCommand, BothWays)
+{
+    const ProcessResult mm = Cli({"ignition", "--stroke", "54.5", "--rod", "110", "--degrees", "18", "--format", "json"});
+    ASSERT_EQ(mm.exitCode, 0) << mm.err;
+    const double drop = nlohmann::json::parse(mm.out)["mm_before_tdc"].get<double>();
+    // The crown's drop 18° before TDC, from the crank triangle.
+    const double a = 18 * M_PI / 180;
+    EXPECT_NEAR(drop, 27.25 + 110 - 27.25 * std::cos(a) - std::sqrt(110.0 * 110 - std::pow(27.25 * std::sin(a), 2)), 1e-12);
+    const ProcessResult back =
+        Cli({"ignition", "--stroke", "54.5", "--rod", "110", "--mm", std::to_string(drop), "--format", "json"});
+    EXPECT_NEAR(nlohmann::json::parse(back.out)["degrees_before_tdc"].get<double>(), 18.0, 1e-4);
+    EXPECT_EQ(Cli({"ignition", "--stroke", "54.5", "--rod", "110"}).exitCode, Code(ExitStatus::Usage));
+    EXPECT_EQ(Cli({"ignition", "--stroke", "54.5", "--rod", "110", "--degrees", "1", "--mm", "1"}).exitCode,
+              Code(ExitStatus::Usage));
+}
+
+// Each batch row is answered exactly as the twin answers the same entries.
+TEST(BatchCommand, EachRowAsTheTwinAnswersIt)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"54.5", "110", "190", "1.2", "0"}, {"54.5", "110", "190", "", "0"},  {"abc", "110", "190", "", "0"},
+        {"", "110", "190", "", "1"},        {"54.5", "20", "180", "", "0"},   {"54.5", "110", "1E19", "", "0"},
+        {"1E400", "110", "190", "", "1"},   {" 54.5 ", "110", "-40", "", "0"},
+    };
+    std::string input = "stroke,rod,timing,squish,english\n";
+    for (const auto& row : rows) {
+        input += row[0] + "," + row[1] + "," + row[2] + "," + row[3] + "," + row[4] + "\n";
+    }
+    const ProcessResult batch = CliWithInput({"batch", "--format", "json"}, input);
+    ASSERT_EQ(batch.exitCode, 0) << batch.err;
+    const auto answers = nlohmann::json::parse(batch.out);
+    ASSERT_EQ(answers.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string> args = {"--stroke", rows[i][0], "--rod", rows[i][1], "--timing", rows[i][2]};
+        if (!rows[i][3].empty()) {
+            args.insert(args.end(), {"--squish", rows[i][3]});
+        }
+        if (rows[i][4] == "1") {
+            args.push_back("--english");
+        }
+        const ProcessResult twin = Cli(args);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(answers[i]["status"].get<int>(), twin.exitCode);
+        EXPECT_EQ(answers[i]["result"].get<std::string>() + (twin.out.empty() ? "" : "\n"), twin.out);
+        std::string message = twin.err;
+        while (!message.empty() && message.back() == '\n') {
+            message.pop_back();
+        }
+        std::string::size_type at = 0;
+        while ((at = message.find('\n', at)) != std::string::npos) {
+            message.replace(at, 1, " / ");
+        }
+        EXPECT_EQ(answers[i]["message"].get<std::string>(), message);
+    }
+}
+
+TEST(BatchCommand, CsvWithTheLocaleSeparatorsAndBadRows)
+{
+    const ProcessResult r = CliWithInput(
+        {"batch"}, "stroke;rod;edge;squish;english\r\n32,4;87,4;31,94;0,92;1\r\n32,4;87,4\r\n1;2;3;4;yes\r\n", kGerman);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "stroke;rod;edge;squish;english;result;status;message\n"
+                     "32,4;87,4;31,94;0,92;1;52,5677354181677;0;\n"
+                     "32,4;87,4;;;;;2;the row has 2 cells, the header 5\n"
+                     "1;2;3;4;yes;;2;english must be 0 or 1\n");
+    const ProcessResult header = CliWithInput({"batch"}, "a,b\n1,2\n");
+    EXPECT_EQ(header.exitCode, Code(ExitStatus::Error));
+    EXPECT_EQ(header.out, "");
+}
+
+TEST(CommandLine, VersionAndHelpPerSubcommand)
+{
+    const ProcessResult version = Cli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "portcalc-cli " PORTCALC_VERSION_TEXT "\n");
+    for (const char* sub : {"plan", "table", "ignition", "batch"}) {
+        const ProcessResult help = Cli({sub, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << sub;
+        EXPECT_NE(help.out.find(std::string("portcalc-cli ") + sub), std::string::npos) << help.out;
+    }
+}
+
+}  // namespace
