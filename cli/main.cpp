@@ -13,6 +13,8 @@ int main(int argc, char** argv)
     using namespace portcalc;
     try {
         calc::InitializeFloatingPoint();
+        // Our streams buffer for themselves; batch reads its rows at speed.
+        std::ios::sync_with_stdio(false);
         const std::vector<std::string> args(argv + 1, argv + argc);
         return cli::Code(cli::RunCommandLine(args, regional::ReadDecimalSeparator(), std::cin, std::cout, std::cerr));
     } catch (const std::bad_alloc&) {

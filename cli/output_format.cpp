@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 namespace portcalc::cli {
 namespace {
@@ -26,16 +26,18 @@ std::size_t DisplayWidth(std::string_view text)
 
 std::string Fixed(double value, int decimals, calc::DecimalSeparator separator)
 {
-    std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    return WithSeparator(buffer.data(), separator);
+    std::array<char, 400> buffer{};  // room for the largest double in fixed notation
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    return WithSeparator(std::string(buffer.data(), written.ptr), separator);
 }
 
 std::string FullPrecision(double value, calc::DecimalSeparator separator)
 {
     std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.17g", value);
-    return WithSeparator(buffer.data(), separator);
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
+    return WithSeparator(std::string(buffer.data(), written.ptr), separator);
 }
 
 char CsvFieldSeparator(calc::DecimalSeparator decimal) { return decimal == U',' ? ';' : ','; }
@@ -48,13 +50,18 @@ std::string CsvLine(const std::vector<std::string>& cells, char fieldSeparator)
             line.push_back(fieldSeparator);
         }
         const std::string& cell = cells[i];
-        if (cell.find_first_of(std::string("\"\r\n") + fieldSeparator) == std::string::npos) {
+        const char needsQuotes[] = {'"', '\r', '\n', fieldSeparator};
+        if (std::string_view(cell).find_first_of(std::string_view(needsQuotes, sizeof needsQuotes)) ==
+            std::string_view::npos) {
             line += cell;
             continue;
         }
         line.push_back('"');
         for (char c : cell) {
-            line.append(c == '"' ? "\"\"" : std::string(1, c));
+            if (c == '"') {
+                line.push_back('"');
+            }
+            line.push_back(c);
         }
         line.push_back('"');
     }
@@ -64,6 +71,15 @@ std::string CsvLine(const std::vector<std::string>& cells, char fieldSeparator)
 
 std::vector<std::string> CsvCells(std::string_view line, char fieldSeparator)
 {
+    if (line.find('"') == std::string_view::npos) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.find(fieldSeparator, start)) != std::string_view::npos; start = end + 1) {
+            cells.emplace_back(line.substr(start, end - start));
+        }
+        cells.emplace_back(line.substr(start));
+        return cells;
+    }
     std::vector<std::string> cells(1);
     bool quoted = false;
     for (std::size_t i = 0; i < line.size(); ++i) {

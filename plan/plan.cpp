@@ -38,23 +38,27 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
 {
     const double edge = EdgeOf(engine, port);
     const PortShape shape = ShapeOf(engine, port);
-    const double opens = CrankAngleAtDrop(engine, edge - engine.deck);
+    const double opens = port.edge.given == UpperEdge::Given::Timing ? 180.0 - port.edge.value / 2
+                                                                     : CrankAngleAtDrop(engine, edge - engine.deck);
+    // Depths are taken from the crown's position at the opening itself, so the
+    // open depth is exactly 0 there and grows from it: an edge a rounding
+    // error off would put a kink a hair inside the first piece, which the
+    // quadrature would chase to its depth limit.
+    const double dropAtOpening = PistonDrop(engine, opens);
     // The open area is a smooth function of the angle between these: where the
     // port opens, where its corners are passed, where the crown passes its
     // lower edge, and BDC.
     std::vector<double> breaks = {opens, 180.0};
-    const double maxDrop = engine.stroke;
     for (double depth : {shape.cornerRadius, shape.height.value_or(-1.0)}) {
-        if (depth > 0 && edge + depth - engine.deck < maxDrop) {
-            breaks.push_back(CrankAngleAtDrop(engine, edge + depth - engine.deck));
+        if (depth > 0 && dropAtOpening + depth < engine.stroke) {
+            breaks.push_back(CrankAngleAtDrop(engine, dropAtOpening + depth));
         }
     }
     // The port is symmetric about BDC; fold the range onto the down stroke.
     auto area = [&](double theta) {
         const double down = theta <= 180.0 ? theta : 360.0 - theta;
-        return OpenArea(shape, PistonDrop(engine, down) + engine.deck - edge);
+        return OpenArea(shape, PistonDrop(engine, down) - dropAtOpening);
     };
-    double sum = 0;
     auto integrateDownStroke = [&](double a, double b) {
         std::vector<double> points = {a, b};
         for (double p : breaks) {
@@ -63,6 +67,7 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
             }
         }
         std::sort(points.begin(), points.end());
+        double sum = 0;
         for (std::size_t i = 1; i < points.size(); ++i) {
             const double lo = std::max(points[i - 1], opens);
             const double hi = points[i];
@@ -78,15 +83,22 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
                 sum += Integrate(area, lo, hi);
             }
         }
+        return sum;
     };
     const double from = std::clamp(fromDeg, 0.0, 360.0);
     const double to = std::clamp(toDeg, 0.0, 360.0);
+    double sum = 0;
+    double downStroke = 0;
     if (from < std::min(to, 180.0)) {
-        integrateDownStroke(from, std::min(to, 180.0));
+        downStroke = integrateDownStroke(from, std::min(to, 180.0));
+        sum += downStroke;
     }
     if (to > std::max(from, 180.0)) {
-        // Up stroke: the mirror image of the down stroke.
-        integrateDownStroke(360.0 - to, 360.0 - std::max(from, 180.0));
+        // Up stroke: the mirror image of the down stroke, which a range
+        // symmetric about BDC (a whole open period) has already integrated.
+        const double a = 360.0 - to;
+        const double b = 360.0 - std::max(from, 180.0);
+        sum += (a == from && b == 180.0 && downStroke != 0) ? downStroke : integrateDownStroke(a, b);
     }
     return port.count * sum;
 }
