@@ -83,6 +83,18 @@ std::string MessageOf(const TwinOutcome& outcome)
     return TerminalSafe(message);
 }
 
+// The input cells as they can be shown, then result, status and message.
+std::vector<std::string> OutputCells(const Row& row)
+{
+    std::vector<std::string> cells;
+    for (const std::string& cell : row.cells) {
+        cells.push_back(TerminalSafe(cell));
+    }
+    cells.resize(kCells);
+    cells.insert(cells.end(), {row.outcome.result, std::to_string(Code(row.outcome.status)), MessageOf(row.outcome)});
+    return cells;
+}
+
 }  // namespace
 
 std::string BatchHelp()
@@ -133,13 +145,7 @@ ExitStatus RunBatch(const BatchArguments& arguments, std::istream& in, CommandCo
     case Format::Csv: {
         std::string text = CsvLine(columns, fs);
         for (const Row& row : rows) {
-            std::vector<std::string> cells;
-            for (const std::string& cell : row.cells) {
-                cells.push_back(TerminalSafe(cell));
-            }
-            cells.resize(kCells);
-            cells.insert(cells.end(), {row.outcome.result, std::to_string(Code(row.outcome.status)), MessageOf(row.outcome)});
-            text += CsvLine(cells, fs);
+            text += CsvLine(OutputCells(row), fs);
         }
         out << text;
         break;
@@ -163,13 +169,7 @@ ExitStatus RunBatch(const BatchArguments& arguments, std::istream& in, CommandCo
     case Format::Text: {
         std::vector<std::vector<std::string>> table = {columns};
         for (const Row& row : rows) {
-            std::vector<std::string> cells;
-            for (const std::string& cell : row.cells) {
-                cells.push_back(TerminalSafe(cell));
-            }
-            cells.resize(kCells);
-            cells.insert(cells.end(), {row.outcome.result, std::to_string(Code(row.outcome.status)), MessageOf(row.outcome)});
-            table.push_back(std::move(cells));
+            table.push_back(OutputCells(row));
         }
         WriteTextTable(out, table, kCells);
         break;
