@@ -116,7 +116,8 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
     if (questions.rpm) {
         engine.rpm = *questions.rpm;
     }
-    for (const auto& [name, timing] : questions.wantedTimings) {
+    for (const auto& wanted : questions.wantedTimings) {
+        const std::string& name = wanted.first;
         if (std::none_of(plan.ports.begin(), plan.ports.end(), [&](const Port& p) { return p.name == name; })) {
             throw std::invalid_argument("no port is named '" + name + "'");
         }
