@@ -1,14 +1,26 @@
 #pragma once
 
+#include <string>
+
 #include "number_text.h"
 
 namespace portcalc::regional {
 
-// The decimal separator of the regional settings. Read as Qt's system locale
-// reads them on Unix (LC_ALL, then LC_NUMERIC, then LANG), but from the
-// environment as it is now, so a change while the program runs is seen; Qt
-// knows the locales itself, so "de_DE.UTF-8" gives ',' even where the C
-// library lacks it. '.' when nothing is set.
+// The name of the numeric locale in force, read from the environment as it
+// is now (LC_ALL, then LC_NUMERIC, then LANG), so a change while the program
+// runs is seen; "C" when none is set.
+std::string NumericLocaleName();
+
+// The decimal separator of the regional settings, the same for both
+// programs. The C library's locale answers where it is installed; where it
+// is not (a minimal system often has none but C), Qt's own locale data does,
+// so "de_DE.UTF-8" gives ',' either way. '.' for the C locale.
 calc::DecimalSeparator ReadDecimalSeparator();
+
+// Qt's decimal separator for a locale name. Two libraries provide it: one
+// calls Qt directly (the window program has Qt loaded anyway), the other
+// loads a small Qt module only when it is needed, so the command-line program
+// starts without Qt.
+char32_t QtDecimalSeparator(const std::string& localeName);
 
 }  // namespace portcalc::regional
