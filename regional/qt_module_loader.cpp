@@ -11,20 +11,19 @@ using Reader = char32_t (*)(const char*);
 
 constexpr const char* kModuleFile = "portcalc-regional-qt.so";
 
-// Beside the executable (the build tree), else where it is installed.
+// Beside the executable (the build tree), else where it is installed
+// relative to it (bin/../lib/portcalc), so an installation can move.
 Reader LoadReader()
 {
     std::string exe(4096, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
-    std::string besideExe;
-    if (n > 0) {
-        exe.resize(static_cast<std::size_t>(n));
-        besideExe = exe.substr(0, exe.rfind('/') + 1) + kModuleFile;
+    if (n <= 0) {
+        return nullptr;
     }
-    for (const std::string& path : {besideExe, std::string(PORTCALC_MODULE_DIR "/") + kModuleFile}) {
-        if (path.empty()) {
-            continue;
-        }
+    exe.resize(static_cast<std::size_t>(n));
+    const std::string folder = exe.substr(0, exe.rfind('/') + 1);
+    for (const std::string& path :
+         {folder + kModuleFile, folder + "../" PORTCALC_MODULE_DIR "/" + std::string(kModuleFile)}) {
         if (void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             if (void* symbol = ::dlsym(module, "portcalc_qt_decimal_separator")) {
                 return reinterpret_cast<Reader>(symbol);
