@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "output_format.h"
+
+using portcalc::cli::Fixed;
+
+namespace {
+
+std::string Printf(double value, int decimals)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// Fixed notation must be printf's, digit for digit, ties and signs included.
+TEST(Fixed, AgreesWithPrintf)
+{
+    const double special[] = {0.0,   -0.0,  0.125, 0.375,  2.675, -2.675, 1e-300, -1e-300, 0.5, 1.5, 2.5,
+                              1e15,  1e20,  123456789.125, 9e17, 0.0049999999999999999, 28.506050962356394,
+                              -0.001, 999.9995, 1e-5};
+    for (double v : special) {
+        for (int d = 0; d <= 9; ++d) {
+            EXPECT_EQ(Fixed(v, d, U'.'), Printf(v, d)) << v << " with " << d;
+        }
+    }
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> linear(-1000, 1000);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = i % 2 == 0 ? linear(random) : std::ldexp(linear(random), exponent(random));
+        const int d = i % 10;
+        ASSERT_EQ(Fixed(v, d, U'.'), Printf(v, d)) << v << " with " << d;
+    }
+    EXPECT_EQ(Fixed(-2.5, 2, U','), "-2,50");
+}
+
+}  // namespace
