@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "number_format.h"
 #include "number_text.h"
 
 // How the subcommands write their tables: aligned text for people, CSV for
@@ -16,8 +17,8 @@ enum class Format { Text, Csv, Json };
 
 // Numbers for people and spreadsheets carry the decimal separator in force;
 // JSON always has '.'.
-std::string Fixed(double value, int decimals, calc::DecimalSeparator separator);
-std::string FullPrecision(double value, calc::DecimalSeparator separator);
+using plan::Fixed;
+using plan::FullPrecision;
 
 // Spreadsheets where ',' is the decimal separator expect ';' between fields.
 char CsvFieldSeparator(calc::DecimalSeparator decimal);

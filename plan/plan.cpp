@@ -103,6 +103,28 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
     return port.count * sum;
 }
 
+double PortOpenArea(const Engine& engine, const Port& port, double crankDeg)
+{
+    const double edge = EdgeOf(engine, port);
+    const double down = crankDeg <= 180.0 ? crankDeg : 360.0 - crankDeg;
+    return port.count * OpenArea(ShapeOf(engine, port), PistonDrop(engine, down) + engine.deck - edge);
+}
+
+std::vector<AreaSample> AreaCurve(const Plan& plan, int steps)
+{
+    std::vector<AreaSample> samples;
+    samples.reserve(static_cast<std::size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i) {
+        AreaSample s{360.0 * i / steps, 0, 0};
+        for (const Port& port : plan.ports) {
+            (port.kind == PortKind::Exhaust ? s.exhaustMm2 : s.transferMm2) +=
+                PortOpenArea(plan.engine, port, s.crankDeg);
+        }
+        samples.push_back(s);
+    }
+    return samples;
+}
+
 double GasketForTiming(const Engine& engine, const Port& port, double wantedTimingDeg)
 {
     // The edge stays where it is in the cylinder; the gasket moves the

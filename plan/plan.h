@@ -92,6 +92,18 @@ double EdgeOf(const Engine& engine, const Port& port);
 // below the port's upper edge: the angle-area of the port within that angle.
 double AngleArea(const Engine& engine, const Port& port, double fromDeg, double toDeg);
 
+// The open area of a port (all `count` of them) at one crank angle, in mm².
+double PortOpenArea(const Engine& engine, const Port& port, double crankDeg);
+
+// The summed open areas of the exhaust and of the transfer ports against
+// crank angle, from 0° to 360° in `steps` equal steps: what a diagram draws.
+struct AreaSample {
+    double crankDeg;
+    double exhaustMm2;
+    double transferMm2;
+};
+std::vector<AreaSample> AreaCurve(const Plan& plan, int steps);
+
 // The base-gasket change that gives a port the wanted timing.
 double GasketForTiming(const Engine& engine, const Port& port, double wantedTimingDeg);
 

@@ -276,6 +276,17 @@ Plan ReadProfile(const std::string& path)
     return ParseProfile(text, path);
 }
 
+std::optional<std::string> ProblemWith(const Plan& plan)
+{
+    try {
+        ParseProfile(ProfileText(plan), "");
+    } catch (const ProfileError& e) {
+        // The message names no file: ": ports[2].width_mm: ..." less the ": ".
+        return std::string(e.what()).substr(2);
+    }
+    return std::nullopt;
+}
+
 std::string ProfileText(const Plan& plan)
 {
     using Ordered = nlohmann::ordered_json;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ public:
 // Reads and checks a whole profile; nothing of a bad one is returned.
 Plan ParseProfile(std::string_view text, const std::string& fileName);
 Plan ReadProfile(const std::string& path);
+
+// What a profile with this plan would be refused for ("ports[2].width_mm:
+// must be greater than 0"), checked by the same rules as a file; nothing
+// when the plan is sound. Editors check every change with it.
+std::optional<std::string> ProblemWith(const Plan& plan);
 
 // The profile as JSON text, fields in the order above.
 std::string ProfileText(const Plan& plan);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "number_text.h"
+
+// Numbers of the plan for people and spreadsheets, with the decimal
+// separator in force.
+
+namespace portcalc::plan {
+
+// Fixed notation with so many decimals, rounded as printf rounds.
+std::string Fixed(double value, int decimals, calc::DecimalSeparator separator);
+
+// Seventeen significant digits: reads back to the same double.
+std::string FullPrecision(double value, calc::DecimalSeparator separator);
+
+}  // namespace portcalc::plan
