@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <QWidget>
+#include <vector>
+
+#include "plan.h"
+#include "plan_document.h"
+
+// The two diagrams of a plan. Each is drawn by one function that takes a
+// painter and a rectangle, so the screen, PNG, SVG and PDF are the same code.
+
+namespace portcalc::planwin {
+
+// Colours that read on light and dark palettes and in print.
+QColor ExhaustColour();
+QColor TransferColour();
+QColor BlowdownColour();
+
+// The crank circle: TDC at the top, turning clockwise; exhaust and transfer
+// arcs from opening to closing, the blowdown arc, degrees labelled.
+void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette);
+
+// Open area against crank angle: the summed exhaust and transfer areas, the
+// blowdown part shaded, axes with units and ticks, a legend.
+void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<plan::AreaSample>& curve,
+                    const plan::PlanFigures& figures, const QPalette& palette);
+
+class TimingCircleView : public QWidget {
+public:
+    explicit TimingCircleView(const PlanDocument& document, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const PlanDocument& document_;
+};
+
+class AreaCurveView : public QWidget {
+public:
+    explicit AreaCurveView(const PlanDocument& document, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const PlanDocument& document_;
+};
+
+// The curve the area diagram draws: one sample per degree.
+std::vector<plan::AreaSample> CurveOf(const plan::Plan& plan);
+
+}  // namespace portcalc::planwin

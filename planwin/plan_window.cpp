@@ -1,0 +1,407 @@
+#include "plan_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "errors.h"
+#include "number_format.h"
+#include "profile.h"
+
+namespace portcalc::planwin {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("PlanWindow", text); }
+
+enum EngineFieldIndex : std::size_t { Bore, Stroke, Rod, Deck, Rpm, Gasket };
+
+struct FieldText {
+    const char* name;
+    const char* label;
+    const char* unit;
+    const char* tip;
+};
+
+const FieldText kFields[] = {
+    {"bore", QT_TRANSLATE_NOOP("PlanWindow", "&Bore"), "mm", QT_TRANSLATE_NOOP("PlanWindow", "Cylinder bore")},
+    {"stroke", QT_TRANSLATE_NOOP("PlanWindow", "&Stroke"), "mm", QT_TRANSLATE_NOOP("PlanWindow", "Piston stroke")},
+    {"rod", QT_TRANSLATE_NOOP("PlanWindow", "Con-&rod"), "mm",
+     QT_TRANSLATE_NOOP("PlanWindow", "Con-rod length, centre to centre")},
+    {"deck", QT_TRANSLATE_NOOP("PlanWindow", "&Deck height"), "mm",
+     QT_TRANSLATE_NOOP("PlanWindow",
+                       "From the cylinder's top face down to the piston crown at TDC; negative when the crown stands "
+                       "above it")},
+    {"rpm", QT_TRANSLATE_NOOP("PlanWindow", "Engine s&peed"), "rpm",
+     QT_TRANSLATE_NOOP("PlanWindow", "For open times, time-areas and STA")},
+    {"gasket", QT_TRANSLATE_NOOP("PlanWindow", "Base &gasket change"), "mm",
+     QT_TRANSLATE_NOOP("PlanWindow", "A thicker gasket (positive) lifts the cylinder: every port's new timing is shown")},
+};
+
+void MarkInvalid(QLineEdit* field, bool invalid)
+{
+    field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid #d64530; }") : QString());
+}
+
+}  // namespace
+
+PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompts prompts)
+    : separator_(std::move(separator)), prompts_(std::move(prompts)), model_(document_, separator_)
+{
+    setObjectName(QStringLiteral("PlanWindow"));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* top = new QHBoxLayout();
+    auto* fieldsBox = new QWidget(central);
+    BuildEngineFields(fieldsBox);
+    top->addWidget(fieldsBox);
+    totals_ = new QLabel(central);
+    totals_->setObjectName(QStringLiteral("totals"));
+    totals_->setTextFormat(Qt::PlainText);
+    totals_->setAccessibleName(Tr("Totals"));
+    totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    top->addWidget(totals_, 1);
+    layout->addLayout(top);
+
+    auto* splitter = new QSplitter(Qt::Vertical, central);
+    table_ = new QTableView(splitter);
+    table_->setObjectName(QStringLiteral("ports"));
+    table_->setAccessibleName(Tr("Ports"));
+    table_->setModel(&model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* diagrams = new QSplitter(Qt::Horizontal, splitter);
+    circle_ = new TimingCircleView(document_, diagrams);
+    circle_->setObjectName(QStringLiteral("timingCircle"));
+    curve_ = new AreaCurveView(document_, diagrams);
+    curve_->setObjectName(QStringLiteral("areaCurve"));
+    diagrams->setStretchFactor(1, 2);
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+
+    model_.onRefused = [this](const std::string& message) {
+        statusBar()->showMessage(QString::fromStdString(message), 8000);
+    };
+    document_.onChanged = [this] { Refresh(); };
+    BuildActions();
+    Refresh();
+    resize(1100, 820);
+}
+
+void PlanWindow::BuildEngineFields(QWidget* parent)
+{
+    auto* form = new QFormLayout(parent);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        auto* field = new QLineEdit(parent);
+        field->setObjectName(QString::fromLatin1(kFields[i].name));
+        field->setToolTip(Tr(kFields[i].tip));
+        field->setAccessibleName(QString(Tr(kFields[i].label)).remove(QLatin1Char('&')));
+        field->setMaxLength(64);
+        auto* row = new QHBoxLayout();
+        row->addWidget(field);
+        row->addWidget(new QLabel(QString::fromLatin1(kFields[i].unit), parent));
+        auto* label = new QLabel(Tr(kFields[i].label), parent);
+        label->setBuddy(field);
+        form->addRow(label, row);
+        QObject::connect(field, &QLineEdit::textEdited, this, [this, i] { EngineFieldEdited(i); });
+        fields_[i] = field;
+    }
+}
+
+QLineEdit* PlanWindow::EngineField(const char* name) const
+{
+    for (QLineEdit* field : fields_) {
+        if (field->objectName() == QLatin1String(name)) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+void PlanWindow::EngineFieldEdited(std::size_t index)
+{
+    QLineEdit* field = fields_[index];
+    typingIn_ = field;
+    const auto done = qScopeGuard([this] { typingIn_ = nullptr; });
+    const std::string text = field->text().toStdString();
+    double value = 0;
+    if (!(index == Gasket && text.empty())) {
+        try {
+            value = calc::NarrowToDouble(calc::TextToNumber(text, separator_()));
+        } catch (const calc::Exception& e) {
+            MarkInvalid(field, true);
+            statusBar()->showMessage(QString::fromStdString(calc::ExceptionDisplayText(e.Message())));
+            return;
+        }
+    }
+    if (index == Gasket) {
+        plan::PlanQuestions questions = document_.Questions();
+        questions.gasket = text.empty() ? std::nullopt : std::optional<double>(value);
+        MarkInvalid(field, false);
+        statusBar()->clearMessage();
+        document_.SetQuestions(std::move(questions));
+        return;
+    }
+    plan::Plan next = document_.Plan();
+    double* targets[] = {&next.engine.bore, &next.engine.stroke, &next.engine.rod, &next.engine.deck,
+                         &next.engine.rpm};
+    *targets[index] = value;
+    // The last valid plan stays on screen while the field is marked.
+    if (auto problem = document_.Change(std::move(next), Tr("Edit %1").arg(field->accessibleName()),
+                                        static_cast<int>(index))) {
+        MarkInvalid(field, true);
+        statusBar()->showMessage(QString::fromStdString(*problem));
+        return;
+    }
+    MarkInvalid(field, false);
+    statusBar()->clearMessage();
+}
+
+void PlanWindow::BuildActions()
+{
+    QMenu* file = menuBar()->addMenu(Tr("&File"));
+    auto add = [this](QMenu* menu, const QString& text, QKeySequence key, const std::function<void()>& run) {
+        QAction* action = menu->addAction(text);
+        action->setShortcut(key);
+        QObject::connect(action, &QAction::triggered, this, [run] { run(); });
+        return action;
+    };
+    add(file, Tr("&New"), QKeySequence::New, [this] {
+        if (MaybeSave()) {
+            document_.New();
+        }
+    });
+    add(file, Tr("&Open…"), QKeySequence::Open, [this] {
+        if (MaybeSave()) {
+            const QString path = prompts_.chooseFile(this, false);
+            if (!path.isEmpty()) {
+                OpenFile(path);
+            }
+        }
+    });
+    add(file, Tr("&Save"), QKeySequence::Save, [this] { Save(); });
+    add(file, Tr("Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    file->addSeparator();
+    add(file, Tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(Tr("&Edit"));
+    QAction* undo = document_.Undo().createUndoAction(this, Tr("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = document_.Undo().createRedoAction(this, Tr("&Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    add(edit, Tr("&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
+        ChangePorts(
+            [](std::vector<plan::Port>& ports, int) {
+                plan::Port port{"", plan::PortKind::Transfer, {plan::UpperEdge::Given::Timing, 128}, 14, 2, 1, {}};
+                for (int n = static_cast<int>(ports.size()) + 1;; ++n) {
+                    port.name = Tr("Port %1").arg(n).toStdString();
+                    if (std::none_of(ports.begin(), ports.end(), [&](const auto& p) { return p.name == port.name; })) {
+                        break;
+                    }
+                }
+                ports.push_back(port);
+                return true;
+            },
+            Tr("Add port"), static_cast<int>(document_.Plan().ports.size()));
+    });
+    add(edit, Tr("&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+        ChangePorts(
+            [](std::vector<plan::Port>& ports, int row) {
+                if (row < 0) {
+                    return false;
+                }
+                plan::Port copy = ports[static_cast<std::size_t>(row)];
+                copy.name += Tr(" copy").toStdString();
+                ports.insert(ports.begin() + row + 1, copy);
+                return true;
+            },
+            Tr("Duplicate port"), CurrentRow() + 1);
+    });
+    add(edit, Tr("&Remove port"), QKeySequence::Delete, [this] {
+        ChangePorts(
+            [](std::vector<plan::Port>& ports, int row) {
+                if (row < 0) {
+                    return false;
+                }
+                ports.erase(ports.begin() + row);
+                return true;
+            },
+            Tr("Remove port"), std::max(0, CurrentRow() - 1));
+    });
+    add(edit, Tr("Move &up"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
+        ChangePorts(
+            [](std::vector<plan::Port>& ports, int row) {
+                if (row <= 0) {
+                    return false;
+                }
+                std::swap(ports[static_cast<std::size_t>(row)], ports[static_cast<std::size_t>(row - 1)]);
+                return true;
+            },
+            Tr("Move port up"), CurrentRow() - 1);
+    });
+    add(edit, Tr("Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+        ChangePorts(
+            [](std::vector<plan::Port>& ports, int row) {
+                if (row < 0 || row + 1 >= static_cast<int>(ports.size())) {
+                    return false;
+                }
+                std::swap(ports[static_cast<std::size_t>(row)], ports[static_cast<std::size_t>(row + 1)]);
+                return true;
+            },
+            Tr("Move port down"), CurrentRow() + 1);
+    });
+    QObject::connect(&document_.Undo(), &QUndoStack::cleanChanged, this, [this] { Refresh(); });
+}
+
+int PlanWindow::CurrentRow() const
+{
+    const QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void PlanWindow::ChangePorts(const std::function<bool(std::vector<plan::Port>&, int row)>& edit, const QString& what,
+                             int selectRow)
+{
+    plan::Plan next = document_.Plan();
+    const int column = std::max(0, table_->currentIndex().column());
+    if (!edit(next.ports, CurrentRow())) {
+        return;
+    }
+    if (auto problem = document_.Change(std::move(next), what)) {
+        statusBar()->showMessage(QString::fromStdString(*problem), 8000);
+        return;
+    }
+    if (selectRow >= 0 && selectRow < model_.rowCount()) {
+        table_->setCurrentIndex(model_.index(selectRow, column));
+    }
+}
+
+void PlanWindow::Refresh()
+{
+    const plan::Plan& p = document_.Plan();
+    const double values[] = {p.engine.bore, p.engine.stroke, p.engine.rod, p.engine.deck, p.engine.rpm};
+    for (std::size_t i = 0; i < Gasket; ++i) {
+        if (fields_[i] != typingIn_) {
+            fields_[i]->setText(QString::fromStdString(calc::NumberToText(values[i], separator_())));
+            MarkInvalid(fields_[i], false);
+        }
+    }
+    if (fields_[Gasket] != typingIn_) {
+        const auto& gasket = document_.Questions().gasket;
+        fields_[Gasket]->setText(gasket ? QString::fromStdString(calc::NumberToText(*gasket, separator_())) : QString());
+    }
+    const int row = CurrentRow();
+    const int column = table_->currentIndex().column();
+    model_.Refresh();
+    if (row >= 0 && row < model_.rowCount()) {
+        table_->setCurrentIndex(model_.index(row, column));
+    }
+
+    const plan::PlanFigures& f = document_.Figures();
+    const calc::DecimalSeparator sep = separator_();
+    auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
+    QString totals = Tr("Swept volume %1 cm³").arg(fixed(f.sweptVolumeCm3, 3)) + QLatin1Char('\n') +
+                     Tr("Exhaust STA %1 s/m, transfer STA %2 s/m")
+                         .arg(fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)) +
+                     QLatin1Char('\n');
+    if (f.blowdown) {
+        totals += Tr("Blowdown %1° = %2 ms, STA %3 s/m")
+                      .arg(fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3), fixed(f.blowdown->staSPerM, 6));
+    } else {
+        totals += Tr("Blowdown: needs an exhaust and a transfer port");
+    }
+    if (f.deckWithGasketMm) {
+        totals += QLatin1Char('\n') + Tr("Deck with the gasket change %1 mm").arg(fixed(*f.deckWithGasketMm, 3));
+        for (const plan::PortFigures& port : f.ports) {
+            totals += QLatin1Char('\n') + Tr("%1: %2° with the gasket")
+                                              .arg(QString::fromStdString(port.name), fixed(*port.timingWithGasketDeg, 2));
+        }
+    }
+    totals_->setText(totals);
+
+    const QString name = document_.Path().empty() ? Tr("Untitled")
+                                                  : QFileInfo(QString::fromStdString(document_.Path())).fileName();
+    setWindowTitle(name + QStringLiteral("[*] — portcalc-plan"));
+    setWindowModified(document_.Modified());
+    circle_->update();
+    curve_->update();
+}
+
+bool PlanWindow::OpenFile(const QString& path)
+{
+    try {
+        document_.Open(path.toStdString());
+    } catch (const plan::ProfileError& e) {
+        prompts_.showError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    statusBar()->showMessage(Tr("Opened %1").arg(path), 4000);
+    return true;
+}
+
+bool PlanWindow::Save()
+{
+    if (document_.Path().empty()) {
+        return SaveAs();
+    }
+    try {
+        document_.SaveAs(document_.Path());
+    } catch (const plan::ProfileError& e) {
+        prompts_.showError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool PlanWindow::SaveAs()
+{
+    const QString path = prompts_.chooseFile(this, true);
+    if (path.isEmpty()) {
+        return false;
+    }
+    try {
+        document_.SaveAs(path.toStdString());
+    } catch (const plan::ProfileError& e) {
+        prompts_.showError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool PlanWindow::MaybeSave()
+{
+    if (!document_.Modified()) {
+        return true;
+    }
+    switch (prompts_.askUnsaved(this, Tr("The port plan has changes that are not saved. Save them?"))) {
+    case UnsavedAnswer::Save: return Save();
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+void PlanWindow::closeEvent(QCloseEvent* event)
+{
+    if (MaybeSave()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace portcalc::planwin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTableView>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "number_text.h"
+#include "plan_diagrams.h"
+#include "plan_document.h"
+#include "port_table_model.h"
+#include "prompts.h"
+
+class QLabel;
+
+namespace portcalc::planwin {
+
+// The port plan's document window: engine fields, the port table, totals,
+// the timing circle and the open-area diagram, files and undo.
+class PlanWindow : public QMainWindow {
+public:
+    PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompts prompts);
+
+    PlanDocument& Document() { return document_; }
+    PortTableModel& Table() { return model_; }
+
+    // Opens a profile; a bad one is shown and changes nothing. False then.
+    bool OpenFile(const QString& path);
+    // Saves to the document's file, asking for one if it has none.
+    bool Save();
+    bool SaveAs();
+
+    // An engine field by name ("bore", "stroke", "rod", "deck", "rpm", "gasket").
+    QLineEdit* EngineField(const char* name) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildEngineFields(QWidget* parent);
+    void BuildActions();
+    void EngineFieldEdited(std::size_t field);
+    void Refresh();
+    bool MaybeSave();
+    int CurrentRow() const;
+    void ChangePorts(const std::function<bool(std::vector<plan::Port>&, int row)>& edit, const QString& what,
+                     int selectRow);
+
+    std::function<calc::DecimalSeparator()> separator_;
+    Prompts prompts_;
+    PlanDocument document_;
+    PortTableModel model_;
+    QTableView* table_ = nullptr;
+    QLabel* totals_ = nullptr;
+    TimingCircleView* circle_ = nullptr;
+    AreaCurveView* curve_ = nullptr;
+    std::array<QLineEdit*, 6> fields_{};
+    // The field whose typing is being applied: it keeps what is typed.
+    QLineEdit* typingIn_ = nullptr;
+};
+
+}  // namespace portcalc::planwin

@@ -1,0 +1,200 @@
+#include "port_table_model.h"
+
+#include <QCoreApplication>
+
+#include "errors.h"
+#include "number_format.h"
+
+namespace portcalc::planwin {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("PortTableModel", text); }
+
+const char* const kHeaders[] = {
+    QT_TRANSLATE_NOOP("PortTableModel", "Port"),         QT_TRANSLATE_NOOP("PortTableModel", "Kind"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Timing °"),     QT_TRANSLATE_NOOP("PortTableModel", "Edge mm"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Width mm"),     QT_TRANSLATE_NOOP("PortTableModel", "Corner R mm"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Count"),        QT_TRANSLATE_NOOP("PortTableModel", "Lower edge mm"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Wanted °"),     QT_TRANSLATE_NOOP("PortTableModel", "Opens °"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Closes °"),     QT_TRANSLATE_NOOP("PortTableModel", "Open ms"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Angle-area mm²·°"), QT_TRANSLATE_NOOP("PortTableModel", "STA s/m"),
+    QT_TRANSLATE_NOOP("PortTableModel", "File mm"),
+};
+
+bool Editable(int column) { return column <= PortTableModel::WantedTiming; }
+
+}  // namespace
+
+PortTableModel::PortTableModel(PlanDocument& document, std::function<calc::DecimalSeparator()> separator)
+    : document_(document), separator_(std::move(separator))
+{
+}
+
+int PortTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(document_.Plan().ports.size());
+}
+
+int PortTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f, int column) const
+{
+    const calc::DecimalSeparator sep = separator_();
+    auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
+    switch (column) {
+    case Name: return QString::fromStdString(port.name);
+    case Kind: return port.kind == plan::PortKind::Exhaust ? QStringLiteral("exhaust") : QStringLiteral("transfer");
+    case Timing: return fixed(f.timingDeg, 2);
+    case Edge: return fixed(f.edgeMm, 3);
+    case Width: return fixed(port.width, 2);
+    case CornerRadius: return fixed(port.cornerRadius, 2);
+    case Count: return QString::number(port.count);
+    case Bottom: return port.bottom ? fixed(*port.bottom, 3) : QString();
+    case WantedTiming: return f.wantedTimingDeg ? fixed(*f.wantedTimingDeg, 2) : QString();
+    case Opens: return fixed(f.opensDeg, 2);
+    case Closes: return fixed(f.closesDeg, 2);
+    case OpenMs: return fixed(f.openTimeMs, 3);
+    case AngleArea: return fixed(f.angleAreaMm2Deg, 1);
+    case Sta: return fixed(f.staSPerM, 6);
+    case File: return f.fileMm ? fixed(*f.fileMm, 3) : QString();
+    default: return {};
+    }
+}
+
+QVariant PortTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const auto row = static_cast<std::size_t>(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return Text(document_.Plan().ports[row], document_.Figures().ports[row], index.column());
+    }
+    if (role == Qt::TextAlignmentRole && index.column() > Kind) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant PortTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    return section >= 0 && section < ColumnCount ? Tr(kHeaders[section]) : QVariant();
+}
+
+Qt::ItemFlags PortTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && Editable(index.column())) {
+        f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+bool PortTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !Editable(index.column())) {
+        return false;
+    }
+    const auto row = static_cast<std::size_t>(index.row());
+    const std::string text = value.toString().trimmed().toStdString();
+    plan::Plan next = document_.Plan();
+    plan::Port& port = next.ports[row];
+    auto refuse = [&](const std::string& message) {
+        if (onRefused) {
+            onRefused(message);
+        }
+        return false;
+    };
+    // Numbers are read as the calculator's entry fields read them.
+    auto number = [&](double& out) {
+        try {
+            out = calc::NarrowToDouble(calc::TextToNumber(text, separator_()));
+            return true;
+        } catch (const calc::Exception& e) {
+            refuse(calc::ExceptionDisplayText(e.Message()));
+            return false;
+        }
+    };
+    double v = 0;
+    switch (index.column()) {
+    case Name:
+        if (text.empty()) {
+            return refuse(Tr("A port needs a name.").toStdString());
+        }
+        port.name = text;
+        break;
+    case Kind:
+        if (text == "exhaust" || text == "transfer") {
+            port.kind = text == "exhaust" ? plan::PortKind::Exhaust : plan::PortKind::Transfer;
+        } else {
+            return refuse(Tr("The kind is exhaust or transfer.").toStdString());
+        }
+        break;
+    case Timing:
+        if (!number(v)) return false;
+        port.edge = {plan::UpperEdge::Given::Timing, v};
+        break;
+    case Edge:
+        if (!number(v)) return false;
+        port.edge = {plan::UpperEdge::Given::Height, v};
+        break;
+    case Width:
+        if (!number(v)) return false;
+        port.width = v;
+        break;
+    case CornerRadius:
+        if (!number(v)) return false;
+        port.cornerRadius = v;
+        break;
+    case Count:
+        if (!number(v)) return false;
+        if (v != static_cast<int>(v)) {
+            return refuse(Tr("The count is a whole number.").toStdString());
+        }
+        port.count = static_cast<int>(v);
+        break;
+    case Bottom:
+        if (text.empty()) {
+            port.bottom.reset();
+        } else if (number(v)) {
+            port.bottom = v;
+        } else {
+            return false;
+        }
+        break;
+    case WantedTiming: {
+        plan::PlanQuestions questions = document_.Questions();
+        if (text.empty()) {
+            questions.wantedTimings.erase(port.name);
+        } else if (number(v)) {
+            if (!(v > 0 && v < 360)) {
+                return refuse(Tr("The wanted timing is between 0 and 360 degrees.").toStdString());
+            }
+            questions.wantedTimings[port.name] = v;
+        } else {
+            return false;
+        }
+        document_.SetQuestions(std::move(questions));
+        return true;
+    }
+    default: return false;
+    }
+    if (auto problem = document_.Change(std::move(next), Tr("Edit %1").arg(Tr(kHeaders[index.column()])))) {
+        return refuse(*problem);
+    }
+    return true;
+}
+
+void PortTableModel::Refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+}  // namespace portcalc::planwin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <functional>
+#include <string>
+
+#include "number_text.h"
+#include "plan_document.h"
+
+namespace portcalc::planwin {
+
+// The ports of the open plan as a table: what the tuner gave, then what the
+// core computed. Timing and edge are both editable; editing one moves the
+// other, since the core computes it from the edge as given.
+class PortTableModel : public QAbstractTableModel {
+public:
+    enum Column {
+        Name,
+        Kind,
+        Timing,
+        Edge,
+        Width,
+        CornerRadius,
+        Count,
+        Bottom,
+        WantedTiming,
+        Opens,
+        Closes,
+        OpenMs,
+        AngleArea,
+        Sta,
+        File,
+        ColumnCount
+    };
+
+    PortTableModel(PlanDocument& document, std::function<calc::DecimalSeparator()> separator);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The plan changed: every cell may read differently.
+    void Refresh();
+
+    // Where a refused edit is said (the status bar).
+    std::function<void(const std::string& message)> onRefused;
+
+private:
+    QString Text(const plan::Port& port, const plan::PortFigures& figures, int column) const;
+
+    PlanDocument& document_;
+    std::function<calc::DecimalSeparator()> separator_;
+};
+
+}  // namespace portcalc::planwin

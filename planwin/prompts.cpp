@@ -1,0 +1,45 @@
+#include "prompts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace portcalc::planwin {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Prompts", text); }
+
+}  // namespace
+
+Prompts QtPrompts()
+{
+    Prompts p;
+    p.askUnsaved = [](QWidget* parent, const QString& question) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save: return UnsavedAnswer::Save;
+        case QMessageBox::Discard: return UnsavedAnswer::Discard;
+        default: return UnsavedAnswer::Cancel;
+        }
+    };
+    p.showError = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    p.chooseFile = [](QWidget* parent, bool forSaving) {
+        const QString filter = Tr("Port plans (*.portplan.json)");
+        QString path = forSaving ? QFileDialog::getSaveFileName(parent, Tr("Save port plan"), {}, filter)
+                                 : QFileDialog::getOpenFileName(parent, Tr("Open port plan"), {}, filter);
+        if (forSaving && !path.isEmpty() && !path.endsWith(QStringLiteral(".portplan.json"))) {
+            path += QStringLiteral(".portplan.json");
+        }
+        return path;
+    };
+    return p;
+}
+
+}  // namespace portcalc::planwin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace portcalc::planwin {
+
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
+// The plan window's questions and error boxes go through these, so tests
+// record them instead of waiting for a click. Texts are plain text.
+struct Prompts {
+    std::function<UnsavedAnswer(QWidget* parent, const QString& question)> askUnsaved;
+    std::function<void(QWidget* parent, const QString& text)> showError;
+    std::function<QString(QWidget* parent, bool forSaving)> chooseFile;  // empty: cancelled
+};
+
+// The real boxes and file dialogs.
+Prompts QtPrompts();
+
+}  // namespace portcalc::planwin

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "number_format.h"
+#include "plan_window.h"
+#include "profile.h"
+#include "run_process.h"
+
+using namespace portcalc;
+using planwin::PortTableModel;
+
+namespace {
+
+// A plan window whose boxes and file dialogs are recorded, not shown.
+class PlanWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        planwin::Prompts prompts;
+        prompts.askUnsaved = [this](QWidget*, const QString& question) {
+            questions.push_back(question.toStdString());
+            return answer;
+        };
+        prompts.showError = [this](QWidget*, const QString& text) { errors.push_back(text.toStdString()); };
+        prompts.chooseFile = [this](QWidget*, bool) { return QString::fromStdString(chosenFile); };
+        window = std::make_unique<planwin::PlanWindow>([] { return U'.'; }, prompts);
+        window->show();
+        folder = std::filesystem::temp_directory_path() /
+                 ("portcalc-planwin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string Cell(int row, int column) const
+    {
+        return window->Table().data(window->Table().index(row, column), Qt::DisplayRole).toString().toStdString();
+    }
+    bool Edit(int row, int column, const QString& text)
+    {
+        return window->Table().setData(window->Table().index(row, column), text, Qt::EditRole);
+    }
+
+    std::unique_ptr<planwin::PlanWindow> window;
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+    planwin::UnsavedAnswer answer = planwin::UnsavedAnswer::Cancel;
+    std::string chosenFile;
+    std::filesystem::path folder;
+};
+
+// The window shows the core's numbers: the same as the command line's JSON.
+TEST_F(PlanWindowTest, ShowsWhatTheCommandLineComputes)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const test::ProcessResult r = test::RunProcess(PORTCALC_CLI, {"plan", PORTCALC_EXAMPLE, "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    ASSERT_EQ(window->Table().rowCount(), static_cast<int>(json["ports"].size()));
+    auto shown = [](const nlohmann::json& v, int decimals) { return plan::Fixed(v.get<double>(), decimals, U'.'); };
+    for (int row = 0; row < window->Table().rowCount(); ++row) {
+        const auto& port = json["ports"][static_cast<std::size_t>(row)];
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Cell(row, PortTableModel::Name), port["name"].get<std::string>());
+        EXPECT_EQ(Cell(row, PortTableModel::Timing), shown(port["timing_deg"], 2));
+        EXPECT_EQ(Cell(row, PortTableModel::Edge), shown(port["edge_mm"], 3));
+        EXPECT_EQ(Cell(row, PortTableModel::Opens), shown(port["opens_deg"], 2));
+        EXPECT_EQ(Cell(row, PortTableModel::AngleArea), shown(port["angle_area_mm2deg"], 1));
+        EXPECT_EQ(Cell(row, PortTableModel::Sta), shown(port["sta_s_per_m"], 6));
+    }
+    const std::string totals = window->findChild<QLabel*>("totals")->text().toStdString();
+    EXPECT_NE(totals.find("Blowdown " + shown(json["blowdown"]["deg"], 2)), std::string::npos) << totals;
+    EXPECT_NE(totals.find("Exhaust STA " + shown(json["exhaust"]["sta_s_per_m"], 6)), std::string::npos) << totals;
+    EXPECT_FALSE(window->Document().Modified());
+}
+
+TEST_F(PlanWindowTest, EditingTheTimingMovesTheEdgeAndUndoRestores)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const plan::Engine engine = window->Document().Plan().engine;
+    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
+    EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
+    EXPECT_EQ(Cell(0, PortTableModel::Edge), plan::Fixed(plan::EdgeForTiming(engine, 196), 3, U'.'));
+    EXPECT_TRUE(window->Document().Modified());
+    // And the edge the other way.
+    ASSERT_TRUE(Edit(0, PortTableModel::Edge, QStringLiteral("28.0")));
+    EXPECT_EQ(Cell(0, PortTableModel::Timing), plan::Fixed(plan::TimingForEdge(engine, 28.0), 2, U'.'));
+    window->Document().Undo().undo();
+    window->Document().Undo().undo();
+    EXPECT_EQ(Cell(0, PortTableModel::Timing), "194.00");
+    EXPECT_FALSE(window->Document().Modified());
+    window->Document().Undo().redo();
+    EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
+}
+
+TEST_F(PlanWindowTest, ARefusedValueChangesNothingAndIsSaid)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const std::string before = plan::ProfileText(window->Document().Plan());
+    EXPECT_FALSE(Edit(0, PortTableModel::Width, QStringLiteral("0")));
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "ports[0].width_mm: must be greater than 0");
+    EXPECT_FALSE(Edit(0, PortTableModel::Timing, QStringLiteral("abc")));
+    EXPECT_FALSE(Edit(0, PortTableModel::CornerRadius, QStringLiteral("30")));
+    // A typed engine value the core refuses: marked, the last valid plan stays.
+    QLineEdit* rod = window->EngineField("rod");
+    rod->setFocus();
+    rod->selectAll();
+    QTest::keyClicks(rod, QStringLiteral("20"));
+    EXPECT_FALSE(rod->styleSheet().isEmpty());
+    EXPECT_EQ(rod->text().toStdString(), "20");
+    EXPECT_EQ(plan::ProfileText(window->Document().Plan()), before);
+    EXPECT_EQ(window->Document().Undo().count(), 0);
+}
+
+TEST_F(PlanWindowTest, TypingAnEngineValueRecomputesAsOneUndoStep)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    QLineEdit* rpm = window->EngineField("rpm");
+    rpm->setFocus();
+    rpm->selectAll();
+    QTest::keyClicks(rpm, QStringLiteral("10000"));
+    EXPECT_EQ(window->Document().Plan().engine.rpm, 10000);
+    EXPECT_EQ(Cell(0, PortTableModel::OpenMs), plan::Fixed(194.0 / 60.0, 3, U'.'));
+    EXPECT_EQ(window->Document().Undo().count(), 1);
+    window->Document().Undo().undo();
+    EXPECT_EQ(window->Document().Plan().engine.rpm, 12000);
+    EXPECT_EQ(rpm->text().toStdString(), "12000");
+}
+
+TEST_F(PlanWindowTest, SaveAndOpenRoundTrip)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    ASSERT_TRUE(Edit(2, PortTableModel::Width, QStringLiteral("15")));
+    chosenFile = (folder / "saved.portplan.json").string();
+    ASSERT_TRUE(window->SaveAs());
+    EXPECT_FALSE(window->Document().Modified());
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("saved.portplan.json")));
+    planwin::PlanDocument reopened;
+    reopened.Open(chosenFile);
+    EXPECT_EQ(plan::ProfileText(reopened.Plan()), plan::ProfileText(window->Document().Plan()));
+}
+
+TEST_F(PlanWindowTest, ABadFileIsShownAndTheOpenPlanStays)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
+    const std::string before = plan::ProfileText(window->Document().Plan());
+    const std::string bad = (folder / "bad.portplan.json").string();
+    std::ofstream(bad) << R"({"format": "portcalc-plan", "version": 1, "engine": {}, "ports": []})";
+    EXPECT_FALSE(window->OpenFile(QString::fromStdString(bad)));
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0], bad + ": engine.bore_mm: is missing");
+    EXPECT_EQ(plan::ProfileText(window->Document().Plan()), before);
+    EXPECT_TRUE(window->Document().Modified());
+}
+
+TEST_F(PlanWindowTest, ClosingWithChangesAsks)
+{
+    ASSERT_TRUE(Edit(0, PortTableModel::Count, QStringLiteral("2")));
+    answer = planwin::UnsavedAnswer::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(questions.size(), 1U);
+    EXPECT_TRUE(window->isVisible());
+    answer = planwin::UnsavedAnswer::Discard;
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(questions.size(), 2U);
+}
+
+TEST_F(PlanWindowTest, PortsAreAddedDuplicatedMovedAndRemoved)
+{
+    const int start = window->Table().rowCount();
+    auto trigger = [this](const char* text) {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String(text)) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no action " << text;
+    };
+    trigger("Add port");
+    EXPECT_EQ(window->Table().rowCount(), start + 1);
+    trigger("Duplicate port");
+    EXPECT_EQ(window->Table().rowCount(), start + 2);
+    EXPECT_EQ(Cell(start + 1, PortTableModel::Name), Cell(start, PortTableModel::Name) + " copy");
+    trigger("Move up");
+    EXPECT_EQ(Cell(start, PortTableModel::Name).ends_with(" copy"), true);
+    trigger("Remove port");
+    EXPECT_EQ(window->Table().rowCount(), start + 1);
+    window->Document().Undo().undo();
+    EXPECT_EQ(window->Table().rowCount(), start + 2);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Renders the port plan window with a profile loaded, on a light and a dark
+// palette, so a reviewer can look at it:
+//   render_plan_window PROFILE OUTPUT_DIRECTORY
+
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <cstdio>
+#include <cstdlib>
+
+#include "fpu_faults.h"
+#include "plan_window.h"
+
+namespace {
+
+QPalette DarkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(40, 42, 46));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 31, 34));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(52, 54, 58));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace portcalc;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: render_plan_window PROFILE OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    calc::InitializeFloatingPoint();
+    QApplication application(argc, argv);
+    planwin::Prompts prompts = planwin::QtPrompts();
+    prompts.showError = [](QWidget*, const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    QDir().mkpath(out.path());
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            QApplication::setPalette(DarkPalette());
+        }
+        planwin::PlanWindow window([] { return U'.'; }, prompts);
+        if (!window.OpenFile(QString::fromLocal8Bit(argv[1]))) {
+            return 1;
+        }
+        window.show();
+        QApplication::processEvents();
+        const QString path = out.filePath(dark ? QStringLiteral("plan-window-dark.png") : QStringLiteral("plan-window.png"));
+        if (!window.grab().save(path)) {
+            std::fprintf(stderr, "render_plan_window: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return 0;
+}
