@@ -99,6 +99,14 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     resize(1100, 820);
 }
 
+PlanWindow::~PlanWindow()
+{
+    // The document outlives nothing here: its undo stack, cleared as it goes,
+    // would otherwise call back into a window already half taken down.
+    QObject::disconnect(&document_.Undo(), nullptr, this, nullptr);
+    document_.onChanged = nullptr;
+}
+
 void PlanWindow::BuildEngineFields(QWidget* parent)
 {
     auto* form = new QFormLayout(parent);

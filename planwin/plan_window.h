@@ -22,6 +22,7 @@ namespace portcalc::planwin {
 class PlanWindow : public QMainWindow {
 public:
     PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompts prompts);
+    ~PlanWindow() override;
 
     PlanDocument& Document() { return document_; }
     PortTableModel& Table() { return model_; }
