@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "number_format.h"
+#include "plan_csv.h"
 #include "number_text.h"
 
 // How the subcommands write their tables: aligned text for people, CSV for
@@ -20,14 +21,9 @@ enum class Format { Text, Csv, Json };
 using plan::Fixed;
 using plan::FullPrecision;
 
-// Spreadsheets where ',' is the decimal separator expect ';' between fields.
-char CsvFieldSeparator(calc::DecimalSeparator decimal);
-
-// One CSV line (with its line break), quoting the cells that need it.
-std::string CsvLine(const std::vector<std::string>& cells, char fieldSeparator);
-
-// Splits one CSV line into cells; a cell may be quoted, "" standing for ".
-std::vector<std::string> CsvCells(std::string_view line, char fieldSeparator);
+using plan::CsvCells;
+using plan::CsvFieldSeparator;
+using plan::CsvLine;
 
 // An aligned table: the first row is the header; columns after the first
 // two are right-aligned numbers.

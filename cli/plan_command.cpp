@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "plan.h"
+#include "plan_csv.h"
 #include "profile.h"
 #include "terminal_text.h"
 
@@ -88,54 +89,6 @@ void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
     out << json.dump(2) << '\n';
 }
 
-std::vector<std::string> CsvHeader(const PlanFigures& f)
-{
-    std::vector<std::string> header = {"name",        "kind",          "timing_deg",        "edge_mm",
-                                       "opens_deg",   "closes_deg",    "open_time_ms",      "angle_area_mm2deg",
-                                       "time_area_mm2s", "sta_s_per_m"};
-    if (f.deckWithGasketMm) {
-        header.push_back("timing_with_gasket_deg");
-    }
-    header.insert(header.end(), {"wanted_timing_deg", "file_mm", "gasket_for_wanted_mm"});
-    return header;
-}
-
-void WriteCsv(std::ostream& out, const PlanFigures& f, calc::DecimalSeparator separator)
-{
-    const char fs = CsvFieldSeparator(separator);
-    auto n = [&](double v) { return FullPrecision(v, separator); };
-    auto optional = [&](const std::optional<double>& v) { return v ? n(*v) : std::string(); };
-    out << CsvLine(CsvHeader(f), fs);
-    for (const PortFigures& p : f.ports) {
-        std::vector<std::string> row = {TerminalSafe(p.name), KindName(p.kind),  n(p.timingDeg),       n(p.edgeMm),
-                                        n(p.opensDeg),    n(p.closesDeg),    n(p.openTimeMs),      n(p.angleAreaMm2Deg),
-                                        n(p.timeAreaMm2S), n(p.staSPerM)};
-        if (f.deckWithGasketMm) {
-            row.push_back(optional(p.timingWithGasketDeg));
-        }
-        row.insert(row.end(), {optional(p.wantedTimingDeg), optional(p.fileMm), optional(p.gasketMm)});
-        out << CsvLine(row, fs);
-    }
-    // The totals as rows of their own kind, in the columns that apply.
-    const std::size_t columns = CsvHeader(f).size();
-    auto total = [&](const std::string& name, double sta, std::optional<double> deg, std::optional<double> ms,
-                     std::optional<double> angleArea) {
-        std::vector<std::string> row(columns);
-        row[0] = name;
-        row[1] = "total";
-        row[2] = optional(deg);
-        row[6] = optional(ms);
-        row[7] = optional(angleArea);
-        row[9] = n(sta);
-        out << CsvLine(row, fs);
-    };
-    total("exhaust", f.exhaustStaSPerM, {}, {}, {});
-    total("transfer", f.transferStaSPerM, {}, {}, {});
-    if (f.blowdown) {
-        total("blowdown", f.blowdown->staSPerM, f.blowdown->deg, f.blowdown->ms, f.blowdown->angleAreaMm2Deg);
-    }
-}
-
 void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, double rpm,
                calc::DecimalSeparator separator)
 {
@@ -207,7 +160,9 @@ ExitStatus RunPlan(const PlanArguments& arguments, CommandContext& context)
     }
     switch (ParseFormat(arguments.format)) {
     case Format::Json: WriteJson(context.out, profile, figures); break;
-    case Format::Csv: WriteCsv(context.out, figures, context.separator); break;
+    case Format::Csv:
+        context.out << plan::PlanCsv(figures, context.separator, [](const std::string& name) { return TerminalSafe(name); });
+        break;
     case Format::Text:
         WriteText(context.out, profile, figures, questions.rpm.value_or(profile.engine.rpm), context.separator);
         break;

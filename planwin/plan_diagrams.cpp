@@ -57,7 +57,9 @@ void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFi
         painter.drawLine(OnCircle(centre, radius * 0.96, deg), OnCircle(centre, radius * 1.04, deg));
         const QString label = deg == 0 ? Tr("TDC") : deg == 180 ? Tr("BDC") : QString::number(deg) + QStringLiteral("°");
         const QPointF at = OnCircle(centre, radius * 1.16, deg);
-        painter.drawText(QRectF(at.x() - 30, at.y() - 8, 60, 16), Qt::AlignCenter, label);
+        const QRectF box = painter.fontMetrics().boundingRect(label);
+        painter.drawText(QRectF(at.x() - box.width() / 2 - 2, at.y() - box.height() / 2, box.width() + 4, box.height()),
+                         Qt::AlignCenter, label);
     }
 
     // Exhaust arcs outside, transfer arcs inside, each port a ring of its own.
@@ -83,8 +85,10 @@ void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFi
         Arc(painter, centre, radius * 1.0, opens, opens + figures.blowdown->deg);
         painter.setPen(QPen(ink, 1));
         const QPointF at = OnCircle(centre, radius * 0.35, opens + figures.blowdown->deg / 2);
-        painter.drawText(QRectF(at.x() - 60, at.y() - 10, 120, 20), Qt::AlignCenter,
-                         Tr("blowdown %1°").arg(figures.blowdown->deg, 0, 'f', 1));
+        const QString label = Tr("blowdown %1°").arg(figures.blowdown->deg, 0, 'f', 1);
+        const QRectF box = painter.fontMetrics().boundingRect(label);
+        painter.drawText(QRectF(at.x() - box.width() / 2 - 2, at.y() - box.height() / 2, box.width() + 4, box.height()),
+                         Qt::AlignCenter, label);
     }
     painter.restore();
 }

@@ -17,6 +17,7 @@
 
 #include "errors.h"
 #include "number_format.h"
+#include "plan_export.h"
 #include "profile.h"
 
 namespace portcalc::planwin {
@@ -200,6 +201,27 @@ void PlanWindow::BuildActions()
     });
     add(file, Tr("&Save"), QKeySequence::Save, [this] { Save(); });
     add(file, Tr("Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    file->addSeparator();
+    QMenu* exportMenu = file->addMenu(Tr("&Export"));
+    const QString pictures = Tr("Pictures (*.png *.svg *.pdf)");
+    auto exportDiagram = [this, pictures](Diagram diagram, const QString& title) {
+        const QString path = prompts_.chooseExport(this, title, pictures);
+        if (!path.isEmpty()) {
+            if (const QString problem = ExportDiagram(diagram, document_, path); !problem.isEmpty()) {
+                prompts_.showError(this, problem);
+            }
+        }
+    };
+    add(exportMenu, Tr("&Timing diagram…"), {}, [=] { exportDiagram(Diagram::TimingCircle, Tr("Export timing diagram")); });
+    add(exportMenu, Tr("&Area diagram…"), {}, [=] { exportDiagram(Diagram::AreaCurve, Tr("Export area diagram")); });
+    add(exportMenu, Tr("Table as &CSV…"), {}, [this] {
+        const QString path = prompts_.chooseExport(this, Tr("Export table"), Tr("CSV (*.csv)"));
+        if (!path.isEmpty()) {
+            if (const QString problem = ExportCsv(document_, separator_(), path); !problem.isEmpty()) {
+                prompts_.showError(this, problem);
+            }
+        }
+    });
     file->addSeparator();
     add(file, Tr("&Quit"), QKeySequence::Quit, [this] { close(); });
 

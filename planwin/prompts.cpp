@@ -39,6 +39,9 @@ Prompts QtPrompts()
         }
         return path;
     };
+    p.chooseExport = [](QWidget* parent, const QString& title, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, title, {}, filter);
+    };
     return p;
 }
 

@@ -15,6 +15,7 @@ struct Prompts {
     std::function<UnsavedAnswer(QWidget* parent, const QString& question)> askUnsaved;
     std::function<void(QWidget* parent, const QString& text)> showError;
     std::function<QString(QWidget* parent, bool forSaving)> chooseFile;  // empty: cancelled
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseExport;
 };
 
 // The real boxes and file dialogs.

@@ -7,8 +7,10 @@
 #include <QPalette>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "fpu_faults.h"
+#include "plan_export.h"
 #include "plan_window.h"
 
 namespace {
@@ -57,6 +59,19 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("%s\n", qPrintable(path));
+        if (!dark) {
+            // The exports, in print colours.
+            for (const auto& [diagram, file] : {std::pair{planwin::Diagram::TimingCircle, "plan-timing-circle.png"},
+                                                 std::pair{planwin::Diagram::AreaCurve, "plan-area-curve.png"}}) {
+                const QString exported = out.filePath(QString::fromLatin1(file));
+                if (const QString problem = planwin::ExportDiagram(diagram, window.Document(), exported);
+                    !problem.isEmpty()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(problem));
+                    return 1;
+                }
+                std::printf("%s\n", qPrintable(exported));
+            }
+        }
     }
     return 0;
 }

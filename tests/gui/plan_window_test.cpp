@@ -8,9 +8,11 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "number_format.h"
+#include "plan_export.h"
 #include "plan_window.h"
 #include "profile.h"
 #include "run_process.h"
@@ -201,6 +203,44 @@ TEST_F(PlanWindowTest, PortsAreAddedDuplicatedMovedAndRemoved)
     EXPECT_EQ(window->Table().rowCount(), start + 1);
     window->Document().Undo().undo();
     EXPECT_EQ(window->Table().rowCount(), start + 2);
+}
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Diagrams go out as PNG, SVG and PDF by the same painter code; the table as
+// the command line's CSV.
+TEST_F(PlanWindowTest, ExportsDiagramsAndTheTable)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const struct {
+        planwin::Diagram diagram;
+        const char* file;
+        std::string starts;
+    } exports[] = {
+        {planwin::Diagram::TimingCircle, "circle.png", "\x89PNG"},
+        {planwin::Diagram::AreaCurve, "area.svg", "<?xml"},
+        {planwin::Diagram::AreaCurve, "area.pdf", "%PDF"},
+    };
+    for (const auto& e : exports) {
+        const std::filesystem::path path = folder / e.file;
+        EXPECT_EQ(planwin::ExportDiagram(e.diagram, window->Document(), QString::fromStdString(path.string())), QString());
+        EXPECT_EQ(FileText(path).substr(0, e.starts.size()), e.starts) << e.file;
+    }
+    EXPECT_NE(FileText(folder / "area.svg").find("Open area against crank angle"), std::string::npos);
+    EXPECT_FALSE(planwin::ExportDiagram(planwin::Diagram::AreaCurve, window->Document(),
+                                        QString::fromStdString((folder / "area.bmp").string()))
+                     .isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "area.bmp"));
+
+    const std::filesystem::path csv = folder / "table.csv";
+    EXPECT_EQ(planwin::ExportCsv(window->Document(), U'.', QString::fromStdString(csv.string())), QString());
+    const test::ProcessResult cli =
+        test::RunProcess(PORTCALC_CLI, {"plan", PORTCALC_EXAMPLE, "--format", "csv", "--decimal", "."});
+    EXPECT_EQ(FileText(csv), cli.out);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPalette>
+#include <QString>
+
+#include "number_text.h"
+#include "plan_document.h"
+
+namespace portcalc::planwin {
+
+enum class Diagram { TimingCircle, AreaCurve };
+
+// Writes a diagram, in the format its file name ends in (.png, .svg, .pdf),
+// drawn by the same code as on screen, in print colours. Written through a
+// temporary file, so a failure leaves no half file. Returns the reason when
+// it fails, empty when it worked.
+QString ExportDiagram(Diagram diagram, const PlanDocument& document, const QString& path);
+
+// The port table and totals as CSV, as portcalc-cli plan --format csv writes them.
+QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path);
+
+}  // namespace portcalc::planwin
