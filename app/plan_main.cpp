@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     using namespace portcalc;
     calc::InitializeFloatingPoint();
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("portcalc"));
     QApplication::setApplicationName(QStringLiteral("portcalc-plan"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The port plan of a two-stroke cylinder"));

@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -199,6 +200,8 @@ void PlanWindow::BuildActions()
             }
         }
     });
+    recentMenu_ = file->addMenu(Tr("Open &Recent"));
+    RebuildRecentMenu();
     add(file, Tr("&Save"), QKeySequence::Save, [this] { Save(); });
     add(file, Tr("Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
     file->addSeparator();
@@ -371,6 +374,48 @@ void PlanWindow::Refresh()
     curve_->update();
 }
 
+namespace {
+
+constexpr int kRecentFiles = 8;
+const QString kRecentKey = QStringLiteral("recentFiles");
+
+}  // namespace
+
+QStringList PlanWindow::RecentFiles() const { return QSettings().value(kRecentKey).toStringList(); }
+
+void PlanWindow::Remember(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = RecentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > kRecentFiles) {
+        files.removeLast();
+    }
+    QSettings().setValue(kRecentKey, files);
+    RebuildRecentMenu();
+}
+
+void PlanWindow::RebuildRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = RecentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        // The number is the access key; a file name is shown as it is.
+        QString name = QFileInfo(files[i]).fileName();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setToolTip(files[i]);
+        const QString path = files[i];
+        QObject::connect(action, &QAction::triggered, this, [this, path] {
+            if (MaybeSave()) {
+                OpenFile(path);
+            }
+        });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
 bool PlanWindow::OpenFile(const QString& path)
 {
     try {
@@ -380,6 +425,7 @@ bool PlanWindow::OpenFile(const QString& path)
         return false;
     }
     statusBar()->showMessage(Tr("Opened %1").arg(path), 4000);
+    Remember(path);
     return true;
 }
 
@@ -409,6 +455,7 @@ bool PlanWindow::SaveAs()
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }
+    Remember(path);
     return true;
 }
 

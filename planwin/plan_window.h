@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QStringList>
 #include <QTableView>
 #include <array>
 #include <functional>
@@ -33,6 +35,9 @@ public:
     bool Save();
     bool SaveAs();
 
+    // The files opened or saved last, newest first (kept in the settings).
+    QStringList RecentFiles() const;
+
     // An engine field by name ("bore", "stroke", "rod", "deck", "rpm", "gasket").
     QLineEdit* EngineField(const char* name) const;
 
@@ -46,6 +51,8 @@ private:
     void Refresh();
     bool MaybeSave();
     int CurrentRow() const;
+    void Remember(const QString& path);
+    void RebuildRecentMenu();
     void ChangePorts(const std::function<bool(std::vector<plan::Port>&, int row)>& edit, const QString& what,
                      int selectRow);
 
@@ -60,6 +67,7 @@ private:
     std::array<QLineEdit*, 6> fields_{};
     // The field whose typing is being applied: it keeps what is typed.
     QLineEdit* typingIn_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 };
 
 }  // namespace portcalc::planwin

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <filesystem>
@@ -27,6 +29,12 @@ class PlanWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        folder = std::filesystem::temp_directory_path() /
+                 ("portcalc-planwin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(folder);
+        // Settings of our own, not the user's.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((folder / "settings").string()));
         planwin::Prompts prompts;
         prompts.askUnsaved = [this](QWidget*, const QString& question) {
             questions.push_back(question.toStdString());
@@ -36,9 +44,6 @@ protected:
         prompts.chooseFile = [this](QWidget*, bool) { return QString::fromStdString(chosenFile); };
         window = std::make_unique<planwin::PlanWindow>([] { return U'.'; }, prompts);
         window->show();
-        folder = std::filesystem::temp_directory_path() /
-                 ("portcalc-planwin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
     }
     void TearDown() override
     {
@@ -152,6 +157,18 @@ TEST_F(PlanWindowTest, SaveAndOpenRoundTrip)
     planwin::PlanDocument reopened;
     reopened.Open(chosenFile);
     EXPECT_EQ(plan::ProfileText(reopened.Plan()), plan::ProfileText(window->Document().Plan()));
+}
+
+TEST_F(PlanWindowTest, RecentFilesNewestFirst)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    chosenFile = (folder / "b.portplan.json").string();
+    ASSERT_TRUE(window->SaveAs());
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const QStringList recent = window->RecentFiles();
+    ASSERT_EQ(recent.size(), 2);
+    EXPECT_EQ(recent[0], QFileInfo(QStringLiteral(PORTCALC_EXAMPLE)).absoluteFilePath());
+    EXPECT_EQ(recent[1].toStdString(), chosenFile);
 }
 
 TEST_F(PlanWindowTest, ABadFileIsShownAndTheOpenPlanStays)
