@@ -60,3 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Failures, WindowProgramStart, ::testing::ValuesIn(kFail
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The plan window program answers --help and --version without a display.
+TEST(PlanProgram, HelpAndVersionWithoutADisplay)
+{
+    const std::vector<std::pair<std::string, std::string>> noDisplay = {
+        {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
+    const ProcessResult help = RunProcess(PORTCALC_PLAN, {"--help"}, noDisplay);
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_NE(help.out.find("FILE"), std::string::npos) << help.out;
+    const ProcessResult version = RunProcess(PORTCALC_PLAN, {"--version"}, noDisplay);
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out, "portcalc-plan " PORTCALC_VERSION_TEXT "\n");
+}
+
+}  // namespace
