@@ -30,6 +30,16 @@ void Arc(QPainter& painter, const QPointF& centre, double radius, double fromDeg
 
 constexpr int kCurveSteps = 360;
 
+// The size of the area diagram's text, and the plot inside its margins: both
+// grow with the picture, so a page prints as the screen shows.
+int AreaFontPixels(const QRectF& area) { return std::max(9, static_cast<int>(std::min(area.width(), area.height()) / 30)); }
+
+QRectF PlotArea(const QRectF& area)
+{
+    const double em = AreaFontPixels(area);
+    return area.adjusted(em * 5, em * 2.4, -em, -em * 3.4);
+}
+
 }  // namespace
 
 QColor ExhaustColour() { return {214, 69, 48}; }
@@ -100,9 +110,10 @@ void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<pla
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = palette.color(QPalette::WindowText);
     QFont font = painter.font();
-    font.setPixelSize(std::max(9, static_cast<int>(std::min(area.width(), area.height()) / 30)));
+    const int em = AreaFontPixels(area);
+    font.setPixelSize(em);
     painter.setFont(font);
-    const QRectF plot = area.adjusted(56, 28, -16, -40);
+    const QRectF plot = PlotArea(area);
     double top = 1;
     for (const plan::AreaSample& s : curve) {
         top = std::max({top, s.exhaustMm2, s.transferMm2});
@@ -118,17 +129,19 @@ void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<pla
     painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
     painter.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));
     for (int deg = 0; deg <= 360; deg += 30) {
-        painter.drawLine(QPointF(x(deg), plot.bottom()), QPointF(x(deg), plot.bottom() + 4));
-        painter.drawText(QRectF(x(deg) - 20, plot.bottom() + 5, 40, 14), Qt::AlignCenter, QString::number(deg));
+        painter.drawLine(QPointF(x(deg), plot.bottom()), QPointF(x(deg), plot.bottom() + em * 0.3));
+        painter.drawText(QRectF(x(deg) - em * 2, plot.bottom() + em * 0.4, em * 4, em * 1.3), Qt::AlignCenter,
+                         QString::number(deg));
     }
     for (double v = 0; v <= top + step / 2; v += step) {
-        painter.drawLine(QPointF(plot.left() - 4, y(v)), QPointF(plot.left(), y(v)));
-        painter.drawText(QRectF(plot.left() - 54, y(v) - 7, 48, 14), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(v, 'g', 6));
+        painter.drawLine(QPointF(plot.left() - em * 0.3, y(v)), QPointF(plot.left(), y(v)));
+        painter.drawText(QRectF(plot.left() - em * 5, y(v) - em * 0.65, em * 4.4, em * 1.3),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'g', 6));
     }
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 20, plot.width(), 16), Qt::AlignCenter,
+    painter.drawText(QRectF(plot.left(), plot.bottom() + em * 1.8, plot.width(), em * 1.4), Qt::AlignCenter,
                      Tr("crank angle after TDC, °"));
-    painter.drawText(QRectF(area.left() + 4, area.top() + 4, 200, 16), Qt::AlignLeft, Tr("open area, mm²"));
+    painter.drawText(QRectF(area.left() + em * 0.3, area.top() + em * 0.3, em * 20, em * 1.4), Qt::AlignLeft,
+                     Tr("open area, mm²"));
 
     // The blowdown: the exhaust area before the transfers open.
     if (figures.blowdown && figures.blowdown->deg > 0) {
@@ -167,13 +180,13 @@ void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<pla
         QColor colour;
         QString text;
     } legend[] = {{ExhaustColour(), Tr("exhaust")}, {TransferColour(), Tr("transfer")}, {BlowdownColour(), Tr("blowdown")}};
-    double lx = plot.right() - 110;
-    double ly = plot.top() + 4;
+    double lx = plot.right() - em * 9;
+    double ly = plot.top() + em * 0.3;
     for (const auto& entry : legend) {
-        painter.fillRect(QRectF(lx, ly + 3, 14, 8), entry.colour);
+        painter.fillRect(QRectF(lx, ly + em * 0.25, em * 1.2, em * 0.7), entry.colour);
         painter.setPen(ink);
-        painter.drawText(QRectF(lx + 20, ly, 100, 14), Qt::AlignLeft | Qt::AlignVCenter, entry.text);
-        ly += 16;
+        painter.drawText(QRectF(lx + em * 1.6, ly, em * 8, em * 1.2), Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+        ly += em * 1.4;
     }
     painter.restore();
 }
@@ -205,7 +218,7 @@ void AreaCurveView::paintEvent(QPaintEvent* /*event*/)
 
 void AreaCurveView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QRectF plot = QRectF(rect()).adjusted(56, 28, -16, -40);
+    const QRectF plot = PlotArea(QRectF(rect()));
     const double deg = std::clamp((event->position().x() - plot.left()) / plot.width() * 360.0, 0.0, 360.0);
     double exhaust = 0;
     double transfer = 0;

@@ -1,12 +1,16 @@
 #include "plan_export.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <QTextOption>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "number_format.h"
 #include "plan_csv.h"
 #include "plan_diagrams.h"
 
@@ -78,6 +82,85 @@ QString ExportDiagram(Diagram diagram, const PlanDocument& document, const QStri
     } else {
         file.cancelWriting();
         return Tr("%1: export as .png, .svg or .pdf").arg(path);
+    }
+    return Commit(file);
+}
+
+QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separator, PaperSize paper,
+                     const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return Tr("%1 could not be written: %2").arg(path, file.errorString());
+    }
+    const plan::Plan& p = document.Plan();
+    const plan::PlanFigures& f = document.Figures();
+    auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, separator)); };
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(Tr("Port plan %1").arg(QString::fromStdString(p.name)));
+        pdf.setPageSize(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(150);
+        QPainter painter(&pdf);
+        const QRectF page = painter.viewport();
+        const double line = page.height() / 70;
+        QFont font = painter.font();
+        font.setPixelSize(static_cast<int>(line * 0.8));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        double y = 0;
+        auto text = [&](const QString& t, double x = 0) {
+            painter.drawText(QRectF(x, y, page.width() - x, line), Qt::AlignLeft | Qt::AlignVCenter, t);
+        };
+        QFont bold = font;
+        bold.setBold(true);
+        painter.setFont(bold);
+        text(p.name.empty() ? Tr("Port plan") : QString::fromStdString(p.name));
+        painter.setFont(font);
+        y += line * 1.5;
+        text(Tr("Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³")
+                 .arg(fixed(p.engine.bore, 2), fixed(p.engine.stroke, 2), fixed(p.engine.rod, 2),
+                      fixed(p.engine.deck, 2), fixed(p.engine.rpm, 0), fixed(f.sweptVolumeCm3, 3)));
+        y += line * 1.5;
+        // The table, in columns of fixed width.
+        const QStringList headers = {Tr("Port"),    Tr("Kind"),     Tr("Timing °"), Tr("Edge mm"),
+                                     Tr("Opens °"), Tr("Closes °"), Tr("Open ms"),  Tr("Angle-area mm²·°"),
+                                     Tr("STA s/m")};
+        const double widths[] = {0.18, 0.09, 0.09, 0.09, 0.09, 0.09, 0.09, 0.16, 0.12};
+        auto row = [&](const QStringList& cells) {
+            double x = 0;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                const double w = widths[i] * page.width();
+                const Qt::Alignment align = (i < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+                painter.drawText(QRectF(x, y, w - 4, line), cells[i], QTextOption(align));
+                x += w;
+            }
+            y += line;
+        };
+        painter.setFont(bold);
+        row(headers);
+        painter.setFont(font);
+        for (const plan::PortFigures& port : f.ports) {
+            row({QString::fromStdString(port.name), port.kind == plan::PortKind::Exhaust ? Tr("exhaust") : Tr("transfer"),
+                 fixed(port.timingDeg, 2), fixed(port.edgeMm, 3), fixed(port.opensDeg, 2), fixed(port.closesDeg, 2),
+                 fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1), fixed(port.staSPerM, 6)});
+        }
+        y += line * 0.5;
+        text(Tr("Exhaust STA %1 s/m, transfer STA %2 s/m").arg(fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)));
+        y += line;
+        if (f.blowdown) {
+            text(Tr("Blowdown %1° = %2 ms, angle-area %3 mm²·°, STA %4 s/m")
+                     .arg(fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3), fixed(f.blowdown->angleAreaMm2Deg, 1),
+                          fixed(f.blowdown->staSPerM, 6)));
+            y += line;
+        }
+        y += line;
+        // Both diagrams share what is left of the page.
+        const double rest = page.height() - y;
+        const double circle = std::min(rest * 0.5, page.width() * 0.6);
+        Paint(Diagram::TimingCircle, painter, QRectF((page.width() - circle) / 2, y, circle, circle), document);
+        Paint(Diagram::AreaCurve, painter, QRectF(0, y + circle, page.width(), rest - circle), document);
     }
     return Commit(file);
 }

@@ -16,6 +16,12 @@ enum class Diagram { TimingCircle, AreaCurve };
 // it fails, empty when it worked.
 QString ExportDiagram(Diagram diagram, const PlanDocument& document, const QString& path);
 
+// One page: the engine, the port table, the totals and both diagrams, on A4
+// or Letter.
+enum class PaperSize { A4, Letter };
+QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separator, PaperSize paper,
+                     const QString& path);
+
 // The port table and totals as CSV, as portcalc-cli plan --format csv writes them.
 QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path);
 

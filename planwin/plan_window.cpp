@@ -217,6 +217,17 @@ void PlanWindow::BuildActions()
     };
     add(exportMenu, Tr("&Timing diagram…"), {}, [=] { exportDiagram(Diagram::TimingCircle, Tr("Export timing diagram")); });
     add(exportMenu, Tr("&Area diagram…"), {}, [=] { exportDiagram(Diagram::AreaCurve, Tr("Export area diagram")); });
+    for (const auto& [paper, label] : {std::pair{PaperSize::A4, Tr("&Report (PDF, A4)…")},
+                                       std::pair{PaperSize::Letter, Tr("Report (PDF, &Letter)…")}}) {
+        add(exportMenu, label, {}, [this, paper = paper] {
+            const QString path = prompts_.chooseExport(this, Tr("Export report"), Tr("PDF (*.pdf)"));
+            if (!path.isEmpty()) {
+                if (const QString problem = ExportReport(document_, separator_(), paper, path); !problem.isEmpty()) {
+                    prompts_.showError(this, problem);
+                }
+            }
+        });
+    }
     add(exportMenu, Tr("Table as &CSV…"), {}, [this] {
         const QString path = prompts_.chooseExport(this, Tr("Export table"), Tr("CSV (*.csv)"));
         if (!path.isEmpty()) {

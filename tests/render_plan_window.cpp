@@ -71,6 +71,13 @@ int main(int argc, char** argv)
                 }
                 std::printf("%s\n", qPrintable(exported));
             }
+            const QString report = out.filePath(QStringLiteral("plan-report.pdf"));
+            if (const QString problem = planwin::ExportReport(window.Document(), U'.', planwin::PaperSize::A4, report);
+                !problem.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(problem));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(report));
         }
     }
     return 0;

@@ -253,6 +253,16 @@ TEST_F(PlanWindowTest, ExportsDiagramsAndTheTable)
                      .isEmpty());
     EXPECT_FALSE(std::filesystem::exists(folder / "area.bmp"));
 
+    for (const auto paper : {planwin::PaperSize::A4, planwin::PaperSize::Letter}) {
+        const std::filesystem::path report = folder / "report.pdf";
+        EXPECT_EQ(planwin::ExportReport(window->Document(), U'.', paper, QString::fromStdString(report.string())), QString());
+        const std::string pdf = FileText(report);
+        EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+        // One page, of the size asked for (A4 595 x 842 pt, Letter 612 x 792 pt).
+        EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+        EXPECT_NE(pdf.find(paper == planwin::PaperSize::A4 ? "595" : "612"), std::string::npos);
+    }
+
     const std::filesystem::path csv = folder / "table.csv";
     EXPECT_EQ(planwin::ExportCsv(window->Document(), U'.', QString::fromStdString(csv.string())), QString());
     const test::ProcessResult cli =
