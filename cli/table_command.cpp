@@ -71,8 +71,9 @@ ExitStatus RunTable(const TableArguments& a, CommandContext& context)
         break;
     }
     case Format::Text: {
-        std::vector<std::vector<std::string>> table = {
-            {"Crank °", "Below TDC mm", "Below reference mm", "Port timing °"}};
+        std::vector<std::vector<std::string>> table;
+        table.reserve(rows.size() + 1);
+        table.push_back({"Crank °", "Below TDC mm", "Below reference mm", "Port timing °"});
         for (const plan::DegreeRow& r : rows) {
             table.push_back({Fixed(r.crankDeg, 2, sep), Fixed(r.belowTdcMm, 4, sep), Fixed(r.belowReferenceMm, 4, sep),
                              Fixed(r.portTimingDeg, 2, sep)});

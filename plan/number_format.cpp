@@ -1,6 +1,7 @@
 #include "number_format.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -41,10 +42,14 @@ bool FastFixed(double value, int decimals, std::string& out)
     if (magnitude >= 9e18 / static_cast<double>(scale)) {
         return false;
     }
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction·2^exponent
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;
+    // The bits of the double: significand m and exponent, value = m·2^(e − 1075).
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased == 0) {
+        return false;  // zero and subnormals: the general routine
+    }
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;
     if (shift <= 0 || shift >= 120) {
         return false;
     }
