@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -50,6 +52,27 @@ const FieldText kFields[] = {
      QT_TRANSLATE_NOOP("PlanWindow", "A thicker gasket (positive) lifts the cylinder: every port's new timing is shown")},
 };
 
+// The kind of a port is one of two words: chosen, not typed.
+class KindDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->addItems({QStringLiteral("exhaust"), QStringLiteral("transfer")});
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QComboBox*>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+};
+
 void MarkInvalid(QLineEdit* field, bool invalid)
 {
     field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid #d64530; }") : QString());
@@ -83,6 +106,7 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setItemDelegateForColumn(PortTableModel::Kind, new KindDelegate(table_));
     auto* diagrams = new QSplitter(Qt::Horizontal, splitter);
     circle_ = new TimingCircleView(document_, diagrams);
     circle_->setObjectName(QStringLiteral("timingCircle"));

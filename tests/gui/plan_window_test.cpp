@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QTableView>
 #include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -110,6 +112,23 @@ TEST_F(PlanWindowTest, EditingTheTimingMovesTheEdgeAndUndoRestores)
     EXPECT_FALSE(window->Document().Modified());
     window->Document().Undo().redo();
     EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
+}
+
+// The kind is chosen from a list in the table, with the keyboard as well.
+TEST_F(PlanWindowTest, TheKindIsChosenFromAList)
+{
+    auto* table = window->findChild<QTableView*>("ports");
+    const QModelIndex kind = window->Table().index(0, PortTableModel::Kind);
+    table->setCurrentIndex(kind);
+    table->edit(kind);
+    auto* box = table->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), 2);
+    box->setCurrentText(QStringLiteral("transfer"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();  // the view commits the editor's value queued
+    EXPECT_EQ(Cell(0, PortTableModel::Kind), "transfer");
+    EXPECT_EQ(window->Document().Plan().ports[0].kind, plan::PortKind::Transfer);
 }
 
 TEST_F(PlanWindowTest, ARefusedValueChangesNothingAndIsSaid)
