@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,10 @@ std::string NumberToText(double value, DecimalSeparator separator);
 
 // The separator as UTF-8, for building and matching texts.
 std::string SeparatorText(DecimalSeparator separator);
+
+// The first character of UTF-8 text: its length in bytes, with its code point
+// in c; 0 when the bytes are no well-formed character (overlong, a surrogate,
+// beyond U+10FFFF, cut short). The inverse of SeparatorText.
+std::size_t DecodeUtf8(std::string_view text, char32_t& c);
 
 }  // namespace portcalc::calc

@@ -1,5 +1,7 @@
 #include "terminal_text.h"
 
+#include "number_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -20,47 +22,6 @@ void AppendEscape(std::string& out, const char* format, std::uint32_t value)
     out.append(buffer.data(), static_cast<std::size_t>(n));
 }
 
-// Length of the UTF-8 sequence at text[i] and its code point; 0 when the
-// bytes there are no well-formed sequence.
-std::size_t Decode(std::string_view text, std::size_t i, char32_t& c)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        minimum = 0x80;
-        c = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        minimum = 0x800;
-        c = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        minimum = 0x10000;
-        c = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        c = (c << 6) | (next & 0x3Fu);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
 
 }  // namespace
 
@@ -74,7 +35,7 @@ std::string TerminalSafe(std::string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
-        const std::size_t length = Decode(text, i, c);
+        const std::size_t length = calc::DecodeUtf8(text.substr(i), c);
         if (length == 0) {
             AppendEscape(out, "\\x%02x", static_cast<unsigned char>(text[i]));
             ++i;

@@ -110,17 +110,21 @@ double PortOpenArea(const Engine& engine, const Port& port, double crankDeg)
     return port.count * OpenArea(ShapeOf(engine, port), PistonDrop(engine, down) + engine.deck - edge);
 }
 
+AreaSample AreaAt(const Plan& plan, double crankDeg)
+{
+    AreaSample s{crankDeg, 0, 0};
+    for (const Port& port : plan.ports) {
+        (port.kind == PortKind::Exhaust ? s.exhaustMm2 : s.transferMm2) += PortOpenArea(plan.engine, port, crankDeg);
+    }
+    return s;
+}
+
 std::vector<AreaSample> AreaCurve(const Plan& plan, int steps)
 {
     std::vector<AreaSample> samples;
     samples.reserve(static_cast<std::size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
-        AreaSample s{360.0 * i / steps, 0, 0};
-        for (const Port& port : plan.ports) {
-            (port.kind == PortKind::Exhaust ? s.exhaustMm2 : s.transferMm2) +=
-                PortOpenArea(plan.engine, port, s.crankDeg);
-        }
-        samples.push_back(s);
+        samples.push_back(AreaAt(plan, 360.0 * i / steps));
     }
     return samples;
 }

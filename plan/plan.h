@@ -95,13 +95,15 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
 // The open area of a port (all `count` of them) at one crank angle, in mm².
 double PortOpenArea(const Engine& engine, const Port& port, double crankDeg);
 
-// The summed open areas of the exhaust and of the transfer ports against
-// crank angle, from 0° to 360° in `steps` equal steps: what a diagram draws.
+// The summed open areas of the exhaust and of the transfer ports at one
+// crank angle, and against crank angle from 0° to 360° in `steps` equal
+// steps: what a diagram draws.
 struct AreaSample {
     double crankDeg;
     double exhaustMm2;
     double transferMm2;
 };
+AreaSample AreaAt(const Plan& plan, double crankDeg);
 std::vector<AreaSample> AreaCurve(const Plan& plan, int steps);
 
 // The base-gasket change that gives a port the wanted timing.

@@ -220,17 +220,12 @@ void AreaCurveView::mouseMoveEvent(QMouseEvent* event)
 {
     const QRectF plot = PlotArea(QRectF(rect()));
     const double deg = std::clamp((event->position().x() - plot.left()) / plot.width() * 360.0, 0.0, 360.0);
-    double exhaust = 0;
-    double transfer = 0;
-    for (const plan::Port& port : document_.Plan().ports) {
-        (port.kind == plan::PortKind::Exhaust ? exhaust : transfer) +=
-            plan::PortOpenArea(document_.Plan().engine, port, deg);
-    }
+    const plan::AreaSample at = plan::AreaAt(document_.Plan(), deg);
     QToolTip::showText(event->globalPosition().toPoint(),
                        Tr("%1°: exhaust %2 mm², transfer %3 mm²")
                            .arg(deg, 0, 'f', 1)
-                           .arg(exhaust, 0, 'f', 1)
-                           .arg(transfer, 0, 'f', 1),
+                           .arg(at.exhaustMm2, 0, 'f', 1)
+                           .arg(at.transferMm2, 0, 'f', 1),
                        this);
 }
 

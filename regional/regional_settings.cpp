@@ -28,21 +28,14 @@ bool FromCLibrary(const std::string& name, char32_t& separator)
     if (radix.empty()) {
         return false;
     }
-    const auto lead = static_cast<unsigned char>(radix[0]);
-    if (lead < 0x80) {
-        separator = lead;
-        return true;
-    }
-    if (!utf8) {
+    char32_t c = 0;
+    // The text is in the locale's own character set: only ASCII is certain
+    // to read the same elsewhere.
+    if (static_cast<unsigned char>(radix[0]) >= 0x80 && !utf8) {
         return false;
     }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || radix.size() < length) {
+    if (calc::DecodeUtf8(radix, c) == 0) {
         return false;
-    }
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        c = (c << 6) | (static_cast<unsigned char>(radix[i]) & 0x3Fu);
     }
     separator = c;
     return true;
