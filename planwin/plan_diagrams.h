@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "plan.h"
@@ -17,6 +18,22 @@ namespace portcalc::planwin {
 QColor ExhaustColour();
 QColor TransferColour();
 QColor BlowdownColour();
+
+// A named part of a diagram: an SVG export gives each its own group, with
+// the id and a title that says what it shows in words and figures.
+struct DiagramPart {
+    QString id;  // an XML name, never made from what a user typed
+    QString title;
+    std::function<void(QPainter&)> paint;
+};
+using DiagramParts = std::vector<DiagramPart>;
+
+// Paints the parts in order; each starts from the painter's state as given.
+void PaintParts(QPainter& painter, const DiagramParts& parts);
+
+DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette);
+DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSample>& curve,
+                            const plan::PlanFigures& figures, const QPalette& palette);
 
 // The crank circle: TDC at the top, turning clockwise; exhaust and transfer
 // arcs from opening to closing, the blowdown arc, degrees labelled.

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTextOption>
 #include <algorithm>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -28,14 +29,56 @@ QPalette PrintPalette()
     return palette;
 }
 
+DiagramParts PartsOf(Diagram diagram, const QRectF& area, const PlanDocument& document)
+{
+    DiagramParts parts{{QStringLiteral("background"), Tr("Background"),
+                        [area](QPainter& painter) { painter.fillRect(area, Qt::white); }}};
+    DiagramParts drawn = diagram == Diagram::TimingCircle
+                             ? TimingCircleParts(area, document.Figures(), PrintPalette())
+                             : AreaCurveParts(area, CurveOf(document.Plan()), document.Figures(), PrintPalette());
+    parts.insert(parts.end(), std::make_move_iterator(drawn.begin()), std::make_move_iterator(drawn.end()));
+    return parts;
+}
+
 void Paint(Diagram diagram, QPainter& painter, const QRectF& area, const PlanDocument& document)
 {
-    painter.fillRect(area, Qt::white);
-    if (diagram == Diagram::TimingCircle) {
-        PaintTimingCircle(painter, area, document.Figures(), PrintPalette());
-    } else {
-        PaintAreaCurve(painter, area, CurveOf(document.Plan()), document.Figures(), PrintPalette());
+    PaintParts(painter, PartsOf(diagram, area, document));
+}
+
+// Qt's SVG writer has no way to name what it draws, so each part is written
+// on its own and the pieces are joined, each in a group with its id and title.
+QByteArray SvgOf(const DiagramParts& parts, QSize size, const QString& title)
+{
+    QByteArray head;
+    QByteArray defs;
+    QByteArray body;
+    for (const DiagramPart& part : parts) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&buffer);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle(title);
+            QPainter painter(&svg);
+            part.paint(painter);
+        }
+        const QByteArray piece = buffer.data();
+        const qsizetype defsOpen = piece.indexOf("<defs>\n");
+        const qsizetype defsClose = piece.indexOf("</defs>\n");
+        const qsizetype end = piece.lastIndexOf("</svg>");
+        if (defsOpen < 0 || defsClose < defsOpen || end < defsClose) {
+            return {};
+        }
+        if (head.isEmpty()) {
+            head = piece.left(defsOpen);
+        }
+        defs += piece.mid(defsOpen + 7, defsClose - defsOpen - 7);
+        body += "<g id=\"" + part.id.toUtf8() + "\">\n<title>" + part.title.toHtmlEscaped().toUtf8() + "</title>\n" +
+                piece.mid(defsClose + 8, end - defsClose - 8) + "</g>\n";
     }
+    return head + "<defs>\n" + defs + "</defs>\n" + body + "</svg>\n";
 }
 
 QString Commit(QSaveFile& file)
@@ -54,13 +97,11 @@ QString ExportDiagram(Diagram diagram, const PlanDocument& document, const QStri
     const QSize size = diagram == Diagram::TimingCircle ? QSize(900, 900) : QSize(1200, 700);
     const QString title = diagram == Diagram::TimingCircle ? Tr("Timing diagram") : Tr("Open area against crank angle");
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(title);
-        QPainter painter(&svg);
-        Paint(diagram, painter, QRectF(QPointF(0, 0), size), document);
+        const QByteArray svg = SvgOf(PartsOf(diagram, QRectF(QPointF(0, 0), size), document), size, title);
+        if (svg.isEmpty() || file.write(svg) != svg.size()) {
+            file.cancelWriting();
+            return Tr("%1 could not be written").arg(path);
+        }
     } else if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         QPdfWriter pdf(&file);
         pdf.setTitle(title);

@@ -62,7 +62,9 @@ int main(int argc, char** argv)
         if (!dark) {
             // The exports, in print colours.
             for (const auto& [diagram, file] : {std::pair{planwin::Diagram::TimingCircle, "plan-timing-circle.png"},
-                                                 std::pair{planwin::Diagram::AreaCurve, "plan-area-curve.png"}}) {
+                                                 std::pair{planwin::Diagram::AreaCurve, "plan-area-curve.png"},
+                                                 std::pair{planwin::Diagram::TimingCircle, "plan-timing-circle.svg"},
+                                                 std::pair{planwin::Diagram::AreaCurve, "plan-area-curve.svg"}}) {
                 const QString exported = out.filePath(QString::fromLatin1(file));
                 if (const QString problem = planwin::ExportDiagram(diagram, window.Document(), exported);
                     !problem.isEmpty()) {

@@ -9,10 +9,15 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStatusBar>
+#include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <numbers>
 #include <nlohmann/json.hpp>
 
 #include "number_format.h"
@@ -287,6 +292,103 @@ TEST_F(PlanWindowTest, ExportsDiagramsAndTheTable)
     const test::ProcessResult cli =
         test::RunProcess(PORTCALC_CLI, {"plan", PORTCALC_EXAMPLE, "--format", "csv", "--decimal", "."});
     EXPECT_EQ(FileText(csv), cli.out);
+}
+
+// The groups of an exported SVG: id → title, and the first path's points.
+struct SvgGroup {
+    std::string title;
+    std::vector<QPointF> pathPoints;
+};
+
+std::map<std::string, SvgGroup> SvgGroups(const std::string& svg, bool& wellFormed)
+{
+    std::map<std::string, SvgGroup> groups;
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    std::string current;
+    int depth = 0;
+    int groupDepth = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+            const QString id = xml.attributes().value(QStringLiteral("id")).toString();
+            if (xml.name() == QStringLiteral("g") && !id.isEmpty()) {
+                current = id.toStdString();
+                groupDepth = depth;
+            } else if (!current.empty() && xml.name() == QStringLiteral("title")) {
+                groups[current].title = xml.readElementText().toStdString();
+                --depth;
+            } else if (!current.empty() && xml.name() == QStringLiteral("path") && groups[current].pathPoints.empty()) {
+                // "M x,y C x,y x,y x,y ...": every pair is a point.
+                const QStringList numbers =
+                    xml.attributes().value(QStringLiteral("d")).toString().split(QRegularExpression(QStringLiteral("[^0-9.e+-]+")),
+                                                                              Qt::SkipEmptyParts);
+                for (qsizetype i = 0; i + 1 < numbers.size(); i += 2) {
+                    groups[current].pathPoints.emplace_back(numbers[i].toDouble(), numbers[i + 1].toDouble());
+                }
+            }
+        } else if (xml.isEndElement()) {
+            if (depth == groupDepth) {
+                current.clear();
+                groupDepth = -1;
+            }
+            --depth;
+        }
+    }
+    wellFormed = !xml.hasError();
+    return groups;
+}
+
+// Crank angle of a point on the exported circle: TDC at the top, clockwise.
+double CrankAngleOf(QPointF point, QPointF centre)
+{
+    const double deg = std::atan2(point.x() - centre.x(), centre.y() - point.y()) * 180.0 / std::numbers::pi;
+    return deg < 0 ? deg + 360 : deg;
+}
+
+// The SVG names what it draws; the blowdown arc, read back from its drawn
+// path, spans the worked example's 32°, from the exhaust opening the command
+// line reports. A port's name is text in a title, never markup.
+TEST_F(PlanWindowTest, TheExportedSvgNamesItsArcsAndCurves)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    ASSERT_TRUE(Edit(0, PortTableModel::Name, QStringLiteral("Exhaust <main> & \"bridge\"")));
+    const std::filesystem::path circle = folder / "circle.svg";
+    const std::filesystem::path area = folder / "area.svg";
+    ASSERT_EQ(planwin::ExportDiagram(planwin::Diagram::TimingCircle, window->Document(),
+                                     QString::fromStdString(circle.string())),
+              QString());
+    ASSERT_EQ(planwin::ExportDiagram(planwin::Diagram::AreaCurve, window->Document(), QString::fromStdString(area.string())),
+              QString());
+
+    const test::ProcessResult cli = test::RunProcess(PORTCALC_CLI, {"plan", PORTCALC_EXAMPLE, "--format", "json"});
+    const auto figures = nlohmann::json::parse(cli.out);
+    const double exhaustOpens = figures["ports"][0]["opens_deg"].get<double>();
+
+    bool wellFormed = false;
+    const auto groups = SvgGroups(FileText(circle), wellFormed);
+    ASSERT_TRUE(wellFormed);
+    ASSERT_TRUE(groups.count("blowdown-arc"));
+    const SvgGroup& arc = groups.at("blowdown-arc");
+    EXPECT_NE(arc.title.find("32.0°"), std::string::npos) << arc.title;
+    ASSERT_GE(arc.pathPoints.size(), 2u);
+    const QPointF centre(450, 450);  // the middle of the 900 × 900 picture
+    const double from = CrankAngleOf(arc.pathPoints.front(), centre);
+    const double to = CrankAngleOf(arc.pathPoints.back(), centre);
+    // Qt draws arcs in sixteenths of a degree.
+    EXPECT_NEAR(to - from, 32.0, 0.1);
+    EXPECT_NEAR(from, exhaustOpens, 0.1);
+    for (const char* id : {"crank-circle", "port-1", "port-2", "port-3", "port-4", "port-5"}) {
+        EXPECT_TRUE(groups.count(id)) << id;
+    }
+    EXPECT_EQ(groups.at("port-1").title.rfind("Exhaust port Exhaust <main> & \"bridge\": opens", 0), 0u)
+        << groups.at("port-1").title;
+
+    const auto curves = SvgGroups(FileText(area), wellFormed);
+    ASSERT_TRUE(wellFormed);
+    for (const char* id : {"axes", "blowdown-area", "exhaust-area", "transfer-area", "legend"}) {
+        EXPECT_TRUE(curves.count(id)) << id;
+    }
 }
 
 }  // namespace
