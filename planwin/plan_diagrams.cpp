@@ -269,6 +269,22 @@ void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<pla
     PaintParts(painter, AreaCurveParts(area, curve, figures, palette));
 }
 
+namespace {
+
+// A paint event is no place for a box: a diagram that cannot be drawn says
+// so where it would have been, and the next change draws it again.
+void PaintOrSayWhy(QPainter& painter, const QRect& area, const QPalette& palette, const std::function<void()>& paint)
+{
+    try {
+        paint();
+    } catch (const std::exception&) {
+        painter.setPen(palette.color(QPalette::WindowText));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, Tr("The diagram cannot be drawn."));
+    }
+}
+
+}  // namespace
+
 TimingCircleView::TimingCircleView(const PlanDocument& document, QWidget* parent) : QWidget(parent), document_(document)
 {
     setMinimumSize(240, 240);
@@ -278,7 +294,7 @@ TimingCircleView::TimingCircleView(const PlanDocument& document, QWidget* parent
 void TimingCircleView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    PaintTimingCircle(painter, rect(), document_.Figures(), palette());
+    PaintOrSayWhy(painter, rect(), palette(), [&] { PaintTimingCircle(painter, rect(), document_.Figures(), palette()); });
 }
 
 AreaCurveView::AreaCurveView(const PlanDocument& document, QWidget* parent) : QWidget(parent), document_(document)
@@ -291,7 +307,8 @@ AreaCurveView::AreaCurveView(const PlanDocument& document, QWidget* parent) : QW
 void AreaCurveView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    PaintAreaCurve(painter, rect(), CurveOf(document_.Plan()), document_.Figures(), palette());
+    PaintOrSayWhy(painter, rect(), palette(),
+                  [&] { PaintAreaCurve(painter, rect(), CurveOf(document_.Plan()), document_.Figures(), palette()); });
 }
 
 void AreaCurveView::mouseMoveEvent(QMouseEvent* event)

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dispatch.h"
 #include "errors.h"
 #include "number_format.h"
 #include "plan_export.h"
@@ -116,6 +117,7 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
+    model_.dispatch = [this](const std::function<void()>& handler) { Run(handler); };
     model_.onRefused = [this](const std::string& message) {
         statusBar()->showMessage(QString::fromStdString(message), 8000);
     };
@@ -148,7 +150,7 @@ void PlanWindow::BuildEngineFields(QWidget* parent)
         auto* label = new QLabel(Tr(kFields[i].label), parent);
         label->setBuddy(field);
         form->addRow(label, row);
-        QObject::connect(field, &QLineEdit::textEdited, this, [this, i] { EngineFieldEdited(i); });
+        QObject::connect(field, &QLineEdit::textEdited, this, [this, i] { Run([this, i] { EngineFieldEdited(i); }); });
         fields_[i] = field;
     }
 }
@@ -208,7 +210,7 @@ void PlanWindow::BuildActions()
     auto add = [this](QMenu* menu, const QString& text, QKeySequence key, const std::function<void()>& run) {
         QAction* action = menu->addAction(text);
         action->setShortcut(key);
-        QObject::connect(action, &QAction::triggered, this, [run] { run(); });
+        QObject::connect(action, &QAction::triggered, this, [this, run] { Run(run); });
         return action;
     };
     add(file, Tr("&New"), QKeySequence::New, [this] {
@@ -264,12 +266,13 @@ void PlanWindow::BuildActions()
     add(file, Tr("&Quit"), QKeySequence::Quit, [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(Tr("&Edit"));
-    QAction* undo = document_.Undo().createUndoAction(this, Tr("&Undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = document_.Undo().createRedoAction(this, Tr("&Redo"));
-    redo->setShortcut(QKeySequence::Redo);
-    edit->addAction(undo);
-    edit->addAction(redo);
+    // Undo and redo run through the dispatch point like every other step.
+    QUndoStack& stack = document_.Undo();
+    undo_ = add(edit, Tr("&Undo"), QKeySequence::Undo, [&stack] { stack.undo(); });
+    redo_ = add(edit, Tr("&Redo"), QKeySequence::Redo, [&stack] { stack.redo(); });
+    QObject::connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateUndoActions(); });
+    QObject::connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateUndoActions(); });
+    UpdateUndoActions();
     edit->addSeparator();
     add(edit, Tr("&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
         ChangePorts(
@@ -333,6 +336,22 @@ void PlanWindow::BuildActions()
             Tr("Move port down"), CurrentRow() + 1);
     });
     QObject::connect(&document_.Undo(), &QUndoStack::cleanChanged, this, [this] { Refresh(); });
+}
+
+void PlanWindow::UpdateUndoActions()
+{
+    const QUndoStack& stack = document_.Undo();
+    // What is undone is named after the field; a '&' in it is no access key.
+    auto named = [](const QString& step) { return QString(step).replace(QLatin1Char('&'), QLatin1String("&&")); };
+    undo_->setEnabled(stack.canUndo());
+    undo_->setText(stack.canUndo() ? Tr("&Undo %1").arg(named(stack.undoText())) : Tr("&Undo"));
+    redo_->setEnabled(stack.canRedo());
+    redo_->setText(stack.canRedo() ? Tr("&Redo %1").arg(named(stack.redoText())) : Tr("&Redo"));
+}
+
+void PlanWindow::Run(const std::function<void()>& handler)
+{
+    Dispatch(handler, [this](const QString& text) { prompts_.showError(this, text); });
 }
 
 int PlanWindow::CurrentRow() const
@@ -443,9 +462,11 @@ void PlanWindow::RebuildRecentMenu()
         action->setToolTip(files[i]);
         const QString path = files[i];
         QObject::connect(action, &QAction::triggered, this, [this, path] {
-            if (MaybeSave()) {
-                OpenFile(path);
-            }
+            Run([this, path] {
+                if (MaybeSave()) {
+                    OpenFile(path);
+                }
+            });
         });
     }
     recentMenu_->setEnabled(!files.isEmpty());

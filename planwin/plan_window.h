@@ -47,6 +47,9 @@ protected:
 private:
     void BuildEngineFields(QWidget* parent);
     void BuildActions();
+    void UpdateUndoActions();
+    // The one dispatch point of the window's handlers.
+    void Run(const std::function<void()>& handler);
     void EngineFieldEdited(std::size_t field);
     void Refresh();
     bool MaybeSave();
@@ -68,6 +71,8 @@ private:
     // The field whose typing is being applied: it keeps what is typed.
     QLineEdit* typingIn_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };
 
 }  // namespace portcalc::planwin

@@ -1,5 +1,8 @@
 #include "port_table_model.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QCoreApplication>
 
 #include "errors.h"
@@ -101,8 +104,16 @@ bool PortTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !index.isValid() || !Editable(index.column())) {
         return false;
     }
+    bool done = false;
+    const auto edit = [&] { done = SetCell(index, value.toString()); };
+    dispatch ? dispatch(edit) : edit();
+    return done;
+}
+
+bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
+{
     const auto row = static_cast<std::size_t>(index.row());
-    const std::string text = value.toString().trimmed().toStdString();
+    const std::string text = value.trimmed().toStdString();
     plan::Plan next = document_.Plan();
     plan::Port& port = next.ports[row];
     auto refuse = [&](const std::string& message) {
@@ -154,7 +165,8 @@ bool PortTableModel::setData(const QModelIndex& index, const QVariant& value, in
         break;
     case Count:
         if (!number(v)) return false;
-        if (v != static_cast<int>(v)) {
+        // Checked before the conversion: a double beyond int's range has no int.
+        if (!(std::trunc(v) == v && std::abs(v) <= std::numeric_limits<int>::max())) {
             return refuse(Tr("The count is a whole number.").toStdString());
         }
         port.count = static_cast<int>(v);

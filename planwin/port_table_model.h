@@ -47,8 +47,11 @@ public:
 
     // Where a refused edit is said (the status bar).
     std::function<void(const std::string& message)> onRefused;
+    // The window's dispatch point, through which every edit runs.
+    std::function<void(const std::function<void()>& handler)> dispatch;
 
 private:
+    bool SetCell(const QModelIndex& index, const QString& value);
     QString Text(const plan::Port& port, const plan::PortFigures& figures, int column) const;
 
     PlanDocument& document_;

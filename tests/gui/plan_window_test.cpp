@@ -48,7 +48,18 @@ protected:
             return answer;
         };
         prompts.showError = [this](QWidget*, const QString& text) { errors.push_back(text.toStdString()); };
-        prompts.chooseFile = [this](QWidget*, bool) { return QString::fromStdString(chosenFile); };
+        prompts.chooseFile = [this](QWidget*, bool) {
+            if (failure) {
+                failure();
+            }
+            return QString::fromStdString(chosenFile);
+        };
+        prompts.chooseExport = [this](QWidget*, const QString&, const QString&) {
+            if (failure) {
+                failure();
+            }
+            return QString::fromStdString(chosenFile);
+        };
         window = std::make_unique<planwin::PlanWindow>([] { return U'.'; }, prompts);
         window->show();
     }
@@ -72,8 +83,19 @@ protected:
     std::vector<std::string> errors;
     planwin::UnsavedAnswer answer = planwin::UnsavedAnswer::Cancel;
     std::string chosenFile;
+    std::function<void()> failure;  // what a file dialog does instead of answering
     std::filesystem::path folder;
 };
+
+QAction* FindAction(const QWidget& window, const char* text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QString::fromUtf8(text)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 
 // The window shows the core's numbers: the same as the command line's JSON.
 TEST_F(PlanWindowTest, ShowsWhatTheCommandLineComputes)
@@ -144,6 +166,10 @@ TEST_F(PlanWindowTest, ARefusedValueChangesNothingAndIsSaid)
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "ports[0].width_mm: must be greater than 0");
     EXPECT_FALSE(Edit(0, PortTableModel::Timing, QStringLiteral("abc")));
     EXPECT_FALSE(Edit(0, PortTableModel::CornerRadius, QStringLiteral("30")));
+    // A count beyond any whole number the plan holds: refused, not converted.
+    for (const char* count : {"1e300", "2,5", "2.5", "-3"}) {
+        EXPECT_FALSE(Edit(0, PortTableModel::Count, QString::fromLatin1(count))) << count;
+    }
     // A typed engine value the core refuses: marked, the last valid plan stays.
     QLineEdit* rod = window->EngineField("rod");
     rod->setFocus();
@@ -389,6 +415,37 @@ TEST_F(PlanWindowTest, TheExportedSvgNamesItsArcsAndCurves)
     for (const char* id : {"axes", "blowdown-area", "exhaust-area", "transfer-area", "legend"}) {
         EXPECT_TRUE(curves.count(id)) << id;
     }
+}
+
+// A handler that fails is said in a box and the window goes on; the plan is
+// unchanged and the next step works.
+TEST_F(PlanWindowTest, AFailingHandlerIsShownAndTheWindowGoesOn)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const std::string before = plan::ProfileText(window->Document().Plan());
+    QAction* open = FindAction(*window, "&Open…");
+    QAction* exportCsv = FindAction(*window, "Table as &CSV…");
+    ASSERT_TRUE(open && exportCsv);
+
+    const struct {
+        QAction* action;
+        std::function<void()> failure;
+        std::string said;
+    } cases[] = {
+        {open, [] { throw std::runtime_error("dialog gone"); }, "The step could not be finished: dialog gone"},
+        {exportCsv, [] { throw std::bad_alloc(); }, "Not enough memory to finish the step."},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        failure = c.failure;
+        c.action->trigger();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], c.said);
+        EXPECT_EQ(plan::ProfileText(window->Document().Plan()), before);
+    }
+    failure = nullptr;
+    EXPECT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
+    EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
 }
 
 }  // namespace
