@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "fpu_faults.h"
+#include "language.h"
 #include "plan_window.h"
 #include "regional_settings.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("portcalc"));
     QApplication::setApplicationName(QStringLiteral("portcalc-plan"));
+    planwin::InstallTranslations(planwin::StoredLanguageChoice());
 
     const calc::DecimalSeparator separator = regional::ReadDecimalSeparator();
     planwin::PlanWindow window([separator] { return separator; }, planwin::QtPrompts());

@@ -9,10 +9,15 @@
 #include <numbers>
 #include <optional>
 
+#include "number_format.h"
+
 namespace portcalc::planwin {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PlanDiagrams", text); }
+// Its texts, for Qt's translation tools and at run time.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlanDiagrams)
+};
 
 // A point on the circle at crank angle θ, TDC at the top, clockwise.
 QPointF OnCircle(const QPointF& centre, double radius, double crankDeg)
@@ -74,7 +79,10 @@ void DrawCentredText(QPainter& painter, const QPointF& at, const QString& text)
                      Qt::AlignCenter, text);
 }
 
-QString Degrees(double value) { return QString::number(value, 'f', 1) + QStringLiteral("°"); }
+QString Figure(double value, calc::DecimalSeparator separator)
+{
+    return QString::fromStdString(plan::Fixed(value, 1, separator));
+}
 
 // Where the blowdown starts: the earliest exhaust opening.
 std::optional<double> ExhaustOpens(const plan::PlanFigures& figures)
@@ -90,8 +98,10 @@ std::optional<double> ExhaustOpens(const plan::PlanFigures& figures)
 
 }  // namespace
 
-DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette)
+DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
+                               calc::DecimalSeparator separator)
 {
+    auto Degrees = [separator](double value) { return Figure(value, separator) + QStringLiteral("°"); };
     const QColor ink = palette.color(QPalette::WindowText);
     const double size = std::min(area.width(), area.height());
     const double radius = size * 0.36;
@@ -100,7 +110,7 @@ DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figu
     const double width = std::max(3.0, size / 70);
 
     DiagramParts parts;
-    parts.push_back({QStringLiteral("crank-circle"), Tr("Crank circle, TDC at the top, turning clockwise"),
+    parts.push_back({QStringLiteral("crank-circle"), Texts::tr("Crank circle, TDC at the top, turning clockwise"),
                      [=](QPainter& painter) {
                          painter.setRenderHint(QPainter::Antialiasing);
                          painter.setPen(QPen(ink, 1));
@@ -109,8 +119,8 @@ DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figu
                          painter.drawEllipse(centre, radius, radius);
                          for (int deg = 0; deg < 360; deg += 30) {
                              painter.drawLine(OnCircle(centre, radius * 0.96, deg), OnCircle(centre, radius * 1.04, deg));
-                             const QString label = deg == 0     ? Tr("TDC")
-                                                   : deg == 180 ? Tr("BDC")
+                             const QString label = deg == 0     ? Texts::tr("TDC")
+                                                   : deg == 180 ? Texts::tr("BDC")
                                                                 : QString::number(deg) + QStringLiteral("°");
                              DrawCentredText(painter, OnCircle(centre, radius * 1.16, deg), label);
                          }
@@ -123,8 +133,8 @@ DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figu
         const plan::PortFigures& port = figures.ports[i];
         const bool exhaust = port.kind == plan::PortKind::Exhaust;
         const double r = exhaust ? radius * 0.9 - width * 1.6 * exhaustRing++ : radius * 0.62 - width * 1.6 * transferRing++;
-        const QString title = (exhaust ? Tr("Exhaust port %1: opens %2, closes %3")
-                                       : Tr("Transfer port %1: opens %2, closes %3"))
+        const QString title = (exhaust ? Texts::tr("Exhaust port %1: opens %2, closes %3")
+                                       : Texts::tr("Transfer port %1: opens %2, closes %3"))
                                   .arg(QString::fromStdString(port.name), Degrees(port.opensDeg), Degrees(port.closesDeg));
         parts.push_back({QStringLiteral("port-%1").arg(i + 1), title, [=](QPainter& painter) {
                              painter.setRenderHint(QPainter::Antialiasing);
@@ -142,7 +152,7 @@ DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figu
         const double from = *opens;
         const double span = figures.blowdown->deg;
         parts.push_back({QStringLiteral("blowdown-arc"),
-                         Tr("Blowdown: from %1 to %2, %3").arg(Degrees(from), Degrees(from + span), Degrees(span)),
+                         Texts::tr("Blowdown: from %1 to %2, %3").arg(Degrees(from), Degrees(from + span), Degrees(span)),
                          [=](QPainter& painter) {
                              painter.setRenderHint(QPainter::Antialiasing);
                              painter.setPen(QPen(BlowdownColour(), width * 2.2, Qt::SolidLine, Qt::FlatCap));
@@ -150,20 +160,22 @@ DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figu
                              painter.setPen(QPen(ink, 1));
                              painter.setFont(font);
                              DrawCentredText(painter, OnCircle(centre, radius * 0.35, from + span / 2),
-                                             Tr("blowdown %1°").arg(span, 0, 'f', 1));
+                                             Texts::tr("blowdown %1").arg(Degrees(span)));
                          }});
     }
     return parts;
 }
 
-void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette)
+void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
+                       calc::DecimalSeparator separator)
 {
-    PaintParts(painter, TimingCircleParts(area, figures, palette));
+    PaintParts(painter, TimingCircleParts(area, figures, palette, separator));
 }
 
 DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSample>& curve,
-                            const plan::PlanFigures& figures, const QPalette& palette)
+                            const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator)
 {
+    auto Degrees = [separator](double value) { return Figure(value, separator) + QStringLiteral("°"); };
     const QColor ink = palette.color(QPalette::WindowText);
     const int em = AreaFontPixels(area);
     const QFont font = FontOfPixels(em);
@@ -180,7 +192,7 @@ DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSamp
     auto y = [plot, top](double mm2) { return plot.bottom() - plot.height() * mm2 / top; };
 
     DiagramParts parts;
-    parts.push_back({QStringLiteral("axes"), Tr("Axes: crank angle 0° to 360°, open area 0 to %1 mm²").arg(top),
+    parts.push_back({QStringLiteral("axes"), Texts::tr("Axes: crank angle 0° to 360°, open area 0 to %1 mm²").arg(top),
                      [=](QPainter& painter) {
                          painter.setPen(QPen(ink, 1));
                          painter.setFont(font);
@@ -197,9 +209,9 @@ DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSamp
                                               Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'g', 6));
                          }
                          painter.drawText(QRectF(plot.left(), plot.bottom() + em * 1.8, plot.width(), em * 1.4),
-                                          Qt::AlignCenter, Tr("crank angle after TDC, °"));
+                                          Qt::AlignCenter, Texts::tr("crank angle after TDC, °"));
                          painter.drawText(QRectF(area.left() + em * 0.3, area.top() + em * 0.3, em * 20, em * 1.4),
-                                          Qt::AlignLeft, Tr("open area, mm²"));
+                                          Qt::AlignLeft, Texts::tr("open area, mm²"));
                      }});
 
     // The blowdown: the exhaust area before the transfers open.
@@ -216,7 +228,7 @@ DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSamp
         shade.lineTo(x(to), y(0));
         shade.closeSubpath();
         parts.push_back({QStringLiteral("blowdown-area"),
-                         Tr("Blowdown: the exhaust area from %1 to %2, %3")
+                         Texts::tr("Blowdown: the exhaust area from %1 to %2, %3")
                              .arg(Degrees(from), Degrees(to), Degrees(figures.blowdown->deg)),
                          [=](QPainter& painter) {
                              painter.setRenderHint(QPainter::Antialiasing);
@@ -238,17 +250,17 @@ DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSamp
                          }});
     };
     curveOf([](const plan::AreaSample& s) { return s.exhaustMm2; }, ExhaustColour(), QStringLiteral("exhaust-area"),
-            Tr("Summed exhaust area against crank angle"));
+            Texts::tr("Summed exhaust area against crank angle"));
     curveOf([](const plan::AreaSample& s) { return s.transferMm2; }, TransferColour(), QStringLiteral("transfer-area"),
-            Tr("Summed transfer area against crank angle"));
+            Texts::tr("Summed transfer area against crank angle"));
 
-    parts.push_back({QStringLiteral("legend"), Tr("Legend"), [=](QPainter& painter) {
+    parts.push_back({QStringLiteral("legend"), Texts::tr("Legend"), [=](QPainter& painter) {
                          const struct {
                              QColor colour;
                              QString text;
-                         } legend[] = {{ExhaustColour(), Tr("exhaust")},
-                                       {TransferColour(), Tr("transfer")},
-                                       {BlowdownColour(), Tr("blowdown")}};
+                         } legend[] = {{ExhaustColour(), Texts::tr("exhaust")},
+                                       {TransferColour(), Texts::tr("transfer")},
+                                       {BlowdownColour(), Texts::tr("blowdown")}};
                          painter.setFont(font);
                          const double lx = plot.right() - em * 9;
                          double ly = plot.top() + em * 0.3;
@@ -264,9 +276,9 @@ DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSamp
 }
 
 void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<plan::AreaSample>& curve,
-                    const plan::PlanFigures& figures, const QPalette& palette)
+                    const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator)
 {
-    PaintParts(painter, AreaCurveParts(area, curve, figures, palette));
+    PaintParts(painter, AreaCurveParts(area, curve, figures, palette, separator));
 }
 
 namespace {
@@ -279,36 +291,42 @@ void PaintOrSayWhy(QPainter& painter, const QRect& area, const QPalette& palette
         paint();
     } catch (const std::exception&) {
         painter.setPen(palette.color(QPalette::WindowText));
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, Tr("The diagram cannot be drawn."));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, Texts::tr("The diagram cannot be drawn."));
     }
 }
 
 }  // namespace
 
-TimingCircleView::TimingCircleView(const PlanDocument& document, QWidget* parent) : QWidget(parent), document_(document)
+TimingCircleView::TimingCircleView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
+                                   QWidget* parent)
+    : QWidget(parent), document_(document), separator_(std::move(separator))
 {
     setMinimumSize(240, 240);
-    setAccessibleName(Tr("Timing diagram"));
+    setAccessibleName(Texts::tr("Timing diagram"));
 }
 
 void TimingCircleView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    PaintOrSayWhy(painter, rect(), palette(), [&] { PaintTimingCircle(painter, rect(), document_.Figures(), palette()); });
+    PaintOrSayWhy(painter, rect(), palette(), [&] { PaintTimingCircle(painter, rect(), document_.Figures(), palette(), separator_()); });
 }
 
-AreaCurveView::AreaCurveView(const PlanDocument& document, QWidget* parent) : QWidget(parent), document_(document)
+AreaCurveView::AreaCurveView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
+                             QWidget* parent)
+    : QWidget(parent), document_(document), separator_(std::move(separator))
 {
     setMinimumSize(320, 220);
     setMouseTracking(true);
-    setAccessibleName(Tr("Open area against crank angle"));
+    setAccessibleName(Texts::tr("Open area against crank angle"));
 }
 
 void AreaCurveView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     PaintOrSayWhy(painter, rect(), palette(),
-                  [&] { PaintAreaCurve(painter, rect(), CurveOf(document_.Plan()), document_.Figures(), palette()); });
+                  [&] { PaintAreaCurve(painter, rect(), CurveOf(document_.Plan()), document_.Figures(), palette(),
+                                                separator_());
+                  });
 }
 
 void AreaCurveView::mouseMoveEvent(QMouseEvent* event)
@@ -317,10 +335,9 @@ void AreaCurveView::mouseMoveEvent(QMouseEvent* event)
     const double deg = std::clamp((event->position().x() - plot.left()) / plot.width() * 360.0, 0.0, 360.0);
     const plan::AreaSample at = plan::AreaAt(document_.Plan(), deg);
     QToolTip::showText(event->globalPosition().toPoint(),
-                       Tr("%1°: exhaust %2 mm², transfer %3 mm²")
-                           .arg(deg, 0, 'f', 1)
-                           .arg(at.exhaustMm2, 0, 'f', 1)
-                           .arg(at.transferMm2, 0, 'f', 1),
+                       Texts::tr("%1°: exhaust %2 mm², transfer %3 mm²")
+                           .arg(Figure(deg, separator_()), Figure(at.exhaustMm2, separator_()),
+                                Figure(at.transferMm2, separator_())),
                        this);
 }
 

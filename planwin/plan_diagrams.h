@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "number_text.h"
 #include "plan.h"
 #include "plan_document.h"
 
@@ -31,33 +32,39 @@ using DiagramParts = std::vector<DiagramPart>;
 // Paints the parts in order; each starts from the painter's state as given.
 void PaintParts(QPainter& painter, const DiagramParts& parts);
 
-DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette);
+// Figures in labels and titles are written with `separator`.
+DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
+                               calc::DecimalSeparator separator);
 DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSample>& curve,
-                            const plan::PlanFigures& figures, const QPalette& palette);
+                            const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator);
 
 // The crank circle: TDC at the top, turning clockwise; exhaust and transfer
 // arcs from opening to closing, the blowdown arc, degrees labelled.
-void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette);
+void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
+                       calc::DecimalSeparator separator);
 
 // Open area against crank angle: the summed exhaust and transfer areas, the
 // blowdown part shaded, axes with units and ticks, a legend.
 void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<plan::AreaSample>& curve,
-                    const plan::PlanFigures& figures, const QPalette& palette);
+                    const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator);
 
 class TimingCircleView : public QWidget {
 public:
-    explicit TimingCircleView(const PlanDocument& document, QWidget* parent = nullptr);
+    TimingCircleView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
+                     QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const PlanDocument& document_;
+    std::function<calc::DecimalSeparator()> separator_;
 };
 
 class AreaCurveView : public QWidget {
 public:
-    explicit AreaCurveView(const PlanDocument& document, QWidget* parent = nullptr);
+    AreaCurveView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
+                  QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +72,7 @@ protected:
 
 private:
     const PlanDocument& document_;
+    std::function<calc::DecimalSeparator()> separator_;
 };
 
 // The curve the area diagram draws: one sample per degree.

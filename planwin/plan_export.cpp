@@ -18,7 +18,10 @@
 namespace portcalc::planwin {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PlanExport", text); }
+// Its texts, for Qt's translation tools and at run time.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlanExport)
+};
 
 // Black on white, whatever the screen's palette: for print and documents.
 QPalette PrintPalette()
@@ -29,20 +32,23 @@ QPalette PrintPalette()
     return palette;
 }
 
-DiagramParts PartsOf(Diagram diagram, const QRectF& area, const PlanDocument& document)
+DiagramParts PartsOf(Diagram diagram, const QRectF& area, const PlanDocument& document,
+                     calc::DecimalSeparator separator)
 {
-    DiagramParts parts{{QStringLiteral("background"), Tr("Background"),
+    DiagramParts parts{{QStringLiteral("background"), Texts::tr("Background"),
                         [area](QPainter& painter) { painter.fillRect(area, Qt::white); }}};
     DiagramParts drawn = diagram == Diagram::TimingCircle
-                             ? TimingCircleParts(area, document.Figures(), PrintPalette())
-                             : AreaCurveParts(area, CurveOf(document.Plan()), document.Figures(), PrintPalette());
+                             ? TimingCircleParts(area, document.Figures(), PrintPalette(), separator)
+                             : AreaCurveParts(area, CurveOf(document.Plan()), document.Figures(), PrintPalette(),
+                                              separator);
     parts.insert(parts.end(), std::make_move_iterator(drawn.begin()), std::make_move_iterator(drawn.end()));
     return parts;
 }
 
-void Paint(Diagram diagram, QPainter& painter, const QRectF& area, const PlanDocument& document)
+void Paint(Diagram diagram, QPainter& painter, const QRectF& area, const PlanDocument& document,
+           calc::DecimalSeparator separator)
 {
-    PaintParts(painter, PartsOf(diagram, area, document));
+    PaintParts(painter, PartsOf(diagram, area, document, separator));
 }
 
 // Qt's SVG writer has no way to name what it draws, so each part is written
@@ -83,24 +89,25 @@ QByteArray SvgOf(const DiagramParts& parts, QSize size, const QString& title)
 
 QString Commit(QSaveFile& file)
 {
-    return file.commit() ? QString() : Tr("%1 could not be written: %2").arg(file.fileName(), file.errorString());
+    return file.commit() ? QString() : Texts::tr("%1 could not be written: %2").arg(file.fileName(), file.errorString());
 }
 
 }  // namespace
 
-QString ExportDiagram(Diagram diagram, const PlanDocument& document, const QString& path)
+QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,
+                      const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return Tr("%1 could not be written: %2").arg(path, file.errorString());
+        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
     }
     const QSize size = diagram == Diagram::TimingCircle ? QSize(900, 900) : QSize(1200, 700);
-    const QString title = diagram == Diagram::TimingCircle ? Tr("Timing diagram") : Tr("Open area against crank angle");
+    const QString title = diagram == Diagram::TimingCircle ? Texts::tr("Timing diagram") : Texts::tr("Open area against crank angle");
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        const QByteArray svg = SvgOf(PartsOf(diagram, QRectF(QPointF(0, 0), size), document), size, title);
+        const QByteArray svg = SvgOf(PartsOf(diagram, QRectF(QPointF(0, 0), size), document, separator), size, title);
         if (svg.isEmpty() || file.write(svg) != svg.size()) {
             file.cancelWriting();
-            return Tr("%1 could not be written").arg(path);
+            return Texts::tr("%1 could not be written").arg(path);
         }
     } else if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         QPdfWriter pdf(&file);
@@ -109,20 +116,20 @@ QString ExportDiagram(Diagram diagram, const PlanDocument& document, const QStri
         pdf.setPageOrientation(diagram == Diagram::TimingCircle ? QPageLayout::Portrait : QPageLayout::Landscape);
         pdf.setResolution(150);
         QPainter painter(&pdf);
-        Paint(diagram, painter, QRectF(painter.viewport()), document);
+        Paint(diagram, painter, QRectF(painter.viewport()), document, separator);
     } else if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         QImage image(size, QImage::Format_ARGB32);
         {
             QPainter painter(&image);
-            Paint(diagram, painter, QRectF(QPointF(0, 0), size), document);
+            Paint(diagram, painter, QRectF(QPointF(0, 0), size), document, separator);
         }
         if (!image.save(&file, "PNG")) {
             file.cancelWriting();
-            return Tr("%1 could not be written").arg(path);
+            return Texts::tr("%1 could not be written").arg(path);
         }
     } else {
         file.cancelWriting();
-        return Tr("%1: export as .png, .svg or .pdf").arg(path);
+        return Texts::tr("%1: export as .png, .svg or .pdf").arg(path);
     }
     return Commit(file);
 }
@@ -132,14 +139,14 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return Tr("%1 could not be written: %2").arg(path, file.errorString());
+        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
     }
     const plan::Plan& p = document.Plan();
     const plan::PlanFigures& f = document.Figures();
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, separator)); };
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(Tr("Port plan %1").arg(QString::fromStdString(p.name)));
+        pdf.setTitle(Texts::tr("Port plan %1").arg(QString::fromStdString(p.name)));
         pdf.setPageSize(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setResolution(150);
@@ -157,17 +164,17 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         QFont bold = font;
         bold.setBold(true);
         painter.setFont(bold);
-        text(p.name.empty() ? Tr("Port plan") : QString::fromStdString(p.name));
+        text(p.name.empty() ? Texts::tr("Port plan") : QString::fromStdString(p.name));
         painter.setFont(font);
         y += line * 1.5;
-        text(Tr("Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³")
+        text(Texts::tr("Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³")
                  .arg(fixed(p.engine.bore, 2), fixed(p.engine.stroke, 2), fixed(p.engine.rod, 2),
                       fixed(p.engine.deck, 2), fixed(p.engine.rpm, 0), fixed(f.sweptVolumeCm3, 3)));
         y += line * 1.5;
         // The table, in columns of fixed width.
-        const QStringList headers = {Tr("Port"),    Tr("Kind"),     Tr("Timing °"), Tr("Edge mm"),
-                                     Tr("Opens °"), Tr("Closes °"), Tr("Open ms"),  Tr("Angle-area mm²·°"),
-                                     Tr("STA s/m")};
+        const QStringList headers = {Texts::tr("Port"),    Texts::tr("Kind"),     Texts::tr("Timing °"), Texts::tr("Edge mm"),
+                                     Texts::tr("Opens °"), Texts::tr("Closes °"), Texts::tr("Open ms"),  Texts::tr("Angle-area mm²·°"),
+                                     Texts::tr("STA s/m")};
         const double widths[] = {0.18, 0.09, 0.09, 0.09, 0.09, 0.09, 0.09, 0.16, 0.12};
         auto row = [&](const QStringList& cells) {
             double x = 0;
@@ -183,15 +190,15 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         row(headers);
         painter.setFont(font);
         for (const plan::PortFigures& port : f.ports) {
-            row({QString::fromStdString(port.name), port.kind == plan::PortKind::Exhaust ? Tr("exhaust") : Tr("transfer"),
+            row({QString::fromStdString(port.name), port.kind == plan::PortKind::Exhaust ? Texts::tr("exhaust") : Texts::tr("transfer"),
                  fixed(port.timingDeg, 2), fixed(port.edgeMm, 3), fixed(port.opensDeg, 2), fixed(port.closesDeg, 2),
                  fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1), fixed(port.staSPerM, 6)});
         }
         y += line * 0.5;
-        text(Tr("Exhaust STA %1 s/m, transfer STA %2 s/m").arg(fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)));
+        text(Texts::tr("Exhaust STA %1 s/m, transfer STA %2 s/m").arg(fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)));
         y += line;
         if (f.blowdown) {
-            text(Tr("Blowdown %1° = %2 ms, angle-area %3 mm²·°, STA %4 s/m")
+            text(Texts::tr("Blowdown %1° = %2 ms, angle-area %3 mm²·°, STA %4 s/m")
                      .arg(fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3), fixed(f.blowdown->angleAreaMm2Deg, 1),
                           fixed(f.blowdown->staSPerM, 6)));
             y += line;
@@ -200,8 +207,8 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         // Both diagrams share what is left of the page.
         const double rest = page.height() - y;
         const double circle = std::min(rest * 0.5, page.width() * 0.6);
-        Paint(Diagram::TimingCircle, painter, QRectF((page.width() - circle) / 2, y, circle, circle), document);
-        Paint(Diagram::AreaCurve, painter, QRectF(0, y + circle, page.width(), rest - circle), document);
+        Paint(Diagram::TimingCircle, painter, QRectF((page.width() - circle) / 2, y, circle, circle), document, separator);
+        Paint(Diagram::AreaCurve, painter, QRectF(0, y + circle, page.width(), rest - circle), document, separator);
     }
     return Commit(file);
 }
@@ -210,7 +217,7 @@ QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return Tr("%1 could not be written: %2").arg(path, file.errorString());
+        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
     }
     const std::string text = plan::PlanCsv(document.Figures(), separator, [](const std::string& name) { return name; });
     file.write(text.data(), static_cast<qint64>(text.size()));

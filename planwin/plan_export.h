@@ -14,7 +14,8 @@ enum class Diagram { TimingCircle, AreaCurve };
 // drawn by the same code as on screen, in print colours. Written through a
 // temporary file, so a failure leaves no half file. Returns the reason when
 // it fails, empty when it worked.
-QString ExportDiagram(Diagram diagram, const PlanDocument& document, const QString& path);
+QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,
+                      const QString& path);
 
 // One page: the engine, the port table, the totals and both diagrams, on A4
 // or Letter.

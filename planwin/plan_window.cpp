@@ -1,6 +1,7 @@
 #include "plan_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,7 +28,10 @@
 namespace portcalc::planwin {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PlanWindow", text); }
+// Its texts, for Qt's translation tools and at run time.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlanWindow)
+};
 
 enum EngineFieldIndex : std::size_t { Bore, Stroke, Rod, Deck, Rpm, Gasket };
 
@@ -47,7 +51,7 @@ const FieldText kFields[] = {
      QT_TRANSLATE_NOOP("PlanWindow",
                        "From the cylinder's top face down to the piston crown at TDC; negative when the crown stands "
                        "above it")},
-    {"rpm", QT_TRANSLATE_NOOP("PlanWindow", "Engine s&peed"), "rpm",
+    {"rpm", QT_TRANSLATE_NOOP("PlanWindow", "Engine s&peed"), QT_TRANSLATE_NOOP("PlanWindow", "rpm"),
      QT_TRANSLATE_NOOP("PlanWindow", "For open times, time-areas and STA")},
     {"gasket", QT_TRANSLATE_NOOP("PlanWindow", "Base &gasket change"), "mm",
      QT_TRANSLATE_NOOP("PlanWindow", "A thicker gasket (positive) lifts the cylinder: every port's new timing is shown")},
@@ -61,7 +65,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* box = new QComboBox(parent);
-        box->addItems({QStringLiteral("exhaust"), QStringLiteral("transfer")});
+        box->addItems({PortTableModel::KindName(plan::PortKind::Exhaust), PortTableModel::KindName(plan::PortKind::Transfer)});
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -94,7 +98,7 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     totals_ = new QLabel(central);
     totals_->setObjectName(QStringLiteral("totals"));
     totals_->setTextFormat(Qt::PlainText);
-    totals_->setAccessibleName(Tr("Totals"));
+    Translate([this] { totals_->setAccessibleName(Texts::tr("Totals")); });
     totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     top->addWidget(totals_, 1);
     layout->addLayout(top);
@@ -102,16 +106,16 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     auto* splitter = new QSplitter(Qt::Vertical, central);
     table_ = new QTableView(splitter);
     table_->setObjectName(QStringLiteral("ports"));
-    table_->setAccessibleName(Tr("Ports"));
+    Translate([this] { table_->setAccessibleName(Texts::tr("Ports")); });
     table_->setModel(&model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setItemDelegateForColumn(PortTableModel::Kind, new KindDelegate(table_));
     auto* diagrams = new QSplitter(Qt::Horizontal, splitter);
-    circle_ = new TimingCircleView(document_, diagrams);
+    circle_ = new TimingCircleView(document_, separator_, diagrams);
     circle_->setObjectName(QStringLiteral("timingCircle"));
-    curve_ = new AreaCurveView(document_, diagrams);
+    curve_ = new AreaCurveView(document_, separator_, diagrams);
     curve_->setObjectName(QStringLiteral("areaCurve"));
     diagrams->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
@@ -141,14 +145,19 @@ void PlanWindow::BuildEngineFields(QWidget* parent)
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         auto* field = new QLineEdit(parent);
         field->setObjectName(QString::fromLatin1(kFields[i].name));
-        field->setToolTip(Tr(kFields[i].tip));
-        field->setAccessibleName(QString(Tr(kFields[i].label)).remove(QLatin1Char('&')));
         field->setMaxLength(64);
         auto* row = new QHBoxLayout();
         row->addWidget(field);
-        row->addWidget(new QLabel(QString::fromLatin1(kFields[i].unit), parent));
-        auto* label = new QLabel(Tr(kFields[i].label), parent);
+        auto* unit = new QLabel(parent);
+        row->addWidget(unit);
+        auto* label = new QLabel(parent);
         label->setBuddy(field);
+        Translate([field, label, unit, text = kFields[i]] {
+            label->setText(Texts::tr(text.label));
+            unit->setText(Texts::tr(text.unit));
+            field->setToolTip(Texts::tr(text.tip));
+            field->setAccessibleName(QString(Texts::tr(text.label)).remove(QLatin1Char('&')));
+        });
         form->addRow(label, row);
         QObject::connect(field, &QLineEdit::textEdited, this, [this, i] { Run([this, i] { EngineFieldEdited(i); }); });
         fields_[i] = field;
@@ -194,7 +203,7 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
                          &next.engine.rpm};
     *targets[index] = value;
     // The last valid plan stays on screen while the field is marked.
-    if (auto problem = document_.Change(std::move(next), Tr("Edit %1").arg(field->accessibleName()),
+    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(field->accessibleName()),
                                         static_cast<int>(index))) {
         MarkInvalid(field, true);
         statusBar()->showMessage(QString::fromStdString(*problem));
@@ -206,19 +215,26 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
 
 void PlanWindow::BuildActions()
 {
-    QMenu* file = menuBar()->addMenu(Tr("&File"));
-    auto add = [this](QMenu* menu, const QString& text, QKeySequence key, const std::function<void()>& run) {
-        QAction* action = menu->addAction(text);
+    // Every text is set through Translate, so a change of language redoes it.
+    auto menuOf = [this](QMenu* parent, const char* title) {
+        QMenu* menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+        Translate([menu, title] { menu->setTitle(Texts::tr(title)); });
+        return menu;
+    };
+    auto add = [this](QMenu* menu, const char* text, QKeySequence key, const std::function<void()>& run) {
+        QAction* action = menu->addAction(QString());
+        Translate([action, text] { action->setText(Texts::tr(text)); });
         action->setShortcut(key);
         QObject::connect(action, &QAction::triggered, this, [this, run] { Run(run); });
         return action;
     };
-    add(file, Tr("&New"), QKeySequence::New, [this] {
+    QMenu* file = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&File"));
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&New"), QKeySequence::New, [this] {
         if (MaybeSave()) {
             document_.New();
         }
     });
-    add(file, Tr("&Open…"), QKeySequence::Open, [this] {
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Open…"), QKeySequence::Open, [this] {
         if (MaybeSave()) {
             const QString path = prompts_.chooseFile(this, false);
             if (!path.isEmpty()) {
@@ -226,27 +242,28 @@ void PlanWindow::BuildActions()
             }
         }
     });
-    recentMenu_ = file->addMenu(Tr("Open &Recent"));
+    recentMenu_ = menuOf(file, QT_TRANSLATE_NOOP("PlanWindow", "Open &Recent"));
     RebuildRecentMenu();
-    add(file, Tr("&Save"), QKeySequence::Save, [this] { Save(); });
-    add(file, Tr("Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Save"), QKeySequence::Save, [this] { Save(); });
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
     file->addSeparator();
-    QMenu* exportMenu = file->addMenu(Tr("&Export"));
-    const QString pictures = Tr("Pictures (*.png *.svg *.pdf)");
-    auto exportDiagram = [this, pictures](Diagram diagram, const QString& title) {
-        const QString path = prompts_.chooseExport(this, title, pictures);
+    QMenu* exportMenu = menuOf(file, QT_TRANSLATE_NOOP("PlanWindow", "&Export"));
+    auto exportDiagram = [this](Diagram diagram, const QString& title) {
+        const QString path = prompts_.chooseExport(this, title, Texts::tr("Pictures (*.png *.svg *.pdf)"));
         if (!path.isEmpty()) {
-            if (const QString problem = ExportDiagram(diagram, document_, path); !problem.isEmpty()) {
+            if (const QString problem = ExportDiagram(diagram, document_, separator_(), path); !problem.isEmpty()) {
                 prompts_.showError(this, problem);
             }
         }
     };
-    add(exportMenu, Tr("&Timing diagram…"), {}, [=] { exportDiagram(Diagram::TimingCircle, Tr("Export timing diagram")); });
-    add(exportMenu, Tr("&Area diagram…"), {}, [=] { exportDiagram(Diagram::AreaCurve, Tr("Export area diagram")); });
-    for (const auto& [paper, label] : {std::pair{PaperSize::A4, Tr("&Report (PDF, A4)…")},
-                                       std::pair{PaperSize::Letter, Tr("Report (PDF, &Letter)…")}}) {
+    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Timing diagram…"), {},
+        [=] { exportDiagram(Diagram::TimingCircle, Texts::tr("Export timing diagram")); });
+    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Area diagram…"), {},
+        [=] { exportDiagram(Diagram::AreaCurve, Texts::tr("Export area diagram")); });
+    for (const auto& [paper, label] : {std::pair{PaperSize::A4, QT_TRANSLATE_NOOP("PlanWindow", "&Report (PDF, A4)…")},
+                                       std::pair{PaperSize::Letter, QT_TRANSLATE_NOOP("PlanWindow", "Report (PDF, &Letter)…")}}) {
         add(exportMenu, label, {}, [this, paper = paper] {
-            const QString path = prompts_.chooseExport(this, Tr("Export report"), Tr("PDF (*.pdf)"));
+            const QString path = prompts_.chooseExport(this, Texts::tr("Export report"), Texts::tr("PDF (*.pdf)"));
             if (!path.isEmpty()) {
                 if (const QString problem = ExportReport(document_, separator_(), paper, path); !problem.isEmpty()) {
                     prompts_.showError(this, problem);
@@ -254,8 +271,8 @@ void PlanWindow::BuildActions()
             }
         });
     }
-    add(exportMenu, Tr("Table as &CSV…"), {}, [this] {
-        const QString path = prompts_.chooseExport(this, Tr("Export table"), Tr("CSV (*.csv)"));
+    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"), {}, [this] {
+        const QString path = prompts_.chooseExport(this, Texts::tr("Export table"), Texts::tr("CSV (*.csv)"));
         if (!path.isEmpty()) {
             if (const QString problem = ExportCsv(document_, separator_(), path); !problem.isEmpty()) {
                 prompts_.showError(this, problem);
@@ -263,23 +280,28 @@ void PlanWindow::BuildActions()
         }
     });
     file->addSeparator();
-    add(file, Tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Quit"), QKeySequence::Quit, [this] { close(); });
 
-    QMenu* edit = menuBar()->addMenu(Tr("&Edit"));
-    // Undo and redo run through the dispatch point like every other step.
+    QMenu* edit = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Edit"));
+    // Undo and redo run through the dispatch point like every other step;
+    // their texts name the step and are kept by UpdateUndoActions.
     QUndoStack& stack = document_.Undo();
-    undo_ = add(edit, Tr("&Undo"), QKeySequence::Undo, [&stack] { stack.undo(); });
-    redo_ = add(edit, Tr("&Redo"), QKeySequence::Redo, [&stack] { stack.redo(); });
+    undo_ = edit->addAction(QString());
+    undo_->setShortcut(QKeySequence::Undo);
+    QObject::connect(undo_, &QAction::triggered, this, [this, &stack] { Run([&stack] { stack.undo(); }); });
+    redo_ = edit->addAction(QString());
+    redo_->setShortcut(QKeySequence::Redo);
+    QObject::connect(redo_, &QAction::triggered, this, [this, &stack] { Run([&stack] { stack.redo(); }); });
+    Translate([this] { UpdateUndoActions(); });
     QObject::connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateUndoActions(); });
     QObject::connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateUndoActions(); });
-    UpdateUndoActions();
     edit->addSeparator();
-    add(edit, Tr("&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
         ChangePorts(
             [](std::vector<plan::Port>& ports, int) {
                 plan::Port port{"", plan::PortKind::Transfer, {plan::UpperEdge::Given::Timing, 128}, 14, 2, 1, {}};
                 for (int n = static_cast<int>(ports.size()) + 1;; ++n) {
-                    port.name = Tr("Port %1").arg(n).toStdString();
+                    port.name = Texts::tr("Port %1").arg(n).toStdString();
                     if (std::none_of(ports.begin(), ports.end(), [&](const auto& p) { return p.name == port.name; })) {
                         break;
                     }
@@ -287,22 +309,22 @@ void PlanWindow::BuildActions()
                 ports.push_back(port);
                 return true;
             },
-            Tr("Add port"), static_cast<int>(document_.Plan().ports.size()));
+            Texts::tr("Add port"), static_cast<int>(document_.Plan().ports.size()));
     });
-    add(edit, Tr("&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
         ChangePorts(
             [](std::vector<plan::Port>& ports, int row) {
                 if (row < 0) {
                     return false;
                 }
                 plan::Port copy = ports[static_cast<std::size_t>(row)];
-                copy.name += Tr(" copy").toStdString();
+                copy.name += Texts::tr(" copy").toStdString();
                 ports.insert(ports.begin() + row + 1, copy);
                 return true;
             },
-            Tr("Duplicate port"), CurrentRow() + 1);
+            Texts::tr("Duplicate port"), CurrentRow() + 1);
     });
-    add(edit, Tr("&Remove port"), QKeySequence::Delete, [this] {
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Re&move port"), QKeySequence::Delete, [this] {
         ChangePorts(
             [](std::vector<plan::Port>& ports, int row) {
                 if (row < 0) {
@@ -311,9 +333,9 @@ void PlanWindow::BuildActions()
                 ports.erase(ports.begin() + row);
                 return true;
             },
-            Tr("Remove port"), std::max(0, CurrentRow() - 1));
+            Texts::tr("Remove port"), std::max(0, CurrentRow() - 1));
     });
-    add(edit, Tr("Move &up"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move u&p"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
         ChangePorts(
             [](std::vector<plan::Port>& ports, int row) {
                 if (row <= 0) {
@@ -322,9 +344,9 @@ void PlanWindow::BuildActions()
                 std::swap(ports[static_cast<std::size_t>(row)], ports[static_cast<std::size_t>(row - 1)]);
                 return true;
             },
-            Tr("Move port up"), CurrentRow() - 1);
+            Texts::tr("Move port up"), CurrentRow() - 1);
     });
-    add(edit, Tr("Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
         ChangePorts(
             [](std::vector<plan::Port>& ports, int row) {
                 if (row < 0 || row + 1 >= static_cast<int>(ports.size())) {
@@ -333,9 +355,52 @@ void PlanWindow::BuildActions()
                 std::swap(ports[static_cast<std::size_t>(row)], ports[static_cast<std::size_t>(row + 1)]);
                 return true;
             },
-            Tr("Move port down"), CurrentRow() + 1);
+            Texts::tr("Move port down"), CurrentRow() + 1);
     });
     QObject::connect(&document_.Undo(), &QUndoStack::cleanChanged, this, [this] { Refresh(); });
+
+    // The language: the system's, or one chosen here and remembered.
+    QMenu* language = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Language"));
+    auto* choices = new QActionGroup(this);
+    for (const LanguageChoice choice : {LanguageChoice::System, LanguageChoice::German, LanguageChoice::English}) {
+        QAction* action = language->addAction(QString());
+        action->setCheckable(true);
+        action->setChecked(choice == StoredLanguageChoice());
+        action->setData(static_cast<int>(choice));
+        choices->addAction(action);
+        Translate([action, choice] { action->setText(LanguageChoiceName(choice)); });
+        QObject::connect(action, &QAction::triggered, this, [this, choice] { Run([this, choice] { UseLanguage(choice); }); });
+    }
+}
+
+void PlanWindow::Translate(std::function<void()> apply)
+{
+    apply();
+    translations_.push_back(std::move(apply));
+}
+
+void PlanWindow::Retranslate()
+{
+    for (const auto& apply : translations_) {
+        apply();
+    }
+    model_.Retranslate();
+    Refresh();
+}
+
+void PlanWindow::UseLanguage(LanguageChoice choice)
+{
+    StoreLanguageChoice(choice);
+    InstallTranslations(choice);
+    Retranslate();
+}
+
+void PlanWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void PlanWindow::UpdateUndoActions()
@@ -344,9 +409,9 @@ void PlanWindow::UpdateUndoActions()
     // What is undone is named after the field; a '&' in it is no access key.
     auto named = [](const QString& step) { return QString(step).replace(QLatin1Char('&'), QLatin1String("&&")); };
     undo_->setEnabled(stack.canUndo());
-    undo_->setText(stack.canUndo() ? Tr("&Undo %1").arg(named(stack.undoText())) : Tr("&Undo"));
+    undo_->setText(stack.canUndo() ? Texts::tr("&Undo %1").arg(named(stack.undoText())) : Texts::tr("&Undo"));
     redo_->setEnabled(stack.canRedo());
-    redo_->setText(stack.canRedo() ? Tr("&Redo %1").arg(named(stack.redoText())) : Tr("&Redo"));
+    redo_->setText(stack.canRedo() ? Texts::tr("&Redo %1").arg(named(stack.redoText())) : Texts::tr("&Redo"));
 }
 
 void PlanWindow::Run(const std::function<void()>& handler)
@@ -401,26 +466,26 @@ void PlanWindow::Refresh()
     const plan::PlanFigures& f = document_.Figures();
     const calc::DecimalSeparator sep = separator_();
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
-    QString totals = Tr("Swept volume %1 cm³").arg(fixed(f.sweptVolumeCm3, 3)) + QLatin1Char('\n') +
-                     Tr("Exhaust STA %1 s/m, transfer STA %2 s/m")
+    QString totals = Texts::tr("Swept volume %1 cm³").arg(fixed(f.sweptVolumeCm3, 3)) + QLatin1Char('\n') +
+                     Texts::tr("Exhaust STA %1 s/m, transfer STA %2 s/m")
                          .arg(fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)) +
                      QLatin1Char('\n');
     if (f.blowdown) {
-        totals += Tr("Blowdown %1° = %2 ms, STA %3 s/m")
+        totals += Texts::tr("Blowdown %1° = %2 ms, STA %3 s/m")
                       .arg(fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3), fixed(f.blowdown->staSPerM, 6));
     } else {
-        totals += Tr("Blowdown: needs an exhaust and a transfer port");
+        totals += Texts::tr("Blowdown: needs an exhaust and a transfer port");
     }
     if (f.deckWithGasketMm) {
-        totals += QLatin1Char('\n') + Tr("Deck with the gasket change %1 mm").arg(fixed(*f.deckWithGasketMm, 3));
+        totals += QLatin1Char('\n') + Texts::tr("Deck with the gasket change %1 mm").arg(fixed(*f.deckWithGasketMm, 3));
         for (const plan::PortFigures& port : f.ports) {
-            totals += QLatin1Char('\n') + Tr("%1: %2° with the gasket")
+            totals += QLatin1Char('\n') + Texts::tr("%1: %2° with the gasket")
                                               .arg(QString::fromStdString(port.name), fixed(*port.timingWithGasketDeg, 2));
         }
     }
     totals_->setText(totals);
 
-    const QString name = document_.Path().empty() ? Tr("Untitled")
+    const QString name = document_.Path().empty() ? Texts::tr("Untitled")
                                                   : QFileInfo(QString::fromStdString(document_.Path())).fileName();
     setWindowTitle(name + QStringLiteral("[*] — portcalc-plan"));
     setWindowModified(document_.Modified());
@@ -480,7 +545,7 @@ bool PlanWindow::OpenFile(const QString& path)
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }
-    statusBar()->showMessage(Tr("Opened %1").arg(path), 4000);
+    statusBar()->showMessage(Texts::tr("Opened %1").arg(path), 4000);
     Remember(path);
     return true;
 }
@@ -520,7 +585,7 @@ bool PlanWindow::MaybeSave()
     if (!document_.Modified()) {
         return true;
     }
-    switch (prompts_.askUnsaved(this, Tr("The port plan has changes that are not saved. Save them?"))) {
+    switch (prompts_.askUnsaved(this, Texts::tr("The port plan has changes that are not saved. Save them?"))) {
     case UnsavedAnswer::Save: return Save();
     case UnsavedAnswer::Discard: return true;
     case UnsavedAnswer::Cancel: return false;

@@ -8,7 +8,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "language.h"
 #include "number_text.h"
 #include "plan_diagrams.h"
 #include "plan_document.h"
@@ -41,12 +43,19 @@ public:
     // An engine field by name ("bore", "stroke", "rod", "deck", "rpm", "gasket").
     QLineEdit* EngineField(const char* name) const;
 
+    // Puts a language in force, remembers it, and says everything in it.
+    void UseLanguage(LanguageChoice choice);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildEngineFields(QWidget* parent);
     void BuildActions();
+    // Sets a text now and again whenever the language changes.
+    void Translate(std::function<void()> apply);
+    void Retranslate();
     void UpdateUndoActions();
     // The one dispatch point of the window's handlers.
     void Run(const std::function<void()>& handler);
@@ -71,6 +80,7 @@ private:
     // The field whose typing is being applied: it keeps what is typed.
     QLineEdit* typingIn_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    std::vector<std::function<void()>> translations_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };

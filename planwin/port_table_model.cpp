@@ -11,7 +11,10 @@
 namespace portcalc::planwin {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PortTableModel", text); }
+// Its texts, for Qt's translation tools and at run time.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PortTableModel)
+};
 
 const char* const kHeaders[] = {
     QT_TRANSLATE_NOOP("PortTableModel", "Port"),         QT_TRANSLATE_NOOP("PortTableModel", "Kind"),
@@ -46,7 +49,7 @@ QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f,
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
     switch (column) {
     case Name: return QString::fromStdString(port.name);
-    case Kind: return port.kind == plan::PortKind::Exhaust ? QStringLiteral("exhaust") : QStringLiteral("transfer");
+    case Kind: return KindName(port.kind);
     case Timing: return fixed(f.timingDeg, 2);
     case Edge: return fixed(f.edgeMm, 3);
     case Width: return fixed(port.width, 2);
@@ -87,7 +90,7 @@ QVariant PortTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    return section >= 0 && section < ColumnCount ? Tr(kHeaders[section]) : QVariant();
+    return section >= 0 && section < ColumnCount ? Texts::tr(kHeaders[section]) : QVariant();
 }
 
 Qt::ItemFlags PortTableModel::flags(const QModelIndex& index) const
@@ -136,15 +139,20 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
     switch (index.column()) {
     case Name:
         if (text.empty()) {
-            return refuse(Tr("A port needs a name.").toStdString());
+            return refuse(Texts::tr("A port needs a name.").toStdString());
         }
         port.name = text;
         break;
     case Kind:
-        if (text == "exhaust" || text == "transfer") {
-            port.kind = text == "exhaust" ? plan::PortKind::Exhaust : plan::PortKind::Transfer;
+        // The words of the language in force, or the profile's own.
+        if (text == "exhaust" || value.trimmed() == KindName(plan::PortKind::Exhaust)) {
+            port.kind = plan::PortKind::Exhaust;
+        } else if (text == "transfer" || value.trimmed() == KindName(plan::PortKind::Transfer)) {
+            port.kind = plan::PortKind::Transfer;
         } else {
-            return refuse(Tr("The kind is exhaust or transfer.").toStdString());
+            return refuse(Texts::tr("The kind is %1 or %2.")
+                              .arg(KindName(plan::PortKind::Exhaust), KindName(plan::PortKind::Transfer))
+                              .toStdString());
         }
         break;
     case Timing:
@@ -167,7 +175,7 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
         if (!number(v)) return false;
         // Checked before the conversion: a double beyond int's range has no int.
         if (!(std::trunc(v) == v && std::abs(v) <= std::numeric_limits<int>::max())) {
-            return refuse(Tr("The count is a whole number.").toStdString());
+            return refuse(Texts::tr("The count is a whole number.").toStdString());
         }
         port.count = static_cast<int>(v);
         break;
@@ -186,7 +194,7 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
             questions.wantedTimings.erase(port.name);
         } else if (number(v)) {
             if (!(v > 0 && v < 360)) {
-                return refuse(Tr("The wanted timing is between 0 and 360 degrees.").toStdString());
+                return refuse(Texts::tr("The wanted timing is between 0 and 360 degrees.").toStdString());
             }
             questions.wantedTimings[port.name] = v;
         } else {
@@ -197,10 +205,21 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
     }
     default: return false;
     }
-    if (auto problem = document_.Change(std::move(next), Tr("Edit %1").arg(Tr(kHeaders[index.column()])))) {
+    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(Texts::tr(kHeaders[index.column()])))) {
         return refuse(*problem);
     }
     return true;
+}
+
+QString PortTableModel::KindName(plan::PortKind kind)
+{
+    return kind == plan::PortKind::Exhaust ? Texts::tr("exhaust") : Texts::tr("transfer");
+}
+
+void PortTableModel::Retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    Refresh();
 }
 
 void PortTableModel::Refresh()

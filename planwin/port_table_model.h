@@ -44,6 +44,11 @@ public:
 
     // The plan changed: every cell may read differently.
     void Refresh();
+    // The language changed: the headers and the kinds read differently.
+    void Retranslate();
+
+    // The kinds as the table names them, in the language in force.
+    static QString KindName(plan::PortKind kind);
 
     // Where a refused edit is said (the status bar).
     std::function<void(const std::string& message)> onRefused;

@@ -7,7 +7,10 @@
 namespace portcalc::planwin {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Prompts", text); }
+// Its texts, for Qt's translation tools and at run time.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Prompts)
+};
 
 }  // namespace
 
@@ -31,9 +34,9 @@ Prompts QtPrompts()
         box.exec();
     };
     p.chooseFile = [](QWidget* parent, bool forSaving) {
-        const QString filter = Tr("Port plans (*.portplan.json)");
-        QString path = forSaving ? QFileDialog::getSaveFileName(parent, Tr("Save port plan"), {}, filter)
-                                 : QFileDialog::getOpenFileName(parent, Tr("Open port plan"), {}, filter);
+        const QString filter = Texts::tr("Port plans (*.portplan.json)");
+        QString path = forSaving ? QFileDialog::getSaveFileName(parent, Texts::tr("Save port plan"), {}, filter)
+                                 : QFileDialog::getOpenFileName(parent, Texts::tr("Open port plan"), {}, filter);
         if (forSaving && !path.isEmpty() && !path.endsWith(QStringLiteral(".portplan.json"))) {
             path += QStringLiteral(".portplan.json");
         }

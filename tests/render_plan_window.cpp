@@ -1,16 +1,18 @@
-// Renders the port plan window with a profile loaded, on a light and a dark
+// Renders the port plan window with a profile loaded, in English and German, on a light and a dark
 // palette, so a reviewer can look at it:
 //   render_plan_window PROFILE OUTPUT_DIRECTORY
 
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "fpu_faults.h"
 #include "plan_export.h"
+#include "language.h"
 #include "plan_window.h"
 
 namespace {
@@ -43,30 +45,42 @@ int main(int argc, char** argv)
     prompts.showError = [](QWidget*, const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     const QDir out(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(out.path());
-    for (const bool dark : {false, true}) {
-        if (dark) {
-            QApplication::setPalette(DarkPalette());
-        }
-        planwin::PlanWindow window([] { return U'.'; }, prompts);
+    // Settings of its own: the recent files of a render are nobody's.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, out.filePath(QStringLiteral("settings")));
+    struct Look {
+        planwin::LanguageChoice language;
+        bool dark;
+        const char* file;
+    };
+    for (const Look look : {Look{planwin::LanguageChoice::English, false, "plan-window.png"},
+                            Look{planwin::LanguageChoice::English, true, "plan-window-dark.png"},
+                            Look{planwin::LanguageChoice::German, false, "plan-window-de.png"},
+                            Look{planwin::LanguageChoice::German, true, "plan-window-de-dark.png"}}) {
+        QApplication::setPalette(look.dark ? DarkPalette() : QPalette());
+        planwin::InstallTranslations(look.language);
+        // German users write decimals with a comma.
+        const calc::DecimalSeparator separator = look.language == planwin::LanguageChoice::German ? U',' : U'.';
+        planwin::PlanWindow window([separator] { return separator; }, prompts);
         if (!window.OpenFile(QString::fromLocal8Bit(argv[1]))) {
             return 1;
         }
         window.show();
         QApplication::processEvents();
-        const QString path = out.filePath(dark ? QStringLiteral("plan-window-dark.png") : QStringLiteral("plan-window.png"));
+        const QString path = out.filePath(QString::fromLatin1(look.file));
         if (!window.grab().save(path)) {
             std::fprintf(stderr, "render_plan_window: cannot write %s\n", qPrintable(path));
             return 1;
         }
         std::printf("%s\n", qPrintable(path));
-        if (!dark) {
+        if (!look.dark && look.language == planwin::LanguageChoice::English) {
             // The exports, in print colours.
             for (const auto& [diagram, file] : {std::pair{planwin::Diagram::TimingCircle, "plan-timing-circle.png"},
                                                  std::pair{planwin::Diagram::AreaCurve, "plan-area-curve.png"},
                                                  std::pair{planwin::Diagram::TimingCircle, "plan-timing-circle.svg"},
                                                  std::pair{planwin::Diagram::AreaCurve, "plan-area-curve.svg"}}) {
                 const QString exported = out.filePath(QString::fromLatin1(file));
-                if (const QString problem = planwin::ExportDiagram(diagram, window.Document(), exported);
+                if (const QString problem = planwin::ExportDiagram(diagram, window.Document(), U'.', exported);
                     !problem.isEmpty()) {
                     std::fprintf(stderr, "%s\n", qPrintable(problem));
                     return 1;

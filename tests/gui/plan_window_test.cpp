@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QFile>
 #include <QSettings>
 #include <QStatusBar>
 #include <QRegularExpression>
@@ -20,6 +22,7 @@
 #include <numbers>
 #include <nlohmann/json.hpp>
 
+#include "language.h"
 #include "number_format.h"
 #include "plan_export.h"
 #include "plan_window.h"
@@ -294,11 +297,11 @@ TEST_F(PlanWindowTest, ExportsDiagramsAndTheTable)
     };
     for (const auto& e : exports) {
         const std::filesystem::path path = folder / e.file;
-        EXPECT_EQ(planwin::ExportDiagram(e.diagram, window->Document(), QString::fromStdString(path.string())), QString());
+        EXPECT_EQ(planwin::ExportDiagram(e.diagram, window->Document(), U'.', QString::fromStdString(path.string())), QString());
         EXPECT_EQ(FileText(path).substr(0, e.starts.size()), e.starts) << e.file;
     }
     EXPECT_NE(FileText(folder / "area.svg").find("Open area against crank angle"), std::string::npos);
-    EXPECT_FALSE(planwin::ExportDiagram(planwin::Diagram::AreaCurve, window->Document(),
+    EXPECT_FALSE(planwin::ExportDiagram(planwin::Diagram::AreaCurve, window->Document(), U'.',
                                         QString::fromStdString((folder / "area.bmp").string()))
                      .isEmpty());
     EXPECT_FALSE(std::filesystem::exists(folder / "area.bmp"));
@@ -381,10 +384,10 @@ TEST_F(PlanWindowTest, TheExportedSvgNamesItsArcsAndCurves)
     ASSERT_TRUE(Edit(0, PortTableModel::Name, QStringLiteral("Exhaust <main> & \"bridge\"")));
     const std::filesystem::path circle = folder / "circle.svg";
     const std::filesystem::path area = folder / "area.svg";
-    ASSERT_EQ(planwin::ExportDiagram(planwin::Diagram::TimingCircle, window->Document(),
+    ASSERT_EQ(planwin::ExportDiagram(planwin::Diagram::TimingCircle, window->Document(), U'.',
                                      QString::fromStdString(circle.string())),
               QString());
-    ASSERT_EQ(planwin::ExportDiagram(planwin::Diagram::AreaCurve, window->Document(), QString::fromStdString(area.string())),
+    ASSERT_EQ(planwin::ExportDiagram(planwin::Diagram::AreaCurve, window->Document(), U'.', QString::fromStdString(area.string())),
               QString());
 
     const test::ProcessResult cli = test::RunProcess(PORTCALC_CLI, {"plan", PORTCALC_EXAMPLE, "--format", "json"});
@@ -446,6 +449,109 @@ TEST_F(PlanWindowTest, AFailingHandlerIsShownAndTheWindowGoesOn)
     failure = nullptr;
     EXPECT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
     EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
+}
+
+// The access keys of one menu or one form, in the language in force: each
+// letter at most once, so Alt+letter reaches one thing.
+std::vector<std::string> RepeatedAccessKeys(const QList<QString>& texts)
+{
+    std::map<QChar, int> seen;
+    std::vector<std::string> repeated;
+    for (const QString& text : texts) {
+        const qsizetype at = QString(text).replace(QLatin1String("&&"), QLatin1String("__")).indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size() && ++seen[text[at + 1].toLower()] == 2) {
+            repeated.push_back(text.toStdString());
+        }
+    }
+    return repeated;
+}
+
+// The language is chosen in a menu, said everywhere at once, remembered for
+// the next start, and every menu keeps its access keys apart in it.
+TEST_F(PlanWindowTest, SpeaksTheChosenLanguageAndRemembersIt)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const struct {
+        planwin::LanguageChoice choice;
+        const char* fileMenu;
+        const char* portHeader;
+        const char* exhaust;
+        const char* totalsStart;
+    } languages[] = {
+        {planwin::LanguageChoice::German, "&Datei", "Kanal", "Auslass", "Hubraum"},
+        {planwin::LanguageChoice::English, "&File", "Port", "exhaust", "Swept volume"},
+    };
+    for (const auto& l : languages) {
+        window->UseLanguage(l.choice);
+        EXPECT_EQ(window->menuBar()->actions().front()->text().toStdString(), l.fileMenu);
+        EXPECT_EQ(window->Table().headerData(PortTableModel::Name, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+                  l.portHeader);
+        EXPECT_EQ(Cell(0, PortTableModel::Kind), l.exhaust);
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("totals"))->text().toStdString().rfind(l.totalsStart, 0), 0u);
+        EXPECT_EQ(planwin::StoredLanguageChoice(), l.choice);
+
+        QList<QString> menus;
+        for (QAction* top : window->menuBar()->actions()) {
+            menus.push_back(top->text());
+            QList<QString> items;
+            for (QAction* item : top->menu()->actions()) {
+                items.push_back(item->text());
+            }
+            EXPECT_EQ(RepeatedAccessKeys(items), std::vector<std::string>()) << top->text().toStdString();
+        }
+        // The menu bar and the engine fields' labels share the window's Alt keys.
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->buddy()) {
+                menus.push_back(label->text());
+            }
+        }
+        EXPECT_EQ(RepeatedAccessKeys(menus), std::vector<std::string>());
+    }
+    // A kind typed in the language in force is understood.
+    window->UseLanguage(planwin::LanguageChoice::German);
+    EXPECT_TRUE(Edit(0, PortTableModel::Kind, QStringLiteral("Überströmer")));
+    EXPECT_EQ(window->Document().Plan().ports[0].kind, plan::PortKind::Transfer);
+    window->UseLanguage(planwin::LanguageChoice::System);
+    EXPECT_EQ(planwin::StoredLanguageChoice(), planwin::LanguageChoice::System);
+}
+
+// Every German text is there, and keeps the placeholders of its English one:
+// a lost %2 would show a wrong number in its place.
+TEST(PlanTranslations, EveryTextIsTranslatedWithItsPlaceholders)
+{
+    QFile file(QStringLiteral(PORTCALC_PLAN_TS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString source;
+    int messages = 0;
+    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    auto placeholders = [&](const QString& text) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+            found.push_back(it.next().captured());
+        }
+        found.sort();
+        return found;
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QStringLiteral("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("translation")) {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString translation = xml.readElementText();
+            if (type == QStringLiteral("vanished") || type == QStringLiteral("obsolete")) {
+                continue;
+            }
+            ++messages;
+            EXPECT_TRUE(type.isEmpty() && !translation.isEmpty()) << "not translated: " << source.toStdString();
+            EXPECT_EQ(placeholders(translation), placeholders(source)) << source.toStdString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 100);
 }
 
 }  // namespace
