@@ -302,7 +302,30 @@ TimingCircleView::TimingCircleView(const PlanDocument& document, std::function<c
     : QWidget(parent), document_(document), separator_(std::move(separator))
 {
     setMinimumSize(240, 240);
+    Retranslate();
+}
+
+void TimingCircleView::Retranslate()
+{
     setAccessibleName(Texts::tr("Timing diagram"));
+    Describe();
+}
+
+void TimingCircleView::Describe()
+{
+    QStringList said;
+    for (const DiagramPart& part : TimingCircleParts(rect(), document_.Figures(), palette(), separator_())) {
+        said.push_back(part.title);
+    }
+    setAccessibleDescription(said.join(QLatin1Char('\n')));
+}
+
+void TimingCircleView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TimingCircleView::paintEvent(QPaintEvent* /*event*/)
@@ -317,7 +340,17 @@ AreaCurveView::AreaCurveView(const PlanDocument& document, std::function<calc::D
 {
     setMinimumSize(320, 220);
     setMouseTracking(true);
-    setAccessibleName(Texts::tr("Open area against crank angle"));
+    Retranslate();
+}
+
+void AreaCurveView::Retranslate() { setAccessibleName(Texts::tr("Open area against crank angle")); }
+
+void AreaCurveView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void AreaCurveView::paintEvent(QPaintEvent* /*event*/)

@@ -53,8 +53,15 @@ public:
     TimingCircleView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
                      QWidget* parent = nullptr);
 
+    // Says in words what the circle shows, for screen readers: each port's
+    // opening and closing, and the blowdown.
+    void Describe();
+    // Names it again in the language in force.
+    void Retranslate();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const PlanDocument& document_;
@@ -66,9 +73,13 @@ public:
     AreaCurveView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
                   QWidget* parent = nullptr);
 
+    // Names it again in the language in force.
+    void Retranslate();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const PlanDocument& document_;

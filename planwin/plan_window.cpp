@@ -385,6 +385,8 @@ void PlanWindow::Retranslate()
         apply();
     }
     model_.Retranslate();
+    circle_->Retranslate();
+    curve_->Retranslate();
     Refresh();
 }
 
@@ -489,6 +491,7 @@ void PlanWindow::Refresh()
                                                   : QFileInfo(QString::fromStdString(document_.Path())).fileName();
     setWindowTitle(name + QStringLiteral("[*] — portcalc-plan"));
     setWindowModified(document_.Modified());
+    circle_->Describe();
     circle_->update();
     curve_->update();
 }

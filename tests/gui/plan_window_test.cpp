@@ -22,6 +22,7 @@
 #include <numbers>
 #include <nlohmann/json.hpp>
 
+#include "accessible_names.h"
 #include "language.h"
 #include "number_format.h"
 #include "plan_export.h"
@@ -552,6 +553,36 @@ TEST(PlanTranslations, EveryTextIsTranslatedWithItsPlaceholders)
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(messages, 100);
+}
+
+// A screen reader finds every control of the window by a name, in both
+// languages; none is left nameless.
+TEST_F(PlanWindowTest, AScreenReaderFindsEveryControlByName)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const struct {
+        planwin::LanguageChoice choice;
+        std::vector<std::string> names;
+    } languages[] = {
+        {planwin::LanguageChoice::English,
+         {"Bore", "Stroke", "Con-rod", "Deck height", "Engine speed", "Base gasket change", "Ports", "Totals",
+          "Timing diagram", "Open area against crank angle"}},
+        {planwin::LanguageChoice::German,
+         {"Bohrung", "Hub", "Pleuellänge", "Deckhöhe", "Drehzahl", "Fußdichtung ändern", "Kanäle", "Summen",
+          "Steuerdiagramm", "Offene Fläche über dem Kurbelwinkel"}},
+    };
+    for (const auto& l : languages) {
+        window->UseLanguage(l.choice);
+        const std::vector<test::AccessibleElement> elements = test::AccessibleElements(*window);
+        for (const std::string& name : l.names) {
+            EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [&](const auto& e) { return e.name == name; }))
+                << name;
+        }
+        for (const test::AccessibleElement& e : elements) {
+            EXPECT_FALSE(test::NeedsAName(e.role) && e.name.empty()) << "a nameless control of role " << e.role;
+        }
+    }
+    window->UseLanguage(planwin::LanguageChoice::System);
 }
 
 }  // namespace
