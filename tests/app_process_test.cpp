@@ -70,10 +70,20 @@ TEST(PlanProgram, HelpAndVersionWithoutADisplay)
         {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
     const ProcessResult help = RunProcess(PORTCALC_PLAN, {"--help"}, noDisplay);
     EXPECT_EQ(help.exitCode, 0) << help.err;
-    EXPECT_NE(help.out.find("FILE"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.rfind("Usage: portcalc-plan [options] FILE", 0), 0u) << help.out;
     const ProcessResult version = RunProcess(PORTCALC_PLAN, {"--version"}, noDisplay);
     EXPECT_EQ(version.exitCode, 0) << version.err;
     EXPECT_EQ(version.out, "portcalc-plan " PORTCALC_VERSION_TEXT "\n");
+}
+
+// A misspelt option is said and nothing opens; the window system's own
+// options pass to it and are no file name.
+TEST(PlanProgram, AnUnknownOptionIsAUsageError)
+{
+    const ProcessResult bad = RunProcess(PORTCALC_PLAN, {"-platform", "offscreen", "--bogus"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.err, "portcalc-plan: Unknown option 'bogus'.\n");
+    EXPECT_EQ(bad.out, "");
 }
 
 }  // namespace
