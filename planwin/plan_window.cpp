@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -146,6 +147,7 @@ void PlanWindow::BuildEngineFields(QWidget* parent)
         auto* field = new QLineEdit(parent);
         field->setObjectName(QString::fromLatin1(kFields[i].name));
         field->setMaxLength(64);
+        field->installEventFilter(this);
         auto* row = new QHBoxLayout();
         row->addWidget(field);
         auto* unit = new QLabel(parent);
@@ -287,10 +289,10 @@ void PlanWindow::BuildActions()
     // their texts name the step and are kept by UpdateUndoActions.
     QUndoStack& stack = document_.Undo();
     undo_ = edit->addAction(QString());
-    undo_->setShortcut(QKeySequence::Undo);
+    undo_->setShortcuts(QKeySequence::Undo);
     QObject::connect(undo_, &QAction::triggered, this, [this, &stack] { Run([&stack] { stack.undo(); }); });
     redo_ = edit->addAction(QString());
-    redo_->setShortcut(QKeySequence::Redo);
+    redo_->setShortcuts(QKeySequence::Redo);
     QObject::connect(redo_, &QAction::triggered, this, [this, &stack] { Run([&stack] { stack.redo(); }); });
     Translate([this] { UpdateUndoActions(); });
     QObject::connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateUndoActions(); });
@@ -403,6 +405,20 @@ void PlanWindow::changeEvent(QEvent* event)
         Retranslate();
     }
     QMainWindow::changeEvent(event);
+}
+
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // An engine field would take Ctrl+Z for its own text history, and its
+    // text would then differ from the plan. The plan's undo answers instead.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void PlanWindow::UpdateUndoActions()

@@ -188,6 +188,9 @@ TEST_F(PlanWindowTest, ARefusedValueChangesNothingAndIsSaid)
 TEST_F(PlanWindowTest, TypingAnEngineValueRecomputesAsOneUndoStep)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    // Keys reach shortcuts as a user's do only in the active window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QLineEdit* rpm = window->EngineField("rpm");
     rpm->setFocus();
     rpm->selectAll();
@@ -195,6 +198,16 @@ TEST_F(PlanWindowTest, TypingAnEngineValueRecomputesAsOneUndoStep)
     EXPECT_EQ(window->Document().Plan().engine.rpm, 10000);
     EXPECT_EQ(Cell(0, PortTableModel::OpenMs), plan::Fixed(194.0 / 60.0, 3, U'.'));
     EXPECT_EQ(window->Document().Undo().count(), 1);
+    // Ctrl+Z in the field undoes the plan's step, not just the field's text:
+    // the field never shows a value the plan does not hold.
+    QTest::keyClick(rpm, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Document().Undo().index(), 0);
+    EXPECT_EQ(window->Document().Plan().engine.rpm, 12000);
+    EXPECT_EQ(rpm->text().toStdString(), "12000");
+    QTest::keyClick(rpm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->Document().Undo().index(), 1);
+    EXPECT_EQ(window->Document().Plan().engine.rpm, 10000);
+    EXPECT_EQ(rpm->text().toStdString(), "10000");
     window->Document().Undo().undo();
     EXPECT_EQ(window->Document().Plan().engine.rpm, 12000);
     EXPECT_EQ(rpm->text().toStdString(), "12000");
