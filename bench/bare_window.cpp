@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for start-up time: a plain Qt window with as many widgets as
 // the main window (seven labels, four edits, three buttons, a group box with
 // two radio buttons, a picture, a menu bar with three menus of two items),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the calculation core, each beside a baseline measured in the same
 // run: the same formula in plain double, glibc's strtold, snprintf "%.17Le".
 // The ratios are printed at the end.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The portcalc developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end speed of portcalc-cli's batch and table subcommands, with
 # hyperfine. Goals: batch of 10,000 rows from a file ≤ 50 ms; table of 3,601
 # rows (0.1° steps) ≤ 10 ms. Build first: cmake --preset bench && cmake --build --preset bench

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into the start-up probes: as soon as the application object exists,
 // watch for the first paint of a top-level window and end the program once
 // that frame is done. The program's own start-up code runs unchanged.

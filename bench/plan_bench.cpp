@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The port plan: every figure of a ten-port cylinder. Goal: 100 µs.
 
 #include <benchmark/benchmark.h>

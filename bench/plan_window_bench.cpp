@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plan window: one edit of a port's timing in a ten-port plan, through
 // the table's model, until both diagrams are painted again. Goal: 16 ms, one
 // frame at 60 Hz. Runs offscreen.

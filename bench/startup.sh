@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The portcalc developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the window program against a bare Qt
 # window with the same widgets, and of the plan window against the window
 # program, all offscreen, each from exec to its first shown frame and exit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole calculate command on random entries, option, language and
 // direction: it ends in a number text, NAN, the warning, or one of the error
 // classes, and nothing else.

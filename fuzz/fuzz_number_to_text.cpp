@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // NumberToText of any double: the text has the display form, reads back
 // within the 15-digit rounding, and writing what it reads gives the same text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TextToNumber under both separators: an accepted text has the value of its
 // digits correctly rounded (within one extended bit); a rejected text is
 // rejected by the grammar or the range, with the text quoted unchanged.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dispatch.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The portcalc developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Turns binary files into a C++ source of byte arrays, looked up by resource name.
 # Called with -DOUTPUT=file.cpp -DRESOURCES="NAME=path;NAME=path".
 set(body "#include \"resources.h\"\n\n#include <string_view>\n\nnamespace portcalc::res {\nnamespace {\n")

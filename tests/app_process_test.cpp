@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -63,27 +66,42 @@ INSTANTIATE_TEST_SUITE_P(Failures, WindowProgramStart, ::testing::ValuesIn(kFail
 
 namespace {
 
-// The plan window program answers --help and --version without a display.
-TEST(PlanProgram, HelpAndVersionWithoutADisplay)
+// Both window programs answer --help and --version without a display, and
+// say a misspelt option without opening a window; the window system's own
+// options pass to Qt and are no file name.
+struct WindowProgram {
+    const char* label;
+    const char* name;
+    const char* path;
+    const char* usage;
+};
+
+class WindowProgramOptions : public ::testing::TestWithParam<WindowProgram> {};
+
+TEST_P(WindowProgramOptions, HelpVersionAndUsageErrorsWithoutADisplay)
 {
+    const WindowProgram& program = GetParam();
     const std::vector<std::pair<std::string, std::string>> noDisplay = {
         {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
-    const ProcessResult help = RunProcess(PORTCALC_PLAN, {"--help"}, noDisplay);
+    const ProcessResult help = RunProcess(program.path, {"--help"}, noDisplay);
     EXPECT_EQ(help.exitCode, 0) << help.err;
-    EXPECT_EQ(help.out.rfind("Usage: portcalc-plan [options] FILE", 0), 0u) << help.out;
-    const ProcessResult version = RunProcess(PORTCALC_PLAN, {"--version"}, noDisplay);
+    EXPECT_EQ(help.out.rfind(program.usage, 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+    const ProcessResult version = RunProcess(program.path, {"--version"}, noDisplay);
     EXPECT_EQ(version.exitCode, 0) << version.err;
-    EXPECT_EQ(version.out, "portcalc-plan " PORTCALC_VERSION_TEXT "\n");
-}
+    EXPECT_EQ(version.out, std::string(program.name) + " " PORTCALC_VERSION_TEXT "\n");
 
-// A misspelt option is said and nothing opens; the window system's own
-// options pass to it and are no file name.
-TEST(PlanProgram, AnUnknownOptionIsAUsageError)
-{
-    const ProcessResult bad = RunProcess(PORTCALC_PLAN, {"-platform", "offscreen", "--bogus"});
+    const ProcessResult bad = RunProcess(program.path, {"-platform", "offscreen", "--bogus"}, noDisplay);
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_EQ(bad.err, "portcalc-plan: Unknown option 'bogus'.\n");
+    EXPECT_EQ(bad.err.rfind(std::string(program.name) + ": Unknown option 'bogus'.\n", 0), 0u) << bad.err;
     EXPECT_EQ(bad.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, WindowProgramOptions,
+                         ::testing::Values(WindowProgram{"Calculator", "portcalc", PORTCALC_GUI,
+                                                         "Usage: portcalc [options]\n"},
+                                           WindowProgram{"Plan", "portcalc-plan", PORTCALC_PLAN,
+                                                         "Usage: portcalc-plan [options] FILE\n"}),
+                         [](const auto& row) { return std::string(row.param.label); });
 
 }  // namespace

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The portcalc developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display, waits for its window, moves
 # the keyboard focus to "Ende" with Tab as a user would and presses it, then
 # expects the program to end by itself with exit code 0.

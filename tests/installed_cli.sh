@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The portcalc developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and runs the installed
 # portcalc-cli under German regional settings: it must find its locale module
 # relative to itself, wherever the installation lands.

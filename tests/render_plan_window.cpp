@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the port plan window with a profile loaded, in English and German, on a light and a dark
 // palette, so a reviewer can look at it:
 //   render_plan_window PROFILE OUTPUT_DIRECTORY

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main window to PNG files, one per language and direction, with
 // a worked example calculated in each, so a reviewer can look at the layout:
 //   render_window OUTPUT_DIRECTORY

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's logo (200 x 58 baseline JPEG on black) and icon
 // (51 x 51, 24-bit PNG). Run once when the artwork changes; the results are
 // committed next to this file's folder:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // 20,000 random user actions on the real window, checking after each that
 // the window is in a state the program can be in. The seed is printed; run
 // again with PORTCALC_MONKEY_SEED=<seed> to repeat a run exactly.
