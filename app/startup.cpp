@@ -67,12 +67,17 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
     return application;
 }
 
+// The window's icon, with its double-size variant for dense screens.
 QIcon MainIcon()
 {
-    const auto bytes = res::Find("MAINICON");
-    QImage image;
-    image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
-    return QIcon(QPixmap::fromImage(image));
+    QIcon icon;
+    for (const char* name : {"MAINICON", "MAINICON_2X"}) {
+        const auto bytes = res::Find(name);
+        QImage image;
+        image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 //   render_window OUTPUT_DIRECTORY
 
 #include <QApplication>
+#include <QLabel>
+#include <QPixmap>
 #include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -48,6 +50,15 @@ int main(int argc, char** argv)
     vcl::TApplication application("portcalc");
     application.CreateForm(Form1, [] { return U','; });
     Form1->Show();
+    // On a dense screen (QT_SCALE_FACTOR=2) the logo is drawn from its
+    // double-size picture: 400 x 116 pixels in the logo's 200 x 58.
+    if (qtApplication.devicePixelRatio() > 1.0) {
+        const QPixmap logo = static_cast<QLabel*>(Form1->imgLogo->Widget())->pixmap();
+        if (logo.devicePixelRatio() < 2.0 || logo.width() != 400 || logo.height() != 116) {
+            std::fprintf(stderr, "render_window: the logo is not drawn from its double-size picture\n");
+            return 1;
+        }
+    }
 
     const Shot shots[] = {
         {"window-german-degrees-to-mm.png", &TForm1::N11Click, &TForm1::GradKanal1Click, "190"},

@@ -57,7 +57,9 @@ vcl::TControl* Create(TForm1& form, Member<T> slot, const ControlDescription& c,
         control->SetText(c.caption);
     } else if constexpr (std::is_same_v<T, vcl::TImage>) {
         const auto picture = res::Find(c.caption);
-        control->SetPicture(vcl::DecodeJpeg(picture.data(), picture.size()));
+        const auto doubleSize = res::Find(c.caption + "_2X");
+        control->SetPicture(vcl::DecodeJpeg(picture.data(), picture.size()),
+                            doubleSize.empty() ? QImage() : vcl::DecodeJpeg(doubleSize.data(), doubleSize.size()));
     } else {
         control->SetCaption(c.caption);
     }

@@ -1,16 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The portcalc developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the program's logo (200 x 58 baseline JPEG on black) and icon
-// (51 x 51, 24-bit PNG). Run once when the artwork changes; the results are
-// committed next to this file's folder:
-//   make_artwork res/logo.jpg res/mainicon.png
+// Draws the program's pictures. Run once when the artwork changes; the
+// results are committed in the folder given:
+//   make_artwork res
+// - logo.jpg (200 x 58 baseline JPEG on black) and logo@2x.jpg for screens of
+//   double density;
+// - mainicon.png (the window's 51 x 51, 24-bit icon) and mainicon@2x.png;
+// - icons/hicolor/<size>/apps/<id>.png with alpha at the theme's sizes, and
+//   icons/hicolor/scalable/apps/<id>.svg, for the calculator and the plan.
 
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cstdio>
 #include <vector>
 
@@ -50,12 +56,13 @@ void DrawCylinder(QPainter& p, QRectF box)
     p.drawLine(QPointF(box.left(), box.top() + h * 0.40), QPointF(box.right(), box.top() + h * 0.40));
 }
 
-QImage Logo()
+QImage Logo(int scale)
 {
-    QImage image(200, 58, QImage::Format_RGB888);
+    QImage image(200 * scale, 58 * scale, QImage::Format_RGB888);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     DrawCylinder(p, QRectF(4, 4, 46, 50));
 
     QFont title(QStringLiteral("Liberation Sans"));
@@ -76,14 +83,64 @@ QImage Logo()
     return image;
 }
 
-QImage Icon()
+QImage Icon(int scale)
 {
-    QImage image(51, 51, QImage::Format_RGB888);
+    QImage image(51 * scale, 51 * scale, QImage::Format_RGB888);
     image.fill(QColor(20, 22, 26));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     DrawCylinder(p, QRectF(5, 3, 41, 45));
     return image;
+}
+
+// The desktop icon: the cylinder on a rounded dark tile, transparent around
+// it. The plan's icon adds the timing arc of its diagram.
+void DrawAppIcon(QPainter& p, qreal size, bool plan)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 22, 26));
+    p.drawRoundedRect(QRectF(size * 0.04, size * 0.04, size * 0.92, size * 0.92), size * 0.18, size * 0.18);
+    DrawCylinder(p, QRectF(size * 0.16, size * 0.12, size * 0.68, size * 0.76));
+    if (plan) {
+        const QRectF circle(size * 0.52, size * 0.52, size * 0.40, size * 0.40);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kSteel, size * 0.025));
+        p.drawEllipse(circle);
+        p.setPen(QPen(kOrange, size * 0.06, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(circle.adjusted(size * 0.05, size * 0.05, -size * 0.05, -size * 0.05), -10 * 16, -160 * 16);
+    }
+}
+
+bool WriteAppIcons(const QString& folder, const char* id, bool plan)
+{
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = QStringLiteral("%1/icons/hicolor/%2x%2/apps").arg(folder).arg(size);
+        QDir().mkpath(dir);
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            DrawAppIcon(p, size, plan);
+        }
+        if (!image.save(QStringLiteral("%1/%2.png").arg(dir, QString::fromLatin1(id)), "PNG")) {
+            return false;
+        }
+    }
+    const QString dir = folder + QStringLiteral("/icons/hicolor/scalable/apps");
+    QDir().mkpath(dir);
+    QSvgGenerator svg;
+    svg.setFileName(QStringLiteral("%1/%2.svg").arg(dir, QString::fromLatin1(id)));
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QString::fromLatin1(id));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        return false;
+    }
+    DrawAppIcon(p, 256, plan);
+    return p.end();
 }
 
 bool WriteBaselineJpeg(const QImage& image, const char* path)
@@ -117,12 +174,19 @@ bool WriteBaselineJpeg(const QImage& image, const char* path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_artwork LOGO.jpg ICON.png\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_artwork RES_FOLDER\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
-    if (!WriteBaselineJpeg(Logo(), argv[1]) || !Icon().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    auto path = [&](const char* name) { return (folder + QLatin1Char('/') + QLatin1String(name)).toLocal8Bit(); };
+    if (!WriteBaselineJpeg(Logo(1), path("logo.jpg").constData()) ||
+        !WriteBaselineJpeg(Logo(2), path("logo@2x.jpg").constData()) ||
+        !Icon(1).save(QString::fromLocal8Bit(path("mainicon.png")), "PNG") ||
+        !Icon(2).save(QString::fromLocal8Bit(path("mainicon@2x.png")), "PNG") ||
+        !WriteAppIcons(folder, "org.portcalc.Portcalc", false) ||
+        !WriteAppIcons(folder, "org.portcalc.PortcalcPlan", true)) {
         std::fprintf(stderr, "make_artwork: could not write the pictures\n");
         return 1;
     }

@@ -97,10 +97,16 @@ TImage::TImage(std::string name, QWidget* parent)
     label_->setScaledContents(false);
 }
 
-void TImage::SetPicture(const QImage& picture)
+void TImage::SetPicture(const QImage& picture, const QImage& doubleSize)
 {
     picture_ = picture;
-    label_->setPixmap(QPixmap::fromImage(picture));
+    if (!doubleSize.isNull() && label_->devicePixelRatioF() > 1.0) {
+        QPixmap sharp = QPixmap::fromImage(doubleSize);
+        sharp.setDevicePixelRatio(2.0);
+        label_->setPixmap(sharp);
+    } else {
+        label_->setPixmap(QPixmap::fromImage(picture));
+    }
 }
 
 }  // namespace portcalc::vcl

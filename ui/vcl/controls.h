@@ -79,7 +79,9 @@ private:
 class TImage : public TControl {
 public:
     TImage(std::string name, QWidget* parent);
-    void SetPicture(const QImage& picture);
+    // Shows `picture`; on a screen of double density (or more) `doubleSize`,
+    // when given, drawn at half its size, so the picture stays sharp.
+    void SetPicture(const QImage& picture, const QImage& doubleSize = {});
     const QImage& Picture() const { return picture_; }
 
 private:
