@@ -4,6 +4,7 @@
 // portcalc-plan [FILE]: the port plan window.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "fpu_faults.h"
 #include "language.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("portcalc"));
     QApplication::setApplicationName(QStringLiteral("portcalc-plan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.portcalc.PortcalcPlan"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.portcalc.PortcalcPlan")));
     planwin::InstallTranslations(planwin::StoredLanguageChoice());
 
     const calc::DecimalSeparator separator = regional::ReadDecimalSeparator();

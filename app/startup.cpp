@@ -98,6 +98,8 @@ int RunPortcalc(int& argc, char** argv)
     SeparatorInForce separator(&regional::ReadDecimalSeparator);
     vcl::TApplication application(QCoreApplication::applicationFilePath().toStdString());
     separator.FollowChangesOf(application);
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.portcalc.Portcalc"));
     QApplication::setWindowIcon(MainIcon());
     ShowMathErrorsInBoxes(application.ExeName());
 
