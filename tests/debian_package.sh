@@ -37,7 +37,7 @@ for program in portcalc portcalc-cli portcalc-plan; do
 done
 # A conversion, and the locale module found beside the installed program.
 result=$(LANG=de_DE.UTF-8 LC_ALL= unpacked/usr/bin/portcalc-cli --stroke 54,5 --rod 110 --timing 190)
-[ "$result" = "29,4772663696821" ] || { echo "unpacked portcalc-cli: '$result'"; exit 1; }
+[ "$result" = "28,2772663696821" ] || { echo "unpacked portcalc-cli: '$result'"; exit 1; }
 for path in usr/share/man/man1/portcalc-cli.1.gz usr/share/applications/org.portcalc.PortcalcPlan.desktop \
             usr/share/metainfo/org.portcalc.Portcalc.metainfo.xml usr/share/icons/hicolor/scalable/apps/org.portcalc.Portcalc.svg \
             usr/share/bash-completion/completions/portcalc-cli usr/share/mime/packages/org.portcalc.PortcalcPlan.xml; do

@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "form1_accessibility.h"
 #include "form1_texts.h"
 #include "form_calculation_view.h"
 #include "form_description.h"
@@ -33,6 +34,7 @@ TForm1::TForm1(SeparatorSource separator)
     : vcl::TForm(Form1Description().name), separator_(std::move(separator))
 {
     LoadForm(*this, Form1Description());
+    DescribeForAssistiveTools(*this);
 }
 
 calc::WindowState TForm1::State() const
