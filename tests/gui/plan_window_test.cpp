@@ -530,6 +530,8 @@ TEST_F(PlanWindowTest, SpeaksTheChosenLanguageAndRemembersIt)
     EXPECT_EQ(window->Document().Plan().ports[0].kind, plan::PortKind::Transfer);
     window->UseLanguage(planwin::LanguageChoice::System);
     EXPECT_EQ(planwin::StoredLanguageChoice(), planwin::LanguageChoice::System);
+    // The other tests read the source texts, whatever this machine's language.
+    planwin::InstallTranslations(planwin::LanguageChoice::English);
 }
 
 // Every German text is there, and keeps the placeholders of its English one:
@@ -598,7 +600,7 @@ TEST_F(PlanWindowTest, AScreenReaderFindsEveryControlByName)
             EXPECT_FALSE(test::NeedsAName(e.role) && e.name.empty()) << "a nameless control of role " << e.role;
         }
     }
-    window->UseLanguage(planwin::LanguageChoice::System);
+    window->UseLanguage(planwin::LanguageChoice::English);
 }
 
 }  // namespace
