@@ -300,19 +300,23 @@ void PaintOrSayWhy(QPainter& painter, const QRect& area, const QPalette& palette
 
 }  // namespace
 
+void DiagramView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
 TimingCircleView::TimingCircleView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
                                    QWidget* parent)
-    : QWidget(parent), document_(document), separator_(std::move(separator))
+    : DiagramView(parent), document_(document), separator_(std::move(separator))
 {
     setMinimumSize(240, 240);
     Retranslate();
 }
 
-void TimingCircleView::Retranslate()
-{
-    setAccessibleName(Texts::tr("Timing diagram"));
-    Describe();
-}
+void TimingCircleView::Retranslate() { setAccessibleName(Texts::tr("Timing diagram")); }
 
 void TimingCircleView::Describe()
 {
@@ -323,13 +327,6 @@ void TimingCircleView::Describe()
     setAccessibleDescription(said.join(QLatin1Char('\n')));
 }
 
-void TimingCircleView::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        Retranslate();
-    }
-    QWidget::changeEvent(event);
-}
 
 void TimingCircleView::paintEvent(QPaintEvent* /*event*/)
 {
@@ -339,7 +336,7 @@ void TimingCircleView::paintEvent(QPaintEvent* /*event*/)
 
 AreaCurveView::AreaCurveView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
                              QWidget* parent)
-    : QWidget(parent), document_(document), separator_(std::move(separator))
+    : DiagramView(parent), document_(document), separator_(std::move(separator))
 {
     setMinimumSize(320, 220);
     setMouseTracking(true);
@@ -348,13 +345,6 @@ AreaCurveView::AreaCurveView(const PlanDocument& document, std::function<calc::D
 
 void AreaCurveView::Retranslate() { setAccessibleName(Texts::tr("Open area against crank angle")); }
 
-void AreaCurveView::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        Retranslate();
-    }
-    QWidget::changeEvent(event);
-}
 
 void AreaCurveView::paintEvent(QPaintEvent* /*event*/)
 {

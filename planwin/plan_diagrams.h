@@ -51,7 +51,18 @@ void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFi
 void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<plan::AreaSample>& curve,
                     const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator);
 
-class TimingCircleView : public QWidget {
+// A diagram on screen. Qt tells every widget when the language changes; a
+// view then names itself again.
+class DiagramView : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    virtual void Retranslate() = 0;
+    void changeEvent(QEvent* event) override;
+};
+
+class TimingCircleView : public DiagramView {
 public:
     TimingCircleView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
                      QWidget* parent = nullptr);
@@ -59,30 +70,25 @@ public:
     // Says in words what the circle shows, for screen readers: each port's
     // opening and closing, and the blowdown.
     void Describe();
-    // Names it again in the language in force.
-    void Retranslate();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void Retranslate() override;
 
 private:
     const PlanDocument& document_;
     std::function<calc::DecimalSeparator()> separator_;
 };
 
-class AreaCurveView : public QWidget {
+class AreaCurveView : public DiagramView {
 public:
     AreaCurveView(const PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
                   QWidget* parent = nullptr);
 
-    // Names it again in the language in force.
-    void Retranslate();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void Retranslate() override;
 
 private:
     const PlanDocument& document_;

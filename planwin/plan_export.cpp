@@ -17,6 +17,7 @@
 #include "number_format.h"
 #include "plan_csv.h"
 #include "plan_diagrams.h"
+#include "port_table_model.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -175,9 +176,12 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
                       fixed(p.engine.deck, 2), fixed(p.engine.rpm, 0), fixed(f.sweptVolumeCm3, 3)));
         y += line * 1.5;
         // The table, in columns of fixed width.
-        const QStringList headers = {Texts::tr("Port"),    Texts::tr("Kind"),     Texts::tr("Timing °"), Texts::tr("Edge mm"),
-                                     Texts::tr("Opens °"), Texts::tr("Closes °"), Texts::tr("Open ms"),  Texts::tr("Angle-area mm²·°"),
-                                     Texts::tr("STA s/m")};
+        using C = PortTableModel::Column;
+        QStringList headers;
+        for (const C column : {C::Name, C::Kind, C::Timing, C::Edge, C::Opens, C::Closes, C::OpenMs, C::AngleArea,
+                               C::Sta}) {
+            headers.push_back(PortTableModel::Header(column));
+        }
         const double widths[] = {0.18, 0.09, 0.09, 0.09, 0.09, 0.09, 0.09, 0.16, 0.12};
         auto row = [&](const QStringList& cells) {
             double x = 0;
@@ -193,7 +197,7 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         row(headers);
         painter.setFont(font);
         for (const plan::PortFigures& port : f.ports) {
-            row({QString::fromStdString(port.name), port.kind == plan::PortKind::Exhaust ? Texts::tr("exhaust") : Texts::tr("transfer"),
+            row({QString::fromStdString(port.name), PortTableModel::KindName(port.kind),
                  fixed(port.timingDeg, 2), fixed(port.edgeMm, 3), fixed(port.opensDeg, 2), fixed(port.closesDeg, 2),
                  fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1), fixed(port.staSPerM, 6)});
         }

@@ -390,8 +390,6 @@ void PlanWindow::Retranslate()
         apply();
     }
     model_.Retranslate();
-    circle_->Retranslate();
-    curve_->Retranslate();
     Refresh();
 }
 
@@ -399,7 +397,9 @@ void PlanWindow::UseLanguage(LanguageChoice choice)
 {
     StoreLanguageChoice(choice);
     InstallTranslations(choice);
-    Retranslate();
+    // Qt posts the change to every widget; deliver it now, so the window
+    // speaks the new language when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void PlanWindow::changeEvent(QEvent* event)

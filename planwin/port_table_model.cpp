@@ -93,7 +93,7 @@ QVariant PortTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    return section >= 0 && section < ColumnCount ? Texts::tr(kHeaders[section]) : QVariant();
+    return section >= 0 && section < ColumnCount ? Header(static_cast<Column>(section)) : QVariant();
 }
 
 Qt::ItemFlags PortTableModel::flags(const QModelIndex& index) const
@@ -218,6 +218,8 @@ QString PortTableModel::KindName(plan::PortKind kind)
 {
     return kind == plan::PortKind::Exhaust ? Texts::tr("exhaust") : Texts::tr("transfer");
 }
+
+QString PortTableModel::Header(Column column) { return Texts::tr(kHeaders[column]); }
 
 void PortTableModel::Retranslate()
 {

@@ -50,8 +50,10 @@ public:
     // The language changed: the headers and the kinds read differently.
     void Retranslate();
 
-    // The kinds as the table names them, in the language in force.
+    // The kinds and the column headers as the table names them, in the
+    // language in force (the report uses the same words).
     static QString KindName(plan::PortKind kind);
+    static QString Header(Column column);
 
     // Where a refused edit is said (the status bar).
     std::function<void(const std::string& message)> onRefused;

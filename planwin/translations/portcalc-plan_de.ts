@@ -142,50 +142,6 @@
         <translation>Bohrung %1 mm, Hub %2 mm, Pleuel %3 mm, Deckhöhe %4 mm, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Timing °</source>
-        <translation>Steuerzeit °</translation>
-    </message>
-    <message>
-        <source>Edge mm</source>
-        <translation>Oberkante mm</translation>
-    </message>
-    <message>
-        <source>Opens °</source>
-        <translation>Öffnet °</translation>
-    </message>
-    <message>
-        <source>Closes °</source>
-        <translation>Schließt °</translation>
-    </message>
-    <message>
-        <source>Open ms</source>
-        <translation>Offen ms</translation>
-    </message>
-    <message>
-        <source>Angle-area mm²·°</source>
-        <translation>Winkelfläche mm²·°</translation>
-    </message>
-    <message>
-        <source>STA s/m</source>
-        <translation>STA s/m</translation>
-    </message>
-    <message>
-        <source>exhaust</source>
-        <translation>Auslass</translation>
-    </message>
-    <message>
-        <source>transfer</source>
-        <translation>Überströmer</translation>
-    </message>
-    <message>
         <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
         <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
     </message>
