@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "rules.h"
 #include "terminal_text.h"
 #include "twin.h"
 
@@ -14,6 +15,8 @@ namespace portcalc::cli {
 namespace {
 
 constexpr std::size_t kCells = 5;
+// A row of five entries fits many times over; an endless line is cut here.
+constexpr std::size_t kMaxRowBytes = 64 * 1024;
 
 struct Header {
     bool edge = false;
@@ -34,8 +37,8 @@ Header ReadHeader(const std::vector<std::string>& cells, char fs)
     if (joined == edge) {
         return {true};
     }
-    throw BadValue("batch: the first line must be the header '" + timing + "' or '" + edge + "', not '" + joined +
-                   "'");
+    throw BadValue("batch: the first line must be the header '" + timing + "' or '" + edge + "', not " +
+                   plan::Quoted(joined));
 }
 
 struct Row {
@@ -43,9 +46,14 @@ struct Row {
     TwinOutcome outcome;
 };
 
-Row Answer(std::vector<std::string> cells, const Header& header, calc::DecimalSeparator separator)
+Row Answer(std::vector<std::string> cells, bool tooLong, const Header& header, calc::DecimalSeparator separator)
 {
     Row row{std::move(cells), {}};
+    if (tooLong) {
+        row.outcome.status = ExitStatus::Usage;
+        row.outcome.message = "the row is longer than " + std::to_string(kMaxRowBytes) + " bytes; the rest was skipped";
+        return row;
+    }
     if (row.cells.size() != kCells) {
         row.outcome.status = ExitStatus::Usage;
         row.outcome.message =
@@ -117,66 +125,57 @@ ExitStatus RunBatch(const BatchArguments& arguments, std::istream& in, CommandCo
 {
     const calc::DecimalSeparator sep = context.separator;
     const char fs = CsvFieldSeparator(sep);
-    // A stream would swallow running out of memory as a mere failed read;
-    // let it reach the top, where it is said as such.
-    in.exceptions(std::ios::badbit);
-    std::string line;
-    if (!std::getline(in, line)) {
+    plan::CsvReader reader(in, fs, kMaxRowBytes);
+    plan::CsvReader::Record record;
+    if (!reader.Next(record)) {
         throw BadValue("batch: no header line on stdin");
     }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+    // Spreadsheets begin their CSV with a byte-order mark.
+    if (record.cells.front().rfind("\xEF\xBB\xBF", 0) == 0) {
+        record.cells.front().erase(0, 3);
     }
-    const Header header = ReadHeader(CsvCells(line, fs), fs);
+    const Header header = ReadHeader(record.cells, fs);
     const std::vector<std::string> columns = {"stroke", "rod",    header.edge ? "edge" : "timing", "squish",
                                               "english", "result", "status", "message"};
     const Format format = ParseFormat(arguments.format);
 
-    std::vector<Row> rows;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty()) {
+    // Each row is answered and written before the next is read: memory stays
+    // the same for a million rows as for one.
+    std::ostream& out = context.out;
+    TextTable table(out, columns, kCells);
+    JsonArrayWriter json(out);
+    if (format == Format::Csv) {
+        out << CsvLine(columns, fs);
+    }
+    while (reader.Next(record)) {
+        if (record.blank) {
             continue;
         }
-        rows.push_back(Answer(CsvCells(line, fs), header, sep));
-    }
-
-    std::ostream& out = context.out;
-    switch (format) {
-    case Format::Csv: {
-        std::string text = CsvLine(columns, fs);
-        for (const Row& row : rows) {
-            text += CsvLine(OutputCells(row), fs);
-        }
-        out << text;
-        break;
-    }
-    case Format::Json: {
-        nlohmann::ordered_json json = nlohmann::ordered_json::array();
-        for (const Row& row : rows) {
+        const Row row = Answer(std::move(record.cells), record.tooLong, header, sep);
+        switch (format) {
+        case Format::Csv: out << CsvLine(OutputCells(row), fs); break;
+        case Format::Text: table.Row(OutputCells(row)); break;
+        case Format::Json: {
             nlohmann::ordered_json cells = nlohmann::ordered_json::array();
             for (const std::string& cell : row.cells) {
                 cells.push_back(cell);
             }
-            json.push_back({{"input", cells},
-                            {"result", row.outcome.result},
-                            {"status", Code(row.outcome.status)},
-                            {"message", MessageOf(row.outcome)}});
+            const nlohmann::ordered_json element = {{"input", cells},
+                                                    {"result", row.outcome.result},
+                                                    {"status", Code(row.outcome.status)},
+                                                    {"message", MessageOf(row.outcome)}};
+            // Typed text may be no UTF-8; such bytes are replaced, not refused.
+            json.Element(JsonTerminalSafe(
+                element.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)));
+            break;
         }
-        // Typed text may be no UTF-8; such bytes are replaced, not refused.
-        out << json.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        break;
-    }
-    case Format::Text: {
-        std::vector<std::vector<std::string>> table = {columns};
-        for (const Row& row : rows) {
-            table.push_back(OutputCells(row));
         }
-        WriteTextTable(out, table, kCells);
-        break;
+        record = {};
     }
+    switch (format) {
+    case Format::Csv: break;
+    case Format::Text: table.Finish(); break;
+    case Format::Json: json.Finish(); break;
     }
     return ExitStatus::Result;
 }

@@ -88,7 +88,7 @@ calc::DecimalSeparator ParseSeparator(const std::string& text)
     if (text != calc::SeparatorText(c)) {
         throw UsageError("--decimal is not valid UTF-8");
     }
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || IsBidiControl(c)) {
         throw UsageError("--decimal cannot be a control character");
     }
     if ((c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'E' || c == U'e' || c == U' ') {
@@ -343,6 +343,10 @@ ExitStatus RunCommandLine(const std::vector<std::string>& args, calc::DecimalSep
     } catch (const std::bad_alloc&) {
         err << "portcalc-cli: out of memory\n";
         status = ExitStatus::OutOfMemory;
+    } catch (const std::exception& e) {
+        // A fault of our own: said, never an abort.
+        err << "portcalc-cli: internal error: " << TerminalSafe(e.what()) << '\n';
+        status = ExitStatus::Error;
     }
     return CheckWritten(status, out, err);
 }

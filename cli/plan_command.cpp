@@ -24,9 +24,6 @@ plan::PlanQuestions Questions(const PlanArguments& a, calc::DecimalSeparator sep
     plan::PlanQuestions q;
     if (a.rpm) {
         q.rpm = NumberArgument("--rpm", *a.rpm, separator);
-        if (!(*q.rpm > 0)) {
-            throw BadValue("--rpm: must be greater than 0");
-        }
     }
     if (a.gasket) {
         q.gasket = NumberArgument("--gasket", *a.gasket, separator);
@@ -36,11 +33,8 @@ plan::PlanQuestions Questions(const PlanArguments& a, calc::DecimalSeparator sep
         if (eq == std::string::npos || eq == 0) {
             throw BadValue("--target: '" + target + "' is not PORT=DEG");
         }
-        const double timing = NumberArgument("--target " + target.substr(0, eq), target.substr(eq + 1), separator);
-        if (!(timing > 0 && timing < 360)) {
-            throw BadValue("--target " + target.substr(0, eq) + ": the timing must be between 0 and 360 degrees");
-        }
-        q.wantedTimings[target.substr(0, eq)] = timing;
+        q.wantedTimings[target.substr(0, eq)] =
+            NumberArgument("--target " + target.substr(0, eq), target.substr(eq + 1), separator);
     }
     return q;
 }
@@ -89,7 +83,7 @@ void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
         json["deck_with_gasket_mm"] = *f.deckWithGasketMm;
     }
     // Shortest text that reads back to the same double: full precision.
-    out << json.dump(2) << '\n';
+    out << JsonTerminalSafe(json.dump(2)) << '\n';
 }
 
 void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, double rpm,
@@ -158,8 +152,12 @@ ExitStatus RunPlan(const PlanArguments& arguments, CommandContext& context)
     PlanFigures figures;
     try {
         figures = plan::EvaluatePlan(profile, questions);
-    } catch (const std::invalid_argument& e) {
-        throw BadValue(std::string("--target: ") + e.what());
+    } catch (const plan::QuestionError& e) {
+        using Q = plan::QuestionError::Question;
+        const char* option = e.question == Q::Rpm ? "--rpm" : e.question == Q::Gasket ? "--gasket" : "--target";
+        throw BadValue(std::string(option) + ": " + e.what());
+    } catch (const plan::FigureError& e) {
+        throw BadValue(arguments.file + ": " + e.what());
     }
     switch (ParseFormat(arguments.format)) {
     case Format::Json: WriteJson(context.out, profile, figures); break;

@@ -7,22 +7,33 @@
 #include <nlohmann/json.hpp>
 
 #include "degree_table.h"
+#include "rules.h"
+#include "terminal_text.h"
 
 namespace portcalc::cli {
 namespace {
 
 constexpr long kMaxTableRows = 1'000'000;
 
-plan::Engine EngineFrom(const std::string& stroke, const std::string& rod, calc::DecimalSeparator separator)
+plan::Engine EngineFrom(const std::string& stroke, const std::string& rod, const std::optional<std::string>& deck,
+                        calc::DecimalSeparator separator)
 {
     plan::Engine e;
     e.stroke = NumberArgument("--stroke", stroke, separator);
     e.rod = NumberArgument("--rod", rod, separator);
-    if (!(e.stroke > 0)) {
-        throw BadValue("--stroke: must be greater than 0");
+    if (deck) {
+        e.deck = NumberArgument("--deck", *deck, separator);
     }
-    if (!(e.rod > e.stroke / 2)) {
-        throw BadValue("--rod: must be longer than the crank radius (half the stroke)");
+    // The plan's rules, said of the options that carry the values.
+    if (const auto problem = plan::CheckEngine(e, true)) {
+        const std::string option = problem->key == "stroke_mm" ? "--stroke" : problem->key == "rod_mm" ? "--rod" : "--deck";
+        std::string message = problem->message;
+        for (const auto& [field, name] : {std::pair{"stroke_mm", "--stroke"}, std::pair{"rod_mm", "--rod"}}) {
+            if (const auto at = message.find(field); at != std::string::npos) {
+                message.replace(at, std::string_view(field).size(), name);
+            }
+        }
+        throw BadValue(option + ": " + message);
     }
     return e;
 }
@@ -32,10 +43,7 @@ plan::Engine EngineFrom(const std::string& stroke, const std::string& rod, calc:
 ExitStatus RunTable(const TableArguments& a, CommandContext& context)
 {
     const calc::DecimalSeparator sep = context.separator;
-    plan::Engine engine = EngineFrom(a.stroke, a.rod, sep);
-    if (a.deck) {
-        engine.deck = NumberArgument("--deck", *a.deck, sep);
-    }
+    const plan::Engine engine = EngineFrom(a.stroke, a.rod, a.deck, sep);
     const double from = NumberArgument("--from", a.from, sep);
     const double to = NumberArgument("--to", a.to, sep);
     const double step = NumberArgument("--step", a.step, sep);
@@ -52,36 +60,34 @@ ExitStatus RunTable(const TableArguments& a, CommandContext& context)
     std::ostream& out = context.out;
     switch (ParseFormat(a.format)) {
     case Format::Json: {
-        nlohmann::ordered_json json = nlohmann::ordered_json::array();
+        JsonArrayWriter json(out);
         for (const plan::DegreeRow& r : rows) {
-            json.push_back({{"crank_deg", r.crankDeg},
-                            {"below_tdc_mm", r.belowTdcMm},
-                            {"below_reference_mm", r.belowReferenceMm},
-                            {"port_timing_deg", r.portTimingDeg}});
+            json.Element(nlohmann::ordered_json{{"crank_deg", r.crankDeg},
+                                                {"below_tdc_mm", r.belowTdcMm},
+                                                {"below_reference_mm", r.belowReferenceMm},
+                                                {"port_timing_deg", r.portTimingDeg}}
+                             .dump(1));
         }
-        out << json.dump(1) << '\n';
+        json.Finish();
         break;
     }
     case Format::Csv: {
         const char fs = CsvFieldSeparator(sep);
-        std::string text = CsvLine({"crank_deg", "below_tdc_mm", "below_reference_mm", "port_timing_deg"}, fs);
+        out << CsvLine({"crank_deg", "below_tdc_mm", "below_reference_mm", "port_timing_deg"}, fs);
         for (const plan::DegreeRow& r : rows) {
-            text += CsvLine({FullPrecision(r.crankDeg, sep), FullPrecision(r.belowTdcMm, sep),
-                             FullPrecision(r.belowReferenceMm, sep), FullPrecision(r.portTimingDeg, sep)},
-                            fs);
+            out << CsvLine({FullPrecision(r.crankDeg, sep), FullPrecision(r.belowTdcMm, sep),
+                            FullPrecision(r.belowReferenceMm, sep), FullPrecision(r.portTimingDeg, sep)},
+                           fs);
         }
-        out << text;
         break;
     }
     case Format::Text: {
-        std::vector<std::vector<std::string>> table;
-        table.reserve(rows.size() + 1);
-        table.push_back({"Crank °", "Below TDC mm", "Below reference mm", "Port timing °"});
+        TextTable table(out, {"Crank °", "Below TDC mm", "Below reference mm", "Port timing °"}, 0);
         for (const plan::DegreeRow& r : rows) {
-            table.push_back({Fixed(r.crankDeg, 2, sep), Fixed(r.belowTdcMm, 4, sep), Fixed(r.belowReferenceMm, 4, sep),
-                             Fixed(r.portTimingDeg, 2, sep)});
+            table.Row({Fixed(r.crankDeg, 2, sep), Fixed(r.belowTdcMm, 4, sep), Fixed(r.belowReferenceMm, 4, sep),
+                       Fixed(r.portTimingDeg, 2, sep)});
         }
-        WriteTextTable(out, table, 0);
+        table.Finish();
         break;
     }
     }
@@ -91,7 +97,7 @@ ExitStatus RunTable(const TableArguments& a, CommandContext& context)
 ExitStatus RunIgnition(const IgnitionArguments& a, CommandContext& context)
 {
     const calc::DecimalSeparator sep = context.separator;
-    const plan::Engine engine = EngineFrom(a.stroke, a.rod, sep);
+    const plan::Engine engine = EngineFrom(a.stroke, a.rod, std::nullopt, sep);
     double degrees = 0;
     double mm = 0;
     if (a.degrees) {

@@ -15,4 +15,12 @@ namespace portcalc::cli {
 // nor reverse the words around it. Everything else passes unchanged.
 std::string TerminalSafe(std::string_view text);
 
+// Characters that reorder the text around them (U+202E and its kin).
+bool IsBidiControl(char32_t c);
+
+// JSON text as nlohmann writes it, with what it leaves raw inside strings
+// and a terminal would obey (DEL, C1 controls, bidirectional controls)
+// written as \uXXXX escapes: the same JSON to a parser.
+std::string JsonTerminalSafe(std::string json);
+
 }  // namespace portcalc::cli

@@ -20,7 +20,10 @@ double PistonDrop(const Engine& engine, double crankDeg)
     const double L = engine.rod;
     const double theta = crankDeg * kRadiansPerDegree;
     const double s = r * std::sin(theta);
-    return r + L - r * std::cos(theta) - std::sqrt(L * L - s * s);
+    const double half = std::sin(theta / 2);
+    // r·(1 − cos θ) = 2r·sin²(θ/2) and L − √(L² − s²) = s² / (L + √(L² − s²)):
+    // the plain differences lose every digit of a small drop, or of a long rod.
+    return 2 * r * half * half + s * s / (L + std::sqrt(L * L - s * s));
 }
 
 double CrankAngleAtDrop(const Engine& engine, double drop)
@@ -28,9 +31,9 @@ double CrankAngleAtDrop(const Engine& engine, double drop)
     const double r = engine.stroke / 2;
     const double L = engine.rod;
     // y: from the crank centre to the gudgeon pin; L² = r² + y² − 2·r·y·cos θ.
-    const double y = r + L - drop;
-    // y² − L² as (y − L)(y + L) keeps its digits where y is close to L.
-    const double cosine = (r * r + (y - L) * (y + L)) / (2 * r * y);
+    // y² − L² as d·(d + 2L), d = y − L, keeps its digits where y is close to L.
+    const double d = r - drop;
+    const double cosine = (r * r + d * (d + 2 * L)) / (2 * r * (L + d));
     return std::acos(std::clamp(cosine, -1.0, 1.0)) / kRadiansPerDegree;
 }
 

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <boost/math/quadrature/gauss_kronrod.hpp>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
+
+#include "number_format.h"
+#include "rules.h"
 
 namespace portcalc::plan {
 namespace {
@@ -28,6 +33,67 @@ double Integrate(const F& f, double a, double b)
 {
     using Rule = boost::math::quadrature::gauss_kronrod<double, 31>;
     return Rule::integrate(f, a, b, kMaxDepth, kRelativeTolerance);
+}
+
+void CheckQuestions(const Plan& plan, const PlanQuestions& questions)
+{
+    using Question = QuestionError::Question;
+    if (questions.rpm) {
+        if (const auto problem = ProblemWithRpm(*questions.rpm)) {
+            throw QuestionError(Question::Rpm, *problem);
+        }
+    }
+    for (const auto& [name, timing] : questions.wantedTimings) {
+        if (std::none_of(plan.ports.begin(), plan.ports.end(), [&](const Port& p) { return p.name == name; })) {
+            throw QuestionError(Question::WantedTiming, "no port is named " + Quoted(name));
+        }
+        if (!(timing > 0 && timing < 360)) {
+            throw QuestionError(Question::WantedTiming, Quoted(name) + ": the timing must be between 0 and 360 degrees");
+        }
+    }
+    if (questions.gasket) {
+        const double g = *questions.gasket;
+        if (!std::isfinite(g)) {
+            throw QuestionError(Question::Gasket, "must be a finite number of mm");
+        }
+        // The edges stay in the cylinder; the crown's TDC and BDC move down by g.
+        const std::string change = "with the base gasket " + Fixed(std::fabs(g), 3, U'.') + " mm " +
+                                   (g >= 0 ? "thicker" : "thinner") + ", ";
+        for (const Port& port : plan.ports) {
+            const double drop = EdgeOf(plan.engine, port) - plan.engine.deck - g;
+            if (!(drop > 0)) {
+                throw QuestionError(Question::Gasket, change + Quoted(port.name) +
+                                                          " would never close: its upper edge would be above the "
+                                                          "crown at TDC");
+            }
+            if (!(drop < plan.engine.stroke)) {
+                throw QuestionError(Question::Gasket, change + Quoted(port.name) +
+                                                          " would never open: its upper edge would be below the "
+                                                          "crown at BDC");
+            }
+        }
+    }
+}
+
+void CheckFinite(const std::string& where, std::initializer_list<double> values)
+{
+    if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) {
+        throw FigureError(where + ": the figures are not finite numbers; check the engine and the port");
+    }
+}
+
+void CheckFinite(const PlanFigures& f)
+{
+    CheckFinite("engine", {f.sweptVolumeCm3, f.exhaustStaSPerM, f.transferStaSPerM, f.deckWithGasketMm.value_or(0)});
+    for (std::size_t i = 0; i < f.ports.size(); ++i) {
+        const PortFigures& p = f.ports[i];
+        CheckFinite("ports[" + std::to_string(i) + "]",
+                    {p.timingDeg, p.edgeMm, p.opensDeg, p.closesDeg, p.openTimeMs, p.angleAreaMm2Deg, p.timeAreaMm2S,
+                     p.staSPerM, p.timingWithGasketDeg.value_or(0), p.fileMm.value_or(0), p.gasketMm.value_or(0)});
+    }
+    if (f.blowdown) {
+        CheckFinite("blowdown", {f.blowdown->deg, f.blowdown->ms, f.blowdown->angleAreaMm2Deg, f.blowdown->staSPerM});
+    }
 }
 
 }  // namespace
@@ -141,15 +207,10 @@ double GasketForTiming(const Engine& engine, const Port& port, double wantedTimi
 
 PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
 {
+    CheckQuestions(plan, questions);
     Engine engine = plan.engine;
     if (questions.rpm) {
         engine.rpm = *questions.rpm;
-    }
-    for (const auto& wanted : questions.wantedTimings) {
-        const std::string& name = wanted.first;
-        if (std::none_of(plan.ports.begin(), plan.ports.end(), [&](const Port& p) { return p.name == name; })) {
-            throw std::invalid_argument("no port is named '" + name + "'");
-        }
     }
     const double swept = SweptVolume(engine);
     const double secondsPerDegree = SecondsPerDegree(engine);
@@ -210,6 +271,7 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
     if (questions.gasket) {
         figures.deckWithGasketMm = engine.deck + *questions.gasket;
     }
+    CheckFinite(figures);
     return figures;
 }
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,23 @@ struct PlanFigures {
     std::optional<double> deckWithGasketMm;
 };
 
-// Throws std::invalid_argument when a wanted timing names no port of the plan.
+// A question the plan cannot answer: a wanted timing for no port of the
+// plan, a speed or a gasket change beyond what makes sense for it.
+class QuestionError : public std::invalid_argument {
+public:
+    enum class Question { Rpm, Gasket, WantedTiming };
+    QuestionError(Question which, const std::string& what) : std::invalid_argument(what), question(which) {}
+    Question question;
+};
+
+// Figures that came out infinite or not a number, naming where
+// ("ports[2]: ..."): refused rather than printed.
+class FigureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// For a plan that CheckPlan passes. Throws QuestionError or FigureError.
 PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions = {});
 
 // The upper edge of a port in mm below the reference.

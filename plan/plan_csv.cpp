@@ -65,6 +65,148 @@ std::string PlanCsv(const PlanFigures& f, calc::DecimalSeparator separator,
 
 char CsvFieldSeparator(calc::DecimalSeparator decimal) { return decimal == U',' ? ';' : ','; }
 
+namespace {
+
+bool IsFormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// -12.5, +3,25, 1.5E-07: a number a spreadsheet reads as a number whatever
+// the decimal separator (any one character that is no operator).
+bool IsPlainNumber(std::string_view cell)
+{
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < cell.size() && IsDigit(cell[i])) {
+            ++i;
+        }
+        return i > start;
+    };
+    if (i < cell.size() && (cell[i] == '-' || cell[i] == '+')) {
+        ++i;
+    }
+    if (!digits()) {
+        return false;
+    }
+    if (i < cell.size() && cell[i] != 'E' && cell[i] != 'e') {
+        // The separator: '.', ',' or one character beyond ASCII.
+        const auto c = static_cast<unsigned char>(cell[i]);
+        if (c == '.' || c == ',') {
+            ++i;
+        } else if (c >= 0xC0) {
+            ++i;
+            while (i < cell.size() && (static_cast<unsigned char>(cell[i]) & 0xC0) == 0x80) {
+                ++i;
+            }
+        } else {
+            return false;
+        }
+        if (!digits()) {
+            return false;
+        }
+    }
+    if (i < cell.size() && (cell[i] == 'E' || cell[i] == 'e')) {
+        ++i;
+        if (i < cell.size() && (cell[i] == '-' || cell[i] == '+')) {
+            ++i;
+        }
+        if (!digits()) {
+            return false;
+        }
+    }
+    return i == cell.size();
+}
+
+// A formula, also behind quotes that a neutralised cell already had, so
+// that reading back takes away exactly the one ' that was added.
+bool NeedsNeutralising(std::string_view cell)
+{
+    const std::size_t first = cell.find_first_not_of('\'');
+    return first != std::string_view::npos && IsFormulaStart(cell[first]) && !IsPlainNumber(cell);
+}
+
+// The reading of one record, shared by CsvCells and CsvReader.
+class RecordBuilder {
+public:
+    RecordBuilder(char separator, std::size_t maxBytes, std::vector<std::string>& cells)
+        : separator_(separator), maxBytes_(maxBytes), cells_(cells)
+    {
+        cells_.assign(1, std::string());
+    }
+
+    // Takes one character; false when it ends the record (an unquoted line
+    // break, which `Next` reads on with).
+    bool Take(char c)
+    {
+        if (quoted_) {
+            if (quoteSeen_) {
+                quoteSeen_ = false;
+                if (c == '"') {
+                    Append('"');
+                    return true;
+                }
+                quoted_ = false;  // the closing quote; c is read below
+            } else {
+                if (c == '"') {
+                    quoteSeen_ = true;
+                } else {
+                    Append(c);
+                }
+                return true;
+            }
+        }
+        if (c == '\n' || c == '\r') {
+            return false;
+        }
+        if (c == separator_) {
+            Finish();
+            cells_.emplace_back();
+            cellStarted_ = false;
+        } else if (c == '"' && !cellStarted_) {
+            quoted_ = true;
+            cellStarted_ = true;
+        } else {
+            Append(c);
+        }
+        return true;
+    }
+
+    void Literal(char c) { Append(c); }
+
+    void Finish()
+    {
+        std::string& cell = cells_.back();
+        if (!cell.empty() && cell.front() == '\'' && NeedsNeutralising(std::string_view(cell).substr(1))) {
+            cell.erase(0, 1);
+        }
+    }
+
+    bool TooLong() const { return tooLong_; }
+
+private:
+    void Append(char c)
+    {
+        cellStarted_ = true;
+        if (++bytes_ > maxBytes_) {
+            tooLong_ = true;
+            return;
+        }
+        cells_.back().push_back(c);
+    }
+
+    char separator_;
+    std::size_t maxBytes_;
+    std::vector<std::string>& cells_;
+    std::size_t bytes_ = 0;
+    bool quoted_ = false;
+    bool quoteSeen_ = false;
+    bool cellStarted_ = false;
+    bool tooLong_ = false;
+};
+
+}  // namespace
+
 std::string CsvLine(const std::vector<std::string>& cells, char fieldSeparator)
 {
     std::string line;
@@ -72,14 +214,20 @@ std::string CsvLine(const std::vector<std::string>& cells, char fieldSeparator)
         if (i > 0) {
             line.push_back(fieldSeparator);
         }
-        const std::string& cell = cells[i];
+        const std::string_view cell = cells[i];
+        const bool neutralise = NeedsNeutralising(cell);
         const char needsQuotes[] = {'"', '\r', '\n', fieldSeparator};
-        if (std::string_view(cell).find_first_of(std::string_view(needsQuotes, sizeof needsQuotes)) ==
-            std::string_view::npos) {
+        if (cell.find_first_of(std::string_view(needsQuotes, sizeof needsQuotes)) == std::string_view::npos) {
+            if (neutralise) {
+                line.push_back('\'');
+            }
             line += cell;
             continue;
         }
         line.push_back('"');
+        if (neutralise) {
+            line.push_back('\'');
+        }
         for (char c : cell) {
             if (c == '"') {
                 line.push_back('"');
@@ -92,39 +240,53 @@ std::string CsvLine(const std::vector<std::string>& cells, char fieldSeparator)
     return line;
 }
 
-std::vector<std::string> CsvCells(std::string_view line, char fieldSeparator)
+std::vector<std::string> CsvCells(std::string_view record, char fieldSeparator)
 {
-    if (line.find('"') == std::string_view::npos) {
-        std::vector<std::string> cells;
-        std::size_t start = 0;
-        for (std::size_t end; (end = line.find(fieldSeparator, start)) != std::string_view::npos; start = end + 1) {
-            cells.emplace_back(line.substr(start, end - start));
-        }
-        cells.emplace_back(line.substr(start));
-        return cells;
-    }
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cells.back().push_back('"');
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cells.back().push_back(c);
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == fieldSeparator) {
-            cells.emplace_back();
-        } else {
-            cells.back().push_back(c);
+    std::vector<std::string> cells;
+    RecordBuilder builder(fieldSeparator, record.size(), cells);
+    for (char c : record) {
+        if (!builder.Take(c)) {
+            // A line break outside quotes within one record: kept as text.
+            builder.Literal(c);
         }
     }
+    builder.Finish();
     return cells;
+}
+
+CsvReader::CsvReader(std::istream& in, char fieldSeparator, std::size_t maxRecordBytes)
+    : in_(*in.rdbuf()), separator_(fieldSeparator), maxBytes_(maxRecordBytes)
+{
+}
+
+bool CsvReader::Next(Record& record)
+{
+    using Traits = std::streambuf::traits_type;
+    if (Traits::eq_int_type(in_.sgetc(), Traits::eof())) {
+        return false;
+    }
+    RecordBuilder builder(separator_, maxBytes_, record.cells);
+    std::size_t taken = 0;
+    for (;;) {
+        const auto next = in_.sbumpc();
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            break;
+        }
+        const char c = Traits::to_char_type(next);
+        if (builder.Take(c)) {
+            ++taken;
+            continue;
+        }
+        // CR LF is one line end.
+        if (c == '\r' && Traits::eq_int_type(in_.sgetc(), Traits::to_int_type('\n'))) {
+            in_.sbumpc();
+        }
+        break;
+    }
+    builder.Finish();
+    record.blank = taken == 0;
+    record.tooLong = builder.TooLong();
+    return true;
 }
 
 }  // namespace portcalc::plan

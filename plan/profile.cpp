@@ -4,18 +4,11 @@
 #include "profile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
+
+#include "file_io.h"
+#include "json_reader.h"
 
 namespace portcalc::plan {
 namespace {
@@ -23,6 +16,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kMaxProfileBytes = 16 * 1024 * 1024;
+constexpr std::size_t kLongestSuggestedKey = 40;
 
 const std::vector<std::string> kTopFields = {"format", "version", "name", "engine", "ports"};
 const std::vector<std::string> kEngineFields = {"bore_mm", "stroke_mm", "rod_mm", "deck_mm", "rpm"};
@@ -101,7 +95,10 @@ public:
         return value.get<std::string>();
     }
 
-    std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+    std::string Path(const std::string& key) const
+    {
+        return path_.empty() ? ShownKey(key) : path_ + "." + ShownKey(key);
+    }
 
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const
     {
@@ -111,6 +108,10 @@ public:
 private:
     static std::string Suggestion(const std::string& key, const std::vector<std::string>& known)
     {
+        // A long key is no typing slip, and comparing it would take long.
+        if (key.size() > kLongestSuggestedKey) {
+            return {};
+        }
         const auto nearest = std::min_element(known.begin(), known.end(), [&](const auto& a, const auto& b) {
             return EditDistance(key, a) < EditDistance(key, b);
         });
@@ -125,21 +126,20 @@ private:
     const std::string& file_;
 };
 
+// The reader checks what JSON can get wrong (types, names, what must be
+// given); CheckPlan then checks the values, for files and edits alike.
 Engine ReadEngine(const Fields& f)
 {
     Engine e;
-    e.bore = f.Positive("bore_mm");
-    e.stroke = f.Positive("stroke_mm");
-    e.rod = f.Positive("rod_mm");
+    e.bore = f.Number("bore_mm");
+    e.stroke = f.Number("stroke_mm");
+    e.rod = f.Number("rod_mm");
     e.deck = f.Number("deck_mm");
-    e.rpm = f.Positive("rpm");
-    if (!(e.rod > e.stroke / 2)) {
-        f.Fail(f.Path("rod_mm"), "must be longer than the crank radius (half the stroke)");
-    }
+    e.rpm = f.Number("rpm");
     return e;
 }
 
-Port ReadPort(const Fields& f, const Engine& engine)
+Port ReadPort(const Fields& f)
 {
     Port p;
     p.name = f.Text("name");
@@ -156,69 +156,37 @@ Port ReadPort(const Fields& f, const Engine& engine)
     }
     if (f.Has("timing_deg")) {
         p.edge = {UpperEdge::Given::Timing, f.Number("timing_deg")};
-        if (!(p.edge.value > 0 && p.edge.value < 360)) {
-            f.Fail(f.Path("timing_deg"), "must be between 0 and 360 degrees");
-        }
     } else {
         p.edge = {UpperEdge::Given::Height, f.Number("edge_mm")};
-        if (!(p.edge.value > engine.deck)) {
-            f.Fail(f.Path("edge_mm"), "must be below the crown's TDC position (deck_mm)");
-        }
-        if (!(p.edge.value < engine.deck + engine.stroke)) {
-            f.Fail(f.Path("edge_mm"), "must be above the crown's BDC position (deck_mm + stroke_mm)");
-        }
     }
-    p.width = f.Positive("width_mm");
+    p.width = f.Number("width_mm");
     if (f.Has("corner_radius_mm")) {
         p.cornerRadius = f.Number("corner_radius_mm");
-        if (!(p.cornerRadius >= 0)) {
-            f.Fail(f.Path("corner_radius_mm"), "must be 0 or more");
-        }
-        if (p.cornerRadius > p.width / 2) {
-            f.Fail(f.Path("corner_radius_mm"), "must be at most half of width_mm");
-        }
     }
     if (f.Has("count")) {
         const Json& count = f.Required("count");
-        if (!count.is_number_integer() || count.get<long long>() < 1 || count.get<long long>() > 1000) {
-            f.Fail(f.Path("count"), "must be a whole number from 1 to 1000");
+        // Unsigned first: a huge count must not wrap round to a small one.
+        if (!count.is_number_unsigned() || count.get<std::uint64_t>() < 1 ||
+            count.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxCount)) {
+            f.Fail(f.Path("count"), "must be a whole number from 1 to " + std::to_string(kMaxCount));
         }
-        p.count = count.get<int>();
+        p.count = static_cast<int>(count.get<std::uint64_t>());
     }
     if (f.Has("bottom_mm")) {
         p.bottom = f.Number("bottom_mm");
-        if (!(*p.bottom > EdgeOf(engine, p))) {
-            f.Fail(f.Path("bottom_mm"), "must be below the upper edge");
-        }
     }
     return p;
-}
-
-// "FILE:LINE:COLUMN: what" for JSON that does not parse.
-[[noreturn]] void FailSyntax(std::string_view text, const Json::parse_error& e, const std::string& file)
-{
-    const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-    const std::size_t lineStart = text.rfind('\n', end == 0 ? std::string_view::npos : end - 1);
-    const std::size_t column = end - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    std::string what = e.what();
-    // nlohmann's own text: "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..."
-    if (const auto colon = what.find(": ", what.find("column")); colon != std::string::npos) {
-        what = what.substr(colon + 2);
-    }
-    throw ProfileError(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what);
 }
 
 }  // namespace
 
 Plan ParseProfile(std::string_view text, const std::string& fileName)
 {
-    Json json;
-    try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        FailSyntax(text, e, fileName);
+    // A text of a byte-order mark is what some editors save; it is no content.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3);
     }
+    const Json json = ReadJson(text, fileName, kMaxPorts);
     const Fields top(json, "", kTopFields, fileName);
     if (top.Text("format") != "portcalc-plan") {
         top.Fail("format", "must be \"portcalc-plan\"");
@@ -227,12 +195,12 @@ Plan ParseProfile(std::string_view text, const std::string& fileName)
     if (!version.is_number_integer()) {
         top.Fail("version", "must be a whole number");
     }
-    if (version.get<long long>() > kProfileVersion) {
+    if (!version.is_number_unsigned() || version.get<std::uint64_t>() < 1) {
+        top.Fail("version", "must be 1 or more");
+    }
+    if (version.get<std::uint64_t>() > static_cast<std::uint64_t>(kProfileVersion)) {
         top.Fail("version", "is " + version.dump() + ", newer than this portcalc reads (" +
                                 std::to_string(kProfileVersion) + "); update portcalc");
-    }
-    if (version.get<long long>() < 1) {
-        top.Fail("version", "must be 1 or more");
     }
     Plan plan;
     if (top.Has("name")) {
@@ -243,49 +211,22 @@ Plan ParseProfile(std::string_view text, const std::string& fileName)
     if (!ports.is_array()) {
         top.Fail("ports", "must be a list");
     }
-    if (ports.empty()) {
-        top.Fail("ports", "must hold at least one port");
-    }
+    plan.ports.reserve(ports.size());
     for (std::size_t i = 0; i < ports.size(); ++i) {
-        const std::string path = "ports[" + std::to_string(i) + "]";
-        Port port = ReadPort(Fields(ports[i], path, kPortFields, fileName), plan.engine);
-        for (std::size_t k = 0; k < plan.ports.size(); ++k) {
-            if (plan.ports[k].name == port.name) {
-                top.Fail(path + ".name", "'" + port.name + "' is already the name of ports[" + std::to_string(k) + "]");
-            }
-        }
-        plan.ports.push_back(std::move(port));
+        plan.ports.push_back(ReadPort(Fields(ports[i], "ports[" + std::to_string(i) + "]", kPortFields, fileName)));
+    }
+    if (const auto problem = CheckPlan(plan)) {
+        top.Fail("", problem->Text());
     }
     return plan;
 }
 
-Plan ReadProfile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw ProfileError(path + ": cannot be read: " + std::strerror(errno));
-    }
-    std::string text;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxProfileBytes) {
-            throw ProfileError(path + ": is too large to be a profile");
-        }
-    }
-    if (in.bad()) {
-        throw ProfileError(path + ": cannot be read: " + std::strerror(errno));
-    }
-    return ParseProfile(text, path);
-}
+Plan ReadProfile(const std::string& path) { return ParseProfile(ReadRegularFile(path, kMaxProfileBytes), path); }
 
 std::optional<std::string> ProblemWith(const Plan& plan)
 {
-    try {
-        ParseProfile(ProfileText(plan), "");
-    } catch (const ProfileError& e) {
-        // The message names no file: ": ports[2].width_mm: ..." less the ": ".
-        return std::string(e.what()).substr(2);
+    if (const auto problem = CheckPlan(plan)) {
+        return problem->Text();
     }
     return std::nullopt;
 }
@@ -320,60 +261,6 @@ std::string ProfileText(const Plan& plan)
     return json.dump(2) + "\n";
 }
 
-void SaveProfile(const Plan& plan, const std::string& path)
-{
-    const std::string text = ProfileText(plan);
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folder + "/." + base + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        throw ProfileError(path + ": cannot be written: " + std::strerror(errno));
-    }
-    auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw ProfileError(path + ": cannot be written: " + std::strerror(error));
-    };
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    // mkstemp makes the file private; keep the mode of the profile it
-    // replaces, or give a new one the mode any new file would get.
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
-        ::fchmod(fd, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    if (::fsync(fd) != 0) {
-        fail(errno);
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw ProfileError(path + ": cannot be written: " + std::strerror(error));
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw ProfileError(path + ": cannot be written: " + std::strerror(error));
-    }
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
+void SaveProfile(const Plan& plan, const std::string& path) { WriteFileAtomically(path, ProfileText(plan)); }
 
 }  // namespace portcalc::plan

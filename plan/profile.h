@@ -4,11 +4,12 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "plan.h"
+#include "profile_error.h"
+#include "rules.h"
 
 // Profile files: one cylinder's plan as JSON, UTF-8, suffix .portplan.json.
 //
@@ -25,21 +26,12 @@ namespace portcalc::plan {
 inline constexpr int kProfileVersion = 1;
 inline constexpr std::string_view kProfileSuffix = ".portplan.json";
 
-// What is wrong with a profile, in one line that names the file and the line
-// and column (bad JSON) or the field ("ports[2].width_mm: must be greater
-// than 0").
-class ProfileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Reads and checks a whole profile; nothing of a bad one is returned.
 Plan ParseProfile(std::string_view text, const std::string& fileName);
 Plan ReadProfile(const std::string& path);
 
 // What a profile with this plan would be refused for ("ports[2].width_mm:
-// must be greater than 0"), checked by the same rules as a file; nothing
-// when the plan is sound. Editors check every change with it.
+// must be greater than 0"): CheckPlan's first problem as text.
 std::optional<std::string> ProblemWith(const Plan& plan);
 
 // The profile as JSON text, fields in the order above.

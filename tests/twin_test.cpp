@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "exit_status.h"
@@ -183,15 +186,36 @@ TEST(TwinOutput, LostOutputIsAFailureSaidOnStderr)
 
 #if !defined(__SANITIZE_ADDRESS__)  // the address sanitizer's allocator does not live within such a limit
 // Running out of memory is one clear line and its own status, not an abort:
-// batch reads a 300 MB line with 64 MB of data segment allowed (ulimit -d).
+// a 16 MB profile, with 8 MB of data segment allowed (ulimit -d).
 TEST(TwinOutput, RunningOutOfMemoryIsOneClearLine)
+{
+    const std::string file = std::filesystem::temp_directory_path() / ("portcalc-huge-" + std::to_string(::getpid()) + ".json");
+    {
+        std::ofstream out(file);
+        out << "{\"format\": \"portcalc-plan\", \"name\": [0";
+        for (int i = 0; i < 8'000'000; ++i) {
+            out << ",0";
+        }
+        out << "]}";
+    }
+    const ProcessResult r =
+        RunProcess(PORTCALC_CLI, {"plan", file}, {}, {.dataSegmentLimit = 8UL * 1024 * 1024});
+    std::filesystem::remove(file);
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::OutOfMemory)) << r.err.substr(0, 200);
+    EXPECT_EQ(r.err, "portcalc-cli: out of memory\n");
+    EXPECT_EQ(r.out, "");
+}
+
+// batch reads record by record: a 300 MB line within that same limit is
+// cut, and refused as a header with a short quote of it.
+TEST(TwinOutput, AnEndlessLineIsCutNotHeldInMemory)
 {
     const ProcessResult r = RunProcess(
         "/bin/sh", {"-c", "head -c 300000000 /dev/zero | tr '\\0' 5 | \"$0\" batch", PORTCALC_CLI}, {},
         {.dataSegmentLimit = 64UL * 1024 * 1024});
-    EXPECT_EQ(r.exitCode, Code(ExitStatus::OutOfMemory)) << r.err.substr(0, 200);
-    EXPECT_EQ(r.err, "portcalc-cli: out of memory\n");
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::Error)) << r.err.substr(0, 200);
+    EXPECT_EQ(r.err, "portcalc-cli: batch: the first line must be the header 'stroke,rod,timing,squish,english' or "
+                     "'stroke,rod,edge,squish,english', not '" + std::string(60, '5') + "…'\n");
 }
 #endif
 

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "plan.h"
+
+// What makes a plan one the core can answer with finite, believable figures.
+// A profile file and every edit in the window are held to these same rules.
+
+namespace portcalc::plan {
+
+// Believable bounds: from a model engine's 6 mm bore to a ship's 3 m stroke,
+// with room on both sides. Beyond them the figures lose their digits or
+// overflow.
+inline constexpr double kMinLengthMm = 1.0;
+inline constexpr double kMaxLengthMm = 5000.0;
+inline constexpr double kMaxRodPerStroke = 1000.0;
+inline constexpr double kMinRpm = 1.0;
+inline constexpr double kMaxRpm = 100000.0;
+inline constexpr int kMaxCount = 1000;
+// A cylinder has a few dozen ports at most; names are labels, not documents.
+inline constexpr std::size_t kMaxPorts = 200;
+inline constexpr std::size_t kMaxNameCharacters = 100;
+
+// The first rule a plan breaks, with the field it is about as a profile
+// names it: `port` is the index into Plan::ports (none: an engine or plan
+// field), `key` the field ("width_mm"). A duplicate name also names the
+// port that already has it.
+struct PlanProblem {
+    std::optional<std::size_t> port;
+    std::string key;
+    std::string message;
+    std::optional<std::size_t> otherPort;
+
+    // "ports[2].width_mm", "engine.rpm", "name".
+    std::string Path() const;
+    // "ports[2].width_mm: must be greater than 0"
+    std::string Text() const;
+};
+
+std::optional<PlanProblem> CheckPlan(const Plan& plan);
+
+// The engine alone, as the degree and ignition tables need it: only the
+// crank train (stroke and rod) when `crankOnly`.
+std::optional<PlanProblem> CheckEngine(const Engine& engine, bool crankOnly = false);
+
+// The speed asked for in place of the plan's.
+std::optional<std::string> ProblemWithRpm(double rpm);
+
+// "'first sixty characters…'": how a message quotes what the user gave,
+// so a pasted document cannot flood it.
+std::string Quoted(const std::string& text);
+
+}  // namespace portcalc::plan
