@@ -27,11 +27,9 @@ plan::Engine EngineFrom(const std::string& stroke, const std::string& rod, const
     // The plan's rules, said of the options that carry the values.
     if (const auto problem = plan::CheckEngine(e, true)) {
         const std::string option = problem->key == "stroke_mm" ? "--stroke" : problem->key == "rod_mm" ? "--rod" : "--deck";
-        std::string message = problem->message;
-        for (const auto& [field, name] : {std::pair{"stroke_mm", "--stroke"}, std::pair{"rod_mm", "--rod"}}) {
-            if (const auto at = message.find(field); at != std::string::npos) {
-                message.replace(at, std::string_view(field).size(), name);
-            }
+        std::string message = problem->Message();
+        if (const auto at = message.find("stroke_mm"); at != std::string::npos) {
+            message.replace(at, 9, "--stroke");
         }
         throw BadValue(option + ": " + message);
     }

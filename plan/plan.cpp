@@ -40,21 +40,23 @@ void CheckQuestions(const Plan& plan, const PlanQuestions& questions)
     using Question = QuestionError::Question;
     if (questions.rpm) {
         if (const auto problem = ProblemWithRpm(*questions.rpm)) {
-            throw QuestionError(Question::Rpm, *problem);
+            throw QuestionError(Question::Rpm, QuestionError::Reason::Range, {}, problem->Message());
         }
     }
     for (const auto& [name, timing] : questions.wantedTimings) {
         if (std::none_of(plan.ports.begin(), plan.ports.end(), [&](const Port& p) { return p.name == name; })) {
-            throw QuestionError(Question::WantedTiming, "no port is named " + Quoted(name));
+            throw QuestionError(Question::WantedTiming, QuestionError::Reason::NoSuchPort, name,
+                                "no port is named " + Quoted(name));
         }
         if (!(timing > 0 && timing < 360)) {
-            throw QuestionError(Question::WantedTiming, Quoted(name) + ": the timing must be between 0 and 360 degrees");
+            throw QuestionError(Question::WantedTiming, QuestionError::Reason::Range, name,
+                                Quoted(name) + ": the timing must be between 0 and 360 degrees");
         }
     }
     if (questions.gasket) {
         const double g = *questions.gasket;
         if (!std::isfinite(g)) {
-            throw QuestionError(Question::Gasket, "must be a finite number of mm");
+            throw QuestionError(Question::Gasket, QuestionError::Reason::Range, {}, "must be a finite number of mm");
         }
         // The edges stay in the cylinder; the crown's TDC and BDC move down by g.
         const std::string change = "with the base gasket " + Fixed(std::fabs(g), 3, U'.') + " mm " +
@@ -62,12 +64,14 @@ void CheckQuestions(const Plan& plan, const PlanQuestions& questions)
         for (const Port& port : plan.ports) {
             const double drop = EdgeOf(plan.engine, port) - plan.engine.deck - g;
             if (!(drop > 0)) {
-                throw QuestionError(Question::Gasket, change + Quoted(port.name) +
+                throw QuestionError(Question::Gasket, QuestionError::Reason::NeverCloses, port.name,
+                                    change + Quoted(port.name) +
                                                           " would never close: its upper edge would be above the "
                                                           "crown at TDC");
             }
             if (!(drop < plan.engine.stroke)) {
-                throw QuestionError(Question::Gasket, change + Quoted(port.name) +
+                throw QuestionError(Question::Gasket, QuestionError::Reason::NeverOpens, port.name,
+                                    change + Quoted(port.name) +
                                                           " would never open: its upper edge would be below the "
                                                           "crown at BDC");
             }

@@ -91,8 +91,19 @@ struct PlanFigures {
 class QuestionError : public std::invalid_argument {
 public:
     enum class Question { Rpm, Gasket, WantedTiming };
-    QuestionError(Question which, const std::string& what) : std::invalid_argument(what), question(which) {}
+    enum class Reason {
+        NoSuchPort,   // a wanted timing for a port the plan does not have
+        Range,        // the value is beyond its bounds
+        NeverCloses,  // the gasket change puts `port`'s edge above the crown at TDC
+        NeverOpens,   // or below it at BDC
+    };
+    QuestionError(Question which, Reason why, std::string portName, const std::string& what)
+        : std::invalid_argument(what), question(which), reason(why), port(std::move(portName))
+    {
+    }
     Question question;
+    Reason reason;
+    std::string port;
 };
 
 // Figures that came out infinite or not a number, naming where

@@ -14,17 +14,6 @@ namespace {
 
 constexpr std::size_t kQuotedCharacters = 60;
 
-std::string Plain(double value)
-{
-    // Bounds are whole numbers or short decimals; no trailing zeros.
-    std::string text = Fixed(value, 3, U'.');
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
-
 std::size_t CharacterCount(const std::string& text)
 {
     std::size_t count = 0;
@@ -41,11 +30,10 @@ public:
     std::optional<PlanProblem> problem;
 
     // Records the first problem only; later checks see it and pass.
-    bool Fail(std::optional<std::size_t> port, const std::string& key, const std::string& message,
-              std::optional<std::size_t> other = std::nullopt)
+    bool Fail(std::optional<std::size_t> port, const std::string& key, Rule rule, double low = 0, double high = 0)
     {
         if (!problem) {
-            problem = PlanProblem{port, key, message, other};
+            problem = PlanProblem{port, key, rule, low, high, std::nullopt, {}};
         }
         return false;
     }
@@ -53,10 +41,10 @@ public:
     bool Length(std::optional<std::size_t> port, const std::string& key, double value)
     {
         if (!(value > 0)) {
-            return Fail(port, key, "must be greater than 0");
+            return Fail(port, key, Rule::GreaterThanZero);
         }
         if (!(value >= kMinLengthMm && value <= kMaxLengthMm)) {
-            return Fail(port, key, "must be from " + Plain(kMinLengthMm) + " to " + Plain(kMaxLengthMm) + " mm");
+            return Fail(port, key, Rule::LengthRange, kMinLengthMm, kMaxLengthMm);
         }
         return true;
     }
@@ -64,7 +52,7 @@ public:
     bool Within(std::optional<std::size_t> port, const std::string& key, double value, double limit)
     {
         if (!(std::fabs(value) <= limit)) {
-            return Fail(port, key, "must be from -" + Plain(limit) + " to " + Plain(limit) + " mm");
+            return Fail(port, key, Rule::SignedLengthRange, -limit, limit);
         }
         return true;
     }
@@ -76,10 +64,10 @@ bool CheckCrank(Checker& c, const Engine& e)
         return false;
     }
     if (!(e.rod > e.stroke / 2)) {
-        return c.Fail(std::nullopt, "rod_mm", "must be longer than the crank radius (half the stroke)");
+        return c.Fail(std::nullopt, "rod_mm", Rule::RodLongerThanCrank);
     }
     if (!(e.rod <= kMaxRodPerStroke * e.stroke)) {
-        return c.Fail(std::nullopt, "rod_mm", "must be at most " + Plain(kMaxRodPerStroke) + " × stroke_mm");
+        return c.Fail(std::nullopt, "rod_mm", Rule::RodAtMostTimesStroke, 0, kMaxRodPerStroke);
     }
     return c.Within(std::nullopt, "deck_mm", e.deck, kMaxLengthMm);
 }
@@ -87,35 +75,35 @@ bool CheckCrank(Checker& c, const Engine& e)
 bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)
 {
     if (CharacterCount(p.name) > kMaxNameCharacters) {
-        return c.Fail(i, "name", "must be at most " + std::to_string(kMaxNameCharacters) + " characters long");
+        return c.Fail(i, "name", Rule::NameTooLong, 0, kMaxNameCharacters);
     }
     if (p.edge.given == UpperEdge::Given::Timing) {
         if (!(p.edge.value > 0 && p.edge.value < 360)) {
-            return c.Fail(i, "timing_deg", "must be between 0 and 360 degrees");
+            return c.Fail(i, "timing_deg", Rule::TimingRange, 0, 360);
         }
     } else {
         if (!(p.edge.value > engine.deck)) {
-            return c.Fail(i, "edge_mm", "must be below the crown's TDC position (deck_mm)");
+            return c.Fail(i, "edge_mm", Rule::EdgeAboveTdc);
         }
         if (!(p.edge.value < engine.deck + engine.stroke)) {
-            return c.Fail(i, "edge_mm", "must be above the crown's BDC position (deck_mm + stroke_mm)");
+            return c.Fail(i, "edge_mm", Rule::EdgeBelowBdc);
         }
     }
     if (!c.Length(i, "width_mm", p.width)) {
         return false;
     }
     if (!(p.cornerRadius >= 0)) {
-        return c.Fail(i, "corner_radius_mm", "must be 0 or more");
+        return c.Fail(i, "corner_radius_mm", Rule::CornerRadiusNegative);
     }
     if (p.cornerRadius > p.width / 2) {
-        return c.Fail(i, "corner_radius_mm", "must be at most half of width_mm");
+        return c.Fail(i, "corner_radius_mm", Rule::CornerRadiusOverHalfWidth);
     }
     if (p.count < 1 || p.count > kMaxCount) {
-        return c.Fail(i, "count", "must be a whole number from 1 to " + std::to_string(kMaxCount));
+        return c.Fail(i, "count", Rule::CountRange, 1, kMaxCount);
     }
     if (p.bottom) {
         if (!(*p.bottom > EdgeOf(engine, p))) {
-            return c.Fail(i, "bottom_mm", "must be below the upper edge");
+            return c.Fail(i, "bottom_mm", Rule::BottomAboveEdge);
         }
         if (!c.Within(i, "bottom_mm", *p.bottom, kMaxLengthMm)) {
             return false;
@@ -137,23 +125,58 @@ std::string PlanProblem::Path() const
     return "engine." + key;
 }
 
-std::string PlanProblem::Text() const { return Path().empty() ? message : Path() + ": " + message; }
+std::string PlanProblem::Message() const
+{
+    switch (rule) {
+    case Rule::GreaterThanZero: return "must be greater than 0";
+    case Rule::LengthRange: return "must be from " + BoundText(low) + " to " + BoundText(high) + " mm";
+    case Rule::RodLongerThanCrank: return "must be longer than the crank radius (half the stroke)";
+    case Rule::RodAtMostTimesStroke: return "must be at most " + BoundText(high) + " × stroke_mm";
+    case Rule::SignedLengthRange: return "must be from " + BoundText(low) + " to " + BoundText(high) + " mm";
+    case Rule::RpmRange: return "must be from " + BoundText(low) + " to " + BoundText(high) + " rpm";
+    case Rule::NameTooLong: return "must be at most " + BoundText(high) + " characters long";
+    case Rule::NoPorts: return "must hold at least one port";
+    case Rule::TooManyPorts: return "must hold at most " + BoundText(high) + " ports";
+    case Rule::TimingRange: return "must be between 0 and 360 degrees";
+    case Rule::EdgeAboveTdc: return "must be below the crown's TDC position (deck_mm)";
+    case Rule::EdgeBelowBdc: return "must be above the crown's BDC position (deck_mm + stroke_mm)";
+    case Rule::CornerRadiusNegative: return "must be 0 or more";
+    case Rule::CornerRadiusOverHalfWidth: return "must be at most half of width_mm";
+    case Rule::CountRange: return "must be a whole number from 1 to " + BoundText(high);
+    case Rule::BottomAboveEdge: return "must be below the upper edge";
+    case Rule::DuplicateName:
+        return Quoted(name) + " is already the name of ports[" + std::to_string(otherPort.value_or(0)) + "]";
+    }
+    return {};
+}
+
+std::string PlanProblem::Text() const { return Path().empty() ? Message() : Path() + ": " + Message(); }
+
+std::string BoundText(double value)
+{
+    std::string text = Fixed(value, 3, U'.');
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
 
 std::optional<PlanProblem> CheckEngine(const Engine& e, bool crankOnly)
 {
     Checker c;
     if ((crankOnly || c.Length(std::nullopt, "bore_mm", e.bore)) && CheckCrank(c, e) && !crankOnly) {
         if (auto rpm = ProblemWithRpm(e.rpm)) {
-            c.Fail(std::nullopt, "rpm", *rpm);
+            return rpm;
         }
     }
     return c.problem;
 }
 
-std::optional<std::string> ProblemWithRpm(double rpm)
+std::optional<PlanProblem> ProblemWithRpm(double rpm)
 {
     if (!(rpm >= kMinRpm && rpm <= kMaxRpm)) {
-        return "must be from " + Plain(kMinRpm) + " to " + Plain(kMaxRpm) + " rpm";
+        return PlanProblem{std::nullopt, "rpm", Rule::RpmRange, kMinRpm, kMaxRpm, std::nullopt, {}};
     }
     return std::nullopt;
 }
@@ -161,18 +184,16 @@ std::optional<std::string> ProblemWithRpm(double rpm)
 std::optional<PlanProblem> CheckPlan(const Plan& plan)
 {
     if (CharacterCount(plan.name) > kMaxNameCharacters) {
-        return PlanProblem{std::nullopt, "name",
-                           "must be at most " + std::to_string(kMaxNameCharacters) + " characters long", std::nullopt};
+        return PlanProblem{std::nullopt, "name", Rule::NameTooLong, 0, kMaxNameCharacters, std::nullopt, {}};
     }
     if (auto problem = CheckEngine(plan.engine)) {
         return problem;
     }
     if (plan.ports.empty()) {
-        return PlanProblem{std::nullopt, "ports", "must hold at least one port", std::nullopt};
+        return PlanProblem{std::nullopt, "ports", Rule::NoPorts, 0, 0, std::nullopt, {}};
     }
     if (plan.ports.size() > kMaxPorts) {
-        return PlanProblem{std::nullopt, "ports", "must hold at most " + std::to_string(kMaxPorts) + " ports",
-                           std::nullopt};
+        return PlanProblem{std::nullopt, "ports", Rule::TooManyPorts, 0, kMaxPorts, std::nullopt, {}};
     }
     Checker c;
     std::unordered_map<std::string, std::size_t> names;
@@ -181,10 +202,7 @@ std::optional<PlanProblem> CheckPlan(const Plan& plan)
             return c.problem;
         }
         if (const auto [first, added] = names.emplace(plan.ports[i].name, i); !added) {
-            return PlanProblem{i, "name",
-                               Quoted(plan.ports[i].name) + " is already the name of ports[" +
-                                   std::to_string(first->second) + "]",
-                               first->second};
+            return PlanProblem{i, "name", Rule::DuplicateName, 0, 0, first->second, plan.ports[i].name};
         }
     }
     return std::nullopt;

@@ -27,21 +27,49 @@ inline constexpr int kMaxCount = 1000;
 inline constexpr std::size_t kMaxPorts = 200;
 inline constexpr std::size_t kMaxNameCharacters = 100;
 
+// Which rule a value breaks; a window says each in its own language.
+enum class Rule {
+    GreaterThanZero,
+    LengthRange,         // from `low` to `high` mm
+    RodLongerThanCrank,  // longer than half the stroke
+    RodAtMostTimesStroke,  // at most `high` × the stroke
+    SignedLengthRange,   // from −`high` to `high` mm
+    RpmRange,            // from `low` to `high` rpm
+    NameTooLong,         // at most `high` characters
+    NoPorts,
+    TooManyPorts,        // at most `high`
+    TimingRange,         // between 0 and 360 degrees
+    EdgeAboveTdc,        // the edge must be below the crown at TDC
+    EdgeBelowBdc,        // and above it at BDC
+    CornerRadiusNegative,
+    CornerRadiusOverHalfWidth,
+    CountRange,          // a whole number from 1 to `high`
+    BottomAboveEdge,
+    DuplicateName,       // the name of `otherPort` already
+};
+
 // The first rule a plan breaks, with the field it is about as a profile
 // names it: `port` is the index into Plan::ports (none: an engine or plan
-// field), `key` the field ("width_mm"). A duplicate name also names the
-// port that already has it.
+// field), `key` the field ("width_mm").
 struct PlanProblem {
     std::optional<std::size_t> port;
     std::string key;
-    std::string message;
+    Rule rule = Rule::GreaterThanZero;
+    double low = 0;
+    double high = 0;
     std::optional<std::size_t> otherPort;
+    std::string name;  // the port's name, for DuplicateName
 
     // "ports[2].width_mm", "engine.rpm", "name".
     std::string Path() const;
+    // "must be greater than 0"
+    std::string Message() const;
     // "ports[2].width_mm: must be greater than 0"
     std::string Text() const;
 };
+
+// A bound as a message shows it: 1000, 0.5, no trailing zeros.
+std::string BoundText(double value);
 
 std::optional<PlanProblem> CheckPlan(const Plan& plan);
 
@@ -49,8 +77,8 @@ std::optional<PlanProblem> CheckPlan(const Plan& plan);
 // crank train (stroke and rod) when `crankOnly`.
 std::optional<PlanProblem> CheckEngine(const Engine& engine, bool crankOnly = false);
 
-// The speed asked for in place of the plan's.
-std::optional<std::string> ProblemWithRpm(double rpm);
+// The speed asked for in place of the plan's: a RpmRange problem.
+std::optional<PlanProblem> ProblemWithRpm(double rpm);
 
 // "'first sixty characters…'": how a message quotes what the user gave,
 // so a pasted document cannot flood it.

@@ -3,6 +3,8 @@
 
 #include "plan_diagrams.h"
 
+#include "plan_messages.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -138,7 +140,7 @@ DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figu
         const double r = exhaust ? radius * 0.9 - width * 1.6 * exhaustRing++ : radius * 0.62 - width * 1.6 * transferRing++;
         const QString title = (exhaust ? Texts::tr("Exhaust port %1: opens %2, closes %3")
                                        : Texts::tr("Transfer port %1: opens %2, closes %3"))
-                                  .arg(QString::fromStdString(port.name), Degrees(port.opensDeg), Degrees(port.closesDeg));
+                                  .arg(ShownText(port.name), Degrees(port.opensDeg), Degrees(port.closesDeg));
         parts.push_back({QStringLiteral("port-%1").arg(i + 1), title, [=](QPainter& painter) {
                              painter.setRenderHint(QPainter::Antialiasing);
                              painter.setPen(QPen(exhaust ? ExhaustColour() : TransferColour(), width, Qt::SolidLine,

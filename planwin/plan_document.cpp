@@ -3,6 +3,7 @@
 
 #include "plan_document.h"
 
+#include "plan_messages.h"
 #include "profile.h"
 
 #include <algorithm>
@@ -49,21 +50,52 @@ plan::Plan StartingPlan()
 
 PlanDocument::PlanDocument() : plan_(StartingPlan()) { Recompute(); }
 
-void PlanDocument::SetQuestions(plan::PlanQuestions questions)
+std::optional<QString> PlanDocument::SetQuestions(plan::PlanQuestions questions)
 {
+    plan::PlanFigures figures;
+    if (auto problem = Evaluate(plan_, questions, figures)) {
+        return problem;
+    }
     questions_ = std::move(questions);
-    Recompute();
+    figures_ = std::move(figures);
     if (onChanged) {
         onChanged();
     }
+    return std::nullopt;
 }
 
-std::optional<std::string> PlanDocument::Change(plan::Plan next, const QString& what, int mergeKey)
+std::optional<QString> PlanDocument::Change(plan::Plan next, const QString& what, int mergeKey,
+                                            std::optional<std::size_t> editedRow)
 {
-    if (auto problem = plan::ProblemWith(next)) {
+    if (const auto problem = plan::CheckPlan(next)) {
+        return ProblemText(*problem, editedRow);
+    }
+    // A change the questions in force cannot be answered for (a gasket
+    // change that would now pass TDC) is refused too, so undo and redo only
+    // ever move between plans that have figures.
+    plan::PlanFigures figures;
+    if (auto problem = Evaluate(next, questions_, figures)) {
         return problem;
     }
     undo_.push(new ReplacePlan(*this, plan_, std::move(next), what, mergeKey));
+    return std::nullopt;
+}
+
+std::optional<QString> PlanDocument::Evaluate(const plan::Plan& plan, const plan::PlanQuestions& questions,
+                                              plan::PlanFigures& figures) const
+{
+    plan::PlanQuestions asked = questions;
+    std::erase_if(asked.wantedTimings, [&](const auto& wanted) {
+        return std::none_of(plan.ports.begin(), plan.ports.end(),
+                            [&](const plan::Port& p) { return p.name == wanted.first; });
+    });
+    try {
+        figures = plan::EvaluatePlan(plan, asked);
+    } catch (const plan::QuestionError& e) {
+        return QuestionText(e);
+    } catch (const plan::FigureError& e) {
+        return QString::fromStdString(e.what());
+    }
     return std::nullopt;
 }
 
@@ -71,13 +103,20 @@ void PlanDocument::New()
 {
     undo_.clear();
     path_.clear();
+    questions_ = {};
     Set(StartingPlan());
 }
 
 void PlanDocument::Open(const std::string& path)
 {
     plan::Plan opened = plan::ReadProfile(path);  // throws before anything changes
+    // The questions belong to the plan they were asked of.
+    plan::PlanFigures figures;
+    if (auto problem = Evaluate(opened, {}, figures)) {
+        throw plan::ProfileError(path + ": " + problem->toStdString());
+    }
     undo_.clear();
+    questions_ = {};
     path_ = path;
     Set(std::move(opened));
 }
@@ -103,13 +142,12 @@ void PlanDocument::Set(plan::Plan plan)
 
 void PlanDocument::Recompute()
 {
-    // Wanted timings of ports that no longer exist are dropped, not an error.
-    plan::PlanQuestions questions = questions_;
-    std::erase_if(questions.wantedTimings, [&](const auto& wanted) {
-        return std::none_of(plan_.ports.begin(), plan_.ports.end(),
-                            [&](const plan::Port& p) { return p.name == wanted.first; });
-    });
-    figures_ = plan::EvaluatePlan(plan_, questions);
+    // Every plan and question set here was evaluated once before it was
+    // taken, so this cannot fail; wanted timings of ports that no longer
+    // exist are dropped, not an error.
+    if (auto problem = Evaluate(plan_, questions_, figures_)) {
+        throw std::logic_error("a plan that was accepted has no figures: " + problem->toStdString());
+    }
 }
 
 }  // namespace portcalc::planwin

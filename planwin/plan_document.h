@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QString>
 #include <QUndoStack>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,14 +29,19 @@ public:
     QUndoStack& Undo() { return undo_; }
 
     // What the tuner asks beyond the file: a gasket change, wanted timings.
+    // Refused, with the reason and nothing changed, when the plan cannot
+    // answer them.
     const plan::PlanQuestions& Questions() const { return questions_; }
-    void SetQuestions(plan::PlanQuestions questions);
+    std::optional<QString> SetQuestions(plan::PlanQuestions questions);
 
     // Makes `next` the plan as one undoable step named `what`. Refused, with
-    // the core's message and nothing changed, when the plan is not sound.
-    // Steps with the same nonnegative `mergeKey` in a row undo as one (typing
-    // into one field).
-    std::optional<std::string> Change(plan::Plan next, const QString& what, int mergeKey = -1);
+    // the reason in the window's language and nothing changed, when the plan
+    // is not sound or its figures cannot be computed. Steps with the same
+    // nonnegative `mergeKey` in a row undo as one (typing into one field).
+    // `editedRow` is the row the user changed, which a clash of names is
+    // said of.
+    std::optional<QString> Change(plan::Plan next, const QString& what, int mergeKey = -1,
+                                  std::optional<std::size_t> editedRow = std::nullopt);
 
     // A fresh cylinder: the worked example's engine and one exhaust port.
     void New();
@@ -50,6 +57,9 @@ private:
     friend class ReplacePlan;
     void Set(plan::Plan plan);
     void Recompute();
+    // The figures of a plan with the questions in force, or why there are none.
+    std::optional<QString> Evaluate(const plan::Plan& plan, const plan::PlanQuestions& questions,
+                                    plan::PlanFigures& figures) const;
 
     plan::Plan plan_;
     plan::PlanQuestions questions_;

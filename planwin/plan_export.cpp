@@ -17,6 +17,7 @@
 #include "number_format.h"
 #include "plan_csv.h"
 #include "plan_diagrams.h"
+#include "plan_messages.h"
 #include "port_table_model.h"
 
 namespace portcalc::planwin {
@@ -91,9 +92,23 @@ QByteArray SvgOf(const DiagramParts& parts, QSize size, const QString& title)
     return head + "<defs>\n" + defs + "</defs>\n" + body + "</svg>\n";
 }
 
-QString Commit(QSaveFile& file)
+// The whole export is made in memory first, then written through a
+// temporary file: every write and the flush are checked before the rename,
+// so a full disk leaves the previous export as it was and says so.
+QString WriteAtomically(const QString& path, const QByteArray& bytes)
 {
-    return file.commit() ? QString() : Texts::tr("%1 could not be written: %2").arg(file.fileName(), file.errorString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // Not committed: the temporary goes with `file`, the old file stays.
+        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
+    }
+    if (!file.commit()) {
+        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
+    }
+    return {};
 }
 
 }  // namespace
@@ -101,20 +116,15 @@ QString Commit(QSaveFile& file)
 QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,
                       const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
-    }
     const QSize size = diagram == Diagram::TimingCircle ? QSize(900, 900) : QSize(1200, 700);
     const QString title = diagram == Diagram::TimingCircle ? Texts::tr("Timing diagram") : Texts::tr("Open area against crank angle");
+    QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        const QByteArray svg = SvgOf(PartsOf(diagram, QRectF(QPointF(0, 0), size), document, separator), size, title);
-        if (svg.isEmpty() || file.write(svg) != svg.size()) {
-            file.cancelWriting();
-            return Texts::tr("%1 could not be written").arg(path);
-        }
+        bytes = SvgOf(PartsOf(diagram, QRectF(QPointF(0, 0), size), document, separator), size, title);
     } else if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(diagram == Diagram::TimingCircle ? QPageLayout::Portrait : QPageLayout::Landscape);
@@ -127,30 +137,32 @@ QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::Decim
             QPainter painter(&image);
             Paint(diagram, painter, QRectF(QPointF(0, 0), size), document, separator);
         }
-        if (!image.save(&file, "PNG")) {
-            file.cancelWriting();
-            return Texts::tr("%1 could not be written").arg(path);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) {
+            bytes.clear();
         }
     } else {
-        file.cancelWriting();
         return Texts::tr("%1: export as .png, .svg or .pdf").arg(path);
     }
-    return Commit(file);
+    if (bytes.isEmpty()) {
+        return Texts::tr("%1 could not be written").arg(path);
+    }
+    return WriteAtomically(path, bytes);
 }
 
 QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separator, PaperSize paper,
                      const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
-    }
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     const plan::Plan& p = document.Plan();
     const plan::PlanFigures& f = document.Figures();
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, separator)); };
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(Texts::tr("Port plan %1").arg(QString::fromStdString(p.name)));
+        pdf.setTitle(Texts::tr("Port plan %1").arg(ShownText(p.name)));
         pdf.setPageSize(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         pdf.setResolution(150);
@@ -168,7 +180,7 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         QFont bold = font;
         bold.setBold(true);
         painter.setFont(bold);
-        text(p.name.empty() ? Texts::tr("Port plan") : QString::fromStdString(p.name));
+        text(p.name.empty() ? Texts::tr("Port plan") : ShownText(p.name));
         painter.setFont(font);
         y += line * 1.5;
         text(Texts::tr("Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³")
@@ -197,7 +209,7 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         row(headers);
         painter.setFont(font);
         for (const plan::PortFigures& port : f.ports) {
-            row({QString::fromStdString(port.name), PortTableModel::KindName(port.kind),
+            row({ShownText(port.name), PortTableModel::KindName(port.kind),
                  fixed(port.timingDeg, 2), fixed(port.edgeMm, 3), fixed(port.opensDeg, 2), fixed(port.closesDeg, 2),
                  fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1), fixed(port.staSPerM, 6)});
         }
@@ -217,18 +229,13 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         Paint(Diagram::TimingCircle, painter, QRectF((page.width() - circle) / 2, y, circle, circle), document, separator);
         Paint(Diagram::AreaCurve, painter, QRectF(0, y + circle, page.width(), rest - circle), document, separator);
     }
-    return Commit(file);
+    return WriteAtomically(path, bytes);
 }
 
 QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
-    }
     const std::string text = plan::PlanCsv(document.Figures(), separator, [](const std::string& name) { return name; });
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return Commit(file);
+    return WriteAtomically(path, QByteArray::fromStdString(text));
 }
 
 }  // namespace portcalc::planwin

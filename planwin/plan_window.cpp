@@ -27,6 +27,7 @@
 #include "errors.h"
 #include "number_format.h"
 #include "plan_export.h"
+#include "plan_messages.h"
 #include "profile.h"
 
 namespace portcalc::planwin {
@@ -126,9 +127,7 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     setCentralWidget(central);
 
     model_.dispatch = [this](const std::function<void()>& handler) { Run(handler); };
-    model_.onRefused = [this](const std::string& message) {
-        statusBar()->showMessage(QString::fromStdString(message), 8000);
-    };
+    model_.onRefused = [this](const QString& message) { statusBar()->showMessage(message, 8000); };
     document_.onChanged = [this] { Refresh(); };
     BuildActions();
     Refresh();
@@ -149,7 +148,6 @@ void PlanWindow::BuildEngineFields(QWidget* parent)
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         auto* field = new QLineEdit(parent);
         field->setObjectName(QString::fromLatin1(kFields[i].name));
-        field->setMaxLength(64);
         field->installEventFilter(this);
         auto* row = new QHBoxLayout();
         row->addWidget(field);
@@ -189,18 +187,22 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
     if (!(index == Gasket && text.empty())) {
         try {
             value = calc::NarrowToDouble(calc::TextToNumber(text, separator_()));
-        } catch (const calc::Exception& e) {
+        } catch (const calc::Exception&) {
             MarkInvalid(field, true);
-            statusBar()->showMessage(QString::fromStdString(calc::ExceptionDisplayText(e.Message())));
+            statusBar()->showMessage(NotANumberText(field->text(), separator_()));
             return;
         }
     }
     if (index == Gasket) {
         plan::PlanQuestions questions = document_.Questions();
         questions.gasket = text.empty() ? std::nullopt : std::optional<double>(value);
+        if (auto problem = document_.SetQuestions(std::move(questions))) {
+            MarkInvalid(field, true);
+            statusBar()->showMessage(*problem);
+            return;
+        }
         MarkInvalid(field, false);
         statusBar()->clearMessage();
-        document_.SetQuestions(std::move(questions));
         return;
     }
     plan::Plan next = document_.Plan();
@@ -211,7 +213,7 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
     if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(field->accessibleName()),
                                         static_cast<int>(index))) {
         MarkInvalid(field, true);
-        statusBar()->showMessage(QString::fromStdString(*problem));
+        statusBar()->showMessage(*problem);
         return;
     }
     MarkInvalid(field, false);
@@ -323,7 +325,13 @@ void PlanWindow::BuildActions()
                     return false;
                 }
                 plan::Port copy = ports[static_cast<std::size_t>(row)];
-                copy.name += Texts::tr(" copy").toStdString();
+                // "Exhaust copy", then "Exhaust copy 2": each copy a name of its own.
+                const std::string base = copy.name + Texts::tr(" copy").toStdString();
+                copy.name = base;
+                for (int n = 2; std::any_of(ports.begin(), ports.end(), [&](const auto& p) { return p.name == copy.name; });
+                     ++n) {
+                    copy.name = base + " " + std::to_string(n);
+                }
                 ports.insert(ports.begin() + row + 1, copy);
                 return true;
             },
@@ -455,7 +463,7 @@ void PlanWindow::ChangePorts(const std::function<bool(std::vector<plan::Port>&, 
         return;
     }
     if (auto problem = document_.Change(std::move(next), what)) {
-        statusBar()->showMessage(QString::fromStdString(*problem), 8000);
+        statusBar()->showMessage(*problem, 8000);
         return;
     }
     if (selectRow >= 0 && selectRow < model_.rowCount()) {
@@ -501,13 +509,13 @@ void PlanWindow::Refresh()
         totals += QLatin1Char('\n') + Texts::tr("Deck with the gasket change %1 mm").arg(fixed(*f.deckWithGasketMm, 3));
         for (const plan::PortFigures& port : f.ports) {
             totals += QLatin1Char('\n') + Texts::tr("%1: %2° with the gasket")
-                                              .arg(QString::fromStdString(port.name), fixed(*port.timingWithGasketDeg, 2));
+                                              .arg(ShownText(port.name), fixed(*port.timingWithGasketDeg, 2));
         }
     }
     totals_->setText(totals);
 
     const QString name = document_.Path().empty() ? Texts::tr("Untitled")
-                                                  : QFileInfo(QString::fromStdString(document_.Path())).fileName();
+                                                  : QFileInfo(ShownPath(document_.Path())).fileName();
     setWindowTitle(name + QStringLiteral("[*] — portcalc-plan"));
     setWindowModified(document_.Modified());
     circle_->Describe();
@@ -561,9 +569,10 @@ void PlanWindow::RebuildRecentMenu()
 
 bool PlanWindow::OpenFile(const QString& path)
 {
+    // Also called from main, before the event loop: nothing may escape.
     try {
-        document_.Open(path.toStdString());
-    } catch (const plan::ProfileError& e) {
+        document_.Open(PathBytes(path));
+    } catch (const std::exception& e) {
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }
@@ -579,7 +588,7 @@ bool PlanWindow::Save()
     }
     try {
         document_.SaveAs(document_.Path());
-    } catch (const plan::ProfileError& e) {
+    } catch (const std::exception& e) {
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }
@@ -593,8 +602,8 @@ bool PlanWindow::SaveAs()
         return false;
     }
     try {
-        document_.SaveAs(path.toStdString());
-    } catch (const plan::ProfileError& e) {
+        document_.SaveAs(PathBytes(path));
+    } catch (const std::exception& e) {
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }

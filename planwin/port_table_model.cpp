@@ -10,6 +10,8 @@
 
 #include "errors.h"
 #include "number_format.h"
+#include "plan_messages.h"
+#include "rules.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -51,7 +53,7 @@ QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f,
     const calc::DecimalSeparator sep = separator_();
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
     switch (column) {
-    case Name: return QString::fromStdString(port.name);
+    case Name: return ShownText(port.name);
     case Kind: return KindName(port.kind);
     case Timing: return fixed(f.timingDeg, 2);
     case Edge: return fixed(f.edgeMm, 3);
@@ -122,19 +124,20 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
     const std::string text = value.trimmed().toStdString();
     plan::Plan next = document_.Plan();
     plan::Port& port = next.ports[row];
-    auto refuse = [&](const std::string& message) {
+    auto refuse = [&](const QString& message) {
         if (onRefused) {
             onRefused(message);
         }
         return false;
     };
-    // Numbers are read as the calculator's entry fields read them.
+    // Numbers are read as the calculator's entry fields read them, and
+    // refused in the window's language.
     auto number = [&](double& out) {
         try {
             out = calc::NarrowToDouble(calc::TextToNumber(text, separator_()));
             return true;
-        } catch (const calc::Exception& e) {
-            refuse(calc::ExceptionDisplayText(e.Message()));
+        } catch (const calc::Exception&) {
+            refuse(NotANumberText(value.trimmed(), separator_()));
             return false;
         }
     };
@@ -142,7 +145,7 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
     switch (index.column()) {
     case Name:
         if (text.empty()) {
-            return refuse(Texts::tr("A port needs a name.").toStdString());
+            return refuse(Texts::tr("A port needs a name."));
         }
         port.name = text;
         break;
@@ -154,8 +157,7 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
             port.kind = plan::PortKind::Transfer;
         } else {
             return refuse(Texts::tr("The kind is %1 or %2.")
-                              .arg(KindName(plan::PortKind::Exhaust), KindName(plan::PortKind::Transfer))
-                              .toStdString());
+                              .arg(KindName(plan::PortKind::Exhaust), KindName(plan::PortKind::Transfer)));
         }
         break;
     case Timing:
@@ -177,8 +179,10 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
     case Count:
         if (!number(v)) return false;
         // Checked before the conversion: a double beyond int's range has no int.
-        if (!(std::trunc(v) == v && std::abs(v) <= std::numeric_limits<int>::max())) {
-            return refuse(Texts::tr("The count is a whole number.").toStdString());
+        if (!(std::trunc(v) == v && v >= 1 && v <= plan::kMaxCount)) {
+            return refuse(Texts::tr("Row %1, %2: must be a whole number from 1 to %3")
+                              .arg(index.row() + 1)
+                              .arg(Header(Count), QString::number(plan::kMaxCount)));
         }
         port.count = static_cast<int>(v);
         break;
@@ -196,19 +200,19 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
         if (text.empty()) {
             questions.wantedTimings.erase(port.name);
         } else if (number(v)) {
-            if (!(v > 0 && v < 360)) {
-                return refuse(Texts::tr("The wanted timing is between 0 and 360 degrees.").toStdString());
-            }
             questions.wantedTimings[port.name] = v;
         } else {
             return false;
         }
-        document_.SetQuestions(std::move(questions));
+        if (auto problem = document_.SetQuestions(std::move(questions))) {
+            return refuse(*problem);
+        }
         return true;
     }
     default: return false;
     }
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(Texts::tr(kHeaders[index.column()])))) {
+    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(Texts::tr(kHeaders[index.column()])),
+                                        -1, row)) {
         return refuse(*problem);
     }
     return true;

@@ -56,7 +56,7 @@ public:
     static QString Header(Column column);
 
     // Where a refused edit is said (the status bar).
-    std::function<void(const std::string& message)> onRefused;
+    std::function<void(const QString& message)> onRefused;
     // The window's dispatch point, through which every edit runs.
     std::function<void(const std::function<void()>& handler)> dispatch;
 

@@ -170,7 +170,7 @@ TEST_F(PlanWindowTest, ARefusedValueChangesNothingAndIsSaid)
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     const std::string before = plan::ProfileText(window->Document().Plan());
     EXPECT_FALSE(Edit(0, PortTableModel::Width, QStringLiteral("0")));
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "ports[0].width_mm: must be greater than 0");
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Row 1, Width mm: must be greater than 0");
     EXPECT_FALSE(Edit(0, PortTableModel::Timing, QStringLiteral("abc")));
     EXPECT_FALSE(Edit(0, PortTableModel::CornerRadius, QStringLiteral("30")));
     // A count beyond any whole number the plan holds: refused, not converted.
