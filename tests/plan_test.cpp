@@ -255,4 +255,112 @@ TEST(DegreeTable, RowsAndIgnition)
     }
 }
 
+// Figures from an independent evaluation (mpmath, 30 digits, the port width
+// integrated numerically over the crank angle), each a fault the others miss.
+TEST(Plan, ReferenceFiguresFromAnIndependentEvaluation)
+{
+    const Plan plan = WorkedExample();
+    const PlanFigures at12000 = EvaluatePlan(plan);
+    EXPECT_CLOSE(at12000.ports[0].timeAreaMm2S, 1.77700942210945, 1e-9);
+    PlanQuestions slower;
+    slower.rpm = 10000;
+    slower.wantedTimings["Exhaust"] = 196;
+    const PlanFigures at10000 = EvaluatePlan(plan, slower);
+    EXPECT_CLOSE(at10000.ports[0].openTimeMs, 3.23333333333333, 1e-12);
+    EXPECT_CLOSE(at10000.exhaustStaSPerM, 0.0247197011793046, 1e-9);
+    EXPECT_CLOSE(*at10000.ports[0].fileMm, -0.48725532454897, 1e-10);
+
+    struct AreaRow {
+        double crankDeg, exhaust, transfer;
+    };
+    for (const AreaRow& row : {AreaRow{100, 407.317766106378, 0}, AreaRow{180, 1482.2022704231, 862.07812303371},
+                               AreaRow{250, 647.354829504429, 0}}) {
+        const AreaSample s = AreaAt(plan, row.crankDeg);
+        EXPECT_NEAR(s.exhaustMm2, row.exhaust, 1e-9 * row.exhaust) << row.crankDeg;
+        EXPECT_NEAR(s.transferMm2, row.transfer, 1e-9 * row.transfer + 1e-12) << row.crankDeg;
+    }
+    // The curve a diagram draws is the same function sampled over a whole turn.
+    const std::vector<AreaSample> curve = AreaCurve(plan, 36);
+    ASSERT_EQ(curve.size(), 37U);
+    EXPECT_EQ(curve[10].crankDeg, 100);
+    EXPECT_NEAR(curve[18].exhaustMm2, 1482.2022704231, 1e-6);
+    EXPECT_NEAR(curve[25].exhaustMm2, 647.354829504429, 1e-6);
+}
+
+TEST(DegreeTable, ReferenceRowsAndAnglesBeyondATurn)
+{
+    const Engine engine{0, 54.5, 110, 1.2, 0};
+    const std::vector<DegreeRow> at83 = DegreeTable(engine, 83, 83, 1);
+    ASSERT_EQ(at83.size(), 1U);
+    EXPECT_CLOSE(at83[0].belowTdcMm, 27.3060509623564, 1e-12);
+    EXPECT_CLOSE(at83[0].belowReferenceMm, 28.5060509623564, 1e-12);
+    const std::vector<DegreeRow> round = DegreeTable(engine, 350, 370, 10);
+    ASSERT_EQ(round.size(), 3U);
+    // 370° is 10° after TDC again: the port that opens there is open for 340°.
+    EXPECT_CLOSE(round[2].portTimingDeg, 340.0, 1e-12);
+    EXPECT_CLOSE(IgnitionDegreesBeforeTdc(engine, 40), 111.005559026177, 1e-11);
+}
+
+// A rod far longer than any engine's: the crown moves as a pure sine, and
+// the plain difference L − √(L² − s²) would have lost every digit of it.
+TEST(Engine, ALongRodKeepsItsDigits)
+{
+    const Engine engine{54, 54.5, 54.5 * 1000, 0, 12000};
+    const double r = 54.5 / 2;
+    for (const double deg : {1.0, 30.0, 83.0, 120.0}) {
+        const double theta = deg * std::numbers::pi / 180;
+        const double s = r * std::sin(theta);
+        // √(L² − s²) by its series: L − s²/(2L) − s⁴/(8L³): exact to far below a double here.
+        const double L = engine.rod;
+        const double expected = r * (1 - std::cos(theta)) + s * s / (2 * L) + s * s * s * s / (8 * L * L * L);
+        EXPECT_NEAR(PistonDrop(engine, deg), expected, 1e-12 * expected) << deg;
+    }
+}
+
+// A question the plan cannot answer is refused with its reason, not
+// answered with 360° or infinite figures.
+TEST(Plan, QuestionsBeyondTheirBoundsAreRefused)
+{
+    const Plan plan = WorkedExample();
+    struct Case {
+        const char* name;
+        PlanQuestions questions;
+        QuestionError::Question question;
+        QuestionError::Reason reason;
+        std::string message;
+    };
+    PlanQuestions gasketUp, gasketDown, slow, nowhere, wantedTooFar;
+    gasketUp.gasket = 100;
+    gasketDown.gasket = -15;
+    slow.rpm = 1e-320;
+    nowhere.wantedTimings["Inlet"] = 190;
+    wantedTooFar.wantedTimings["Exhaust"] = 360;
+    using Q = QuestionError::Question;
+    using R = QuestionError::Reason;
+    const Case cases[] = {
+        {"GasketPastTdc", gasketUp, Q::Gasket, R::NeverCloses,
+         "with the base gasket 100.000 mm thicker, 'Exhaust' would never close: its upper edge would be above the "
+         "crown at TDC"},
+        {"GasketPastBdc", gasketDown, Q::Gasket, R::NeverOpens,
+         "with the base gasket 15.000 mm thinner, 'Transfer' would never open: its upper edge would be below the "
+         "crown at BDC"},
+        {"NoSpeed", slow, Q::Rpm, R::Range, "must be from 1 to 100000 rpm"},
+        {"NoSuchPort", nowhere, Q::WantedTiming, R::NoSuchPort, "no port is named 'Inlet'"},
+        {"WantedBeyondATurn", wantedTooFar, Q::WantedTiming, R::Range,
+         "'Exhaust': the timing must be between 0 and 360 degrees"},
+    };
+    Plan withTransfer = plan;
+    withTransfer.ports[2].name = "Transfer";
+    for (const Case& c : cases) {
+        try {
+            EvaluatePlan(withTransfer, c.questions);
+            ADD_FAILURE() << c.name << " was answered";
+        } catch (const QuestionError& e) {
+            EXPECT_EQ(e.question, c.question) << c.name;
+            EXPECT_EQ(e.reason, c.reason) << c.name;
+            EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+        }
+    }
+}
+
 }  // namespace

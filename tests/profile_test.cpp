@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "profile.h"
 
@@ -97,7 +101,89 @@ const BadProfile kBad[] = {
      ": ports[0].bottom_mm: must be below the upper edge"},
     {"DuplicateName", Profile(kEngine, "[" + kPort + ", " + kPort + "]"),
      ": ports[1].name: 'E' is already the name of ports[0]"},
+    // Hostile files: numbers beyond a double, where a plain parse aborts.
+    {"NumberTooLarge", "{\n  \"format\": \"portcalc-plan\", \"version\": 1,\n  \"engine\": {\"bore_mm\": 1e400}}",
+     ":3:25: engine.bore_mm: the number is too large"},
+    {"NegativeNumberTooLarge", Profile(R"({"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": -1e309, "rpm": 1})",
+                                       "[" + kPort + "]"),
+     ":1:130: engine.deck_mm: the number is too large"},
+    {"CountOf400Digits", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "count": )" + std::string(400, '9') + "}])"),
+     ":1:237: ports[0].count: the number is too large"},
+    {"CountBeyondInt", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "count": 3e9}])"),
+     ": ports[0].count: must be a whole number from 1 to 1000"},
+    {"CountWrapsToOne", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "count": 18446744073709551617}])"),
+     ": ports[0].count: must be a whole number from 1 to 1000"},
+    {"VersionHuge", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 18446744073709551615)"),
+     ": version: is 18446744073709551615, newer than this portcalc reads (1); update portcalc"},
+    {"VersionNegative", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": -1)"),
+     ": version: must be 1 or more"},
+    {"KeyGivenTwice", Profile(R"({"bore_mm": 54, "bore_mm": 56, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1, "rpm": 1})",
+                              "[" + kPort + "]"),
+     ": engine.bore_mm: given twice"},
+    {"SyntaxAtTheFirstByte", "x\n{\n}\n", ":1:1: syntax error while parsing value - invalid literal; last read: 'x'"},
+    // Absurd geometry: refused with the bound, never printed as inf or nan.
+    {"RodBeyondBelief", Profile(R"({"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 1e16, "deck_mm": 1.2, "rpm": 12000})",
+                                "[" + kPort + "]"),
+     ": engine.rod_mm: must be at most 1000 × stroke_mm"},
+    {"BoreSubnormal", Profile(R"({"bore_mm": 1e-320, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1.2, "rpm": 12000})",
+                              "[" + kPort + "]"),
+     ": engine.bore_mm: must be from 1 to 5000 mm"},
+    {"RpmSubnormal", Profile(R"({"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1.2, "rpm": 1e-320})",
+                             "[" + kPort + "]"),
+     ": engine.rpm: must be from 1 to 100000 rpm"},
+    {"WidthBeyondBelief", Profile(kEngine, R"([{"name": "E", "kind": "exhaust", "timing_deg": 194, "width_mm": 1e300}])"),
+     ": ports[0].width_mm: must be from 1 to 5000 mm"},
+    // Sizes: refused early and named, whatever the size of the rest.
+    {"NameTooLong", Profile(kEngine, R"([{"name": ")" + std::string(101, 'N') +
+                                         R"(", "kind": "exhaust", "timing_deg": 194, "width_mm": 38}])"),
+     ": ports[0].name: must be at most 100 characters long"},
+    {"LongUnknownKeyIsCut", Profile(kEngine, kPortsWith + R"("timing_deg": 194, ")" + std::string(5000, 'k') + R"(": 1}])"),
+     ": ports[0]." + std::string(60, 'k') + "…: unknown field"},
 };
+
+// More ports than any cylinder has: refused at the 201st, whatever follows.
+TEST(Profile, TooManyPortsAreRefusedAtTheFirstTooMany)
+{
+    std::string ports = "[";
+    for (int i = 0; i < 5000; ++i) {
+        ports += (i ? ", " : "") + std::string(R"({"name": "P)") + std::to_string(i) +
+                 R"(", "kind": "transfer", "timing_deg": 130, "width_mm": 10})";
+    }
+    try {
+        ParseProfile(Profile(kEngine, ports + "]"), "t.portplan.json");
+        ADD_FAILURE() << "accepted";
+    } catch (const ProfileError& e) {
+        EXPECT_EQ(std::string(e.what()), "t.portplan.json: ports: must hold at most 200 items");
+    }
+}
+
+TEST(Profile, AByteOrderMarkIsNoContent)
+{
+    const Plan plan = ParseProfile("\xEF\xBB\xBF" + Profile(kEngine, "[" + kPort + "]"), "t.portplan.json");
+    EXPECT_EQ(plan.name, "Test");
+}
+
+// Each value read back is the value written, to the last bit: a rounded
+// save, a lost lower edge or a refused half-round top would show here.
+TEST(Profile, SavedFieldsReadBackBitForBit)
+{
+    Plan plan;
+    plan.name = "Bits";
+    plan.engine = {54.0123456789, 54.5, 110.25, -0.375, 12345.5};
+    plan.ports = {{"E", PortKind::Exhaust, {UpperEdge::Given::Timing, 194.125}, 38, 19, 1, std::nullopt},
+                  {"T", PortKind::Transfer, {UpperEdge::Given::Height, 42.768123456789}, 14, 2, 3, 50.0625}};
+    const Plan back = ParseProfile(ProfileText(plan), "x");
+    EXPECT_EQ(back.engine.bore, 54.0123456789);
+    EXPECT_EQ(back.engine.deck, -0.375);
+    EXPECT_EQ(back.engine.rpm, 12345.5);
+    EXPECT_EQ(back.ports[0].edge.value, 194.125);
+    EXPECT_EQ(back.ports[0].cornerRadius, 19);  // R = w/2, a half-round top
+    EXPECT_EQ(back.ports[1].edge.given, UpperEdge::Given::Height);
+    EXPECT_EQ(back.ports[1].edge.value, 42.768123456789);
+    EXPECT_EQ(back.ports[1].count, 3);
+    ASSERT_TRUE(back.ports[1].bottom);
+    EXPECT_EQ(*back.ports[1].bottom, 50.0625);
+}
 
 class BadProfiles : public ::testing::TestWithParam<BadProfile> {};
 
@@ -172,6 +258,78 @@ TEST_F(ProfileFiles, UnreadableFileIsNamed)
         EXPECT_NE(std::string(e.what()).find("none.portplan.json: cannot be read: No such file"), std::string::npos)
             << e.what();
     }
+}
+
+// What is not a regular file is refused at once: a FIFO would block the
+// reader until some writer came, a folder has no text.
+TEST_F(ProfileFiles, OnlyRegularFilesAreRead)
+{
+    const std::string fifo = (folder / "fifo.portplan.json").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, folder.string()}) {
+        try {
+            ReadProfile(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const ProfileError& e) {
+            EXPECT_EQ(std::string(e.what()), path + ": is not a regular file");
+        }
+    }
+}
+
+// Saving through a link replaces what the link points at; the link stays a link.
+TEST_F(ProfileFiles, SavingThroughALinkReplacesItsTarget)
+{
+    std::filesystem::create_directories(folder / "real");
+    const std::filesystem::path real = folder / "real" / "mine.portplan.json";
+    const std::filesystem::path link = folder / "link.portplan.json";
+    Plan plan = ParseProfile(Profile(kEngine, "[" + kPort + "]"), "x");
+    SaveProfile(plan, real.string());
+    std::filesystem::create_symlink("real/mine.portplan.json", link);
+    plan = ReadProfile(link.string());
+    plan.engine.bore = 56;
+    SaveProfile(plan, link.string());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadProfile(real.string()).engine.bore, 56);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"link.portplan.json", "real"}));
+}
+
+// The replaced file's permission bits are kept, its set-id bits are not, and
+// its owner stays where we may give files away (as root).
+TEST_F(ProfileFiles, ASaveKeepsPermissionsAndOwnerButNoSetIdBits)
+{
+    const std::string path = (folder / "p.portplan.json").string();
+    const Plan plan = ParseProfile(Profile(kEngine, "[" + kPort + "]"), "x");
+    SaveProfile(plan, path);
+    ASSERT_EQ(::chmod(path.c_str(), 06640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 4321, 4321), 0);
+    }
+    SaveProfile(plan, path);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640U);
+    if (root) {
+        EXPECT_EQ(after.st_uid, 4321U);
+        EXPECT_EQ(after.st_gid, 4321U);
+    }
+}
+
+// A save killed halfway leaves its temporary; the next save removes it, but
+// not the temporary of a save still running (it holds a lock on it).
+TEST_F(ProfileFiles, AbandonedTemporariesGoOnTheNextSave)
+{
+    const std::string path = (folder / "t.portplan.json").string();
+    const std::filesystem::path abandoned = folder / ".t.portplan.json.portcalc-AbC123";
+    const std::filesystem::path running = folder / ".t.portplan.json.portcalc-XyZ789";
+    std::ofstream(abandoned) << "{\"half";
+    std::ofstream(running) << "{\"busy";
+    const int held = ::open(running.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    SaveProfile(ParseProfile(Profile(kEngine, "[" + kPort + "]"), "x"), path);
+    ::close(held);
+    EXPECT_EQ(Files(), (std::vector<std::string>{".t.portplan.json.portcalc-XyZ789", "t.portplan.json"}));
 }
 
 }  // namespace
