@@ -214,4 +214,208 @@ TEST(CommandLine, VersionAndHelpPerSubcommand)
     }
 }
 
+// A profile in a file of its own, removed with the test.
+class ProfileFile {
+public:
+    explicit ProfileFile(const std::string& text)
+        : path_((std::filesystem::temp_directory_path() /
+                 ("portcalc-cli-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++) + ".portplan.json"))
+                    .string())
+    {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~ProfileFile() { std::filesystem::remove(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    static inline int counter_ = 0;
+    std::string path_;
+};
+
+std::string ProfileWith(const std::string& engine, const std::string& ports)
+{
+    return R"({"format": "portcalc-plan", "version": 1, "name": "Hostile", "engine": )" + engine +
+           R"(, "ports": )" + ports + "}";
+}
+
+const std::string kGoodEngine = R"({"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1.2, "rpm": 12000})";
+const std::string kGoodPorts =
+    R"([{"name": "Exhaust", "kind": "exhaust", "timing_deg": 194, "width_mm": 38, "corner_radius_mm": 6},
+        {"name": "Transfer", "kind": "transfer", "timing_deg": 130, "width_mm": 14, "corner_radius_mm": 2}])";
+
+// Files a user can be sent: each refused with one line naming what is wrong,
+// exit status 1 and nothing on stdout; none aborts, none prints inf or nan.
+TEST(PlanCommand, HostileProfilesAreRefusedWithTheirReason)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> extra;
+        std::string says;  // after "portcalc-cli: FILE"
+    } cases[] = {
+        {"BoreBeyondADouble", ProfileWith(R"({"bore_mm": 1e400, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1.2, "rpm": 1})", kGoodPorts),
+         {}, ":1:84: engine.bore_mm: the number is too large"},
+        {"VersionOf400Digits", R"({"format": "portcalc-plan", "version": )" + std::string(400, '7') + "}", {},
+         ":1:40: version: the number is too large"},
+        {"RodOf1e308", ProfileWith(R"({"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 1e308, "deck_mm": 1.2, "rpm": 1})", kGoodPorts),
+         {}, ": engine.rod_mm: must be at most 1000 × stroke_mm"},
+        {"KeyGivenTwice", ProfileWith(kGoodEngine, R"([{"name": "E", "name": "F"}])"), {}, ": ports[0].name: given twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProfileFile file(c.text);
+        std::vector<std::string> args = {"plan", file.path()};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        for (const char* format : {"text", "json"}) {
+            std::vector<std::string> withFormat = args;
+            withFormat.insert(withFormat.end(), {"--format", format});
+            const ProcessResult r = Cli(withFormat);
+            EXPECT_EQ(r.exitCode, Code(ExitStatus::Error));
+            EXPECT_EQ(r.err, "portcalc-cli: " + file.path() + c.says + "\n");
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+TEST(PlanCommand, QuestionsBeyondTheirBoundsAreRefused)
+{
+    const ProfileFile file(ProfileWith(kGoodEngine, kGoodPorts));
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--gasket", "100"},
+         "--gasket: with the base gasket 100.000 mm thicker, 'Exhaust' would never close: its upper edge would be "
+         "above the crown at TDC"},
+        {{"--rpm", "1e-320"}, "--rpm: must be from 1 to 100000 rpm"},
+        {{"--target", "Exhaust=360"}, "--target: 'Exhaust': the timing must be between 0 and 360 degrees"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"plan", file.path()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessResult r = Cli(args);
+        EXPECT_EQ(r.exitCode, Code(ExitStatus::Error)) << c.says;
+        EXPECT_EQ(r.err, "portcalc-cli: " + c.says + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// Names a profile may carry, each aimed at what reads the output: a
+// spreadsheet's formulas, a terminal's controls, the reading order.
+const std::vector<std::string> kHostileNames = {
+    "=HYPERLINK(\"http://x\",\"y\")", "+1+1", "-2+3", "@SUM(A1)", "\tTab", "\u009b31m", "abc\u202edcba",
+    "\u001b[31mRED", "bell\u0007", "del\u007f",
+};
+
+std::string PortsNamed(const std::vector<std::string>& names)
+{
+    nlohmann::json ports = nlohmann::json::array();
+    double timing = 120;
+    for (const std::string& name : names) {
+        ports.push_back({{"name", name}, {"kind", "transfer"}, {"timing_deg", timing += 2}, {"width_mm", 10}});
+    }
+    ports.push_back({{"name", "Exhaust"}, {"kind", "exhaust"}, {"timing_deg", 190}, {"width_mm", 30}});
+    return ports.dump();
+}
+
+bool HasRawControls(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+            return true;
+        }
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            return true;  // C1
+        }
+        if (c == 0xE2 && next == 0x80 && i + 2 < text.size() &&
+            static_cast<unsigned char>(text[i + 2]) >= 0xAA && static_cast<unsigned char>(text[i + 2]) <= 0xAE) {
+            return true;  // U+202A..U+202E
+        }
+    }
+    return false;
+}
+
+TEST(PlanCommand, HostileNamesCannotSteerATerminalOrASpreadsheet)
+{
+    const ProfileFile file(ProfileWith(kGoodEngine, PortsNamed(kHostileNames)));
+    for (const char* format : {"text", "csv", "json"}) {
+        const ProcessResult r = Cli({"plan", file.path(), "--format", format});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_FALSE(HasRawControls(r.out)) << format << ": " << r.out;
+    }
+    // JSON: still the same names to a parser.
+    const auto json = nlohmann::json::parse(Cli({"plan", file.path(), "--format", "json"}).out);
+    for (std::size_t i = 0; i < kHostileNames.size(); ++i) {
+        EXPECT_EQ(json["ports"][i]["name"].get<std::string>(), kHostileNames[i]);
+    }
+    // CSV: every formula cell starts with ', numbers stay numbers.
+    const std::string csv = Cli({"plan", file.path(), "--format", "csv"}).out;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        const char first = line.front() == '"' ? line[1] : line.front();
+        EXPECT_TRUE(std::string("=+-@\t").find(first) == std::string::npos) << line;
+    }
+    EXPECT_NE(csv.find("'-2+3,transfer,"), std::string::npos) << csv;
+    const std::string filed = Cli({"plan", file.path(), "--format", "csv", "--target", "Exhaust=196"}).out;
+    EXPECT_NE(filed.find(",-1.45847073187"), std::string::npos) << filed;
+    EXPECT_EQ(filed.find("'-1."), std::string::npos) << filed;
+}
+
+// batch reads CSV as it writes it: quoted cells with line breaks, the '
+// before a formula, a byte-order mark, CR line ends.
+TEST(BatchCommand, ReadsWhatSpreadsheetsAndItselfWrite)
+{
+    const ProcessResult r = CliWithInput({"batch"}, "\xEF\xBB\xBFstroke,rod,timing,squish,english\r"
+                                                    "54.5,110,190,1.2,0\r"
+                                                    "\"'=1+2\",110,190,,0\r"
+                                                    "\"54\n5\",110,190,,0\r"
+                                                    "\r\n"
+                                                    "-5,110,190,,0\r\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "stroke,rod,timing,squish,english,result,status,message\n"
+              "54.5,110,190,1.2,0,29.4772663696821,0,\n"
+              // The cell was read as the text =1+2, and is written neutralised again.
+              "'=1+2,110,190,,0,,1,''=1+2' ist kein g\u00fcltiger Gleitkommawert.\n"
+              // One quoted cell with a line break: one row, not two.
+              "54\\x0a5,110,190,,0,,1,'54\\x0a5' ist kein g\u00fcltiger Gleitkommawert.\n"
+              // A negative number is a number, not a formula.
+              "-5,110,190,,0,-2.25391373725056,0,\n");
+}
+
+TEST(BatchCommand, JsonEscapesWhatWouldSteerATerminal)
+{
+    const ProcessResult r =
+        CliWithInput({"batch", "--format", "json"}, "stroke,rod,timing,squish,english\n\u009b31m,abc\u202edcba,190,,0\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(HasRawControls(r.out)) << r.out;
+    EXPECT_NE(r.out.find("\\u009b31m"), std::string::npos) << r.out;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json[0]["input"][1].get<std::string>(), "abc\u202edcba");
+}
+
+TEST(CommandLine, ABidiControlIsNoDecimalSeparator)
+{
+    const ProcessResult r = Cli({"--decimal", "\u202e", "--stroke", "54.5", "--rod", "110", "--timing", "190"});
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::Usage));
+    EXPECT_EQ(r.err.rfind("portcalc-cli: --decimal cannot be a control character", 0), 0U) << r.err;
+}
+
+// Figures from an independent evaluation (mpmath, 30 digits).
+TEST(TableCommand, ReferenceFigures)
+{
+    const ProcessResult table = Cli({"table", "--stroke", "54.5", "--rod", "110", "--deck", "1.2", "--from", "83",
+                                     "--to", "83", "--format", "json"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const auto rows = nlohmann::json::parse(table.out);
+    EXPECT_CLOSE(rows[0]["below_tdc_mm"].get<double>(), 27.3060509623564);
+    EXPECT_CLOSE(rows[0]["below_reference_mm"].get<double>(), 28.5060509623564);
+    const ProcessResult ignition = Cli({"ignition", "--stroke", "54.5", "--rod", "110", "--mm", "40", "--format", "json"});
+    EXPECT_CLOSE(nlohmann::json::parse(ignition.out)["degrees_before_tdc"].get<double>(), 111.005559026177);
+}
+
 }  // namespace
