@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plan_window.h"
+
+namespace portcalc::test {
+
+using planwin::PortTableModel;
+
+// A plan window whose boxes and file dialogs are recorded, not shown.
+class PlanWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("portcalc-planwin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(folder);
+        // Settings of our own, not the user's.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((folder / "settings").string()));
+        planwin::Prompts prompts;
+        prompts.askUnsaved = [this](QWidget*, const QString& question) {
+            questions.push_back(question.toStdString());
+            return answer;
+        };
+        prompts.showError = [this](QWidget*, const QString& text) { errors.push_back(text.toStdString()); };
+        prompts.chooseFile = [this](QWidget*, bool) {
+            if (failure) {
+                failure();
+            }
+            return QString::fromStdString(chosenFile);
+        };
+        prompts.chooseExport = [this](QWidget*, const QString&, const QString&) {
+            if (failure) {
+                failure();
+            }
+            return QString::fromStdString(chosenFile);
+        };
+        window = std::make_unique<planwin::PlanWindow>([] { return U'.'; }, prompts);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string Cell(int row, int column) const
+    {
+        return window->Table().data(window->Table().index(row, column), Qt::DisplayRole).toString().toStdString();
+    }
+    bool Edit(int row, int column, const QString& text)
+    {
+        return window->Table().setData(window->Table().index(row, column), text, Qt::EditRole);
+    }
+
+    std::unique_ptr<planwin::PlanWindow> window;
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+    planwin::UnsavedAnswer answer = planwin::UnsavedAnswer::Cancel;
+    std::string chosenFile;
+    std::function<void()> failure;  // what a file dialog does instead of answering
+    std::filesystem::path folder;
+};
+
+inline std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace portcalc::test
