@@ -43,7 +43,9 @@ void CheckQuestions(const Plan& plan, const PlanQuestions& questions)
             throw QuestionError(Question::Rpm, QuestionError::Reason::Range, {}, problem->Message());
         }
     }
-    for (const auto& [name, timing] : questions.wantedTimings) {
+    for (const auto& wanted : questions.wantedTimings) {
+        const std::string& name = wanted.first;
+        const double timing = wanted.second;
         if (std::none_of(plan.ports.begin(), plan.ports.end(), [&](const Port& p) { return p.name == name; })) {
             throw QuestionError(Question::WantedTiming, QuestionError::Reason::NoSuchPort, name,
                                 "no port is named " + Quoted(name));
