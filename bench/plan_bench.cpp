@@ -1,11 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The portcalc developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The port plan: every figure of a ten-port cylinder. Goal: 100 µs.
+// The port plan: every figure of a ten-port cylinder (goal: 100 µs), and
+// profiles a user can be sent: a plan of 200 ports (the most there may be)
+// read and checked, and a 16 MB file of 250,000 ports refused (goal for
+// each: well within a second).
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "plan.h"
+#include "profile.h"
 
 namespace {
 
@@ -37,6 +43,40 @@ void BM_PlanOfTenPorts(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlanOfTenPorts)->Unit(benchmark::kMicrosecond);
+
+std::string ProfileOf(int ports)
+{
+    std::string text = R"({"format": "portcalc-plan", "version": 1, "name": "Many",
+        "engine": {"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1.2, "rpm": 12000}, "ports": [)";
+    for (int i = 0; i < ports; ++i) {
+        text += (i > 0 ? ",\n" : "\n") + std::string(R"({"name": "Transfer port number )") + std::to_string(i) +
+                R"(", "kind": "transfer", "timing_deg": 130, "width_mm": 10})";
+    }
+    return text + "]}";
+}
+
+void BM_ReadTheLargestPlan(benchmark::State& state)
+{
+    const std::string text = ProfileOf(200);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ParseProfile(text, "many.portplan.json"));
+    }
+}
+BENCHMARK(BM_ReadTheLargestPlan)->Unit(benchmark::kMicrosecond);
+
+void BM_RefuseA250000PortProfile(benchmark::State& state)
+{
+    const std::string text = ProfileOf(250'000);
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+    for (auto _ : state) {
+        try {
+            ParseProfile(text, "huge.portplan.json");
+            state.SkipWithError("accepted");
+        } catch (const ProfileError&) {
+        }
+    }
+}
+BENCHMARK(BM_RefuseA250000PortProfile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -39,14 +39,14 @@ void Cut(std::string& text, std::size_t width)
 }  // namespace
 
 TextTable::TextTable(std::ostream& out, std::vector<std::string> header, std::size_t leftColumns)
-    : out_(out), leftColumns_(leftColumns)
+    : out_(out), leftColumns_(leftColumns), columns_(header.size())
 {
     held_.push_back(std::move(header));
 }
 
 void TextTable::Row(std::vector<std::string> cells)
 {
-    const std::size_t last = std::max(held_.front().size(), cells.size());
+    const std::size_t last = std::max(columns_, cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Cut(cells[i], i + 1 == last ? kMaxLastColumnWidth : kMaxColumnWidth);
     }

@@ -49,6 +49,7 @@ private:
 
     std::ostream& out_;
     std::size_t leftColumns_;
+    std::size_t columns_;  // of the header
     std::vector<std::vector<std::string>> held_;
     std::vector<std::size_t> widths_;
     bool settled_ = false;

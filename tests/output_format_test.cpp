@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "output_format.h"
 
@@ -41,6 +43,34 @@ TEST(Fixed, AgreesWithPrintf)
         ASSERT_EQ(Fixed(v, d, U'.'), Printf(v, d)) << v << " with " << d;
     }
     EXPECT_EQ(Fixed(-2.5, 2, U','), "-2,50");
+}
+
+// Written as it goes: the rows after those held back to settle the widths
+// keep the same columns, and no cell is wider than a column may be.
+TEST(TextTable, StreamsAlignedRowsAndCutsFloods)
+{
+    using portcalc::cli::TextTable;
+    std::ostringstream out;
+    {
+        TextTable table(out, {"Name", "Value"}, 1);
+        for (int i = 0; i < 2500; ++i) {
+            table.Row({i == 3 ? std::string(500, 'n') : "row" + std::to_string(i), std::to_string(i)});
+        }
+        table.Finish();
+    }
+    std::istringstream lines(out.str());
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) {
+        rows.push_back(line);
+    }
+    ASSERT_EQ(rows.size(), 2501U);
+    // The widest name is cut to 40 characters, its last one "…" (3 bytes).
+    const std::string cut = std::string(39, 'n') + "…";
+    EXPECT_EQ(rows[4], cut + "      3");
+    EXPECT_EQ(rows[0], "Name" + std::string(36, ' ') + "  Value");
+    // Held back or streamed, the same layout.
+    EXPECT_EQ(rows[1000], "row999" + std::string(34, ' ') + "    999");
+    EXPECT_EQ(rows[2500], "row2499" + std::string(33, ' ') + "   2499");
 }
 
 }  // namespace
