@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <string>
 
 #include "fpu_faults.h"
 #include "language.h"
@@ -30,7 +31,16 @@ int main(int argc, char** argv)
     const calc::DecimalSeparator separator = regional::ReadDecimalSeparator();
     planwin::PlanWindow window([separator] { return separator; }, planwin::QtPrompts());
     if (!files.isEmpty()) {
-        window.OpenFile(files.front());
+        // The argument's own bytes: a name that is no UTF-8 does not survive
+        // a QString.
+        std::string path = files.front().toLocal8Bit().toStdString();
+        for (int i = argc - 1; i > 0; --i) {
+            if (QString::fromLocal8Bit(argv[i]) == files.front()) {
+                path = argv[i];
+                break;
+            }
+        }
+        window.OpenPath(path);
     }
     window.show();
     return QApplication::exec();

@@ -183,6 +183,15 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
     typingIn_ = field;
     const auto done = qScopeGuard([this] { typingIn_ = nullptr; });
     const std::string text = field->text().toStdString();
+    // The field took only the first maxLength characters of what was pasted:
+    // a number cut short is another number, never to be taken.
+    if (field->text().size() >= field->maxLength()) {
+        MarkInvalid(field, true);
+        statusBar()->showMessage(
+            Texts::tr("More than %1 characters were pasted; the rest was cut, so the entry is not taken.")
+                .arg(field->maxLength()));
+        return;
+    }
     double value = 0;
     if (!(index == Gasket && text.empty())) {
         try {
@@ -567,17 +576,19 @@ void PlanWindow::RebuildRecentMenu()
     recentMenu_->setEnabled(!files.isEmpty());
 }
 
-bool PlanWindow::OpenFile(const QString& path)
+bool PlanWindow::OpenFile(const QString& path) { return OpenPath(PathBytes(path)); }
+
+bool PlanWindow::OpenPath(const std::string& path)
 {
     // Also called from main, before the event loop: nothing may escape.
     try {
-        document_.Open(PathBytes(path));
+        document_.Open(path);
     } catch (const std::exception& e) {
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }
-    statusBar()->showMessage(Texts::tr("Opened %1").arg(path), 4000);
-    Remember(path);
+    statusBar()->showMessage(Texts::tr("Opened %1").arg(ShownPath(path)), 4000);
+    Remember(ShownPath(path));
     return true;
 }
 

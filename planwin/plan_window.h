@@ -36,6 +36,9 @@ public:
 
     // Opens a profile; a bad one is shown and changes nothing. False then.
     bool OpenFile(const QString& path);
+    // The same by the file system's bytes, which a name that is no UTF-8
+    // keeps only here (from the command line).
+    bool OpenPath(const std::string& path);
     // Saves to the document's file, asking for one if it has none.
     bool Save();
     bool SaveAs();

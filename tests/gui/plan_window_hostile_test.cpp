@@ -225,7 +225,7 @@ TEST_F(PlanWindowTest, AFullDiskLeavesThePreviousExport)
     }
     struct Unmount {
         std::filesystem::path at;
-        ~Unmount() { ::umount(at.c_str()); }
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
     } unmount{disk};
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     const std::string old = "the previous export\n";
@@ -256,6 +256,32 @@ TEST_F(PlanWindowTest, AFullDiskLeavesThePreviousExport)
     const std::string saved = (disk / "plan.portplan.json").string();
     EXPECT_THROW(plan::SaveProfile(window->Document().Plan(), saved), plan::ProfileError);
     EXPECT_EQ(FileText(saved), old);
+}
+
+// A file name that is no UTF-8 is opened and saved by its bytes.
+TEST_F(PlanWindowTest, AFileNameThatIsNoUtf8)
+{
+    const std::string path = (folder / "caf\xe9.portplan.json").string();
+    std::ofstream(path) << FileText(PORTCALC_EXAMPLE);
+    ASSERT_TRUE(window->OpenPath(path)) << (errors.empty() ? "" : errors[0]);
+    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
+    ASSERT_TRUE(window->Save());
+    EXPECT_EQ(plan::ReadProfile(path).ports[0].edge.value, 196);
+}
+
+// Pasted text beyond what a field holds is cut by the field; the cut number
+// (here 1 instead of 1e-3) is not taken.
+TEST_F(PlanWindowTest, APasteCutByTheFieldIsNotTaken)
+{
+    QLineEdit* bore = window->EngineField("bore");
+    const double before = window->Document().Plan().engine.bore;
+    bore->setFocus();
+    bore->selectAll();
+    bore->insert(QStringLiteral("1.") + QString(bore->maxLength(), QLatin1Char('0')) + QStringLiteral("5e-3"));
+    EXPECT_EQ(bore->text().size(), bore->maxLength());
+    EXPECT_FALSE(bore->styleSheet().isEmpty());
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("cut")));
+    EXPECT_EQ(window->Document().Plan().engine.bore, before);
 }
 
 }  // namespace
