@@ -3,7 +3,7 @@
 
 // The port plan: every figure of a ten-port cylinder (goal: 100 µs), and
 // profiles a user can be sent: a plan of 200 ports (the most there may be)
-// read and checked, and a 16 MB file of 250,000 ports refused (goal for
+// read and checked, and a 24 MB text of 250,000 ports refused (goal for
 // each: well within a second).
 
 #include <benchmark/benchmark.h>
