@@ -418,4 +418,43 @@ TEST(TableCommand, ReferenceFigures)
     EXPECT_CLOSE(nlohmann::json::parse(ignition.out)["degrees_before_tdc"].get<double>(), 111.005559026177);
 }
 
+// The worked example's exhaust row, column by column, in each format;
+// figures from mpmath. The CSV's numbers read back to the JSON's doubles.
+TEST(PlanCommand, EveryColumnInItsPlaceInEveryFormat)
+{
+    const ProcessResult csv = Cli({"plan", PORTCALC_EXAMPLE, "--format", "csv", "--rpm", "10000"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string header;
+    std::string exhaust;
+    std::getline(lines, header);
+    std::getline(lines, exhaust);
+    EXPECT_EQ(header, "name,kind,timing_deg,edge_mm,opens_deg,closes_deg,open_time_ms,angle_area_mm2deg,"
+                      "time_area_mm2s,sta_s_per_m,wanted_timing_deg,file_mm,gasket_for_wanted_mm");
+    std::vector<std::string> cells;
+    std::istringstream row(exhaust);
+    for (std::string cell; std::getline(row, cell, ',');) {
+        cells.push_back(cell);
+    }
+    ASSERT_GE(cells.size(), 10U) << exhaust;
+    const double expected[] = {194, 28.5060509623564, 83, 277, 3.23333333333333, 127944.678391881,
+                               2.13241130653135, 0.0170842954476};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_CLOSE(std::stod(cells[i + 2]), expected[i]);
+    }
+    const auto json = nlohmann::json::parse(Cli({"plan", PORTCALC_EXAMPLE, "--format", "json", "--rpm", "10000"}).out);
+    const char* keys[] = {"timing_deg", "edge_mm", "opens_deg", "closes_deg", "open_time_ms", "angle_area_mm2deg",
+                          "time_area_mm2s", "sta_s_per_m"};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        EXPECT_EQ(std::strtod(cells[i + 2].c_str(), nullptr), json["ports"][0][keys[i]].get<double>()) << keys[i];
+    }
+    EXPECT_CLOSE(json["exhaust"]["sta_s_per_m"].get<double>(), 0.0247197011793046);
+
+    const ProcessResult text = Cli({"plan", PORTCALC_EXAMPLE, "--rpm", "10000"});
+    EXPECT_NE(text.out.find("Exhaust      exhaust     194.00   28.506    83.00    277.00    3.233          127944.7"
+                            "           2.1324  0.017084\n"),
+              std::string::npos)
+        << text.out;
+}
+
 }  // namespace

@@ -148,6 +148,10 @@ TEST_F(PlanWindowTest, CellsByColumnAndEditsByRow)
         EXPECT_EQ(Cell(row, PortTableModel::Timing), row == 2 ? "132.00" : before[static_cast<std::size_t>(row)]) << row;
     }
     EXPECT_EQ(window->Document().Undo().count(), 1);
+    // The wanted timing is typed in its own column; what to file follows.
+    ASSERT_TRUE(Edit(0, PortTableModel::WantedTiming, QStringLiteral("196")));
+    EXPECT_EQ(Cell(0, PortTableModel::WantedTiming), "196.00");
+    EXPECT_EQ(Cell(0, PortTableModel::File), "-0.487");
     answer = planwin::UnsavedAnswer::Discard;
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     EXPECT_EQ(window->Document().Undo().count(), 0);
