@@ -7,6 +7,7 @@
 #include "profile.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace portcalc::planwin {
 
@@ -142,9 +143,14 @@ void PlanDocument::Set(plan::Plan plan)
 
 void PlanDocument::Recompute()
 {
-    // Every plan and question set here was evaluated once before it was
-    // taken, so this cannot fail; wanted timings of ports that no longer
-    // exist are dropped, not an error.
+    // Every plan here passed the rules when it was taken. A question asked
+    // since may not fit a plan that undo brings back (a gasket change that
+    // would pass TDC there): that question is dropped, as wanted timings of
+    // ports that no longer exist are, rather than the step refused.
+    if (!Evaluate(plan_, questions_, figures_)) {
+        return;
+    }
+    questions_.gasket.reset();
     if (auto problem = Evaluate(plan_, questions_, figures_)) {
         throw std::logic_error("a plan that was accepted has no figures: " + problem->toStdString());
     }

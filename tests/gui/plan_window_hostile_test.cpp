@@ -173,6 +173,25 @@ TEST_F(PlanWindowTest, AGasketChangeBeyondTdcIsRefused)
     EXPECT_NEAR(window->Document().Figures().deckWithGasketMm.value_or(0), 11.2, 1e-12);
 }
 
+// Undo brings back a plan the gasket change asked since does not fit: the
+// question is dropped, and the figures are those of the plan shown.
+TEST_F(PlanWindowTest, UndoDropsAGasketChangeTheOlderPlanCannotTake)
+{
+    planwin::PlanDocument& document = window->Document();
+    plan::Plan lower = document.Plan();
+    ASSERT_EQ(lower.ports.size(), 1U);
+    lower.ports[0].edge.value = 120;  // an edge some 44 mm down
+    ASSERT_FALSE(document.Change(lower, QStringLiteral("lower")));
+    plan::PlanQuestions questions;
+    questions.gasket = 35;
+    ASSERT_FALSE(document.SetQuestions(questions));
+    document.Undo().undo();
+    EXPECT_EQ(document.Plan().ports[0].edge.value, 190);
+    EXPECT_FALSE(document.Questions().gasket);
+    EXPECT_FALSE(document.Figures().deckWithGasketMm);
+    EXPECT_NEAR(document.Figures().ports[0].timingDeg, 190, 1e-12);
+}
+
 // Names aimed at what reads the exports: the SVG stays well-formed XML,
 // the CSV neutralises formulas, and every export is written.
 TEST_F(PlanWindowTest, HostileNamesInEveryExport)
