@@ -35,7 +35,23 @@ double Integrate(const F& f, double a, double b)
     return Rule::integrate(f, a, b, kMaxDepth, kRelativeTolerance);
 }
 
-void CheckQuestions(const Plan& plan, const PlanQuestions& questions)
+// The plan's own questions, with those asked from outside in their place.
+struct Asked {
+    std::vector<std::optional<double>> wanted;  // per port
+    std::optional<double> gasket;
+};
+
+Asked AskedOf(const Plan& plan, const PlanQuestions& questions)
+{
+    Asked asked{{}, questions.gasket ? questions.gasket : plan.gasketChange};
+    for (const Port& port : plan.ports) {
+        const auto given = questions.wantedTimings.find(port.name);
+        asked.wanted.push_back(given != questions.wantedTimings.end() ? std::optional(given->second) : port.wantedTiming);
+    }
+    return asked;
+}
+
+void CheckQuestions(const Plan& plan, const PlanQuestions& questions, const Asked& asked)
 {
     using Question = QuestionError::Question;
     if (questions.rpm) {
@@ -55,8 +71,8 @@ void CheckQuestions(const Plan& plan, const PlanQuestions& questions)
                                 Quoted(name) + ": the timing must be between 0 and 360 degrees");
         }
     }
-    if (questions.gasket) {
-        const double g = *questions.gasket;
+    if (asked.gasket) {
+        const double g = *asked.gasket;
         if (!std::isfinite(g)) {
             throw QuestionError(Question::Gasket, QuestionError::Reason::Range, {}, "must be a finite number of mm");
         }
@@ -213,7 +229,8 @@ double GasketForTiming(const Engine& engine, const Port& port, double wantedTimi
 
 PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
 {
-    CheckQuestions(plan, questions);
+    const Asked asked = AskedOf(plan, questions);
+    CheckQuestions(plan, questions, asked);
     Engine engine = plan.engine;
     if (questions.rpm) {
         engine.rpm = *questions.rpm;
@@ -229,7 +246,8 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
     double transferAngleArea = 0;
     double firstExhaust = std::numeric_limits<double>::infinity();
     double firstTransfer = std::numeric_limits<double>::infinity();
-    for (const Port& port : plan.ports) {
+    for (std::size_t index = 0; index < plan.ports.size(); ++index) {
+        const Port& port = plan.ports[index];
         PortFigures f{};
         f.name = port.name;
         f.kind = port.kind;
@@ -241,15 +259,15 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
         f.angleAreaMm2Deg = AngleArea(engine, port, f.opensDeg, f.closesDeg);
         f.timeAreaMm2S = f.angleAreaMm2Deg * secondsPerDegree;
         f.staSPerM = sta(f.angleAreaMm2Deg);
-        if (questions.gasket) {
+        if (asked.gasket) {
             Engine raised = engine;
-            raised.deck += *questions.gasket;
+            raised.deck += *asked.gasket;
             f.timingWithGasketDeg = TimingForEdge(raised, f.edgeMm);
         }
-        if (const auto wanted = questions.wantedTimings.find(port.name); wanted != questions.wantedTimings.end()) {
-            f.wantedTimingDeg = wanted->second;
-            f.fileMm = EdgeForTiming(engine, wanted->second) - f.edgeMm;
-            f.gasketMm = GasketForTiming(engine, port, wanted->second);
+        if (const std::optional<double> wanted = asked.wanted[index]) {
+            f.wantedTimingDeg = *wanted;
+            f.fileMm = EdgeForTiming(engine, *wanted) - f.edgeMm;
+            f.gasketMm = GasketForTiming(engine, port, *wanted);
         }
         if (port.kind == PortKind::Exhaust) {
             exhaustAngleArea += f.angleAreaMm2Deg;
@@ -274,8 +292,8 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
         b.staSPerM = sta(b.angleAreaMm2Deg);
         figures.blowdown = b;
     }
-    if (questions.gasket) {
-        figures.deckWithGasketMm = engine.deck + *questions.gasket;
+    if (asked.gasket) {
+        figures.deckWithGasketMm = engine.deck + *asked.gasket;
     }
     CheckFinite(figures);
     return figures;

@@ -38,19 +38,25 @@ struct Port {
     double cornerRadius = 0;  // of the top corners
     int count = 1;            // identical ports, 2 for a pair
     std::optional<double> bottom;  // depth of the lower edge below the reference
+    // The timing the tuner aims at: the plan says how much to file for it.
+    std::optional<double> wantedTiming;
 };
 
 struct Plan {
     std::string name;
     Engine engine;
     std::vector<Port> ports;
+    // A change of the base gasket being weighed, mm (thicker: positive):
+    // every port's timing with it.
+    std::optional<double> gasketChange;
 };
 
-// What a tuner asks beyond the figures of the plan as it stands.
+// Questions asked from outside the plan (the command line), answered in
+// place of the plan's own.
 struct PlanQuestions {
     std::optional<double> rpm;     // in place of the plan's
-    std::optional<double> gasket;  // a change of the base gasket, mm (thicker: positive)
-    std::map<std::string, double> wantedTimings;  // port name → degrees
+    std::optional<double> gasket;  // in place of Plan::gasketChange
+    std::map<std::string, double> wantedTimings;  // port name → degrees, in place of the port's own
 };
 
 struct PortFigures {

@@ -18,10 +18,10 @@ using Json = nlohmann::json;
 constexpr std::size_t kMaxProfileBytes = 16 * 1024 * 1024;
 constexpr std::size_t kLongestSuggestedKey = 40;
 
-const std::vector<std::string> kTopFields = {"format", "version", "name", "engine", "ports"};
+const std::vector<std::string> kTopFields = {"format", "version", "name", "engine", "ports", "gasket_change_mm"};
 const std::vector<std::string> kEngineFields = {"bore_mm", "stroke_mm", "rod_mm", "deck_mm", "rpm"};
-const std::vector<std::string> kPortFields = {"name",     "kind",    "timing_deg",       "edge_mm",
-                                              "width_mm", "count",   "corner_radius_mm", "bottom_mm"};
+const std::vector<std::string> kPortFields = {"name",  "kind",  "timing_deg",       "edge_mm",   "width_mm",
+                                              "count", "corner_radius_mm", "bottom_mm", "wanted_timing_deg"};
 
 std::size_t EditDistance(const std::string& a, const std::string& b)
 {
@@ -175,6 +175,9 @@ Port ReadPort(const Fields& f)
     if (f.Has("bottom_mm")) {
         p.bottom = f.Number("bottom_mm");
     }
+    if (f.Has("wanted_timing_deg")) {
+        p.wantedTiming = f.Number("wanted_timing_deg");
+    }
     return p;
 }
 
@@ -207,6 +210,9 @@ Plan ParseProfile(std::string_view text, const std::string& fileName)
         plan.name = top.Text("name");
     }
     plan.engine = ReadEngine(Fields(top.Required("engine"), "engine", kEngineFields, fileName));
+    if (top.Has("gasket_change_mm")) {
+        plan.gasketChange = top.Number("gasket_change_mm");
+    }
     const Json& ports = top.Required("ports");
     if (!ports.is_array()) {
         top.Fail("ports", "must be a list");
@@ -246,6 +252,9 @@ std::string ProfileText(const Plan& plan)
         if (p.bottom) {
             port["bottom_mm"] = *p.bottom;
         }
+        if (p.wantedTiming) {
+            port["wanted_timing_deg"] = *p.wantedTiming;
+        }
         ports.push_back(std::move(port));
     }
     Ordered json;
@@ -258,6 +267,9 @@ std::string ProfileText(const Plan& plan)
                       {"deck_mm", plan.engine.deck},
                       {"rpm", plan.engine.rpm}};
     json["ports"] = std::move(ports);
+    if (plan.gasketChange) {
+        json["gasket_change_mm"] = *plan.gasketChange;
+    }
     return json.dump(2) + "\n";
 }
 

@@ -19,11 +19,14 @@
 //               "corner_radius_mm": 6, "count": 1}, ...]}
 //
 // A port gives exactly one of timing_deg and edge_mm; corner_radius_mm and
-// count default to 0 and 1, bottom_mm (the lower edge) is optional.
+// count default to 0 and 1, bottom_mm (the lower edge) and wanted_timing_deg
+// (the timing aimed at) are optional, as is the plan's gasket_change_mm.
 
 namespace portcalc::plan {
 
-inline constexpr int kProfileVersion = 1;
+// Version 2 adds a port's wanted_timing_deg and the plan's gasket_change_mm;
+// a version 1 file reads as it always did.
+inline constexpr int kProfileVersion = 2;
 inline constexpr std::string_view kProfileSuffix = ".portplan.json";
 
 // Reads and checks a whole profile; nothing of a bad one is returned.

@@ -101,6 +101,9 @@ bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)
     if (p.count < 1 || p.count > kMaxCount) {
         return c.Fail(i, "count", Rule::CountRange, 1, kMaxCount);
     }
+    if (p.wantedTiming && !(*p.wantedTiming > 0 && *p.wantedTiming < 360)) {
+        return c.Fail(i, "wanted_timing_deg", Rule::TimingRange, 0, 360);
+    }
     if (p.bottom) {
         if (!(*p.bottom > EdgeOf(engine, p))) {
             return c.Fail(i, "bottom_mm", Rule::BottomAboveEdge);
@@ -119,7 +122,8 @@ std::string PlanProblem::Path() const
     if (port) {
         return "ports[" + std::to_string(*port) + "]" + (key.empty() ? "" : "." + key);
     }
-    if (key == "name" || key == "ports" || key == "format" || key == "version" || key.empty()) {
+    if (key == "name" || key == "ports" || key == "format" || key == "version" || key == "gasket_change_mm" ||
+        key.empty()) {
         return key;
     }
     return "engine." + key;
@@ -146,6 +150,10 @@ std::string PlanProblem::Message() const
     case Rule::BottomAboveEdge: return "must be below the upper edge";
     case Rule::DuplicateName:
         return Quoted(name) + " is already the name of ports[" + std::to_string(otherPort.value_or(0)) + "]";
+    case Rule::GasketNeverCloses:
+        return "would leave " + Quoted(name) + " open all the time: its upper edge would be above the crown at TDC";
+    case Rule::GasketNeverOpens:
+        return "would leave " + Quoted(name) + " closed all the time: its upper edge would be below the crown at BDC";
     }
     return {};
 }
@@ -203,6 +211,21 @@ std::optional<PlanProblem> CheckPlan(const Plan& plan)
         }
         if (const auto [first, added] = names.emplace(plan.ports[i].name, i); !added) {
             return PlanProblem{i, "name", Rule::DuplicateName, 0, 0, first->second, plan.ports[i].name};
+        }
+    }
+    if (const auto& g = plan.gasketChange) {
+        if (!(std::fabs(*g) <= plan.engine.stroke)) {
+            return PlanProblem{std::nullopt, "gasket_change_mm", Rule::SignedLengthRange, -plan.engine.stroke,
+                               plan.engine.stroke, std::nullopt, {}};
+        }
+        // The edges stay in the cylinder; the crown's TDC and BDC move down by g.
+        for (std::size_t i = 0; i < plan.ports.size(); ++i) {
+            const double drop = EdgeOf(plan.engine, plan.ports[i]) - plan.engine.deck - *g;
+            if (!(drop > 0 && drop < plan.engine.stroke)) {
+                return PlanProblem{std::nullopt, "gasket_change_mm",
+                                   drop > 0 ? Rule::GasketNeverOpens : Rule::GasketNeverCloses, 0, 0, i,
+                                   plan.ports[i].name};
+            }
         }
     }
     return std::nullopt;

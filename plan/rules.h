@@ -46,6 +46,8 @@ enum class Rule {
     CountRange,          // a whole number from 1 to `high`
     BottomAboveEdge,
     DuplicateName,       // the name of `otherPort` already
+    GasketNeverCloses,   // the gasket change puts `otherPort`'s edge above the crown at TDC
+    GasketNeverOpens,    // or below it at BDC
 };
 
 // The first rule a plan breaks, with the field it is about as a profile

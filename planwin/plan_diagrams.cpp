@@ -39,8 +39,6 @@ void Arc(QPainter& painter, const QPointF& centre, double radius, double fromDeg
                     -static_cast<int>(std::lround((toDeg - fromDeg) * 16)));
 }
 
-constexpr int kCurveSteps = 360;
-
 // The size of the area diagram's text, and the plot inside its margins: both
 // grow with the picture, so a page prints as the screen shows.
 int AreaFontPixels(const QRectF& area) { return std::max(9, static_cast<int>(std::min(area.width(), area.height()) / 30)); }
@@ -56,8 +54,6 @@ QRectF PlotArea(const QRectF& area)
 QColor ExhaustColour() { return {214, 69, 48}; }
 QColor TransferColour() { return {38, 120, 214}; }
 QColor BlowdownColour() { return {236, 160, 0}; }
-
-std::vector<plan::AreaSample> CurveOf(const plan::Plan& plan) { return plan::AreaCurve(plan, kCurveSteps); }
 
 void PaintParts(QPainter& painter, const DiagramParts& parts)
 {
@@ -352,7 +348,7 @@ void AreaCurveView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     PaintOrSayWhy(painter, rect(), palette(),
-                  [&] { PaintAreaCurve(painter, rect(), CurveOf(document_.Plan()), document_.Figures(), palette(),
+                  [&] { PaintAreaCurve(painter, rect(), document_.Curve(), document_.Figures(), palette(),
                                                 separator_());
                   });
 }

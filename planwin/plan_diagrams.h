@@ -95,7 +95,4 @@ private:
     std::function<calc::DecimalSeparator()> separator_;
 };
 
-// The curve the area diagram draws: one sample per degree.
-std::vector<plan::AreaSample> CurveOf(const plan::Plan& plan);
-
 }  // namespace portcalc::planwin

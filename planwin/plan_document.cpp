@@ -5,26 +5,35 @@
 
 #include "plan_messages.h"
 #include "profile.h"
+#include "rules.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace portcalc::planwin {
+namespace {
 
-// One change of the plan: the whole plan before and after. Plans are small,
-// and a snapshot cannot miss a field.
+// Samples of the area curve over a whole turn: one a degree.
+constexpr int kCurveSteps = 360;
+
+}  // namespace
+
+// One change of the plan: the whole plan before and after, and which row
+// came, went or moved. Plans are small (200 ports at most), and a snapshot
+// cannot miss a field.
 class ReplacePlan : public QUndoCommand {
 public:
-    ReplacePlan(PlanDocument& document, plan::Plan before, plan::Plan after, const QString& what, int mergeKey)
+    ReplacePlan(PlanDocument& document, plan::Plan before, plan::Plan after, const QString& what, int mergeKey,
+                plan::PortsEdit edit)
         : QUndoCommand(what), document_(document), before_(std::move(before)), after_(std::move(after)),
-          mergeKey_(mergeKey)
+          mergeKey_(mergeKey), edit_(edit)
     {
     }
-    void redo() override { document_.Set(after_); }
-    void undo() override { document_.Set(before_); }
+    void redo() override { document_.Set(after_, edit_); }
+    void undo() override { document_.Set(before_, plan::Inverse(edit_)); }
     int id() const override { return mergeKey_; }
     bool mergeWith(const QUndoCommand* other) override
     {
+        // Only value edits carry merge keys: no rows to account for.
         after_ = static_cast<const ReplacePlan*>(other)->after_;
         return true;
     }
@@ -34,6 +43,7 @@ private:
     plan::Plan before_;
     plan::Plan after_;
     int mergeKey_;
+    plan::PortsEdit edit_;
 };
 
 namespace {
@@ -41,57 +51,37 @@ namespace {
 plan::Plan StartingPlan()
 {
     plan::Plan p;
-    p.name = "";
     p.engine = {54, 54.5, 110, 1.2, 12000};
-    p.ports = {{"Exhaust", plan::PortKind::Exhaust, {plan::UpperEdge::Given::Timing, 190}, 38, 6, 1, std::nullopt}};
+    p.ports = {{"Exhaust", plan::PortKind::Exhaust, {plan::UpperEdge::Given::Timing, 190}, 38, 6, 1, {}, {}}};
     return p;
 }
 
 }  // namespace
 
-PlanDocument::PlanDocument() : plan_(StartingPlan()) { Recompute(); }
-
-std::optional<QString> PlanDocument::SetQuestions(plan::PlanQuestions questions)
+PlanDocument::PlanDocument()
 {
-    plan::PlanFigures figures;
-    if (auto problem = Evaluate(plan_, questions, figures)) {
-        return problem;
-    }
-    questions_ = std::move(questions);
-    figures_ = std::move(figures);
-    if (onChanged) {
-        onChanged();
-    }
-    return std::nullopt;
+    QObject::connect(&undo_, &QUndoStack::cleanChanged, this, &PlanDocument::fileChanged);
+    Replace(StartingPlan());
 }
 
 std::optional<QString> PlanDocument::Change(plan::Plan next, const QString& what, int mergeKey,
-                                            std::optional<std::size_t> editedRow)
+                                            std::optional<std::size_t> editedRow, plan::PortsEdit edit)
 {
     if (const auto problem = plan::CheckPlan(next)) {
         return ProblemText(*problem, editedRow);
     }
-    // A change the questions in force cannot be answered for (a gasket
-    // change that would now pass TDC) is refused too, so undo and redo only
-    // ever move between plans that have figures.
     plan::PlanFigures figures;
-    if (auto problem = Evaluate(next, questions_, figures)) {
+    if (auto problem = Evaluate(next, figures)) {
         return problem;
     }
-    undo_.push(new ReplacePlan(*this, plan_, std::move(next), what, mergeKey));
+    undo_.push(new ReplacePlan(*this, plan_, std::move(next), what, mergeKey, edit));
     return std::nullopt;
 }
 
-std::optional<QString> PlanDocument::Evaluate(const plan::Plan& plan, const plan::PlanQuestions& questions,
-                                              plan::PlanFigures& figures) const
+std::optional<QString> PlanDocument::Evaluate(const plan::Plan& plan, plan::PlanFigures& figures)
 {
-    plan::PlanQuestions asked = questions;
-    std::erase_if(asked.wantedTimings, [&](const auto& wanted) {
-        return std::none_of(plan.ports.begin(), plan.ports.end(),
-                            [&](const plan::Port& p) { return p.name == wanted.first; });
-    });
     try {
-        figures = plan::EvaluatePlan(plan, asked);
+        figures = plan::EvaluatePlan(plan);
     } catch (const plan::QuestionError& e) {
         return QuestionText(e);
     } catch (const plan::FigureError& e) {
@@ -104,22 +94,19 @@ void PlanDocument::New()
 {
     undo_.clear();
     path_.clear();
-    questions_ = {};
-    Set(StartingPlan());
+    Replace(StartingPlan());
 }
 
 void PlanDocument::Open(const std::string& path)
 {
     plan::Plan opened = plan::ReadProfile(path);  // throws before anything changes
-    // The questions belong to the plan they were asked of.
     plan::PlanFigures figures;
-    if (auto problem = Evaluate(opened, {}, figures)) {
+    if (auto problem = Evaluate(opened, figures)) {
         throw plan::ProfileError(path + ": " + problem->toStdString());
     }
     undo_.clear();
-    questions_ = {};
     path_ = path;
-    Set(std::move(opened));
+    Replace(std::move(opened));
 }
 
 void PlanDocument::SaveAs(const std::string& path)
@@ -127,33 +114,35 @@ void PlanDocument::SaveAs(const std::string& path)
     plan::SaveProfile(plan_, path);
     path_ = path;
     undo_.setClean();
-    if (onChanged) {
-        onChanged();
-    }
+    emit fileChanged();
 }
 
-void PlanDocument::Set(plan::Plan plan)
+void PlanDocument::Set(plan::Plan plan, const plan::PortsEdit& edit)
 {
-    plan_ = std::move(plan);
-    Recompute();
-    if (onChanged) {
-        onChanged();
-    }
-}
-
-void PlanDocument::Recompute()
-{
-    // Every plan here passed the rules when it was taken. A question asked
-    // since may not fit a plan that undo brings back (a gasket change that
-    // would pass TDC there): that question is dropped, as wanted timings of
-    // ports that no longer exist are, rather than the step refused.
-    if (!Evaluate(plan_, questions_, figures_)) {
-        return;
-    }
-    questions_.gasket.reset();
-    if (auto problem = Evaluate(plan_, questions_, figures_)) {
+    // Every plan on the undo stack was evaluated when it was taken.
+    plan::PlanFigures figures;
+    if (auto problem = Evaluate(plan, figures)) {
         throw std::logic_error("a plan that was accepted has no figures: " + problem->toStdString());
     }
+    emit portsAboutToChange(edit);
+    plan_ = std::move(plan);
+    figures_ = std::move(figures);
+    curve_ = plan::AreaCurve(plan_, kCurveSteps);
+    emit portsChanged(edit);
+}
+
+void PlanDocument::Replace(plan::Plan plan)
+{
+    plan::PlanFigures figures;
+    if (auto problem = Evaluate(plan, figures)) {
+        throw std::logic_error("a plan that was read has no figures: " + problem->toStdString());
+    }
+    emit aboutToReset();
+    plan_ = std::move(plan);
+    figures_ = std::move(figures);
+    curve_ = plan::AreaCurve(plan_, kCurveSteps);
+    emit wasReset();
+    emit fileChanged();
 }
 
 }  // namespace portcalc::planwin

@@ -3,45 +3,46 @@
 
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUndoStack>
 #include <cstddef>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "plan.h"
+#include "plan_edits.h"
 
 namespace portcalc::planwin {
 
-// The open cylinder: its plan, the figures the core computes for it, where
-// it is kept, and every change as a step that can be undone. No number is
-// computed here; the core does that.
-class PlanDocument {
+// The open cylinder: its plan (with everything the tuner set: wanted
+// timings, the gasket change, the name), the figures and the area curve the
+// core computes for it, once per change, where it is kept, and every change
+// as a step that can be undone. No number is computed here; the core does
+// that. Views follow its signals.
+class PlanDocument : public QObject {
+    Q_OBJECT
+
 public:
     PlanDocument();
 
     const plan::Plan& Plan() const { return plan_; }
     const plan::PlanFigures& Figures() const { return figures_; }
+    // The summed open areas over a whole turn, as the diagrams draw them.
+    const std::vector<plan::AreaSample>& Curve() const { return curve_; }
     const std::string& Path() const { return path_; }
     bool Modified() const { return !undo_.isClean(); }
     QUndoStack& Undo() { return undo_; }
-
-    // What the tuner asks beyond the file: a gasket change, wanted timings.
-    // Refused, with the reason and nothing changed, when the plan cannot
-    // answer them.
-    const plan::PlanQuestions& Questions() const { return questions_; }
-    std::optional<QString> SetQuestions(plan::PlanQuestions questions);
 
     // Makes `next` the plan as one undoable step named `what`. Refused, with
     // the reason in the window's language and nothing changed, when the plan
     // is not sound or its figures cannot be computed. Steps with the same
     // nonnegative `mergeKey` in a row undo as one (typing into one field).
-    // `editedRow` is the row the user changed, which a clash of names is
-    // said of.
+    // `editedRow` is the row the user changed, which a clash of names is said
+    // of; `edit` says which row came, went or moved.
     std::optional<QString> Change(plan::Plan next, const QString& what, int mergeKey = -1,
-                                  std::optional<std::size_t> editedRow = std::nullopt);
+                                  std::optional<std::size_t> editedRow = std::nullopt, plan::PortsEdit edit = {});
 
     // A fresh cylinder: the worked example's engine and one exhaust port.
     void New();
@@ -50,20 +51,27 @@ public:
     // Atomic; throws plan::ProfileError when it cannot be written.
     void SaveAs(const std::string& path);
 
-    // Called after every change of the plan, the figures or the file.
-    std::function<void()> onChanged;
+signals:
+    // Rows are about to come, go or move (or, for Values, nothing of the
+    // sort); then the plan and its figures are the new ones.
+    void portsAboutToChange(const plan::PortsEdit& edit);
+    void portsChanged(const plan::PortsEdit& edit);
+    // New and Open: a plan that has nothing to do with the one before.
+    void aboutToReset();
+    void wasReset();
+    // The file, or whether it is saved, changed.
+    void fileChanged();
 
 private:
     friend class ReplacePlan;
-    void Set(plan::Plan plan);
-    void Recompute();
-    // The figures of a plan with the questions in force, or why there are none.
-    std::optional<QString> Evaluate(const plan::Plan& plan, const plan::PlanQuestions& questions,
-                                    plan::PlanFigures& figures) const;
+    void Set(plan::Plan plan, const plan::PortsEdit& edit);
+    void Replace(plan::Plan plan);
+    // The figures of a plan, or why there are none.
+    static std::optional<QString> Evaluate(const plan::Plan& plan, plan::PlanFigures& figures);
 
     plan::Plan plan_;
-    plan::PlanQuestions questions_;
     plan::PlanFigures figures_{};
+    std::vector<plan::AreaSample> curve_;
     std::string path_;
     QUndoStack undo_;
 };

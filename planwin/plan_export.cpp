@@ -44,7 +44,7 @@ DiagramParts PartsOf(Diagram diagram, const QRectF& area, const PlanDocument& do
                         [area](QPainter& painter) { painter.fillRect(area, Qt::white); }}};
     DiagramParts drawn = diagram == Diagram::TimingCircle
                              ? TimingCircleParts(area, document.Figures(), PrintPalette(), separator)
-                             : AreaCurveParts(area, CurveOf(document.Plan()), document.Figures(), PrintPalette(),
+                             : AreaCurveParts(area, document.Curve(), document.Figures(), PrintPalette(),
                                               separator);
     parts.insert(parts.end(), std::make_move_iterator(drawn.begin()), std::make_move_iterator(drawn.end()));
     return parts;

@@ -29,7 +29,7 @@ QString FieldName(const std::string& key)
     static const std::pair<const char*, C> kPortColumns[] = {
         {"name", C::Name},          {"kind", C::Kind},   {"timing_deg", C::Timing},
         {"edge_mm", C::Edge},       {"width_mm", C::Width}, {"corner_radius_mm", C::CornerRadius},
-        {"count", C::Count},        {"bottom_mm", C::Bottom},
+        {"count", C::Count},        {"bottom_mm", C::Bottom}, {"wanted_timing_deg", C::WantedTiming},
     };
     for (const auto& [k, column] : kPortColumns) {
         if (key == k) {
@@ -38,7 +38,7 @@ QString FieldName(const std::string& key)
     }
     static const std::pair<const char*, const char*> kEngineLabels[] = {
         {"bore_mm", "&Bore"}, {"stroke_mm", "&Stroke"}, {"rod_mm", "Con-&rod"},
-        {"deck_mm", "&Deck height"}, {"rpm", "Engine s&peed"},
+        {"deck_mm", "&Deck height"}, {"rpm", "Engine s&peed"}, {"gasket_change_mm", "Base &gasket change"},
     };
     for (const auto& [k, label] : kEngineLabels) {
         if (key == k) {
@@ -72,6 +72,12 @@ QString RuleText(const plan::PlanProblem& p, std::size_t otherRow)
     case Rule::DuplicateName:
         return Texts::tr("%1 is already the name of row %2")
             .arg(QuotedText(ShownText(p.name)), QString::number(otherRow + 1));
+    case Rule::GasketNeverCloses:
+        return Texts::tr("%1 would never close: its upper edge would be above the crown at TDC")
+            .arg(QuotedText(ShownText(p.name)));
+    case Rule::GasketNeverOpens:
+        return Texts::tr("%1 would never open: its upper edge would be below the crown at BDC")
+            .arg(QuotedText(ShownText(p.name)));
     }
     return {};
 }

@@ -128,7 +128,9 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
 
     model_.dispatch = [this](const std::function<void()>& handler) { Run(handler); };
     model_.onRefused = [this](const QString& message) { statusBar()->showMessage(message, 8000); };
-    document_.onChanged = [this] { Refresh(); };
+    QObject::connect(&document_, &PlanDocument::portsChanged, this, [this] { Refresh(); });
+    QObject::connect(&document_, &PlanDocument::wasReset, this, [this] { Refresh(); });
+    QObject::connect(&document_, &PlanDocument::fileChanged, this, [this] { Refresh(); });
     BuildActions();
     Refresh();
     resize(1100, 820);
@@ -139,12 +141,25 @@ PlanWindow::~PlanWindow()
     // The document outlives nothing here: its undo stack, cleared as it goes,
     // would otherwise call back into a window already half taken down.
     QObject::disconnect(&document_.Undo(), nullptr, this, nullptr);
-    document_.onChanged = nullptr;
+    QObject::disconnect(&document_, nullptr, this, nullptr);
 }
 
 void PlanWindow::BuildEngineFields(QWidget* parent)
 {
     auto* form = new QFormLayout(parent);
+    // The plan's name titles the report and the exports.
+    nameField_ = new QLineEdit(parent);
+    nameField_->setObjectName(QStringLiteral("planName"));
+    nameField_->installEventFilter(this);
+    auto* nameLabel = new QLabel(parent);
+    nameLabel->setBuddy(nameField_);
+    Translate([this, nameLabel] {
+        nameLabel->setText(Texts::tr("Plan na&me"));
+        nameField_->setToolTip(Texts::tr("The name of the cylinder: it titles the report"));
+        nameField_->setAccessibleName(Texts::tr("Plan name"));
+    });
+    form->addRow(nameLabel, nameField_);
+    QObject::connect(nameField_, &QLineEdit::textEdited, this, [this] { Run([this] { NameEdited(); }); });
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         auto* field = new QLineEdit(parent);
         field->setObjectName(QString::fromLatin1(kFields[i].name));
@@ -202,22 +217,14 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
             return;
         }
     }
-    if (index == Gasket) {
-        plan::PlanQuestions questions = document_.Questions();
-        questions.gasket = text.empty() ? std::nullopt : std::optional<double>(value);
-        if (auto problem = document_.SetQuestions(std::move(questions))) {
-            MarkInvalid(field, true);
-            statusBar()->showMessage(*problem);
-            return;
-        }
-        MarkInvalid(field, false);
-        statusBar()->clearMessage();
-        return;
-    }
     plan::Plan next = document_.Plan();
-    double* targets[] = {&next.engine.bore, &next.engine.stroke, &next.engine.rod, &next.engine.deck,
-                         &next.engine.rpm};
-    *targets[index] = value;
+    if (index == Gasket) {
+        next.gasketChange = text.empty() ? std::nullopt : std::optional<double>(value);
+    } else {
+        double* targets[] = {&next.engine.bore, &next.engine.stroke, &next.engine.rod, &next.engine.deck,
+                             &next.engine.rpm};
+        *targets[index] = value;
+    }
     // The last valid plan stays on screen while the field is marked.
     if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(field->accessibleName()),
                                         static_cast<int>(index))) {
@@ -226,6 +233,23 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
         return;
     }
     MarkInvalid(field, false);
+    statusBar()->clearMessage();
+}
+
+void PlanWindow::NameEdited()
+{
+    typingIn_ = nameField_;
+    const auto done = qScopeGuard([this] { typingIn_ = nullptr; });
+    plan::Plan next = document_.Plan();
+    next.name = nameField_->text().toStdString();
+    // Typing a name is one step, as typing into an engine field is.
+    constexpr int kNameMergeKey = 100;
+    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit plan name"), kNameMergeKey)) {
+        MarkInvalid(nameField_, true);
+        statusBar()->showMessage(*problem);
+        return;
+    }
+    MarkInvalid(nameField_, false);
     statusBar()->clearMessage();
 }
 
@@ -312,74 +336,44 @@ void PlanWindow::BuildActions()
     QObject::connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateUndoActions(); });
     QObject::connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateUndoActions(); });
     edit->addSeparator();
+    using Edit = std::optional<plan::PortsEdit>;
     add(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
-        ChangePorts(
-            [](std::vector<plan::Port>& ports, int) {
-                plan::Port port{"", plan::PortKind::Transfer, {plan::UpperEdge::Given::Timing, 128}, 14, 2, 1, {}};
-                for (int n = static_cast<int>(ports.size()) + 1;; ++n) {
-                    port.name = Texts::tr("Port %1").arg(n).toStdString();
-                    if (std::none_of(ports.begin(), ports.end(), [&](const auto& p) { return p.name == port.name; })) {
-                        break;
-                    }
-                }
-                ports.push_back(port);
-                return true;
-            },
-            Texts::tr("Add port"), static_cast<int>(document_.Plan().ports.size()));
+        // Below the current row, or at the end.
+        ChangePorts(Texts::tr("Add port"), [](plan::Plan& p, int row) -> Edit {
+            const std::size_t at = row < 0 ? p.ports.size() : static_cast<std::size_t>(row) + 1;
+            plan::Port port{plan::UniqueName(p, Texts::tr("Port %1").arg(p.ports.size() + 1).toStdString()),
+                            plan::PortKind::Transfer, {plan::UpperEdge::Given::Timing, 128}, 14, 2, 1, {}, {}};
+            return plan::InsertPort(p, at, std::move(port));
+        });
     });
     add(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        ChangePorts(
-            [](std::vector<plan::Port>& ports, int row) {
-                if (row < 0) {
-                    return false;
-                }
-                plan::Port copy = ports[static_cast<std::size_t>(row)];
-                // "Exhaust copy", then "Exhaust copy 2": each copy a name of its own.
-                const std::string base = copy.name + Texts::tr(" copy").toStdString();
-                copy.name = base;
-                for (int n = 2; std::any_of(ports.begin(), ports.end(), [&](const auto& p) { return p.name == copy.name; });
-                     ++n) {
-                    copy.name = base + " " + std::to_string(n);
-                }
-                ports.insert(ports.begin() + row + 1, copy);
-                return true;
-            },
-            Texts::tr("Duplicate port"), CurrentRow() + 1);
+        ChangePorts(Texts::tr("Duplicate port"), [](plan::Plan& p, int row) -> Edit {
+            if (row < 0) {
+                return std::nullopt;
+            }
+            const std::string name = p.ports[static_cast<std::size_t>(row)].name + Texts::tr(" copy").toStdString();
+            return plan::DuplicatePort(p, static_cast<std::size_t>(row), name);
+        });
     });
     add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Re&move port"), QKeySequence::Delete, [this] {
-        ChangePorts(
-            [](std::vector<plan::Port>& ports, int row) {
-                if (row < 0) {
-                    return false;
-                }
-                ports.erase(ports.begin() + row);
-                return true;
-            },
-            Texts::tr("Remove port"), std::max(0, CurrentRow() - 1));
+        ChangePorts(Texts::tr("Remove port"), [](plan::Plan& p, int row) -> Edit {
+            return row < 0 ? std::nullopt : Edit(plan::RemovePort(p, static_cast<std::size_t>(row)));
+        });
     });
     add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move u&p"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
-        ChangePorts(
-            [](std::vector<plan::Port>& ports, int row) {
-                if (row <= 0) {
-                    return false;
-                }
-                std::swap(ports[static_cast<std::size_t>(row)], ports[static_cast<std::size_t>(row - 1)]);
-                return true;
-            },
-            Texts::tr("Move port up"), CurrentRow() - 1);
+        ChangePorts(Texts::tr("Move port up"), [](plan::Plan& p, int row) -> Edit {
+            return row <= 0 ? std::nullopt
+                            : Edit(plan::MovePort(p, static_cast<std::size_t>(row), static_cast<std::size_t>(row - 1)));
+        });
     });
     add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
-        ChangePorts(
-            [](std::vector<plan::Port>& ports, int row) {
-                if (row < 0 || row + 1 >= static_cast<int>(ports.size())) {
-                    return false;
-                }
-                std::swap(ports[static_cast<std::size_t>(row)], ports[static_cast<std::size_t>(row + 1)]);
-                return true;
-            },
-            Texts::tr("Move port down"), CurrentRow() + 1);
+        ChangePorts(Texts::tr("Move port down"), [](plan::Plan& p, int row) -> Edit {
+            return row < 0 || static_cast<std::size_t>(row) + 1 >= p.ports.size()
+                       ? std::nullopt
+                       : Edit(plan::MovePort(p, static_cast<std::size_t>(row), static_cast<std::size_t>(row + 1)));
+        });
     });
-    QObject::connect(&document_.Undo(), &QUndoStack::cleanChanged, this, [this] { Refresh(); });
+
 
     // The language: the system's, or one chosen here and remembered.
     QMenu* language = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Language"));
@@ -463,21 +457,25 @@ int PlanWindow::CurrentRow() const
     return current.isValid() ? current.row() : -1;
 }
 
-void PlanWindow::ChangePorts(const std::function<bool(std::vector<plan::Port>&, int row)>& edit, const QString& what,
-                             int selectRow)
+void PlanWindow::ChangePorts(const QString& what,
+                             const std::function<std::optional<plan::PortsEdit>(plan::Plan&, int row)>& edit)
 {
     plan::Plan next = document_.Plan();
     const int column = std::max(0, table_->currentIndex().column());
-    if (!edit(next.ports, CurrentRow())) {
+    const std::optional<plan::PortsEdit> done = edit(next, CurrentRow());
+    if (!done) {
         return;
     }
-    if (auto problem = document_.Change(std::move(next), what)) {
+    if (auto problem = document_.Change(std::move(next), what, -1, std::nullopt, *done)) {
         statusBar()->showMessage(*problem, 8000);
         return;
     }
-    if (selectRow >= 0 && selectRow < model_.rowCount()) {
-        table_->setCurrentIndex(model_.index(selectRow, column));
-    }
+    // The port just added, copied or moved is the current one.
+    using Kind = plan::PortsEdit::Kind;
+    const std::size_t row = done->kind == Kind::Move ? done->to
+                            : done->kind == Kind::Remove ? std::min(done->row, document_.Plan().ports.size() - 1)
+                                                         : done->row;
+    table_->setCurrentIndex(model_.index(static_cast<int>(row), column));
 }
 
 void PlanWindow::Refresh()
@@ -491,14 +489,12 @@ void PlanWindow::Refresh()
         }
     }
     if (fields_[Gasket] != typingIn_) {
-        const auto& gasket = document_.Questions().gasket;
+        const auto& gasket = p.gasketChange;
         fields_[Gasket]->setText(gasket ? QString::fromStdString(calc::NumberToText(*gasket, separator_())) : QString());
+        MarkInvalid(fields_[Gasket], false);
     }
-    const int row = CurrentRow();
-    const int column = table_->currentIndex().column();
-    model_.Refresh();
-    if (row >= 0 && row < model_.rowCount()) {
-        table_->setCurrentIndex(model_.index(row, column));
+    if (nameField_ != typingIn_) {
+        nameField_->setText(QString::fromStdString(p.name));
     }
 
     const plan::PlanFigures& f = document_.Figures();

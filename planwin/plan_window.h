@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,12 @@ private:
     int CurrentRow() const;
     void Remember(const QString& path);
     void RebuildRecentMenu();
-    void ChangePorts(const std::function<bool(std::vector<plan::Port>&, int row)>& edit, const QString& what,
-                     int selectRow);
+    // Applies a change of the port list at the current row (-1: none) as
+    // one step; the edit returns what it did, or nothing when it does not
+    // apply there.
+    void ChangePorts(const QString& what,
+                     const std::function<std::optional<plan::PortsEdit>(plan::Plan&, int row)>& edit);
+    void NameEdited();
 
     std::function<calc::DecimalSeparator()> separator_;
     Prompts prompts_;
@@ -84,6 +89,7 @@ private:
     TimingCircleView* circle_ = nullptr;
     AreaCurveView* curve_ = nullptr;
     std::array<QLineEdit*, 6> fields_{};
+    QLineEdit* nameField_ = nullptr;
     // The field whose typing is being applied: it keeps what is typed.
     QLineEdit* typingIn_ = nullptr;
     QMenu* recentMenu_ = nullptr;

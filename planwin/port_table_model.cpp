@@ -39,6 +39,30 @@ bool Editable(int column) { return column <= PortTableModel::WantedTiming; }
 PortTableModel::PortTableModel(PlanDocument& document, std::function<calc::DecimalSeparator()> separator)
     : document_(document), separator_(std::move(separator))
 {
+    // Rows come, go and move as the document says, so a view keeps its
+    // current cell and its open editor; only New and Open reset.
+    using Edit = plan::PortsEdit::Kind;
+    const auto row = [](std::size_t r) { return static_cast<int>(r); };
+    QObject::connect(&document_, &PlanDocument::aboutToReset, this, [this] { beginResetModel(); });
+    QObject::connect(&document_, &PlanDocument::wasReset, this, [this] { endResetModel(); });
+    QObject::connect(&document_, &PlanDocument::portsAboutToChange, this, [this, row](const plan::PortsEdit& e) {
+        switch (e.kind) {
+        case Edit::Values: break;
+        case Edit::Insert: beginInsertRows({}, row(e.row), row(e.row)); break;
+        case Edit::Remove: beginRemoveRows({}, row(e.row), row(e.row)); break;
+        case Edit::Move: beginMoveRows({}, row(e.row), row(e.row), {}, row(e.to > e.row ? e.to + 1 : e.to)); break;
+        }
+    });
+    QObject::connect(&document_, &PlanDocument::portsChanged, this, [this](const plan::PortsEdit& e) {
+        switch (e.kind) {
+        case Edit::Values: break;
+        case Edit::Insert: endInsertRows(); break;
+        case Edit::Remove: endRemoveRows(); break;
+        case Edit::Move: endMoveRows(); break;
+        }
+        // Any figure of any port may follow from one value (the engine, the blowdown).
+        AllCellsChanged();
+    });
 }
 
 int PortTableModel::rowCount(const QModelIndex& parent) const
@@ -195,20 +219,15 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
             return false;
         }
         break;
-    case WantedTiming: {
-        plan::PlanQuestions questions = document_.Questions();
+    case WantedTiming:
         if (text.empty()) {
-            questions.wantedTimings.erase(port.name);
+            port.wantedTiming.reset();
         } else if (number(v)) {
-            questions.wantedTimings[port.name] = v;
+            port.wantedTiming = v;
         } else {
             return false;
         }
-        if (auto problem = document_.SetQuestions(std::move(questions))) {
-            return refuse(*problem);
-        }
-        return true;
-    }
+        break;
     default: return false;
     }
     if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(Texts::tr(kHeaders[index.column()])),
@@ -228,13 +247,14 @@ QString PortTableModel::Header(Column column) { return Texts::tr(kHeaders[column
 void PortTableModel::Retranslate()
 {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    Refresh();
+    AllCellsChanged();
 }
 
-void PortTableModel::Refresh()
+void PortTableModel::AllCellsChanged()
 {
-    beginResetModel();
-    endResetModel();
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+    }
 }
 
 }  // namespace portcalc::planwin

@@ -45,8 +45,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // The plan changed: every cell may read differently.
-    void Refresh();
+    // Every cell may read differently (the separator or the language changed).
+    void AllCellsChanged();
     // The language changed: the headers and the kinds read differently.
     void Retranslate();
 

@@ -13,6 +13,7 @@
 #include "degree_table.h"
 #include "engine.h"
 #include "plan.h"
+#include "plan_edits.h"
 #include "port_shape.h"
 
 using namespace portcalc::plan;
@@ -25,7 +26,7 @@ namespace {
 
 Port TimedPort(std::string name, PortKind kind, double timing, double width, double radius, int count = 1)
 {
-    return {std::move(name), kind, {UpperEdge::Given::Timing, timing}, width, radius, count, std::nullopt};
+    return {std::move(name), kind, {UpperEdge::Given::Timing, timing}, width, radius, count, std::nullopt, std::nullopt};
 }
 
 // The worked example, with figures from an independent evaluation.
@@ -157,8 +158,8 @@ const ShapeCase kShapes[] = {
     {"HalfRoundTop", {54, 54.5, 110, 1.2, 12000}, TimedPort("B", PortKind::Transfer, 128, 16, 8)},
     {"LowerEdgeAboveBdc",
      {54, 54.5, 110, 1.2, 12000},
-     {"A", PortKind::Transfer, {UpperEdge::Given::Timing, 130}, 14, 2, 2, 50.0}},
-    {"EdgeGiven", {54, 54.5, 110, 1.2, 12000}, {"A", PortKind::Transfer, {UpperEdge::Given::Height, 42.77}, 14, 2, 2, {}}},
+     {"A", PortKind::Transfer, {UpperEdge::Given::Timing, 130}, 14, 2, 2, 50.0, {}}},
+    {"EdgeGiven", {54, 54.5, 110, 1.2, 12000}, {"A", PortKind::Transfer, {UpperEdge::Given::Height, 42.77}, 14, 2, 2, {}, {}}},
     {"DeckZero", {40, 40.5, 142, 0, 9000}, TimedPort("E", PortKind::Exhaust, 186, 28, 4)},
     {"NegativeDeck", {72, 78, 130, -0.8, 8000}, TimedPort("T", PortKind::Transfer, 124, 20, 3, 2)},
     {"CornersLargerThanTheOpening", {54, 54.5, 110, 1.2, 12000}, TimedPort("T", PortKind::Transfer, 70, 30, 15)},
@@ -361,6 +362,58 @@ TEST(Plan, QuestionsBeyondTheirBoundsAreRefused)
             EXPECT_EQ(std::string(e.what()), c.message) << c.name;
         }
     }
+}
+
+// The list edits a window makes, each with the inverse that undoes it.
+TEST(PlanEdits, EachEditSaysWhatItDidAndItsInverseUndoesIt)
+{
+    Plan plan = WorkedExample();
+    const Plan before = plan;
+    auto names = [](const Plan& p) {
+        std::vector<std::string> n;
+        for (const Port& port : p.ports) {
+            n.push_back(port.name);
+        }
+        return n;
+    };
+    const PortsEdit copied = DuplicatePort(plan, 0, "Exhaust copy");
+    EXPECT_EQ(copied.kind, PortsEdit::Kind::Insert);
+    EXPECT_EQ(copied.row, 1U);
+    EXPECT_EQ(plan.ports[1].name, "Exhaust copy");
+    DuplicatePort(plan, 0, "Exhaust copy");
+    EXPECT_EQ(plan.ports[1].name, "Exhaust copy 2");
+    const PortsEdit moved = MovePort(plan, 1, 4);
+    EXPECT_EQ(names(plan)[4], "Exhaust copy 2");
+    EXPECT_EQ(Inverse(moved).row, 4U);
+    EXPECT_EQ(Inverse(moved).to, 1U);
+    MovePort(plan, Inverse(moved).row, Inverse(moved).to);
+    EXPECT_EQ(RemovePort(plan, 1).kind, PortsEdit::Kind::Remove);
+    RemovePort(plan, 1);
+    EXPECT_EQ(names(plan), names(before));
+    EXPECT_EQ(Inverse(PortsEdit{PortsEdit::Kind::Insert, 3, 0}).kind, PortsEdit::Kind::Remove);
+    EXPECT_THROW(RemovePort(plan, 5), std::out_of_range);
+    EXPECT_THROW(InsertPort(plan, 7, plan.ports[0]), std::out_of_range);
+    EXPECT_EQ(UniqueName(plan, "Boost"), "Boost 2");
+    EXPECT_EQ(UniqueName(plan, "Inlet"), "Inlet");
+}
+
+// A port's own wanted timing and the plan's gasket change are answered as
+// the command line's questions are; a question asked from outside wins.
+TEST(Plan, ThePlansOwnQuestionsAndThoseFromOutside)
+{
+    Plan plan = WorkedExample();
+    plan.ports[0].wantedTiming = 196;
+    plan.gasketChange = 0.3;
+    const PlanFigures own = EvaluatePlan(plan);
+    EXPECT_CLOSE(*own.ports[0].fileMm, -0.48725532454897, 1e-10);
+    EXPECT_NEAR(*own.deckWithGasketMm, 1.5, 1e-12);
+    EXPECT_FALSE(own.ports[1].fileMm);
+    PlanQuestions outside;
+    outside.wantedTimings["Exhaust"] = 194;
+    outside.gasket = 0;
+    const PlanFigures asked = EvaluatePlan(plan, outside);
+    EXPECT_NEAR(*asked.ports[0].fileMm, 0, 1e-12);
+    EXPECT_NEAR(*asked.deckWithGasketMm, 1.2, 1e-12);
 }
 
 }  // namespace

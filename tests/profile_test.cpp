@@ -64,8 +64,8 @@ const BadProfile kBad[] = {
     {"NotAnObject", "[1]", ": must be an object"},
     {"WrongFormat", Profile(kEngine, "[" + kPort + "]", R"("format": "csv", "version": 1)"),
      ": format: must be \"portcalc-plan\""},
-    {"NewerVersion", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 2)"),
-     ": version: is 2, newer than this portcalc reads (1); update portcalc"},
+    {"NewerVersion", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 3)"),
+     ": version: is 3, newer than this portcalc reads (2); update portcalc"},
     {"MissingField", Profile(R"({"bore_mm": 54, "stroke_mm": 54.5, "deck_mm": 1.2, "rpm": 12000})", "[" + kPort + "]"),
      ": engine.rod_mm: is missing"},
     {"UnknownFieldWithSuggestion", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "widht_mm": 3}])"),
@@ -114,7 +114,7 @@ const BadProfile kBad[] = {
     {"CountWrapsToOne", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "count": 18446744073709551617}])"),
      ": ports[0].count: must be a whole number from 1 to 1000"},
     {"VersionHuge", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 18446744073709551615)"),
-     ": version: is 18446744073709551615, newer than this portcalc reads (1); update portcalc"},
+     ": version: is 18446744073709551615, newer than this portcalc reads (2); update portcalc"},
     {"VersionNegative", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": -1)"),
      ": version: must be 1 or more"},
     {"KeyGivenTwice", Profile(R"({"bore_mm": 54, "bore_mm": 56, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1, "rpm": 1})",
@@ -157,6 +157,42 @@ TEST(Profile, TooManyPortsAreRefusedAtTheFirstTooMany)
     }
 }
 
+// Version 2 keeps a port's wanted timing and the plan's gasket change; a
+// version 1 file reads as before, and is written as version 2.
+TEST(Profile, VersionTwoKeepsWhatTheTunerSet)
+{
+    const Plan v1 = ParseProfile(Profile(kEngine, "[" + kPort + "]"), "v1.portplan.json");
+    EXPECT_FALSE(v1.gasketChange);
+    EXPECT_FALSE(v1.ports[0].wantedTiming);
+    Plan plan = v1;
+    plan.gasketChange = -0.25;
+    plan.ports[0].wantedTiming = 196.5;
+    const std::string text = ProfileText(plan);
+    EXPECT_NE(text.find("\"version\": 2"), std::string::npos);
+    const Plan back = ParseProfile(text, "v2.portplan.json");
+    EXPECT_EQ(back.gasketChange, -0.25);
+    EXPECT_EQ(back.ports[0].wantedTiming, 196.5);
+    const struct {
+        std::string text;
+        std::string message;
+    } bad[] = {
+        {Profile(kEngine, kPortsWith + R"("timing_deg": 194, "wanted_timing_deg": 400}])"),
+         ": ports[0].wanted_timing_deg: must be between 0 and 360 degrees"},
+        {Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 2, "gasket_change_mm": 30)"),
+         ": gasket_change_mm: would leave 'E' open all the time: its upper edge would be above the crown at TDC"},
+        {Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 2, "gasket_change_mm": -30)"),
+         ": gasket_change_mm: would leave 'E' closed all the time: its upper edge would be below the crown at BDC"},
+    };
+    for (const auto& b : bad) {
+        try {
+            ParseProfile(b.text, "t.portplan.json");
+            ADD_FAILURE() << b.message;
+        } catch (const ProfileError& e) {
+            EXPECT_EQ(std::string(e.what()), "t.portplan.json" + b.message);
+        }
+    }
+}
+
 TEST(Profile, AByteOrderMarkIsNoContent)
 {
     const Plan plan = ParseProfile("\xEF\xBB\xBF" + Profile(kEngine, "[" + kPort + "]"), "t.portplan.json");
@@ -170,8 +206,8 @@ TEST(Profile, SavedFieldsReadBackBitForBit)
     Plan plan;
     plan.name = "Bits";
     plan.engine = {54.0123456789, 54.5, 110.25, -0.375, 12345.5};
-    plan.ports = {{"E", PortKind::Exhaust, {UpperEdge::Given::Timing, 194.125}, 38, 19, 1, std::nullopt},
-                  {"T", PortKind::Transfer, {UpperEdge::Given::Height, 42.768123456789}, 14, 2, 3, 50.0625}};
+    plan.ports = {{"E", PortKind::Exhaust, {UpperEdge::Given::Timing, 194.125}, 38, 19, 1, std::nullopt, 190.5},
+                  {"T", PortKind::Transfer, {UpperEdge::Given::Height, 42.768123456789}, 14, 2, 3, 50.0625, std::nullopt}};
     const Plan back = ParseProfile(ProfileText(plan), "x");
     EXPECT_EQ(back.engine.bore, 54.0123456789);
     EXPECT_EQ(back.engine.deck, -0.375);

@@ -159,37 +159,72 @@ TEST_F(PlanWindowTest, CellsByColumnAndEditsByRow)
 
 // A gasket change that would move an edge past TDC is refused, marked and
 // said; the figures stay those of the last change that could be answered
-// (10 mm, typed on the way to 100).
+// (3 mm, typed on the way to 30).
 TEST_F(PlanWindowTest, AGasketChangeBeyondTdcIsRefused)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     QLineEdit* gasket = window->EngineField("gasket");
     gasket->setFocus();
-    QTest::keyClicks(gasket, QStringLiteral("100"));
+    QTest::keyClicks(gasket, QStringLiteral("30"));
     EXPECT_FALSE(gasket->styleSheet().isEmpty());
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
-              "With this gasket change 'Exhaust' would never close: its upper edge would be above the crown at TDC.");
-    EXPECT_EQ(window->Document().Questions().gasket, 10.0);
-    EXPECT_NEAR(window->Document().Figures().deckWithGasketMm.value_or(0), 11.2, 1e-12);
+              "Base gasket change: 'Exhaust' would never close: its upper edge would be above the crown at TDC");
+    EXPECT_EQ(window->Document().Plan().gasketChange, 3.0);
+    EXPECT_NEAR(window->Document().Figures().deckWithGasketMm.value_or(0), 4.2, 1e-12);
 }
 
-// Undo brings back a plan the gasket change asked since does not fit: the
-// question is dropped, and the figures are those of the plan shown.
-TEST_F(PlanWindowTest, UndoDropsAGasketChangeTheOlderPlanCannotTake)
+// What the tuner sets beyond the engine and the ports is in the plan: each
+// change one step to undo, a wanted timing staying with its port through a
+// rename and a move, and all of it saved and read back.
+TEST_F(PlanWindowTest, WantedTimingGasketAndNameAreStepsOfThePlan)
 {
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     planwin::PlanDocument& document = window->Document();
-    plan::Plan lower = document.Plan();
-    ASSERT_EQ(lower.ports.size(), 1U);
-    lower.ports[0].edge.value = 120;  // an edge some 44 mm down
-    ASSERT_FALSE(document.Change(lower, QStringLiteral("lower")));
-    plan::PlanQuestions questions;
-    questions.gasket = 35;
-    ASSERT_FALSE(document.SetQuestions(questions));
+    ASSERT_TRUE(Edit(1, PortTableModel::WantedTiming, QStringLiteral("192")));
+    ASSERT_TRUE(Edit(1, PortTableModel::Name, QStringLiteral("Aux")));
+    EXPECT_EQ(Cell(1, PortTableModel::WantedTiming), "192.00");
+    QTableView* view = window->findChild<QTableView*>(QStringLiteral("ports"));
+    view->setCurrentIndex(window->Table().index(1, PortTableModel::Name));
+    Trigger(*window, "Move down");
+    EXPECT_EQ(Cell(2, PortTableModel::Name), "Aux");
+    EXPECT_EQ(Cell(2, PortTableModel::WantedTiming), "192.00");
+    EXPECT_EQ(Cell(1, PortTableModel::WantedTiming), "");
+
+    QLineEdit* gasket = window->EngineField("gasket");
+    gasket->setFocus();
+    QTest::keyClicks(gasket, QStringLiteral("0.5"));
+    QLineEdit* name = window->findChild<QLineEdit*>(QStringLiteral("planName"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Stock"));
+    EXPECT_EQ(document.Plan().gasketChange, 0.5);
+    EXPECT_EQ(document.Plan().name, "Stock");
+    // Wanted timing, rename, move, gasket (typed as one step), name (one step).
+    EXPECT_EQ(document.Undo().count(), 5);
+
+    const std::string path = (folder / "kept.portplan.json").string();
+    ASSERT_NO_THROW(document.SaveAs(path));
+    const plan::Plan back = plan::ReadProfile(path);
+    EXPECT_EQ(back.name, "Stock");
+    EXPECT_EQ(back.gasketChange, 0.5);
+    EXPECT_EQ(back.ports[2].wantedTiming, 192.0);
+
     document.Undo().undo();
-    EXPECT_EQ(document.Plan().ports[0].edge.value, 190);
-    EXPECT_FALSE(document.Questions().gasket);
-    EXPECT_FALSE(document.Figures().deckWithGasketMm);
-    EXPECT_NEAR(document.Figures().ports[0].timingDeg, 190, 1e-12);
+    document.Undo().undo();
+    EXPECT_EQ(document.Plan().name, "RS125 race");
+    EXPECT_FALSE(document.Plan().gasketChange);
+    EXPECT_EQ(gasket->text().toStdString(), "");
+    for (int i = 0; i < 3; ++i) {
+        document.Undo().undo();
+    }
+    EXPECT_EQ(Cell(1, PortTableModel::Name), "Aux exhaust");
+    EXPECT_EQ(Cell(1, PortTableModel::WantedTiming), "");
+    // Open starts afresh: nothing of the previous plan's settings stays.
+    answer = planwin::UnsavedAnswer::Discard;
+    ASSERT_TRUE(window->OpenFile(QString::fromStdString(path)));
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    EXPECT_FALSE(document.Plan().gasketChange);
+    EXPECT_EQ(Cell(2, PortTableModel::WantedTiming), "");
 }
 
 // Names aimed at what reads the exports: the SVG stays well-formed XML,
