@@ -191,10 +191,10 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         using C = PortTableModel::Column;
         QStringList headers;
         for (const C column : {C::Name, C::Kind, C::Timing, C::Edge, C::Opens, C::Closes, C::OpenMs, C::AngleArea,
-                               C::Sta}) {
+                               C::TimeArea, C::Sta}) {
             headers.push_back(PortTableModel::Header(column));
         }
-        const double widths[] = {0.18, 0.09, 0.09, 0.09, 0.09, 0.09, 0.09, 0.16, 0.12};
+        const double widths[] = {0.15, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.13, 0.12, 0.12};
         auto row = [&](const QStringList& cells) {
             double x = 0;
             for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -211,7 +211,8 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         for (const plan::PortFigures& port : f.ports) {
             row({ShownText(port.name), PortTableModel::KindName(port.kind),
                  fixed(port.timingDeg, 2), fixed(port.edgeMm, 3), fixed(port.opensDeg, 2), fixed(port.closesDeg, 2),
-                 fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1), fixed(port.staSPerM, 6)});
+                 fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1), fixed(port.timeAreaMm2S, 4),
+                 fixed(port.staSPerM, 6)});
         }
         y += line * 0.5;
         text(Texts::tr("Exhaust STA %1 s/m, transfer STA %2 s/m").arg(fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)));

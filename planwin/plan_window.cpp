@@ -28,6 +28,7 @@
 #include "number_format.h"
 #include "plan_export.h"
 #include "plan_messages.h"
+#include "port_table_view.h"
 #include "profile.h"
 
 namespace portcalc::planwin {
@@ -109,7 +110,7 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     layout->addLayout(top);
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
-    table_ = new QTableView(splitter);
+    table_ = new PortTableView(splitter);
     table_->setObjectName(QStringLiteral("ports"));
     Translate([this] { table_->setAccessibleName(Texts::tr("Ports")); });
     table_->setModel(&model_);

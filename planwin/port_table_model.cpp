@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include <QColor>
 #include <QCoreApplication>
+#include <utility>
 
 #include "errors.h"
 #include "number_format.h"
@@ -28,8 +30,28 @@ const char* const kHeaders[] = {
     QT_TRANSLATE_NOOP("PortTableModel", "Count"),        QT_TRANSLATE_NOOP("PortTableModel", "Lower edge mm"),
     QT_TRANSLATE_NOOP("PortTableModel", "Wanted °"),     QT_TRANSLATE_NOOP("PortTableModel", "Opens °"),
     QT_TRANSLATE_NOOP("PortTableModel", "Closes °"),     QT_TRANSLATE_NOOP("PortTableModel", "Open ms"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Angle-area mm²·°"), QT_TRANSLATE_NOOP("PortTableModel", "STA s/m"),
-    QT_TRANSLATE_NOOP("PortTableModel", "File mm"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Angle-area mm²·°"), QT_TRANSLATE_NOOP("PortTableModel", "Time-area mm²·s"),
+    QT_TRANSLATE_NOOP("PortTableModel", "STA s/m"),          QT_TRANSLATE_NOOP("PortTableModel", "File mm"),
+};
+
+// What each column holds, its unit and how it is reckoned: the headers' tooltips.
+const char* const kDefinitions[] = {
+    QT_TRANSLATE_NOOP("PortTableModel", "The port's name, unique in the plan"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Exhaust (also an auxiliary exhaust) or transfer (also a boost port)"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Degrees of crank rotation the port stays open, symmetric about BDC"),
+    QT_TRANSLATE_NOOP("PortTableModel", "The upper edge in mm below the cylinder's top face (the reference)"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Chordal width in mm, measured across the bore"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Radius of the top corners in mm, at most half the width"),
+    QT_TRANSLATE_NOOP("PortTableModel", "How many identical ports: 2 for a pair"),
+    QT_TRANSLATE_NOOP("PortTableModel", "The lower edge in mm below the reference; empty: below anything the crown uncovers"),
+    QT_TRANSLATE_NOOP("PortTableModel", "The timing aimed at, in degrees: File mm says how to get there"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Crank degrees after TDC where the port opens"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Crank degrees after TDC where the port closes"),
+    QT_TRANSLATE_NOOP("PortTableModel", "How long the port is open at the engine speed, in ms"),
+    QT_TRANSLATE_NOOP("PortTableModel", "The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°"),
+    QT_TRANSLATE_NOOP("PortTableModel", "The angle-area over the time of one degree: open area × time, mm²·s"),
+    QT_TRANSLATE_NOOP("PortTableModel", "Specific time-area: the time-area per swept volume, s/m"),
+    QT_TRANSLATE_NOOP("PortTableModel", "How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)"),
 };
 
 bool Editable(int column) { return column <= PortTableModel::WantedTiming; }
@@ -43,9 +65,15 @@ PortTableModel::PortTableModel(PlanDocument& document, std::function<calc::Decim
     // current cell and its open editor; only New and Open reset.
     using Edit = plan::PortsEdit::Kind;
     const auto row = [](std::size_t r) { return static_cast<int>(r); };
-    QObject::connect(&document_, &PlanDocument::aboutToReset, this, [this] { beginResetModel(); });
+    QObject::connect(&document_, &PlanDocument::aboutToReset, this, [this] {
+        beginResetModel();
+        refused_.reset();
+    });
     QObject::connect(&document_, &PlanDocument::wasReset, this, [this] { endResetModel(); });
     QObject::connect(&document_, &PlanDocument::portsAboutToChange, this, [this, row](const plan::PortsEdit& e) {
+        if (e.kind != Edit::Values) {
+            refused_.reset();  // its row may be another port's now
+        }
         switch (e.kind) {
         case Edit::Values: break;
         case Edit::Insert: beginInsertRows({}, row(e.row), row(e.row)); break;
@@ -90,6 +118,7 @@ QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f,
     case Closes: return fixed(f.closesDeg, 2);
     case OpenMs: return fixed(f.openTimeMs, 3);
     case AngleArea: return fixed(f.angleAreaMm2Deg, 1);
+    case TimeArea: return fixed(f.timeAreaMm2S, 4);
     case Sta: return fixed(f.staSPerM, 6);
     case File: return f.fileMm ? fixed(*f.fileMm, 3) : QString();
     default: return {};
@@ -102,8 +131,18 @@ QVariant PortTableModel::data(const QModelIndex& index, int role) const
         return {};
     }
     const auto row = static_cast<std::size_t>(index.row());
+    const bool refused = refused_ && refused_->row == index.row() && refused_->column == index.column();
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        return Text(document_.Plan().ports[row], document_.Figures().ports[row], index.column());
+        return refused ? refused_->text : Text(document_.Plan().ports[row], document_.Figures().ports[row], index.column());
+    }
+    if (refused && role == Qt::ToolTipRole) {
+        return refused_->reason;
+    }
+    if (refused && role == Qt::BackgroundRole) {
+        return QColor(255, 214, 204);
+    }
+    if (refused && role == Qt::ForegroundRole) {
+        return QColor(Qt::black);
     }
     if (role == Qt::TextAlignmentRole && index.column() > Kind) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -113,6 +152,9 @@ QVariant PortTableModel::data(const QModelIndex& index, int role) const
 
 QVariant PortTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < ColumnCount) {
+        return Texts::tr(kDefinitions[section]);
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
@@ -146,9 +188,16 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
 {
     const auto row = static_cast<std::size_t>(index.row());
     const std::string text = value.trimmed().toStdString();
+    // Passing through a cell with Tab commits what it shows: that is no
+    // change (and its rounded figure must not replace the exact value).
+    if (value.trimmed() == Text(document_.Plan().ports[row], document_.Figures().ports[row], index.column()) &&
+        !(refused_ && refused_->row == index.row() && refused_->column == index.column())) {
+        return true;
+    }
     plan::Plan next = document_.Plan();
     plan::Port& port = next.ports[row];
     auto refuse = [&](const QString& message) {
+        SetRefused(Refused{index.row(), index.column(), value, message});
         if (onRefused) {
             onRefused(message);
         }
@@ -234,7 +283,19 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
                                         -1, row)) {
         return refuse(*problem);
     }
+    SetRefused(std::nullopt);
     return true;
+}
+
+void PortTableModel::SetRefused(std::optional<Refused> refused)
+{
+    std::optional<Refused> before = std::exchange(refused_, std::move(refused));
+    for (const auto& cell : {before, refused_}) {
+        if (cell && cell->row < rowCount()) {
+            const QModelIndex at = index(cell->row, cell->column);
+            emit dataChanged(at, at);
+        }
+    }
 }
 
 QString PortTableModel::KindName(plan::PortKind kind)

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "number_text.h"
@@ -31,6 +32,7 @@ public:
         Closes,
         OpenMs,
         AngleArea,
+        TimeArea,
         Sta,
         File,
         ColumnCount
@@ -55,6 +57,16 @@ public:
     static QString KindName(plan::PortKind kind);
     static QString Header(Column column);
 
+    // A value the plan refused stays in its cell, marked, with the reason as
+    // its tooltip, until the next edit that is taken.
+    struct Refused {
+        int row;
+        int column;
+        QString text;
+        QString reason;
+    };
+    const std::optional<Refused>& RefusedCell() const { return refused_; }
+
     // Where a refused edit is said (the status bar).
     std::function<void(const QString& message)> onRefused;
     // The window's dispatch point, through which every edit runs.
@@ -64,8 +76,11 @@ private:
     bool SetCell(const QModelIndex& index, const QString& value);
     QString Text(const plan::Port& port, const plan::PortFigures& figures, int column) const;
 
+    void SetRefused(std::optional<Refused> refused);
+
     PlanDocument& document_;
     std::function<calc::DecimalSeparator()> separator_;
+    std::optional<Refused> refused_;
 };
 
 }  // namespace portcalc::planwin

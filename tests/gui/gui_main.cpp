@@ -14,12 +14,31 @@
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 #endif
 
+namespace {
+
+// A view that is told of an editor it no longer has lost the user's typing:
+// its model was reset under it. That fails the test it happens in.
+QtMessageHandler previous = nullptr;
+
+void FailOnLostEditors(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QStringLiteral("called with an editor that does not belong to this view"))) {
+        ADD_FAILURE() << message.toStdString();
+    }
+    if (previous != nullptr) {
+        previous(type, context, message);
+    }
+}
+
+}  // namespace
+
 // GUI tests run real widgets without a screen.
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     portcalc::calc::InitializeFloatingPoint();
     QApplication application(argc, argv);
+    previous = qInstallMessageHandler(FailOnLostEditors);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

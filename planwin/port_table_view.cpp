@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "port_table_view.h"
+
+namespace portcalc::planwin {
+
+PortTableView::PortTableView(QWidget* parent) : QTableView(parent)
+{
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked);
+    setTabKeyNavigation(true);
+}
+
+QModelIndex PortTableView::EditableAfter(const QModelIndex& from, int step) const
+{
+    const QAbstractItemModel* m = model();
+    if (m == nullptr || !from.isValid()) {
+        return {};
+    }
+    const int columns = m->columnCount();
+    int row = from.row();
+    int column = from.column();
+    for (int tried = 0; tried < columns * 2; ++tried) {
+        column += step;
+        if (column >= columns) {
+            column = 0;
+            ++row;
+        } else if (column < 0) {
+            column = columns - 1;
+            --row;
+        }
+        if (row < 0 || row >= m->rowCount()) {
+            return {};
+        }
+        const QModelIndex at = m->index(row, column);
+        if (at.flags() & Qt::ItemIsEditable) {
+            return at;
+        }
+    }
+    return {};
+}
+
+QModelIndex PortTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Tab walks the cells a user types into, not the computed ones.
+    if (action == MoveNext || action == MovePrevious) {
+        const QModelIndex next = EditableAfter(currentIndex(), action == MoveNext ? 1 : -1);
+        return next.isValid() ? next : currentIndex();
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void PortTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The delegate ends an edit with Enter as "submit"; a spreadsheet then
+    // goes down a row, ready for the next value.
+    const QModelIndex current = currentIndex();
+    QTableView::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache && current.isValid() &&
+        current.row() + 1 < model()->rowCount()) {
+        setCurrentIndex(model()->index(current.row() + 1, current.column()));
+    }
+}
+
+}  // namespace portcalc::planwin

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QTableView>
+
+namespace portcalc::planwin {
+
+// The port table, entered as a spreadsheet is: typing starts editing the
+// current cell, F2 edits it; Tab and Shift+Tab commit and go on to the next
+// (previous) cell that can be edited, into its editor, wrapping to the next
+// (previous) row; Enter commits and goes down a row; Escape cancels.
+class PortTableView : public QTableView {
+public:
+    explicit PortTableView(QWidget* parent);
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    // The next or previous editable cell in reading order, wrapping at the
+    // ends of rows; invalid past the first or last row.
+    QModelIndex EditableAfter(const QModelIndex& from, int step) const;
+};
+
+}  // namespace portcalc::planwin

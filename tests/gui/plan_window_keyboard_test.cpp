@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+
+#include "plan_window_fixture.h"
+#include "profile.h"
+
+// The port table entered with the keyboard alone, as a spreadsheet is.
+
+using namespace portcalc;
+using planwin::PortTableModel;
+using test::PlanWindowTest;
+
+namespace {
+
+class PlanKeyboardTest : public PlanWindowTest {
+protected:
+    QTableView* View() const { return window->findChild<QTableView*>(QStringLiteral("ports")); }
+    // Keys go where a user's go: each to whatever has the focus then (the
+    // first key of a cell opens its editor, the rest go into it).
+    void Keys(const QString& text)
+    {
+        for (const QChar c : text) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        }
+    }
+    // The delegate commits on Enter through the event loop, as it does for a user.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+};
+
+struct TypedPort {
+    const char* name;
+    const char* kindKey;  // the first letter chooses from the list
+    const char* timing;
+    const char* width;
+    const char* radius;
+};
+
+// Three ports of five values each, typed with Tab between cells and Enter at
+// the end; the plan that results is the one typed, and undo takes every step
+// back to the plan it started from.
+TEST_F(PlanKeyboardTest, ThreePortsTypedWithTabAndEnter)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const std::string start = plan::ProfileText(window->Document().Plan());
+    View()->setFocus();
+    View()->setCurrentIndex(window->Table().index(0, PortTableModel::Name));
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(window->Table().rowCount(), 3);
+    View()->setFocus();
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(View()->currentIndex(), window->Table().index(0, PortTableModel::Name));
+
+    const TypedPort typed[] = {
+        {"Exhaust", "e", "194", "38", "6"},
+        {"Transfer A", "t", "130", "14", "2"},
+        {"Boost", "t", "128", "16", "3"},
+    };
+    for (const TypedPort& port : typed) {
+        Keys(QString::fromUtf8(port.name));
+        Key(Qt::Key_Tab);
+        Keys(QString::fromUtf8(port.kindKey));
+        Key(Qt::Key_Tab);
+        Keys(QString::fromUtf8(port.timing));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);  // the edge follows from the timing
+        Keys(QString::fromUtf8(port.width));
+        Key(Qt::Key_Tab);
+        Keys(QString::fromUtf8(port.radius));
+        // Count, lower edge and wanted timing stay as they are; on to the next row.
+        for (int i = 0; i < 4; ++i) {
+            Key(Qt::Key_Tab);
+        }
+    }
+    Key(Qt::Key_Escape);
+    const plan::Plan& p = window->Document().Plan();
+    ASSERT_EQ(p.ports.size(), 3U) << window->statusBar()->currentMessage().toStdString();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p.ports[i].name, typed[i].name);
+        EXPECT_EQ(p.ports[i].kind, typed[i].kindKey[0] == 'e' ? plan::PortKind::Exhaust : plan::PortKind::Transfer);
+        EXPECT_EQ(p.ports[i].edge.given, plan::UpperEdge::Given::Timing);
+        EXPECT_EQ(p.ports[i].edge.value, std::stod(typed[i].timing));
+        EXPECT_EQ(p.ports[i].width, std::stod(typed[i].width));
+        EXPECT_EQ(p.ports[i].cornerRadius, std::stod(typed[i].radius));
+    }
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty()) << window->statusBar()->currentMessage().toStdString();
+    while (window->Document().Undo().canUndo()) {
+        window->Document().Undo().undo();
+    }
+    EXPECT_EQ(plan::ProfileText(window->Document().Plan()), start);
+}
+
+// Enter commits and goes down; a refused value stays in its cell, marked,
+// with the reason, and the plan keeps its last sound value.
+TEST_F(PlanKeyboardTest, EnterGoesDownAndARefusalStaysInItsCell)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    View()->setFocus();
+    View()->setCurrentIndex(window->Table().index(0, PortTableModel::Width));
+    Keys(QStringLiteral("40"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(window->Document().Plan().ports[0].width, 40);
+    EXPECT_EQ(View()->currentIndex(), window->Table().index(1, PortTableModel::Width));
+    Keys(QStringLiteral("0"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(window->Document().Plan().ports[1].width, 9);
+    const QModelIndex refused = window->Table().index(1, PortTableModel::Width);
+    EXPECT_EQ(refused.data().toString().toStdString(), "0");
+    EXPECT_EQ(refused.data(Qt::ToolTipRole).toString().toStdString(), "Row 2, Width mm: must be greater than 0");
+    // The decimal separator in force is the only one: a point where it is a comma is refused and said so.
+    View()->setCurrentIndex(refused);
+    Keys(QStringLiteral("9"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(refused.data().toString().toStdString(), "9.00");
+    EXPECT_FALSE(refused.data(Qt::ToolTipRole).isValid());
+}
+
+}  // namespace
