@@ -99,6 +99,22 @@ std::optional<double> ExhaustOpens(const plan::PlanFigures& figures)
 
 }  // namespace
 
+AngleSpan OpenSpan(const plan::PlanFigures& figures)
+{
+    // The open range and 10° either side, in whole tens: the curve fills the
+    // width instead of half of it lying flat at zero.
+    if (figures.ports.empty()) {
+        return {0, 360};
+    }
+    double from = 180;
+    double to = 180;
+    for (const plan::PortFigures& p : figures.ports) {
+        from = std::min(from, p.opensDeg);
+        to = std::max(to, p.closesDeg);
+    }
+    return {std::max(0.0, std::floor(from / 10) * 10 - 10), std::min(360.0, std::ceil(to / 10) * 10 + 10)};
+}
+
 DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
                                calc::DecimalSeparator separator)
 {
@@ -127,13 +143,36 @@ DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figu
                          }
                      }});
 
-    // Exhaust arcs outside, transfer arcs inside, each port a ring of its own.
-    int exhaustRing = 0;
-    int transferRing = 0;
+    // Exhaust arcs outside, transfer arcs inside. Ports of one kind with the
+    // same timing (a pair of transfers, A and B) share a ring: identical
+    // rings would say nothing more.
+    struct Ring {
+        plan::PortKind kind;
+        double opens;
+        double closes;
+        double radius;
+        QStringList names;
+    };
+    std::vector<Ring> rings;
+    int exhaustRings = 0;
+    int transferRings = 0;
+    auto ringOf = [&](const plan::PortFigures& port) -> Ring& {
+        for (Ring& ring : rings) {
+            if (ring.kind == port.kind && ring.opens == port.opensDeg && ring.closes == port.closesDeg) {
+                return ring;
+            }
+        }
+        const bool exhaust = port.kind == plan::PortKind::Exhaust;
+        const double r = exhaust ? radius * 0.9 - width * 1.6 * exhaustRings++ : radius * 0.62 - width * 1.6 * transferRings++;
+        rings.push_back({port.kind, port.opensDeg, port.closesDeg, r, {}});
+        return rings.back();
+    };
     for (std::size_t i = 0; i < figures.ports.size(); ++i) {
         const plan::PortFigures& port = figures.ports[i];
         const bool exhaust = port.kind == plan::PortKind::Exhaust;
-        const double r = exhaust ? radius * 0.9 - width * 1.6 * exhaustRing++ : radius * 0.62 - width * 1.6 * transferRing++;
+        Ring& ring = ringOf(port);
+        ring.names.push_back(ShownText(port.name));
+        const double r = ring.radius;
         const QString title = (exhaust ? Texts::tr("Exhaust port %1: opens %2, closes %3")
                                        : Texts::tr("Transfer port %1: opens %2, closes %3"))
                                   .arg(ShownText(port.name), Degrees(port.opensDeg), Degrees(port.closesDeg));
@@ -148,6 +187,36 @@ DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figu
                              }
                          }});
     }
+    // A key in the empty upper half: each ring, outer to inner, with its
+    // ports and its opening and closing, in the ring's colour.
+    std::sort(rings.begin(), rings.end(), [](const Ring& a, const Ring& b) {
+        return (a.kind == plan::PortKind::Exhaust) != (b.kind == plan::PortKind::Exhaust)
+                   ? a.kind == plan::PortKind::Exhaust
+                   : a.radius > b.radius;
+    });
+    QStringList lines;
+    std::vector<QColor> colours;
+    for (const Ring& ring : rings) {
+        lines.push_back(Texts::tr("%1: %2 – %3").arg(ring.names.join(QStringLiteral(", ")), Degrees(ring.opens),
+                                                     Degrees(ring.closes)));
+        colours.push_back(ring.kind == plan::PortKind::Exhaust ? ExhaustColour() : TransferColour());
+    }
+    parts.push_back({QStringLiteral("arc-key"), lines.join(QLatin1Char('\n')), [=](QPainter& painter) {
+                         painter.setFont(font);
+                         const double line = painter.fontMetrics().height();
+                         const double keyWidth = radius * 1.5;
+                         double y = centre.y() - radius * 0.78;
+                         for (std::size_t i = 0; i < static_cast<std::size_t>(lines.size()); ++i) {
+                             painter.setPen(colours[i]);
+                             const QString shown = painter.fontMetrics().elidedText(lines[static_cast<qsizetype>(i)],
+                                                                                    Qt::ElideMiddle, static_cast<int>(keyWidth));
+                             painter.drawText(QRectF(centre.x() - keyWidth / 2, y, keyWidth, line), Qt::AlignCenter, shown);
+                             y += line;
+                             if (y > centre.y() - line) {
+                                 break;  // more rings than room: the rest are in the table
+                             }
+                         }
+                     }});
     const std::optional<double> opens = ExhaustOpens(figures);
     if (figures.blowdown && figures.blowdown->deg > 0 && opens) {
         const double from = *opens;
@@ -189,17 +258,20 @@ DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSamp
     const double magnitude = std::pow(10.0, std::floor(std::log10(top)));
     const double step = top / magnitude > 5 ? 2 * magnitude : top / magnitude > 2 ? magnitude : magnitude / 2;
     top = std::ceil(top / step) * step;
-    auto x = [plot](double deg) { return plot.left() + plot.width() * deg / 360.0; };
+    const AngleSpan span = OpenSpan(figures);
+    auto x = [plot, span](double deg) { return plot.left() + plot.width() * (deg - span.from) / (span.to - span.from); };
     auto y = [plot, top](double mm2) { return plot.bottom() - plot.height() * mm2 / top; };
+    const int tick = span.to - span.from > 240 ? 30 : 20;
 
     DiagramParts parts;
-    parts.push_back({QStringLiteral("axes"), Texts::tr("Axes: crank angle 0° to 360°, open area 0 to %1 mm²").arg(top),
+    parts.push_back({QStringLiteral("axes"),
+                     Texts::tr("Axes: crank angle %1° to %2°, open area 0 to %3 mm²").arg(span.from).arg(span.to).arg(top),
                      [=](QPainter& painter) {
                          painter.setPen(QPen(ink, 1));
                          painter.setFont(font);
                          painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
                          painter.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));
-                         for (int deg = 0; deg <= 360; deg += 30) {
+                         for (int deg = static_cast<int>(std::ceil(span.from / tick)) * tick; deg <= span.to; deg += tick) {
                              painter.drawLine(QPointF(x(deg), plot.bottom()), QPointF(x(deg), plot.bottom() + em * 0.3));
                              painter.drawText(QRectF(x(deg) - em * 2, plot.bottom() + em * 0.4, em * 4, em * 1.3),
                                               Qt::AlignCenter, QString::number(deg));
@@ -240,9 +312,12 @@ DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSamp
     }
     auto curveOf = [&](auto value, const QColor& colour, const QString& id, const QString& title) {
         QPainterPath path;
-        for (std::size_t i = 0; i < curve.size(); ++i) {
-            const QPointF p(x(curve[i].crankDeg), y(value(curve[i])));
-            i == 0 ? path.moveTo(p) : path.lineTo(p);
+        for (const plan::AreaSample& sample : curve) {
+            if (sample.crankDeg < span.from || sample.crankDeg > span.to) {
+                continue;
+            }
+            const QPointF p(x(sample.crankDeg), y(value(sample)));
+            path.elementCount() == 0 ? path.moveTo(p) : path.lineTo(p);
         }
         parts.push_back({id, title, [=](QPainter& painter) {
                              painter.setRenderHint(QPainter::Antialiasing);
@@ -254,6 +329,44 @@ DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSamp
             Texts::tr("Summed exhaust area against crank angle"));
     curveOf([](const plan::AreaSample& s) { return s.transferMm2; }, TransferColour(), QStringLiteral("transfer-area"),
             Texts::tr("Summed transfer area against crank angle"));
+
+    // Where the exhaust opens, where the transfers open, and BDC: the angles
+    // a tuner reads the diagram by.
+    struct Marker {
+        double deg;
+        QString label;
+    };
+    std::vector<Marker> markers;
+    std::optional<double> transferOpens;
+    for (const plan::PortFigures& p : figures.ports) {
+        if (p.kind == plan::PortKind::Transfer && (!transferOpens || p.opensDeg < *transferOpens)) {
+            transferOpens = p.opensDeg;
+        }
+    }
+    if (opens) {
+        markers.push_back({*opens, Texts::tr("EO %1").arg(Degrees(*opens))});
+    }
+    if (transferOpens) {
+        markers.push_back({*transferOpens, Texts::tr("TO %1").arg(Degrees(*transferOpens))});
+    }
+    markers.push_back({180.0, Texts::tr("BDC")});
+    QStringList said;
+    for (const Marker& m : markers) {
+        said.push_back(m.label);
+    }
+    parts.push_back({QStringLiteral("markers"), said.join(QStringLiteral(", ")), [=](QPainter& painter) {
+                         painter.setFont(font);
+                         for (std::size_t i = 0; i < markers.size(); ++i) {
+                             const double mx = x(markers[i].deg);
+                             painter.setPen(QPen(ink, 1, Qt::DashLine));
+                             painter.drawLine(QPointF(mx, plot.top()), QPointF(mx, plot.bottom()));
+                             painter.setPen(ink);
+                             // Staggered, so that close angles (EO and TO) do not overlap.
+                             const double ly = plot.top() + em * 1.3 * static_cast<double>(i % 2);
+                             painter.drawText(QRectF(mx + em * 0.3, ly, em * 8, em * 1.3), Qt::AlignLeft | Qt::AlignVCenter,
+                                              markers[i].label);
+                         }
+                     }});
 
     parts.push_back({QStringLiteral("legend"), Texts::tr("Legend"), [=](QPainter& painter) {
                          const struct {
@@ -356,7 +469,9 @@ void AreaCurveView::paintEvent(QPaintEvent* /*event*/)
 void AreaCurveView::mouseMoveEvent(QMouseEvent* event)
 {
     const QRectF plot = PlotArea(QRectF(rect()));
-    const double deg = std::clamp((event->position().x() - plot.left()) / plot.width() * 360.0, 0.0, 360.0);
+    const AngleSpan span = OpenSpan(document_.Figures());
+    const double deg = std::clamp(span.from + (event->position().x() - plot.left()) / plot.width() * (span.to - span.from),
+                                  span.from, span.to);
     const plan::AreaSample at = plan::AreaAt(document_.Plan(), deg);
     QToolTip::showText(event->globalPosition().toPoint(),
                        Texts::tr("%1°: exhaust %2 mm², transfer %3 mm²")

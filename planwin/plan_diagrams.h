@@ -38,6 +38,14 @@ void PaintParts(QPainter& painter, const DiagramParts& parts);
 // Figures in labels and titles are written with `separator`.
 DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
                                calc::DecimalSeparator separator);
+// The crank angles the area diagram spans: the ports' open range with a
+// margin, in whole tens of degrees.
+struct AngleSpan {
+    double from;
+    double to;
+};
+AngleSpan OpenSpan(const plan::PlanFigures& figures);
+
 DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSample>& curve,
                             const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator);
 

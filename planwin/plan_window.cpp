@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -84,6 +85,9 @@ public:
     }
 };
 
+const QString kGeometryKey = QStringLiteral("geometry");
+const QString kHiddenColumnsKey = QStringLiteral("hiddenColumns");
+
 void MarkInvalid(QLineEdit* field, bool invalid)
 {
     field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid #d64530; }") : QString());
@@ -124,8 +128,13 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     curve_ = new AreaCurveView(document_, separator_, diagrams);
     curve_->setObjectName(QStringLiteral("areaCurve"));
     diagrams->setStretchFactor(1, 2);
+    // Spare height goes to the diagrams; the table keeps what its rows need.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setObjectName(QStringLiteral("tableAndDiagrams"));
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
+    BuildColumnMenu();
 
     model_.dispatch = [this](const std::function<void()>& handler) { Run(handler); };
     model_.onRefused = [this](const QString& message) { statusBar()->showMessage(message, 8000); };
@@ -134,7 +143,77 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     QObject::connect(&document_, &PlanDocument::fileChanged, this, [this] { Refresh(); });
     BuildActions();
     Refresh();
-    resize(1100, 820);
+    if (!restoreGeometry(QSettings().value(kGeometryKey).toByteArray())) {
+        resize(1360, 820);
+    }
+}
+
+void PlanWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Only now are the window's frame and its screen known.
+    if (!fitted_) {
+        fitted_ = true;
+        FitToScreen();
+    }
+}
+
+void PlanWindow::FitToScreen()
+{
+    // Where the user left it, or a size that suits a plan; on a small screen
+    // (a 1366×768 laptop) never more than the screen has room for.
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    // The frame takes a little beyond the window's own size.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize most = room.size() - frame;
+    if (width() > most.width() || height() > most.height()) {
+        resize(std::min(width(), most.width()), std::min(height(), most.height()));
+    }
+    if (!room.contains(frameGeometry())) {
+        move(room.topLeft() + QPoint(std::max(0, (room.width() - frameGeometry().width()) / 2),
+                                     std::max(0, (room.height() - frameGeometry().height()) / 2)));
+    }
+}
+
+void PlanWindow::BuildColumnMenu()
+{
+    // The header's context menu hides and shows columns; the choice is kept.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    const QStringList hidden = QSettings().value(kHiddenColumnsKey).toStringList();
+    for (int column = 0; column < PortTableModel::ColumnCount; ++column) {
+        table_->setColumnHidden(column, column != PortTableModel::Name && hidden.contains(QString::number(column)));
+    }
+    QObject::connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& at) {
+        Run([this, header, at] {
+            QMenu menu(this);
+            for (int column = 0; column < PortTableModel::ColumnCount; ++column) {
+                QAction* action = menu.addAction(PortTableModel::Header(static_cast<PortTableModel::Column>(column)));
+                action->setCheckable(true);
+                action->setChecked(!table_->isColumnHidden(column));
+                // The name says which row is which: it stays.
+                action->setEnabled(column != PortTableModel::Name);
+                QObject::connect(action, &QAction::toggled, this, [this, column](bool shown) { ShowColumn(column, shown); });
+            }
+            menu.exec(header->mapToGlobal(at));
+        });
+    });
+}
+
+void PlanWindow::ShowColumn(int column, bool shown)
+{
+    table_->setColumnHidden(column, !shown);
+    QStringList hidden;
+    for (int c = 0; c < PortTableModel::ColumnCount; ++c) {
+        if (table_->isColumnHidden(c)) {
+            hidden.push_back(QString::number(c));
+        }
+    }
+    QSettings().setValue(kHiddenColumnsKey, hidden);
 }
 
 PlanWindow::~PlanWindow()
@@ -635,6 +714,7 @@ bool PlanWindow::MaybeSave()
 void PlanWindow::closeEvent(QCloseEvent* event)
 {
     if (MaybeSave()) {
+        QSettings().setValue(kGeometryKey, saveGeometry());
         event->accept();
     } else {
         event->ignore();

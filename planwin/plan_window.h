@@ -53,8 +53,12 @@ public:
     // Puts a language in force, remembers it, and says everything in it.
     void UseLanguage(LanguageChoice choice);
 
+    // Hides or shows a column of the port table, and remembers it.
+    void ShowColumn(int column, bool shown);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +83,8 @@ private:
     void ChangePorts(const QString& what,
                      const std::function<std::optional<plan::PortsEdit>(plan::Plan&, int row)>& edit);
     void NameEdited();
+    void FitToScreen();
+    void BuildColumnMenu();
 
     std::function<calc::DecimalSeparator()> separator_;
     Prompts prompts_;
@@ -93,6 +99,7 @@ private:
     // The field whose typing is being applied: it keeps what is typed.
     QLineEdit* typingIn_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    bool fitted_ = false;
     std::vector<std::function<void()>> translations_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;

@@ -6,6 +6,9 @@
 //   render_plan_window PROFILE OUTPUT_DIRECTORY
 
 #include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <QDir>
 #include <QPalette>
 #include <QSettings>
@@ -41,13 +44,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: render_plan_window PROFILE OUTPUT_DIRECTORY\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The window as a laptop of 1366×768 shows it.
+    const std::string outDir = argv[2];
+    std::filesystem::create_directories(outDir);
+    const std::string screen = outDir + "/screen-1366x768.json";
+    std::ofstream(screen) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
+                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).c_str(), 1);
     calc::InitializeFloatingPoint();
     QApplication application(argc, argv);
     planwin::Prompts prompts = planwin::QtPrompts();
     prompts.showError = [](QWidget*, const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     const QDir out(QString::fromLocal8Bit(argv[2]));
-    QDir().mkpath(out.path());
     // Settings of its own: the recent files of a render are nobody's.
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, out.filePath(QStringLiteral("settings")));
