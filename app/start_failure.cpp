@@ -38,20 +38,21 @@ std::string QuotedName(std::string_view message)
 
 }  // namespace
 
-std::string ExplainStartFailure(const std::vector<QtLogLine>& logged, const std::string& fatalMessage)
+std::string ExplainStartFailure(const std::string& program, const std::vector<QtLogLine>& logged,
+                                const std::string& fatalMessage)
 {
     for (const QtLogLine& line : logged) {
         const std::string_view message = line.message;
         if (message.starts_with(kNoDisplayPrefix)) {
             const std::string display(Trimmed(message.substr(kNoDisplayPrefix.size())));
             if (display.empty()) {
-                return "portcalc: no display is named (DISPLAY is not set), so none could be opened. " +
+                return program + ": no display is named (DISPLAY is not set), so none could be opened. " +
                        std::string(kScreenAdvice);
             }
-            return "portcalc: the display \"" + display + "\" could not be opened. " + std::string(kScreenAdvice);
+            return program + ": the display \"" + display + "\" could not be opened. " + std::string(kScreenAdvice);
         }
         if (message.starts_with(kNoPluginPrefix)) {
-            std::string explanation = "portcalc: the Qt platform plugin \"" + QuotedName(message.substr(kNoPluginPrefix.size())) +
+            std::string explanation = program + ": the Qt platform plugin \"" + QuotedName(message.substr(kNoPluginPrefix.size())) +
                                       "\" could not be found.";
             if (const auto available = fatalMessage.find(kAvailablePrefix); available != std::string::npos) {
                 explanation += " " + FirstLine(std::string_view(fatalMessage).substr(available));
@@ -59,7 +60,7 @@ std::string ExplainStartFailure(const std::vector<QtLogLine>& logged, const std:
             return explanation;
         }
     }
-    return "portcalc: the window system could not be started: " + FirstLine(fatalMessage);
+    return program + ": the window system could not be started: " + FirstLine(fatalMessage);
 }
 
 }  // namespace portcalc::app

@@ -17,7 +17,8 @@ struct QtLogLine {
 // The one line that says why the window program could not start, from what
 // Qt logged before its fatal message: the display that was named and could
 // not be opened, the platform plugin that could not be found, or else Qt's
-// own first line.
-std::string ExplainStartFailure(const std::vector<QtLogLine>& logged, const std::string& fatalMessage);
+// own first line. It begins with the program's name.
+std::string ExplainStartFailure(const std::string& program, const std::vector<QtLogLine>& logged,
+                                const std::string& fatalMessage);
 
 }  // namespace portcalc::app

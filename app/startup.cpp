@@ -16,56 +16,15 @@
 #include "form1.h"
 #include "fpu_faults.h"
 #include "math_error.h"
+#include "open_display.h"
 #include "regional_settings.h"
 #include "resources.h"
 #include "separator_in_force.h"
-#include "start_failure.h"
 #include "vcl/application.h"
 #include "vcl/message_box.h"
 
 namespace portcalc::app {
 namespace {
-
-struct HeldMessage {
-    QtMsgType type;
-    QString message;
-    std::string category;  // the context only points at it
-};
-
-std::vector<HeldMessage>* heldMessages = nullptr;
-
-// Qt aborts when it cannot start its window system, after several lines of
-// its own; pass on its diagnostic lines, then say in one line what failed.
-void ExplainFailedStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtFatalMsg) {
-        heldMessages->push_back({type, message, context.category != nullptr ? context.category : ""});
-        return;
-    }
-    std::vector<QtLogLine> logged;
-    for (const HeldMessage& held : *heldMessages) {
-        logged.push_back({held.category, held.message.toStdString()});
-        std::fprintf(stderr, "%s: %s\n", held.category.c_str(), qPrintable(held.message));
-    }
-    std::fprintf(stderr, "%s\n", ExplainStartFailure(logged, message.toStdString()).c_str());
-    std::_Exit(1);
-}
-
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
-{
-    std::vector<HeldMessage> held;
-    heldMessages = &held;
-    const QtMessageHandler previousHandler = qInstallMessageHandler(ExplainFailedStart);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previousHandler);
-    heldMessages = nullptr;
-    // The display opened: what Qt had to say is worth passing on after all.
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-        qt_message_output(message.type, context, message.message);
-    }
-    return application;
-}
 
 // The window's icon, with its double-size variant for dense screens.
 QIcon MainIcon()
@@ -93,7 +52,7 @@ void ShowMathErrorsInBoxes(const std::string& exeName)
 int RunPortcalc(int& argc, char** argv)
 {
     calc::InitializeFloatingPoint();
-    const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv);
+    const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv, "portcalc");
 
     SeparatorInForce separator(&regional::ReadDecimalSeparator);
     vcl::TApplication application(QCoreApplication::applicationFilePath().toStdString());

@@ -204,6 +204,12 @@ void PlanWindow::BuildColumnMenu()
     });
 }
 
+void PlanWindow::SeparatorChanged()
+{
+    model_.AllCellsChanged();
+    Refresh();
+}
+
 void PlanWindow::ShowColumn(int column, bool shown)
 {
     table_->setColumnHidden(column, !shown);

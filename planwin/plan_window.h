@@ -53,6 +53,9 @@ public:
     // Puts a language in force, remembers it, and says everything in it.
     void UseLanguage(LanguageChoice choice);
 
+    // The decimal separator in force changed: every number is shown again.
+    void SeparatorChanged();
+
     // Hides or shows a column of the port table, and remembers it.
     void ShowColumn(int column, bool shown);
 

@@ -47,16 +47,21 @@ void PrintTo(const StartFailure& f, std::ostream* os) { *os << f.name; }
 
 class WindowProgramStart : public ::testing::TestWithParam<StartFailure> {};
 
+// Both window programs start the same way, each saying its own name.
 TEST_P(WindowProgramStart, SaysWhatFailed)
 {
     const StartFailure& f = GetParam();
-    const ProcessResult r = RunProcess(PORTCALC_GUI, f.args, f.environment);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find(f.qtSays), std::string::npos) << r.err;
-    const auto lastLine = r.err.rfind('\n', r.err.size() - 2) + 1;
-    EXPECT_EQ(r.err.substr(lastLine).rfind(f.weSay, 0), 0U) << r.err;
-    EXPECT_EQ(r.err.find("no display could be opened"), std::string::npos);
+    for (const auto& [program, name] : {std::pair{PORTCALC_GUI, "portcalc"}, std::pair{PORTCALC_PLAN, "portcalc-plan"}}) {
+        SCOPED_TRACE(name);
+        const ProcessResult r = RunProcess(program, f.args, f.environment);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(f.qtSays), std::string::npos) << r.err;
+        const auto lastLine = r.err.rfind('\n', r.err.size() - 2) + 1;
+        const std::string said = std::string(name) + std::string(f.weSay).substr(std::string("portcalc").size());
+        EXPECT_EQ(r.err.substr(lastLine).rfind(said, 0), 0U) << r.err;
+        EXPECT_EQ(r.err.find("no display could be opened"), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, WindowProgramStart, ::testing::ValuesIn(kFailures),

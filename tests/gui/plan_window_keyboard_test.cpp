@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "number_text.h"
 #include "plan_window_fixture.h"
 #include "profile.h"
 
@@ -128,6 +129,29 @@ TEST_F(PlanKeyboardTest, EnterGoesDownAndARefusalStaysInItsCell)
     Key(Qt::Key_Return);
     EXPECT_EQ(refused.data().toString().toStdString(), "9.00");
     EXPECT_FALSE(refused.data(Qt::ToolTipRole).isValid());
+}
+
+// The separator in force is read for every number shown and typed: a change
+// of the regional settings shows every figure anew; where it is ',' a '.'
+// is refused, and the cell says why (there is one reading for every field).
+TEST(PlanWindowSeparator, FollowsTheRegionalSettingsAndReadsOnlyTheSeparatorInForce)
+{
+    calc::DecimalSeparator separator = U'.';
+    planwin::Prompts prompts;
+    prompts.showError = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    planwin::PlanWindow window([&separator] { return separator; }, prompts);
+    ASSERT_TRUE(window.OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const QModelIndex width = window.Table().index(0, PortTableModel::Width);
+    EXPECT_EQ(width.data().toString().toStdString(), "38.00");
+    separator = U',';
+    window.SeparatorChanged();
+    EXPECT_EQ(width.data().toString().toStdString(), "38,00");
+    EXPECT_EQ(window.EngineField("stroke")->text().toStdString(), "54,5");
+    EXPECT_FALSE(window.Table().setData(width, QStringLiteral("39.5"), Qt::EditRole));
+    EXPECT_EQ(width.data(Qt::ToolTipRole).toString().toStdString(),
+              "'39.5' is not a number (the decimal separator is ',').");
+    EXPECT_TRUE(window.Table().setData(width, QStringLiteral("39,5"), Qt::EditRole));
+    EXPECT_EQ(window.Document().Plan().ports[0].width, 39.5);
 }
 
 }  // namespace
