@@ -3,6 +3,7 @@
 
 #include "plan_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <algorithm>
 
 #include "dispatch.h"
+#include "help_texts.h"
 #include "errors.h"
 #include "number_format.h"
 #include "plan_export.h"
@@ -73,6 +75,8 @@ public:
     {
         auto* box = new QComboBox(parent);
         box->addItems({PortTableModel::KindName(plan::PortKind::Exhaust), PortTableModel::KindName(plan::PortKind::Transfer)});
+        // The list is as wide as its words, however narrow the column.
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + box->view()->frameWidth() * 2 + 8);
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -202,6 +206,29 @@ void PlanWindow::BuildColumnMenu()
             menu.exec(header->mapToGlobal(at));
         });
     });
+}
+
+QString PlanWindow::ChooseExport(const QString& title, const QString& filter, const char* part,
+                                 const QStringList& suffixes)
+{
+    // A name from the plan's ("RS125 race-timing.png"), with what a file
+    // name cannot hold replaced.
+    QString base = QString::fromStdString(document_.Plan().name).trimmed();
+    for (QChar& c : base) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) {
+            c = QLatin1Char('-');
+        }
+    }
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) {
+        base = QStringLiteral("port-plan") + base;
+    }
+    const QString suggested = base + QLatin1Char('-') + QLatin1String(part) + QLatin1Char('.') + suffixes.front();
+    QString path = prompts_.chooseExport(this, title, filter, suggested);
+    // "stock-report" becomes "stock-report.pdf": the format is the file's suffix.
+    if (!path.isEmpty() && !suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) {
+        path += QLatin1Char('.') + suffixes.front();
+    }
+    return path;
 }
 
 void PlanWindow::SeparatorChanged()
@@ -374,8 +401,8 @@ void PlanWindow::BuildActions()
     add(file, QT_TRANSLATE_NOOP("PlanWindow", "Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
     file->addSeparator();
     QMenu* exportMenu = menuOf(file, QT_TRANSLATE_NOOP("PlanWindow", "&Export"));
-    auto exportDiagram = [this](Diagram diagram, const QString& title) {
-        const QString path = prompts_.chooseExport(this, title, Texts::tr("Pictures (*.png *.svg *.pdf)"));
+    auto exportDiagram = [this](Diagram diagram, const QString& title, const char* part) {
+        const QString path = ChooseExport(title, Texts::tr("Pictures (*.png *.svg *.pdf)"), part, {"png", "svg", "pdf"});
         if (!path.isEmpty()) {
             if (const QString problem = ExportDiagram(diagram, document_, separator_(), path); !problem.isEmpty()) {
                 prompts_.showError(this, problem);
@@ -383,13 +410,13 @@ void PlanWindow::BuildActions()
         }
     };
     add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Timing diagram…"), {},
-        [=] { exportDiagram(Diagram::TimingCircle, Texts::tr("Export timing diagram")); });
+        [=] { exportDiagram(Diagram::TimingCircle, Texts::tr("Export timing diagram"), "timing"); });
     add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Area diagram…"), {},
-        [=] { exportDiagram(Diagram::AreaCurve, Texts::tr("Export area diagram")); });
+        [=] { exportDiagram(Diagram::AreaCurve, Texts::tr("Export area diagram"), "area"); });
     for (const auto& [paper, label] : {std::pair{PaperSize::A4, QT_TRANSLATE_NOOP("PlanWindow", "&Report (PDF, A4)…")},
                                        std::pair{PaperSize::Letter, QT_TRANSLATE_NOOP("PlanWindow", "Report (PDF, &Letter)…")}}) {
         add(exportMenu, label, {}, [this, paper = paper] {
-            const QString path = prompts_.chooseExport(this, Texts::tr("Export report"), Texts::tr("PDF (*.pdf)"));
+            const QString path = ChooseExport(Texts::tr("Export report"), Texts::tr("PDF (*.pdf)"), "report", {"pdf"});
             if (!path.isEmpty()) {
                 if (const QString problem = ExportReport(document_, separator_(), paper, path); !problem.isEmpty()) {
                     prompts_.showError(this, problem);
@@ -398,7 +425,7 @@ void PlanWindow::BuildActions()
         });
     }
     add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"), {}, [this] {
-        const QString path = prompts_.chooseExport(this, Texts::tr("Export table"), Texts::tr("CSV (*.csv)"));
+        const QString path = ChooseExport(Texts::tr("Export table"), Texts::tr("CSV (*.csv)"), "ports", {"csv"});
         if (!path.isEmpty()) {
             if (const QString problem = ExportCsv(document_, separator_(), path); !problem.isEmpty()) {
                 prompts_.showError(this, problem);
@@ -473,6 +500,12 @@ void PlanWindow::BuildActions()
         Translate([action, choice] { action->setText(LanguageChoiceName(choice)); });
         QObject::connect(action, &QAction::triggered, this, [this, choice] { Run([this, choice] { UseLanguage(choice); }); });
     }
+
+    QMenu* help = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Help"));
+    add(help, QT_TRANSLATE_NOOP("PlanWindow", "&Guide"), QKeySequence::HelpContents,
+        [this] { prompts_.showText(this, Texts::tr("Guide"), GuideText()); });
+    add(help, QT_TRANSLATE_NOOP("PlanWindow", "&About portcalc-plan"), {},
+        [this] { prompts_.showText(this, Texts::tr("About portcalc-plan"), AboutText()); });
 }
 
 void PlanWindow::Translate(std::function<void()> apply)

@@ -86,6 +86,9 @@ private:
     void ChangePorts(const QString& what,
                      const std::function<std::optional<plan::PortsEdit>(plan::Plan&, int row)>& edit);
     void NameEdited();
+    // Asks where to export, suggesting a name from the plan's; a name typed
+    // without one of `suffixes` gets the first.
+    QString ChooseExport(const QString& title, const QString& filter, const char* part, const QStringList& suffixes);
     void FitToScreen();
     void BuildColumnMenu();
 

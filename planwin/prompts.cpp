@@ -36,6 +36,11 @@ Prompts QtPrompts()
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
+    p.showText = [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     p.chooseFile = [](QWidget* parent, bool forSaving) {
         const QString filter = Texts::tr("Port plans (*.portplan.json)");
         QString path = forSaving ? QFileDialog::getSaveFileName(parent, Texts::tr("Save port plan"), {}, filter)
@@ -45,8 +50,8 @@ Prompts QtPrompts()
         }
         return path;
     };
-    p.chooseExport = [](QWidget* parent, const QString& title, const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, title, {}, filter);
+    p.chooseExport = [](QWidget* parent, const QString& title, const QString& filter, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
     };
     return p;
 }

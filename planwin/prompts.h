@@ -17,8 +17,12 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 struct Prompts {
     std::function<UnsavedAnswer(QWidget* parent, const QString& question)> askUnsaved;
     std::function<void(QWidget* parent, const QString& text)> showError;
+    // A text to read (the guide, About), with its title.
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> showText;
     std::function<QString(QWidget* parent, bool forSaving)> chooseFile;  // empty: cancelled
-    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseExport;
+    // `suggested`: the file name offered.
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter, const QString& suggested)>
+        chooseExport;
 };
 
 // The real boxes and file dialogs.

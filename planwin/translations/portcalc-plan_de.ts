@@ -20,109 +20,166 @@
     </message>
 </context>
 <context>
+    <name>HelpTexts</name>
+    <message>
+        <location filename="../help_texts.cpp" line="22"/>
+        <source>The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
+
+Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
+
+Opens and closes are crank degrees after TDC. Angle-area is the open area integrated over the crank angle while the port is open (mm²·°); time-area is the same over time at the engine speed (mm²·s); STA is the time-area per swept volume (s/m). Blowdown is the angle from the first exhaust opening to the first transfer opening.
+
+Wanted timing: the timing you aim at. File mm says how far to move the upper edge for it: negative moves the edge up, metal comes off; positive moves it down, metal must be added, or a base gasket that much thinner gives the same timing. The base gasket change shows every port&apos;s timing with a gasket that much thicker (positive) or thinner (negative).
+
+Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves down, Escape cancels. Numbers use the decimal separator of your regional settings.</source>
+        <translation>Der Motor: Bohrung, Hub und Pleuellänge in mm; die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
+
+Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
+
+Öffnet und schließt sind Kurbelgrad nach OT. Die Winkelfläche ist die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist (mm²·°); die Zeitfläche ist dasselbe über die Zeit bei der Drehzahl (mm²·s); STA ist die Zeitfläche je Hubraum (s/m). Der Vorauslass ist der Winkel von der ersten Auslassöffnung bis zur ersten Überströmöffnung.
+
+Soll-Steuerzeit: die Steuerzeit, die Sie anstreben. Feilen mm sagt, wie weit die Oberkante dafür zu verschieben ist: negativ hebt die Kante an, Material kommt ab; positiv senkt sie, Material muss dazu, oder eine um so viel dünnere Fußdichtung gibt dieselbe Steuerzeit. Die Änderung der Fußdichtung zeigt die Steuerzeit jedes Kanals mit einer um so viel dickeren (positiv) oder dünneren (negativ) Dichtung.
+
+Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
+    </message>
+    <message>
+        <location filename="../help_texts.cpp" line="42"/>
+        <source>portcalc-plan %1
+
+The port plan of a two-stroke cylinder: every port&apos;s timing, areas and blowdown.
+
+Copyright 2026 The portcalc developers. Licensed under the GNU General Public License, version 3 or later; there is no warranty.</source>
+        <translation>portcalc-plan %1
+
+Der Kanalplan eines Zweitaktzylinders: Steuerzeit, Flächen und Vorauslass jedes Kanals.
+
+Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public License, Version 3 oder später; es gibt keine Gewährleistung.</translation>
+    </message>
+</context>
+<context>
     <name>PlanDiagrams</name>
     <message>
-        <location filename="../plan_diagrams.cpp" line="118"/>
+        <location filename="../plan_diagrams.cpp" line="130"/>
         <source>Crank circle, TDC at the top, turning clockwise</source>
         <translation>Kurbelkreis, OT oben, Drehung im Uhrzeigersinn</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="127"/>
+        <location filename="../plan_diagrams.cpp" line="139"/>
         <source>TDC</source>
         <translation>OT</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="128"/>
+        <location filename="../plan_diagrams.cpp" line="140"/>
+        <location filename="../plan_diagrams.cpp" line="352"/>
         <source>BDC</source>
         <translation>UT</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="141"/>
+        <location filename="../plan_diagrams.cpp" line="176"/>
         <source>Exhaust port %1: opens %2, closes %3</source>
         <translation>Auslasskanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="142"/>
+        <location filename="../plan_diagrams.cpp" line="177"/>
         <source>Transfer port %1: opens %2, closes %3</source>
         <translation>Überströmkanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="160"/>
+        <location filename="../plan_diagrams.cpp" line="200"/>
+        <source>%1: %2 – %3</source>
+        <translation>%1: %2 – %3</translation>
+    </message>
+    <message>
+        <location filename="../plan_diagrams.cpp" line="225"/>
         <source>Blowdown: from %1 to %2, %3</source>
         <translation>Vorauslass: von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="200"/>
         <source>Axes: crank angle 0° to 360°, open area 0 to %1 mm²</source>
-        <translation>Achsen: Kurbelwinkel 0° bis 360°, offene Fläche 0 bis %1 mm²</translation>
+        <translation type="vanished">Achsen: Kurbelwinkel 0° bis 360°, offene Fläche 0 bis %1 mm²</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="217"/>
+        <location filename="../plan_diagrams.cpp" line="268"/>
+        <source>Axes: crank angle %1° to %2°, open area 0 to %3 mm²</source>
+        <translation>Achsen: Kurbelwinkel %1° bis %2°, offene Fläche 0 bis %3 mm²</translation>
+    </message>
+    <message>
+        <location filename="../plan_diagrams.cpp" line="285"/>
         <source>crank angle after TDC, °</source>
         <translation>Kurbelwinkel nach OT, °</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="219"/>
+        <location filename="../plan_diagrams.cpp" line="287"/>
         <source>open area, mm²</source>
         <translation>offene Fläche, mm²</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="236"/>
+        <location filename="../plan_diagrams.cpp" line="304"/>
         <source>Blowdown: the exhaust area from %1 to %2, %3</source>
         <translation>Vorauslass: die Auslassfläche von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="258"/>
+        <location filename="../plan_diagrams.cpp" line="329"/>
         <source>Summed exhaust area against crank angle</source>
         <translation>Summe der Auslassflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="260"/>
+        <location filename="../plan_diagrams.cpp" line="331"/>
         <source>Summed transfer area against crank angle</source>
         <translation>Summe der Überströmflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="262"/>
+        <location filename="../plan_diagrams.cpp" line="347"/>
+        <source>EO %1</source>
+        <translation>AÖ %1</translation>
+    </message>
+    <message>
+        <location filename="../plan_diagrams.cpp" line="350"/>
+        <source>TO %1</source>
+        <translation>ÜÖ %1</translation>
+    </message>
+    <message>
+        <location filename="../plan_diagrams.cpp" line="371"/>
         <source>Legend</source>
         <translation>Legende</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="266"/>
+        <location filename="../plan_diagrams.cpp" line="375"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="267"/>
+        <location filename="../plan_diagrams.cpp" line="376"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="268"/>
+        <location filename="../plan_diagrams.cpp" line="377"/>
         <source>blowdown</source>
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="299"/>
+        <location filename="../plan_diagrams.cpp" line="408"/>
         <source>The diagram cannot be drawn.</source>
         <translation>Das Diagramm kann nicht gezeichnet werden.</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="321"/>
+        <location filename="../plan_diagrams.cpp" line="430"/>
         <source>Timing diagram</source>
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="348"/>
+        <location filename="../plan_diagrams.cpp" line="457"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="366"/>
+        <location filename="../plan_diagrams.cpp" line="477"/>
         <source>%1°: exhaust %2 mm², transfer %3 mm²</source>
         <translation>%1°: Auslass %2 mm², Überströmer %3 mm²</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="168"/>
+        <location filename="../plan_diagrams.cpp" line="233"/>
         <source>blowdown %1</source>
         <translation>Vorauslass %1</translation>
     </message>
@@ -177,12 +234,12 @@
         <translation>Bohrung %1 mm, Hub %2 mm, Pleuel %3 mm, Deckhöhe %4 mm, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="217"/>
+        <location filename="../plan_export.cpp" line="218"/>
         <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
         <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="220"/>
+        <location filename="../plan_export.cpp" line="221"/>
         <source>Blowdown %1° = %2 ms, angle-area %3 mm²·°, STA %4 s/m</source>
         <translation>Vorauslass %1° = %2 ms, Winkelfläche %3 mm²·°, STA %4 s/m</translation>
     </message>
@@ -275,42 +332,52 @@
         <translation>%1 ist schon der Name von Zeile %2</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="92"/>
+        <location filename="../plan_messages.cpp" line="76"/>
+        <source>%1 would never close: its upper edge would be above the crown at TDC</source>
+        <translation>%1 würde nie schließen: seine Oberkante läge über dem Kolbenboden im OT</translation>
+    </message>
+    <message>
+        <location filename="../plan_messages.cpp" line="79"/>
+        <source>%1 would never open: its upper edge would be below the crown at BDC</source>
+        <translation>%1 würde nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT</translation>
+    </message>
+    <message>
+        <location filename="../plan_messages.cpp" line="98"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="97"/>
+        <location filename="../plan_messages.cpp" line="103"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="106"/>
+        <location filename="../plan_messages.cpp" line="112"/>
         <source>With this gasket change %1 would never close: its upper edge would be above the crown at TDC.</source>
         <translation>Mit dieser Fußdichtung würde %1 nie schließen: seine Oberkante läge über dem Kolbenboden im OT.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="109"/>
+        <location filename="../plan_messages.cpp" line="115"/>
         <source>With this gasket change %1 would never open: its upper edge would be below the crown at BDC.</source>
         <translation>Mit dieser Fußdichtung würde %1 nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="111"/>
+        <location filename="../plan_messages.cpp" line="117"/>
         <source>No port is named %1.</source>
         <translation>Kein Kanal heißt %1.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="114"/>
+        <location filename="../plan_messages.cpp" line="120"/>
         <source>The wanted timing is between 0 and 360 degrees.</source>
         <translation>Die Soll-Steuerzeit liegt zwischen 0 und 360 Grad.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="115"/>
+        <location filename="../plan_messages.cpp" line="121"/>
         <source>The gasket change must be a number of mm.</source>
         <translation>Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="122"/>
+        <location filename="../plan_messages.cpp" line="128"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -323,317 +390,367 @@
         <translation>&amp;Systemsprache</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="51"/>
+        <location filename="../plan_window.cpp" line="55"/>
         <source>&amp;Bore</source>
         <translation>Bohr&amp;ung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="51"/>
+        <location filename="../plan_window.cpp" line="55"/>
         <source>Cylinder bore</source>
         <translation>Zylinderbohrung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="52"/>
+        <location filename="../plan_window.cpp" line="56"/>
         <source>&amp;Stroke</source>
         <translation>&amp;Hub</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="52"/>
+        <location filename="../plan_window.cpp" line="56"/>
         <source>Piston stroke</source>
         <translation>Kolbenhub</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="53"/>
+        <location filename="../plan_window.cpp" line="57"/>
         <source>Con-&amp;rod</source>
         <translation>&amp;Pleuellänge</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="54"/>
+        <location filename="../plan_window.cpp" line="58"/>
         <source>Con-rod length, centre to centre</source>
         <translation>Pleuellänge, Mitte Auge bis Mitte Auge</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="55"/>
+        <location filename="../plan_window.cpp" line="59"/>
         <source>&amp;Deck height</source>
         <translation>Dec&amp;khöhe</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="56"/>
+        <location filename="../plan_window.cpp" line="60"/>
         <source>From the cylinder&apos;s top face down to the piston crown at TDC; negative when the crown stands above it</source>
         <translation>Von der Zylinderoberkante bis zum Kolbenboden im OT; negativ, wenn der Kolben übersteht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="59"/>
+        <location filename="../plan_window.cpp" line="63"/>
         <source>Engine s&amp;peed</source>
         <translation>Dreh&amp;zahl</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="60"/>
+        <location filename="../plan_window.cpp" line="64"/>
         <source>For open times, time-areas and STA</source>
         <translation>Für Öffnungszeiten, Zeitquerschnitte und STA</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="61"/>
+        <location filename="../plan_window.cpp" line="65"/>
         <source>Base &amp;gasket change</source>
         <translation>&amp;Fußdichtung ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="62"/>
+        <location filename="../plan_window.cpp" line="66"/>
         <source>A thicker gasket (positive) lifts the cylinder: every port&apos;s new timing is shown</source>
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="106"/>
+        <location filename="../plan_window.cpp" line="115"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="114"/>
+        <location filename="../plan_window.cpp" line="123"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="213"/>
+        <location filename="../plan_window.cpp" line="270"/>
+        <source>Plan na&amp;me</source>
+        <translation>Plan&amp;name</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="271"/>
+        <source>The name of the cylinder: it titles the report</source>
+        <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="272"/>
+        <source>Plan name</source>
+        <translation>Name des Plans</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="319"/>
+        <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
+        <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="342"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="238"/>
+        <location filename="../plan_window.cpp" line="360"/>
+        <source>Edit plan name</source>
+        <translation>Namen des Plans ändern</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="384"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="239"/>
+        <location filename="../plan_window.cpp" line="385"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="244"/>
+        <location filename="../plan_window.cpp" line="390"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="252"/>
+        <location filename="../plan_window.cpp" line="398"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="254"/>
+        <location filename="../plan_window.cpp" line="400"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="255"/>
+        <location filename="../plan_window.cpp" line="401"/>
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="257"/>
+        <location filename="../plan_window.cpp" line="403"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="259"/>
+        <location filename="../plan_window.cpp" line="405"/>
         <source>Pictures (*.png *.svg *.pdf)</source>
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="266"/>
+        <location filename="../plan_window.cpp" line="412"/>
         <source>&amp;Timing diagram…</source>
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="267"/>
+        <location filename="../plan_window.cpp" line="413"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="268"/>
+        <location filename="../plan_window.cpp" line="414"/>
         <source>&amp;Area diagram…</source>
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="269"/>
+        <location filename="../plan_window.cpp" line="415"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="270"/>
+        <location filename="../plan_window.cpp" line="416"/>
         <source>&amp;Report (PDF, A4)…</source>
         <translation>&amp;Bericht (PDF, A4)…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="271"/>
+        <location filename="../plan_window.cpp" line="417"/>
         <source>Report (PDF, &amp;Letter)…</source>
         <translation>Bericht (PDF, &amp;Letter)…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="273"/>
+        <location filename="../plan_window.cpp" line="419"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="273"/>
+        <location filename="../plan_window.cpp" line="419"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="281"/>
+        <location filename="../plan_window.cpp" line="427"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="282"/>
+        <location filename="../plan_window.cpp" line="428"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="282"/>
+        <location filename="../plan_window.cpp" line="428"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="290"/>
+        <location filename="../plan_window.cpp" line="436"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="292"/>
+        <location filename="../plan_window.cpp" line="438"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="306"/>
+        <location filename="../plan_window.cpp" line="453"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="311"/>
+        <location filename="../plan_window.cpp" line="457"/>
         <source>Port %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="319"/>
+        <location filename="../plan_window.cpp" line="455"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="321"/>
+        <location filename="../plan_window.cpp" line="462"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="329"/>
+        <location filename="../plan_window.cpp" line="467"/>
         <source> copy</source>
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="338"/>
+        <location filename="../plan_window.cpp" line="463"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="349"/>
+        <location filename="../plan_window.cpp" line="472"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="360"/>
+        <location filename="../plan_window.cpp" line="477"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="362"/>
+        <location filename="../plan_window.cpp" line="482"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="371"/>
+        <location filename="../plan_window.cpp" line="483"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="376"/>
+        <location filename="../plan_window.cpp" line="492"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="441"/>
+        <location filename="../plan_window.cpp" line="504"/>
+        <source>&amp;Help</source>
+        <translation>Hi&amp;lfe</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="505"/>
+        <source>&amp;Guide</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="506"/>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="507"/>
+        <source>&amp;About portcalc-plan</source>
+        <translation>Ü&amp;ber portcalc-plan</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="508"/>
+        <source>About portcalc-plan</source>
+        <translation>Über portcalc-plan</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="563"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="441"/>
+        <location filename="../plan_window.cpp" line="563"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="443"/>
+        <location filename="../plan_window.cpp" line="565"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="443"/>
+        <location filename="../plan_window.cpp" line="565"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="498"/>
+        <location filename="../plan_window.cpp" line="622"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="499"/>
+        <location filename="../plan_window.cpp" line="623"/>
         <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
         <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="503"/>
+        <location filename="../plan_window.cpp" line="627"/>
         <source>Blowdown %1° = %2 ms, STA %3 s/m</source>
         <translation>Vorauslass %1° = %2 ms, STA %3 s/m</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="506"/>
+        <location filename="../plan_window.cpp" line="630"/>
         <source>Blowdown: needs an exhaust and a transfer port</source>
         <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="509"/>
+        <location filename="../plan_window.cpp" line="633"/>
         <source>Deck with the gasket change %1 mm</source>
         <translation>Deckhöhe mit geänderter Fußdichtung %1 mm</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="511"/>
+        <location filename="../plan_window.cpp" line="635"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="517"/>
+        <location filename="../plan_window.cpp" line="641"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="579"/>
+        <location filename="../plan_window.cpp" line="705"/>
         <source>Opened %1</source>
         <translation>%1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="619"/>
+        <location filename="../plan_window.cpp" line="745"/>
         <source>The port plan has changes that are not saved. Save them?</source>
         <translation>Der Kanalplan hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="59"/>
+        <location filename="../plan_window.cpp" line="63"/>
         <source>rpm</source>
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="340"/>
+        <location filename="../plan_window.cpp" line="471"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="351"/>
+        <location filename="../plan_window.cpp" line="476"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>
@@ -641,107 +758,192 @@
 <context>
     <name>PortTableModel</name>
     <message>
-        <location filename="../port_table_model.cpp" line="25"/>
+        <location filename="../port_table_model.cpp" line="27"/>
         <source>Port</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="25"/>
+        <location filename="../port_table_model.cpp" line="27"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="26"/>
+        <location filename="../port_table_model.cpp" line="28"/>
         <source>Timing °</source>
         <translation>Steuerzeit °</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="26"/>
+        <location filename="../port_table_model.cpp" line="28"/>
         <source>Edge mm</source>
         <translation>Oberkante mm</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="27"/>
+        <location filename="../port_table_model.cpp" line="29"/>
         <source>Width mm</source>
         <translation>Breite mm</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="27"/>
+        <location filename="../port_table_model.cpp" line="29"/>
         <source>Corner R mm</source>
         <translation>Eckradius mm</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="28"/>
+        <location filename="../port_table_model.cpp" line="30"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="28"/>
+        <location filename="../port_table_model.cpp" line="30"/>
         <source>Lower edge mm</source>
         <translation>Unterkante mm</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="29"/>
+        <location filename="../port_table_model.cpp" line="31"/>
         <source>Wanted °</source>
         <translation>Soll °</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="29"/>
+        <location filename="../port_table_model.cpp" line="31"/>
         <source>Opens °</source>
         <translation>Öffnet °</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="30"/>
+        <location filename="../port_table_model.cpp" line="32"/>
         <source>Closes °</source>
         <translation>Schließt °</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="30"/>
+        <location filename="../port_table_model.cpp" line="32"/>
         <source>Open ms</source>
         <translation>Offen ms</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="31"/>
+        <location filename="../port_table_model.cpp" line="33"/>
         <source>Angle-area mm²·°</source>
         <translation>Winkelfläche mm²·°</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="31"/>
+        <location filename="../port_table_model.cpp" line="33"/>
+        <source>Time-area mm²·s</source>
+        <translation>Zeitfläche mm²·s</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="34"/>
         <source>STA s/m</source>
         <translation>STA s/m</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="32"/>
+        <location filename="../port_table_model.cpp" line="34"/>
         <source>File mm</source>
         <translation>Feilen mm</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="148"/>
+        <location filename="../port_table_model.cpp" line="39"/>
+        <source>The port&apos;s name, unique in the plan</source>
+        <translation>Der Name des Kanals, einmalig im Plan</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="40"/>
+        <source>Exhaust (also an auxiliary exhaust) or transfer (also a boost port)</source>
+        <translation>Auslass (auch Hilfsauslass) oder Überströmer (auch Boostkanal)</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="41"/>
+        <source>Degrees of crank rotation the port stays open, symmetric about BDC</source>
+        <translation>Grad Kurbeldrehung, die der Kanal offen bleibt, symmetrisch zum UT</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="42"/>
+        <source>The upper edge in mm below the cylinder&apos;s top face (the reference)</source>
+        <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug)</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="43"/>
+        <source>Chordal width in mm, measured across the bore</source>
+        <translation>Sehnenbreite in mm, quer über die Bohrung gemessen</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="44"/>
+        <source>Radius of the top corners in mm, at most half the width</source>
+        <translation>Radius der oberen Ecken in mm, höchstens die halbe Breite</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="45"/>
+        <source>How many identical ports: 2 for a pair</source>
+        <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="46"/>
+        <source>The lower edge in mm below the reference; empty: below anything the crown uncovers</source>
+        <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="47"/>
+        <source>The timing aimed at, in degrees: File mm says how to get there</source>
+        <translation>Die angestrebte Steuerzeit in Grad: Feilen mm sagt, wie man hinkommt</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="48"/>
+        <source>Crank degrees after TDC where the port opens</source>
+        <translation>Kurbelgrad nach OT, bei denen der Kanal öffnet</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="49"/>
+        <source>Crank degrees after TDC where the port closes</source>
+        <translation>Kurbelgrad nach OT, bei denen der Kanal schließt</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="50"/>
+        <source>How long the port is open at the engine speed, in ms</source>
+        <translation>Wie lange der Kanal bei der Drehzahl offen ist, in ms</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="51"/>
+        <source>The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°</source>
+        <translation>Die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist, alle Kanäle der Zeile zusammen, mm²·°</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="52"/>
+        <source>The angle-area over the time of one degree: open area × time, mm²·s</source>
+        <translation>Die Winkelfläche mal der Dauer eines Grades: offene Fläche × Zeit, mm²·s</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="53"/>
+        <source>Specific time-area: the time-area per swept volume, s/m</source>
+        <translation>Spezifische Zeitfläche: die Zeitfläche je Hubraum, s/m</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="54"/>
+        <source>How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)</source>
+        <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist, mm: negativ hebt sie an (Material abtragen)</translation>
+    </message>
+    <message>
+        <location filename="../port_table_model.cpp" line="221"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="159"/>
+        <location filename="../port_table_model.cpp" line="232"/>
         <source>The kind is %1 or %2.</source>
         <translation>Die Art ist %1 oder %2.</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="183"/>
+        <location filename="../port_table_model.cpp" line="256"/>
         <source>Row %1, %2: must be a whole number from 1 to %3</source>
         <translation>Zeile %1, %2: muss eine ganze Zahl von 1 bis %3 sein</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="214"/>
+        <location filename="../port_table_model.cpp" line="282"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="223"/>
+        <location filename="../port_table_model.cpp" line="303"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="223"/>
+        <location filename="../port_table_model.cpp" line="303"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
@@ -749,17 +951,17 @@
 <context>
     <name>Prompts</name>
     <message>
-        <location filename="../prompts.cpp" line="40"/>
+        <location filename="../prompts.cpp" line="45"/>
         <source>Port plans (*.portplan.json)</source>
         <translation>Kanalpläne (*.portplan.json)</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="41"/>
+        <location filename="../prompts.cpp" line="46"/>
         <source>Save port plan</source>
         <translation>Kanalplan speichern</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="42"/>
+        <location filename="../prompts.cpp" line="47"/>
         <source>Open port plan</source>
         <translation>Kanalplan öffnen</translation>
     </message>

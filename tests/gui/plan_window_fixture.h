@@ -37,13 +37,17 @@ protected:
             return answer;
         };
         prompts.showError = [this](QWidget*, const QString& text) { errors.push_back(text.toStdString()); };
+        prompts.showText = [this](QWidget*, const QString& title, const QString& text) {
+            texts.push_back(title.toStdString() + "\n" + text.toStdString());
+        };
         prompts.chooseFile = [this](QWidget*, bool) {
             if (failure) {
                 failure();
             }
             return QString::fromStdString(chosenFile);
         };
-        prompts.chooseExport = [this](QWidget*, const QString&, const QString&) {
+        prompts.chooseExport = [this](QWidget*, const QString&, const QString&, const QString& suggested) {
+            suggestions.push_back(suggested.toStdString());
             if (failure) {
                 failure();
             }
@@ -70,8 +74,10 @@ protected:
     std::unique_ptr<planwin::PlanWindow> window;
     std::vector<std::string> questions;
     std::vector<std::string> errors;
+    std::vector<std::string> texts;  // what the guide and About showed
     planwin::UnsavedAnswer answer = planwin::UnsavedAnswer::Cancel;
     std::string chosenFile;
+    std::vector<std::string> suggestions;  // the file names the export dialogs offered
     std::function<void()> failure;  // what a file dialog does instead of answering
     std::filesystem::path folder;
 };

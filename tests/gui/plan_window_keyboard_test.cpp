@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <filesystem>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -152,6 +154,43 @@ TEST(PlanWindowSeparator, FollowsTheRegionalSettingsAndReadsOnlyTheSeparatorInFo
               "'39.5' is not a number (the decimal separator is ',').");
     EXPECT_TRUE(window.Table().setData(width, QStringLiteral("39,5"), Qt::EditRole));
     EXPECT_EQ(window.Document().Plan().ports[0].width, 39.5);
+}
+
+QAction* ActionNamed(QWidget& window, const char* text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text().remove(QLatin1Char('&')) == QString::fromUtf8(text)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// Exports offer a name from the plan's, and a name typed without a suffix
+// gets the format's; the Help menu holds the guide and About.
+TEST_F(PlanKeyboardTest, ExportNamesAndHelp)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    chosenFile = (folder / "stock-report").string();
+    QAction* report = ActionNamed(*window, "Report (PDF, A4)…");
+    ASSERT_NE(report, nullptr);
+    report->trigger();
+    EXPECT_EQ(suggestions.back(), "RS125 race-report.pdf");
+    EXPECT_TRUE(std::filesystem::exists(folder / "stock-report.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "stock-report"));
+    chosenFile = (folder / "circle.SVG").string();
+    ActionNamed(*window, "Timing diagram…")->trigger();
+    EXPECT_EQ(suggestions.back(), "RS125 race-timing.png");
+    EXPECT_TRUE(std::filesystem::exists(folder / "circle.SVG"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    ActionNamed(*window, "Guide")->trigger();
+    ActionNamed(*window, "About portcalc-plan")->trigger();
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_NE(texts[0].find("negative moves the edge up, metal comes off"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("portcalc-plan " PORTCALC_VERSION_TEXT), std::string::npos) << texts[1];
+    EXPECT_NE(texts[1].find("GNU General Public License, version 3 or later"), std::string::npos);
+    EXPECT_EQ(ActionNamed(*window, "Save As…")->shortcut(), QKeySequence(QKeySequence::SaveAs));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "help_texts.h"
+
+#include <QCoreApplication>
+
+#include "version.h"
+
+namespace portcalc::planwin {
+namespace {
+
+// Its texts, for Qt's translation tools and at run time.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(HelpTexts)
+};
+
+}  // namespace
+
+QString GuideText()
+{
+    return Texts::tr(
+        "The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder's top face down to the "
+        "piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.\n\n"
+        "Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below "
+        "the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the "
+        "top corners; count is how many identical ports (2 for a pair); the lower edge is optional.\n\n"
+        "Opens and closes are crank degrees after TDC. Angle-area is the open area integrated over the crank angle "
+        "while the port is open (mm²·°); time-area is the same over time at the engine speed (mm²·s); STA is the "
+        "time-area per swept volume (s/m). Blowdown is the angle from the first exhaust opening to the first "
+        "transfer opening.\n\n"
+        "Wanted timing: the timing you aim at. File mm says how far to move the upper edge for it: negative moves "
+        "the edge up, metal comes off; positive moves it down, metal must be added, or a base gasket that much "
+        "thinner gives the same timing. The base gasket change shows every port's timing with a gasket that much "
+        "thicker (positive) or thinner (negative).\n\n"
+        "Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves "
+        "down, Escape cancels. Numbers use the decimal separator of your regional settings.");
+}
+
+QString AboutText()
+{
+    return Texts::tr("portcalc-plan %1\n\nThe port plan of a two-stroke cylinder: every port's timing, areas and "
+                     "blowdown.\n\nCopyright 2026 The portcalc developers. Licensed under the GNU General Public "
+                     "License, version 3 or later; there is no warranty.")
+        .arg(QStringLiteral(PORTCALC_VERSION));
+}
+
+}  // namespace portcalc::planwin
