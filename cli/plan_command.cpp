@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "plan.h"
+#include "plan_columns.h"
 #include "plan_csv.h"
 #include "profile.h"
 #include "terminal_text.h"
@@ -16,8 +17,6 @@ namespace {
 
 using plan::PlanFigures;
 using plan::PortFigures;
-
-const char* KindName(plan::PortKind kind) { return kind == plan::PortKind::Exhaust ? "exhaust" : "transfer"; }
 
 plan::PlanQuestions Questions(const PlanArguments& a, calc::DecimalSeparator separator)
 {
@@ -43,25 +42,17 @@ void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
 {
     using Json = nlohmann::ordered_json;
     Json ports = Json::array();
-    for (const PortFigures& port : f.ports) {
+    for (std::size_t i = 0; i < f.ports.size(); ++i) {
         Json j;
-        j["name"] = port.name;
-        j["kind"] = KindName(port.kind);
-        j["timing_deg"] = port.timingDeg;
-        j["edge_mm"] = port.edgeMm;
-        j["opens_deg"] = port.opensDeg;
-        j["closes_deg"] = port.closesDeg;
-        j["open_time_ms"] = port.openTimeMs;
-        j["angle_area_mm2deg"] = port.angleAreaMm2Deg;
-        j["time_area_mm2s"] = port.timeAreaMm2S;
-        j["sta_s_per_m"] = port.staSPerM;
-        if (port.timingWithGasketDeg) {
-            j["timing_with_gasket_deg"] = *port.timingWithGasketDeg;
-        }
-        if (port.wantedTimingDeg) {
-            j["wanted_timing_deg"] = *port.wantedTimingDeg;
-            j["file_mm"] = *port.fileMm;
-            j["gasket_for_wanted_mm"] = *port.gasketMm;
+        for (const plan::ColumnId id : plan::FigureColumns(f, true, true)) {
+            const plan::PlanColumn& column = plan::Column(id);
+            if (id == plan::ColumnId::Name) {
+                j[column.key] = f.ports[i].name;
+            } else if (id == plan::ColumnId::Kind) {
+                j[column.key] = plan::KindKey(f.ports[i].kind);
+            } else if (const auto value = column.value(p.ports[i], f.ports[i])) {
+                j[column.key] = *value;
+            }
         }
         ports.push_back(std::move(j));
     }
@@ -89,49 +80,31 @@ void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
 void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, double rpm,
                calc::DecimalSeparator separator)
 {
-    auto fixed = [&](double v, int decimals) { return Fixed(v, decimals, separator); };
     if (!p.name.empty()) {
         out << TerminalSafe(p.name) << '\n';
     }
-    out << "Swept volume " << fixed(f.sweptVolumeCm3, 3) << " cm³ at " << fixed(rpm, 0) << " rpm\n\n";
-    std::vector<std::vector<std::string>> rows = {{"Port", "Kind", "Timing °", "Edge mm", "Opens °", "Closes °",
-                                                   "Open ms", "Angle-area mm²·°", "Time-area mm²·s", "STA s/m"}};
+    out << "Swept volume " << Fixed(f.sweptVolumeCm3, 3, separator) << " cm³ at " << Fixed(rpm, 0, separator)
+        << " rpm\n\n";
     const bool gasket = f.deckWithGasketMm.has_value();
     const bool targets = std::any_of(f.ports.begin(), f.ports.end(), [](const auto& x) { return x.fileMm.has_value(); });
-    if (gasket) {
-        rows[0].push_back("With gasket °");
+    const std::vector<plan::ColumnId> ids = plan::FigureColumns(f, gasket, targets);
+    std::vector<std::string> header;
+    for (const plan::ColumnId id : ids) {
+        header.push_back(plan::Column(id).header);
     }
-    if (targets) {
-        rows[0].insert(rows[0].end(), {"Wanted °", "File mm", "or gasket mm"});
-    }
-    for (const PortFigures& port : f.ports) {
-        std::vector<std::string> row = {TerminalSafe(port.name), KindName(port.kind), fixed(port.timingDeg, 2),
-                                        fixed(port.edgeMm, 3),   fixed(port.opensDeg, 2), fixed(port.closesDeg, 2),
-                                        fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1),
-                                        fixed(port.timeAreaMm2S, 4), fixed(port.staSPerM, 6)};
-        if (gasket) {
-            row.push_back(fixed(*port.timingWithGasketDeg, 2));
+    TextTable table(out, header, 2);
+    for (std::size_t i = 0; i < f.ports.size(); ++i) {
+        std::vector<std::string> row;
+        for (const plan::ColumnId id : ids) {
+            const std::string cell = plan::CellText(plan::Column(id), p.ports[i], f.ports[i], separator);
+            row.push_back(id == plan::ColumnId::Name ? TerminalSafe(cell) : cell);
         }
-        if (targets) {
-            if (port.fileMm) {
-                row.insert(row.end(), {fixed(*port.wantedTimingDeg, 2), fixed(*port.fileMm, 3), fixed(*port.gasketMm, 3)});
-            } else {
-                row.insert(row.end(), {"", "", ""});
-            }
-        }
-        rows.push_back(std::move(row));
+        table.Row(std::move(row));
     }
-    WriteTextTable(out, rows, 2);
-    out << '\n' << "Exhaust STA " << fixed(f.exhaustStaSPerM, 6) << " s/m, transfer STA "
-        << fixed(f.transferStaSPerM, 6) << " s/m\n";
-    if (f.blowdown) {
-        out << "Blowdown " << fixed(f.blowdown->deg, 2) << " ° = " << fixed(f.blowdown->ms, 3) << " ms, angle-area "
-            << fixed(f.blowdown->angleAreaMm2Deg, 1) << " mm²·°, STA " << fixed(f.blowdown->staSPerM, 6) << " s/m\n";
-    } else {
-        out << "Blowdown: needs an exhaust and a transfer port\n";
-    }
-    if (gasket) {
-        out << "Deck with the gasket change " << fixed(*f.deckWithGasketMm, 3) << " mm\n";
+    table.Finish();
+    out << '\n';
+    for (const plan::Sentence& line : plan::Totals(f, separator)) {
+        out << plan::Said(line) << '\n';
     }
     if (targets) {
         out << "File mm: negative moves the edge up (metal comes off).\n";
@@ -162,7 +135,8 @@ ExitStatus RunPlan(const PlanArguments& arguments, CommandContext& context)
     switch (ParseFormat(arguments.format)) {
     case Format::Json: WriteJson(context.out, profile, figures); break;
     case Format::Csv:
-        context.out << plan::PlanCsv(figures, context.separator, [](const std::string& name) { return TerminalSafe(name); });
+        context.out << plan::PlanCsv(profile, figures, context.separator,
+                                     [](const std::string& name) { return TerminalSafe(name); });
         break;
     case Format::Text:
         WriteText(context.out, profile, figures, questions.rpm.value_or(profile.engine.rpm), context.separator);

@@ -4,59 +4,55 @@
 #include "plan_csv.h"
 
 #include "number_format.h"
+#include "plan_columns.h"
 
 namespace portcalc::plan {
-namespace {
 
-const char* KindName(PortKind kind) { return kind == PortKind::Exhaust ? "exhaust" : "transfer"; }
-
-std::vector<std::string> CsvHeader(const PlanFigures& f)
-{
-    std::vector<std::string> header = {"name",        "kind",          "timing_deg",        "edge_mm",
-                                       "opens_deg",   "closes_deg",    "open_time_ms",      "angle_area_mm2deg",
-                                       "time_area_mm2s", "sta_s_per_m"};
-    if (f.deckWithGasketMm) {
-        header.push_back("timing_with_gasket_deg");
-    }
-    header.insert(header.end(), {"wanted_timing_deg", "file_mm", "gasket_for_wanted_mm"});
-    return header;
-}
-
-}  // namespace
-
-std::string PlanCsv(const PlanFigures& f, calc::DecimalSeparator separator,
+std::string PlanCsv(const Plan& plan, const PlanFigures& f, calc::DecimalSeparator separator,
                     const std::function<std::string(const std::string&)>& nameText)
 {
     std::string out;
     const char fs = CsvFieldSeparator(separator);
-    auto n = [&](double v) { return FullPrecision(v, separator); };
-    auto optional = [&](const std::optional<double>& v) { return v ? n(*v) : std::string(); };
-    out += CsvLine(CsvHeader(f), fs);
-    for (const PortFigures& p : f.ports) {
-        std::vector<std::string> row = {nameText(p.name), KindName(p.kind),  n(p.timingDeg),       n(p.edgeMm),
-                                        n(p.opensDeg),    n(p.closesDeg),    n(p.openTimeMs),      n(p.angleAreaMm2Deg),
-                                        n(p.timeAreaMm2S), n(p.staSPerM)};
-        if (f.deckWithGasketMm) {
-            row.push_back(optional(p.timingWithGasketDeg));
+    // Every column a spreadsheet may want, the wanted timing's always.
+    const std::vector<ColumnId> ids = FigureColumns(f, f.deckWithGasketMm.has_value(), true);
+    std::vector<std::string> header;
+    for (const ColumnId id : ids) {
+        header.push_back(Column(id).key);
+    }
+    out += CsvLine(header, fs);
+    for (std::size_t i = 0; i < f.ports.size(); ++i) {
+        std::vector<std::string> row;
+        for (const ColumnId id : ids) {
+            if (id == ColumnId::Name) {
+                row.push_back(nameText(f.ports[i].name));
+            } else if (id == ColumnId::Kind) {
+                row.push_back(KindKey(f.ports[i].kind));
+            } else {
+                const std::optional<double> value = Column(id).value(plan.ports[i], f.ports[i]);
+                row.push_back(value ? FullPrecision(*value, separator) : std::string());
+            }
         }
-        row.insert(row.end(), {optional(p.wantedTimingDeg), optional(p.fileMm), optional(p.gasketMm)});
         out += CsvLine(row, fs);
     }
     // The totals as rows of their own kind, in the columns that apply.
-    const std::size_t columns = CsvHeader(f).size();
     auto total = [&](const std::string& name, double sta, std::optional<double> deg, std::optional<double> ms,
                      std::optional<double> angleArea) {
-        std::vector<std::string> row(columns);
-        row[0] = name;
-        row[1] = "total";
-        row[2] = optional(deg);
-        row[6] = optional(ms);
-        row[7] = optional(angleArea);
-        row[9] = n(sta);
+        std::vector<std::string> row;
+        for (const ColumnId id : ids) {
+            const std::optional<double> value = id == ColumnId::Timing      ? deg
+                                                : id == ColumnId::OpenMs    ? ms
+                                                : id == ColumnId::AngleArea ? angleArea
+                                                : id == ColumnId::Sta       ? std::optional(sta)
+                                                                            : std::nullopt;
+            row.push_back(id == ColumnId::Name   ? name
+                          : id == ColumnId::Kind ? "total"
+                          : value                ? FullPrecision(*value, separator)
+                                                 : std::string());
+        }
         out += CsvLine(row, fs);
     };
-    total("exhaust", f.exhaustStaSPerM, {}, {}, {});
-    total("transfer", f.transferStaSPerM, {}, {}, {});
+    total(KindKey(PortKind::Exhaust), f.exhaustStaSPerM, {}, {}, {});
+    total(KindKey(PortKind::Transfer), f.transferStaSPerM, {}, {}, {});
     if (f.blowdown) {
         total("blowdown", f.blowdown->staSPerM, f.blowdown->deg, f.blowdown->ms, f.blowdown->angleAreaMm2Deg);
     }

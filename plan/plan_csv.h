@@ -56,7 +56,7 @@ private:
 // Every port, then the totals as rows of kind "total", every number at full
 // precision with the separator given. nameText shows a port's name (the
 // command line escapes what could steer a terminal).
-std::string PlanCsv(const PlanFigures& figures, calc::DecimalSeparator separator,
+std::string PlanCsv(const Plan& plan, const PlanFigures& figures, calc::DecimalSeparator separator,
                     const std::function<std::string(const std::string&)>& nameText);
 
 }  // namespace portcalc::plan

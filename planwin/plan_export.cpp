@@ -15,6 +15,7 @@
 #include <QSvgGenerator>
 
 #include "number_format.h"
+#include "plan_columns.h"
 #include "plan_csv.h"
 #include "plan_diagrams.h"
 #include "plan_messages.h"
@@ -187,17 +188,17 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
                  .arg(fixed(p.engine.bore, 2), fixed(p.engine.stroke, 2), fixed(p.engine.rod, 2),
                       fixed(p.engine.deck, 2), fixed(p.engine.rpm, 0), fixed(f.sweptVolumeCm3, 3)));
         y += line * 1.5;
-        // The table, in columns of fixed width.
-        using C = PortTableModel::Column;
+        // The table, in columns of fixed width, as the command line prints it.
+        const std::vector<plan::ColumnId> ids = plan::FigureColumns(f, false, false);
         QStringList headers;
-        for (const C column : {C::Name, C::Kind, C::Timing, C::Edge, C::Opens, C::Closes, C::OpenMs, C::AngleArea,
-                               C::TimeArea, C::Sta}) {
-            headers.push_back(PortTableModel::Header(column));
+        for (const plan::ColumnId id : ids) {
+            headers.push_back(QCoreApplication::translate("PlanColumns", plan::Column(id).header));
         }
         const double widths[] = {0.15, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.13, 0.12, 0.12};
+        static_assert(std::size(widths) == 10);
         auto row = [&](const QStringList& cells) {
             double x = 0;
-            for (qsizetype i = 0; i < cells.size(); ++i) {
+            for (qsizetype i = 0; i < cells.size() && i < static_cast<qsizetype>(std::size(widths)); ++i) {
                 const double w = widths[i] * page.width();
                 const Qt::Alignment align = (i < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
                 painter.drawText(QRectF(x, y, w - 4, line), cells[i], QTextOption(align));
@@ -208,19 +209,19 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         painter.setFont(bold);
         row(headers);
         painter.setFont(font);
-        for (const plan::PortFigures& port : f.ports) {
-            row({ShownText(port.name), PortTableModel::KindName(port.kind),
-                 fixed(port.timingDeg, 2), fixed(port.edgeMm, 3), fixed(port.opensDeg, 2), fixed(port.closesDeg, 2),
-                 fixed(port.openTimeMs, 3), fixed(port.angleAreaMm2Deg, 1), fixed(port.timeAreaMm2S, 4),
-                 fixed(port.staSPerM, 6)});
+        for (std::size_t i = 0; i < f.ports.size(); ++i) {
+            QStringList cells;
+            for (const plan::ColumnId id : ids) {
+                cells.push_back(id == plan::ColumnId::Name   ? ShownText(f.ports[i].name)
+                                : id == plan::ColumnId::Kind ? PortTableModel::KindName(f.ports[i].kind)
+                                                             : QString::fromStdString(plan::CellText(
+                                                                   plan::Column(id), p.ports[i], f.ports[i], separator)));
+            }
+            row(cells);
         }
         y += line * 0.5;
-        text(Texts::tr("Exhaust STA %1 s/m, transfer STA %2 s/m").arg(fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)));
-        y += line;
-        if (f.blowdown) {
-            text(Texts::tr("Blowdown %1° = %2 ms, angle-area %3 mm²·°, STA %4 s/m")
-                     .arg(fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3), fixed(f.blowdown->angleAreaMm2Deg, 1),
-                          fixed(f.blowdown->staSPerM, 6)));
+        for (const plan::Sentence& sentence : plan::Totals(f, separator)) {
+            text(SentenceText(sentence));
             y += line;
         }
         y += line;
@@ -235,7 +236,8 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
 
 QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path)
 {
-    const std::string text = plan::PlanCsv(document.Figures(), separator, [](const std::string& name) { return name; });
+    const std::string text =
+        plan::PlanCsv(document.Plan(), document.Figures(), separator, [](const std::string& name) { return name; });
     return WriteAtomically(path, QByteArray::fromStdString(text));
 }
 

@@ -103,6 +103,16 @@ QString ProblemText(const plan::PlanProblem& problem, std::optional<std::size_t>
     return Texts::tr("%1: %2").arg(FieldName(problem.key), what);
 }
 
+QString SentenceText(const plan::Sentence& sentence)
+{
+    QString text = QCoreApplication::translate("PlanColumns", sentence.text);
+    // Figures only: none holds a '%' that a later argument could take for its place.
+    for (const std::string& argument : sentence.arguments) {
+        text = text.arg(QString::fromStdString(argument));
+    }
+    return text;
+}
+
 QString QuestionText(const plan::QuestionError& error)
 {
     using R = plan::QuestionError::Reason;

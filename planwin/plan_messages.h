@@ -10,6 +10,7 @@
 
 #include "number_text.h"
 #include "plan.h"
+#include "plan_columns.h"
 #include "rules.h"
 
 // What the plan window says, in the language in force, and how it shows
@@ -21,6 +22,9 @@ namespace portcalc::planwin {
 // shows them. A clash of names is said of `editedRow` when it is one of the
 // two, the row the user just changed.
 QString ProblemText(const plan::PlanProblem& problem, std::optional<std::size_t> editedRow = std::nullopt);
+
+// A sentence of the plan (a line of the totals) in the window's language.
+QString SentenceText(const plan::Sentence& sentence);
 
 // A question the plan cannot answer, such as a gasket change that would
 // move an edge past TDC or BDC.

@@ -29,6 +29,7 @@
 #include "help_texts.h"
 #include "errors.h"
 #include "number_format.h"
+#include "plan_columns.h"
 #include "plan_export.h"
 #include "plan_messages.h"
 #include "port_table_view.h"
@@ -619,24 +620,16 @@ void PlanWindow::Refresh()
     const plan::PlanFigures& f = document_.Figures();
     const calc::DecimalSeparator sep = separator_();
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
-    QString totals = Texts::tr("Swept volume %1 cm³").arg(fixed(f.sweptVolumeCm3, 3)) + QLatin1Char('\n') +
-                     Texts::tr("Exhaust STA %1 s/m, transfer STA %2 s/m")
-                         .arg(fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)) +
-                     QLatin1Char('\n');
-    if (f.blowdown) {
-        totals += Texts::tr("Blowdown %1° = %2 ms, STA %3 s/m")
-                      .arg(fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3), fixed(f.blowdown->staSPerM, 6));
-    } else {
-        totals += Texts::tr("Blowdown: needs an exhaust and a transfer port");
+    QStringList totals = {Texts::tr("Swept volume %1 cm³").arg(fixed(f.sweptVolumeCm3, 3))};
+    for (const plan::Sentence& sentence : plan::Totals(f, sep)) {
+        totals.push_back(SentenceText(sentence));
     }
     if (f.deckWithGasketMm) {
-        totals += QLatin1Char('\n') + Texts::tr("Deck with the gasket change %1 mm").arg(fixed(*f.deckWithGasketMm, 3));
         for (const plan::PortFigures& port : f.ports) {
-            totals += QLatin1Char('\n') + Texts::tr("%1: %2° with the gasket")
-                                              .arg(ShownText(port.name), fixed(*port.timingWithGasketDeg, 2));
+            totals.push_back(Texts::tr("%1: %2° with the gasket").arg(ShownText(port.name), fixed(*port.timingWithGasketDeg, 2)));
         }
     }
-    totals_->setText(totals);
+    totals_->setText(totals.join(QLatin1Char('\n')));
 
     const QString name = document_.Path().empty() ? Texts::tr("Untitled")
                                                   : QFileInfo(ShownPath(document_.Path())).fileName();

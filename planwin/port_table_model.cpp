@@ -8,10 +8,12 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <iterator>
 #include <utility>
 
 #include "errors.h"
 #include "number_format.h"
+#include "plan_columns.h"
 #include "plan_messages.h"
 #include "rules.h"
 
@@ -23,38 +25,19 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PortTableModel)
 };
 
-const char* const kHeaders[] = {
-    QT_TRANSLATE_NOOP("PortTableModel", "Port"),         QT_TRANSLATE_NOOP("PortTableModel", "Kind"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Timing °"),     QT_TRANSLATE_NOOP("PortTableModel", "Edge mm"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Width mm"),     QT_TRANSLATE_NOOP("PortTableModel", "Corner R mm"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Count"),        QT_TRANSLATE_NOOP("PortTableModel", "Lower edge mm"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Wanted °"),     QT_TRANSLATE_NOOP("PortTableModel", "Opens °"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Closes °"),     QT_TRANSLATE_NOOP("PortTableModel", "Open ms"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Angle-area mm²·°"), QT_TRANSLATE_NOOP("PortTableModel", "Time-area mm²·s"),
-    QT_TRANSLATE_NOOP("PortTableModel", "STA s/m"),          QT_TRANSLATE_NOOP("PortTableModel", "File mm"),
+// The window's columns, in the order of Column: the plan's one description
+// of each.
+constexpr plan::ColumnId kShown[] = {
+    plan::ColumnId::Name,       plan::ColumnId::Kind,      plan::ColumnId::Timing,       plan::ColumnId::Edge,
+    plan::ColumnId::Width,      plan::ColumnId::CornerRadius, plan::ColumnId::Count,     plan::ColumnId::Bottom,
+    plan::ColumnId::WantedTiming, plan::ColumnId::Opens,   plan::ColumnId::Closes,       plan::ColumnId::OpenMs,
+    plan::ColumnId::AngleArea,  plan::ColumnId::TimeArea,  plan::ColumnId::Sta,          plan::ColumnId::File,
 };
+static_assert(std::size(kShown) == PortTableModel::ColumnCount);
 
-// What each column holds, its unit and how it is reckoned: the headers' tooltips.
-const char* const kDefinitions[] = {
-    QT_TRANSLATE_NOOP("PortTableModel", "The port's name, unique in the plan"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Exhaust (also an auxiliary exhaust) or transfer (also a boost port)"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Degrees of crank rotation the port stays open, symmetric about BDC"),
-    QT_TRANSLATE_NOOP("PortTableModel", "The upper edge in mm below the cylinder's top face (the reference)"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Chordal width in mm, measured across the bore"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Radius of the top corners in mm, at most half the width"),
-    QT_TRANSLATE_NOOP("PortTableModel", "How many identical ports: 2 for a pair"),
-    QT_TRANSLATE_NOOP("PortTableModel", "The lower edge in mm below the reference; empty: below anything the crown uncovers"),
-    QT_TRANSLATE_NOOP("PortTableModel", "The timing aimed at, in degrees: File mm says how to get there"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Crank degrees after TDC where the port opens"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Crank degrees after TDC where the port closes"),
-    QT_TRANSLATE_NOOP("PortTableModel", "How long the port is open at the engine speed, in ms"),
-    QT_TRANSLATE_NOOP("PortTableModel", "The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°"),
-    QT_TRANSLATE_NOOP("PortTableModel", "The angle-area over the time of one degree: open area × time, mm²·s"),
-    QT_TRANSLATE_NOOP("PortTableModel", "Specific time-area: the time-area per swept volume, s/m"),
-    QT_TRANSLATE_NOOP("PortTableModel", "How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)"),
-};
+const plan::PlanColumn& Described(int column) { return plan::Column(kShown[column]); }
 
-bool Editable(int column) { return column <= PortTableModel::WantedTiming; }
+bool Editable(int column) { return Described(column).editable; }
 
 }  // namespace
 
@@ -102,27 +85,13 @@ int PortTableModel::columnCount(const QModelIndex& parent) const { return parent
 
 QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f, int column) const
 {
-    const calc::DecimalSeparator sep = separator_();
-    auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
-    switch (column) {
-    case Name: return ShownText(port.name);
-    case Kind: return KindName(port.kind);
-    case Timing: return fixed(f.timingDeg, 2);
-    case Edge: return fixed(f.edgeMm, 3);
-    case Width: return fixed(port.width, 2);
-    case CornerRadius: return fixed(port.cornerRadius, 2);
-    case Count: return QString::number(port.count);
-    case Bottom: return port.bottom ? fixed(*port.bottom, 3) : QString();
-    case WantedTiming: return f.wantedTimingDeg ? fixed(*f.wantedTimingDeg, 2) : QString();
-    case Opens: return fixed(f.opensDeg, 2);
-    case Closes: return fixed(f.closesDeg, 2);
-    case OpenMs: return fixed(f.openTimeMs, 3);
-    case AngleArea: return fixed(f.angleAreaMm2Deg, 1);
-    case TimeArea: return fixed(f.timeAreaMm2S, 4);
-    case Sta: return fixed(f.staSPerM, 6);
-    case File: return f.fileMm ? fixed(*f.fileMm, 3) : QString();
-    default: return {};
+    if (column == Name) {
+        return ShownText(port.name);
     }
+    if (column == Kind) {
+        return KindName(port.kind);
+    }
+    return QString::fromStdString(plan::CellText(Described(column), port, f, separator_()));
 }
 
 QVariant PortTableModel::data(const QModelIndex& index, int role) const
@@ -153,7 +122,7 @@ QVariant PortTableModel::data(const QModelIndex& index, int role) const
 QVariant PortTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < ColumnCount) {
-        return Texts::tr(kDefinitions[section]);
+        return QCoreApplication::translate("PlanColumns", Described(section).definition);
     }
     if (role != Qt::DisplayRole) {
         return {};
@@ -279,7 +248,7 @@ bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
         break;
     default: return false;
     }
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(Texts::tr(kHeaders[index.column()])),
+    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(Header(static_cast<Column>(index.column()))),
                                         -1, row)) {
         return refuse(*problem);
     }
@@ -300,10 +269,13 @@ void PortTableModel::SetRefused(std::optional<Refused> refused)
 
 QString PortTableModel::KindName(plan::PortKind kind)
 {
-    return kind == plan::PortKind::Exhaust ? Texts::tr("exhaust") : Texts::tr("transfer");
+    return QCoreApplication::translate("PlanColumns", plan::KindKey(kind));
 }
 
-QString PortTableModel::Header(Column column) { return Texts::tr(kHeaders[column]); }
+QString PortTableModel::Header(Column column)
+{
+    return QCoreApplication::translate("PlanColumns", Described(column).header);
+}
 
 void PortTableModel::Retranslate()
 {

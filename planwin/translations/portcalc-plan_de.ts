@@ -57,6 +57,219 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
 </context>
 <context>
+    <name>PlanColumns</name>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="22"/>
+        <source>Port</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="23"/>
+        <source>The port&apos;s name, unique in the plan</source>
+        <translation>Der Name des Kanals, einmalig im Plan</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="24"/>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="25"/>
+        <source>Exhaust (also an auxiliary exhaust) or transfer (also a boost port)</source>
+        <translation>Auslass (auch Hilfsauslass) oder Überströmer (auch Boostkanal)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="26"/>
+        <source>Timing °</source>
+        <translation>Steuerzeit °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="28"/>
+        <source>Degrees of crank rotation the port stays open, symmetric about BDC</source>
+        <translation>Grad Kurbeldrehung, die der Kanal offen bleibt, symmetrisch zum UT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="29"/>
+        <source>Edge mm</source>
+        <translation>Oberkante mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="31"/>
+        <source>The upper edge in mm below the cylinder&apos;s top face (the reference)</source>
+        <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="32"/>
+        <source>Width mm</source>
+        <translation>Breite mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="34"/>
+        <source>Chordal width in mm, measured across the bore</source>
+        <translation>Sehnenbreite in mm, quer über die Bohrung gemessen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="35"/>
+        <source>Corner R mm</source>
+        <translation>Eckradius mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="37"/>
+        <source>Radius of the top corners in mm, at most half the width</source>
+        <translation>Radius der oberen Ecken in mm, höchstens die halbe Breite</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="38"/>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="40"/>
+        <source>How many identical ports: 2 for a pair</source>
+        <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="41"/>
+        <source>Lower edge mm</source>
+        <translation>Unterkante mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="43"/>
+        <source>The lower edge in mm below the reference; empty: below anything the crown uncovers</source>
+        <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="45"/>
+        <source>Wanted °</source>
+        <translation>Soll °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="47"/>
+        <source>The timing aimed at, in degrees: File mm says how to get there</source>
+        <translation>Die angestrebte Steuerzeit in Grad: Feilen mm sagt, wie man hinkommt</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="48"/>
+        <source>Opens °</source>
+        <translation>Öffnet °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="50"/>
+        <source>Crank degrees after TDC where the port opens</source>
+        <translation>Kurbelgrad nach OT, bei denen der Kanal öffnet</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="51"/>
+        <source>Closes °</source>
+        <translation>Schließt °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="53"/>
+        <source>Crank degrees after TDC where the port closes</source>
+        <translation>Kurbelgrad nach OT, bei denen der Kanal schließt</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="54"/>
+        <source>Open ms</source>
+        <translation>Offen ms</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="56"/>
+        <source>How long the port is open at the engine speed, in ms</source>
+        <translation>Wie lange der Kanal bei der Drehzahl offen ist, in ms</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="57"/>
+        <source>Angle-area mm²·°</source>
+        <translation>Winkelfläche mm²·°</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="59"/>
+        <source>The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°</source>
+        <translation>Die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist, alle Kanäle der Zeile zusammen, mm²·°</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="61"/>
+        <source>Time-area mm²·s</source>
+        <translation>Zeitfläche mm²·s</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="63"/>
+        <source>The angle-area over the time of one degree: open area × time, mm²·s</source>
+        <translation>Die Winkelfläche mal der Dauer eines Grades: offene Fläche × Zeit, mm²·s</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="64"/>
+        <source>STA s/m</source>
+        <translation>STA s/m</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="66"/>
+        <source>Specific time-area: the time-area per swept volume, s/m</source>
+        <translation>Spezifische Zeitfläche: die Zeitfläche je Hubraum, s/m</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="67"/>
+        <source>With gasket °</source>
+        <translation>Mit Dichtung °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="69"/>
+        <source>The port&apos;s timing with the base gasket change</source>
+        <translation>Die Steuerzeit des Kanals mit der geänderten Fußdichtung</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="70"/>
+        <source>File mm</source>
+        <translation>Feilen mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="72"/>
+        <source>How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)</source>
+        <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist, mm: negativ hebt sie an (Material abtragen)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="74"/>
+        <source>or gasket mm</source>
+        <translation>oder Dichtung mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="76"/>
+        <source>Or the base gasket change that gives the wanted timing, mm</source>
+        <translation>Oder die Änderung der Fußdichtung, die die Soll-Steuerzeit gibt, mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="80"/>
+        <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
+        <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="81"/>
+        <source>Blowdown %1 ° = %2 ms, angle-area %3 mm²·°, STA %4 s/m</source>
+        <translation>Vorauslass %1 ° = %2 ms, Winkelfläche %3 mm²·°, STA %4 s/m</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="82"/>
+        <source>Blowdown: needs an exhaust and a transfer port</source>
+        <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="83"/>
+        <source>Deck with the gasket change %1 mm</source>
+        <translation>Deckhöhe mit geänderter Fußdichtung %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="101"/>
+        <source>exhaust</source>
+        <translation>Auslass</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="101"/>
+        <source>transfer</source>
+        <translation>Überströmer</translation>
+    </message>
+</context>
+<context>
     <name>PlanDiagrams</name>
     <message>
         <location filename="../plan_diagrams.cpp" line="130"/>
@@ -93,10 +306,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../plan_diagrams.cpp" line="225"/>
         <source>Blowdown: from %1 to %2, %3</source>
         <translation>Vorauslass: von %1 bis %2, %3</translation>
-    </message>
-    <message>
-        <source>Axes: crank angle 0° to 360°, open area 0 to %1 mm²</source>
-        <translation type="vanished">Achsen: Kurbelwinkel 0° bis 360°, offene Fläche 0 bis %1 mm²</translation>
     </message>
     <message>
         <location filename="../plan_diagrams.cpp" line="268"/>
@@ -187,61 +396,51 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanExport</name>
     <message>
-        <location filename="../plan_export.cpp" line="43"/>
+        <location filename="../plan_export.cpp" line="44"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="102"/>
-        <location filename="../plan_export.cpp" line="106"/>
-        <location filename="../plan_export.cpp" line="109"/>
+        <location filename="../plan_export.cpp" line="103"/>
+        <location filename="../plan_export.cpp" line="107"/>
+        <location filename="../plan_export.cpp" line="110"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="120"/>
+        <location filename="../plan_export.cpp" line="121"/>
         <source>Timing diagram</source>
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="120"/>
+        <location filename="../plan_export.cpp" line="121"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="149"/>
+        <location filename="../plan_export.cpp" line="150"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="146"/>
+        <location filename="../plan_export.cpp" line="147"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="165"/>
+        <location filename="../plan_export.cpp" line="166"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="183"/>
+        <location filename="../plan_export.cpp" line="184"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="186"/>
+        <location filename="../plan_export.cpp" line="187"/>
         <source>Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 mm, Hub %2 mm, Pleuel %3 mm, Deckhöhe %4 mm, %5 1/min; Hubraum %6 cm³</translation>
-    </message>
-    <message>
-        <location filename="../plan_export.cpp" line="218"/>
-        <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
-        <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
-    </message>
-    <message>
-        <location filename="../plan_export.cpp" line="221"/>
-        <source>Blowdown %1° = %2 ms, angle-area %3 mm²·°, STA %4 s/m</source>
-        <translation>Vorauslass %1° = %2 ms, Winkelfläche %3 mm²·°, STA %4 s/m</translation>
     </message>
 </context>
 <context>
@@ -352,32 +551,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="112"/>
+        <location filename="../plan_messages.cpp" line="122"/>
         <source>With this gasket change %1 would never close: its upper edge would be above the crown at TDC.</source>
         <translation>Mit dieser Fußdichtung würde %1 nie schließen: seine Oberkante läge über dem Kolbenboden im OT.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="115"/>
+        <location filename="../plan_messages.cpp" line="125"/>
         <source>With this gasket change %1 would never open: its upper edge would be below the crown at BDC.</source>
         <translation>Mit dieser Fußdichtung würde %1 nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="117"/>
+        <location filename="../plan_messages.cpp" line="127"/>
         <source>No port is named %1.</source>
         <translation>Kein Kanal heißt %1.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="120"/>
+        <location filename="../plan_messages.cpp" line="130"/>
         <source>The wanted timing is between 0 and 360 degrees.</source>
         <translation>Die Soll-Steuerzeit liegt zwischen 0 und 360 Grad.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="121"/>
+        <location filename="../plan_messages.cpp" line="131"/>
         <source>The gasket change must be a number of mm.</source>
         <translation>Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="128"/>
+        <location filename="../plan_messages.cpp" line="138"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -390,367 +589,347 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Systemsprache</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="55"/>
+        <location filename="../plan_window.cpp" line="56"/>
         <source>&amp;Bore</source>
         <translation>Bohr&amp;ung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="55"/>
+        <location filename="../plan_window.cpp" line="56"/>
         <source>Cylinder bore</source>
         <translation>Zylinderbohrung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="56"/>
+        <location filename="../plan_window.cpp" line="57"/>
         <source>&amp;Stroke</source>
         <translation>&amp;Hub</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="56"/>
+        <location filename="../plan_window.cpp" line="57"/>
         <source>Piston stroke</source>
         <translation>Kolbenhub</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="57"/>
+        <location filename="../plan_window.cpp" line="58"/>
         <source>Con-&amp;rod</source>
         <translation>&amp;Pleuellänge</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="58"/>
+        <location filename="../plan_window.cpp" line="59"/>
         <source>Con-rod length, centre to centre</source>
         <translation>Pleuellänge, Mitte Auge bis Mitte Auge</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="59"/>
+        <location filename="../plan_window.cpp" line="60"/>
         <source>&amp;Deck height</source>
         <translation>Dec&amp;khöhe</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="60"/>
+        <location filename="../plan_window.cpp" line="61"/>
         <source>From the cylinder&apos;s top face down to the piston crown at TDC; negative when the crown stands above it</source>
         <translation>Von der Zylinderoberkante bis zum Kolbenboden im OT; negativ, wenn der Kolben übersteht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="63"/>
+        <location filename="../plan_window.cpp" line="64"/>
         <source>Engine s&amp;peed</source>
         <translation>Dreh&amp;zahl</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="64"/>
+        <location filename="../plan_window.cpp" line="65"/>
         <source>For open times, time-areas and STA</source>
         <translation>Für Öffnungszeiten, Zeitquerschnitte und STA</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="65"/>
+        <location filename="../plan_window.cpp" line="66"/>
         <source>Base &amp;gasket change</source>
         <translation>&amp;Fußdichtung ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="66"/>
+        <location filename="../plan_window.cpp" line="67"/>
         <source>A thicker gasket (positive) lifts the cylinder: every port&apos;s new timing is shown</source>
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="115"/>
+        <location filename="../plan_window.cpp" line="116"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="123"/>
+        <location filename="../plan_window.cpp" line="124"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="270"/>
+        <location filename="../plan_window.cpp" line="271"/>
         <source>Plan na&amp;me</source>
         <translation>Plan&amp;name</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="271"/>
+        <location filename="../plan_window.cpp" line="272"/>
         <source>The name of the cylinder: it titles the report</source>
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="272"/>
+        <location filename="../plan_window.cpp" line="273"/>
         <source>Plan name</source>
         <translation>Name des Plans</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="319"/>
+        <location filename="../plan_window.cpp" line="320"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="342"/>
+        <location filename="../plan_window.cpp" line="343"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="360"/>
+        <location filename="../plan_window.cpp" line="361"/>
         <source>Edit plan name</source>
         <translation>Namen des Plans ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="384"/>
+        <location filename="../plan_window.cpp" line="385"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="385"/>
+        <location filename="../plan_window.cpp" line="386"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="390"/>
+        <location filename="../plan_window.cpp" line="391"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="398"/>
+        <location filename="../plan_window.cpp" line="399"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="400"/>
+        <location filename="../plan_window.cpp" line="401"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="401"/>
+        <location filename="../plan_window.cpp" line="402"/>
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="403"/>
+        <location filename="../plan_window.cpp" line="404"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="405"/>
+        <location filename="../plan_window.cpp" line="406"/>
         <source>Pictures (*.png *.svg *.pdf)</source>
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="412"/>
+        <location filename="../plan_window.cpp" line="413"/>
         <source>&amp;Timing diagram…</source>
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="413"/>
+        <location filename="../plan_window.cpp" line="414"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="414"/>
+        <location filename="../plan_window.cpp" line="415"/>
         <source>&amp;Area diagram…</source>
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="415"/>
+        <location filename="../plan_window.cpp" line="416"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="416"/>
+        <location filename="../plan_window.cpp" line="417"/>
         <source>&amp;Report (PDF, A4)…</source>
         <translation>&amp;Bericht (PDF, A4)…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="417"/>
+        <location filename="../plan_window.cpp" line="418"/>
         <source>Report (PDF, &amp;Letter)…</source>
         <translation>Bericht (PDF, &amp;Letter)…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="419"/>
+        <location filename="../plan_window.cpp" line="420"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="419"/>
+        <location filename="../plan_window.cpp" line="420"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="427"/>
+        <location filename="../plan_window.cpp" line="428"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="428"/>
+        <location filename="../plan_window.cpp" line="429"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="428"/>
+        <location filename="../plan_window.cpp" line="429"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="436"/>
+        <location filename="../plan_window.cpp" line="437"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="438"/>
+        <location filename="../plan_window.cpp" line="439"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="453"/>
+        <location filename="../plan_window.cpp" line="454"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="457"/>
+        <location filename="../plan_window.cpp" line="458"/>
         <source>Port %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="455"/>
+        <location filename="../plan_window.cpp" line="456"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="462"/>
+        <location filename="../plan_window.cpp" line="463"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="467"/>
+        <location filename="../plan_window.cpp" line="468"/>
         <source> copy</source>
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="463"/>
+        <location filename="../plan_window.cpp" line="464"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="472"/>
+        <location filename="../plan_window.cpp" line="473"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="477"/>
+        <location filename="../plan_window.cpp" line="478"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="482"/>
+        <location filename="../plan_window.cpp" line="483"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="483"/>
+        <location filename="../plan_window.cpp" line="484"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="492"/>
+        <location filename="../plan_window.cpp" line="493"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="504"/>
+        <location filename="../plan_window.cpp" line="505"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="505"/>
+        <location filename="../plan_window.cpp" line="506"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="506"/>
+        <location filename="../plan_window.cpp" line="507"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="507"/>
+        <location filename="../plan_window.cpp" line="508"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="508"/>
+        <location filename="../plan_window.cpp" line="509"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="563"/>
+        <location filename="../plan_window.cpp" line="564"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="563"/>
+        <location filename="../plan_window.cpp" line="564"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="565"/>
+        <location filename="../plan_window.cpp" line="566"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="565"/>
+        <location filename="../plan_window.cpp" line="566"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="622"/>
+        <location filename="../plan_window.cpp" line="623"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="623"/>
-        <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
-        <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
-    </message>
-    <message>
-        <location filename="../plan_window.cpp" line="627"/>
-        <source>Blowdown %1° = %2 ms, STA %3 s/m</source>
-        <translation>Vorauslass %1° = %2 ms, STA %3 s/m</translation>
-    </message>
-    <message>
-        <location filename="../plan_window.cpp" line="630"/>
-        <source>Blowdown: needs an exhaust and a transfer port</source>
-        <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
-    </message>
-    <message>
-        <location filename="../plan_window.cpp" line="633"/>
-        <source>Deck with the gasket change %1 mm</source>
-        <translation>Deckhöhe mit geänderter Fußdichtung %1 mm</translation>
-    </message>
-    <message>
-        <location filename="../plan_window.cpp" line="635"/>
+        <location filename="../plan_window.cpp" line="629"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="641"/>
+        <location filename="../plan_window.cpp" line="634"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="705"/>
+        <location filename="../plan_window.cpp" line="698"/>
         <source>Opened %1</source>
         <translation>%1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="745"/>
+        <location filename="../plan_window.cpp" line="738"/>
         <source>The port plan has changes that are not saved. Save them?</source>
         <translation>Der Kanalplan hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="63"/>
+        <location filename="../plan_window.cpp" line="64"/>
         <source>rpm</source>
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="471"/>
+        <location filename="../plan_window.cpp" line="472"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="476"/>
+        <location filename="../plan_window.cpp" line="477"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>
@@ -758,194 +937,24 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PortTableModel</name>
     <message>
-        <location filename="../port_table_model.cpp" line="27"/>
-        <source>Port</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="27"/>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="28"/>
-        <source>Timing °</source>
-        <translation>Steuerzeit °</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="28"/>
-        <source>Edge mm</source>
-        <translation>Oberkante mm</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="29"/>
-        <source>Width mm</source>
-        <translation>Breite mm</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="29"/>
-        <source>Corner R mm</source>
-        <translation>Eckradius mm</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="30"/>
-        <source>Count</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="30"/>
-        <source>Lower edge mm</source>
-        <translation>Unterkante mm</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="31"/>
-        <source>Wanted °</source>
-        <translation>Soll °</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="31"/>
-        <source>Opens °</source>
-        <translation>Öffnet °</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="32"/>
-        <source>Closes °</source>
-        <translation>Schließt °</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="32"/>
-        <source>Open ms</source>
-        <translation>Offen ms</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="33"/>
-        <source>Angle-area mm²·°</source>
-        <translation>Winkelfläche mm²·°</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="33"/>
-        <source>Time-area mm²·s</source>
-        <translation>Zeitfläche mm²·s</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="34"/>
-        <source>STA s/m</source>
-        <translation>STA s/m</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="34"/>
-        <source>File mm</source>
-        <translation>Feilen mm</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="39"/>
-        <source>The port&apos;s name, unique in the plan</source>
-        <translation>Der Name des Kanals, einmalig im Plan</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="40"/>
-        <source>Exhaust (also an auxiliary exhaust) or transfer (also a boost port)</source>
-        <translation>Auslass (auch Hilfsauslass) oder Überströmer (auch Boostkanal)</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="41"/>
-        <source>Degrees of crank rotation the port stays open, symmetric about BDC</source>
-        <translation>Grad Kurbeldrehung, die der Kanal offen bleibt, symmetrisch zum UT</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="42"/>
-        <source>The upper edge in mm below the cylinder&apos;s top face (the reference)</source>
-        <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug)</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="43"/>
-        <source>Chordal width in mm, measured across the bore</source>
-        <translation>Sehnenbreite in mm, quer über die Bohrung gemessen</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="44"/>
-        <source>Radius of the top corners in mm, at most half the width</source>
-        <translation>Radius der oberen Ecken in mm, höchstens die halbe Breite</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="45"/>
-        <source>How many identical ports: 2 for a pair</source>
-        <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="46"/>
-        <source>The lower edge in mm below the reference; empty: below anything the crown uncovers</source>
-        <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="47"/>
-        <source>The timing aimed at, in degrees: File mm says how to get there</source>
-        <translation>Die angestrebte Steuerzeit in Grad: Feilen mm sagt, wie man hinkommt</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="48"/>
-        <source>Crank degrees after TDC where the port opens</source>
-        <translation>Kurbelgrad nach OT, bei denen der Kanal öffnet</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="49"/>
-        <source>Crank degrees after TDC where the port closes</source>
-        <translation>Kurbelgrad nach OT, bei denen der Kanal schließt</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="50"/>
-        <source>How long the port is open at the engine speed, in ms</source>
-        <translation>Wie lange der Kanal bei der Drehzahl offen ist, in ms</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="51"/>
-        <source>The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°</source>
-        <translation>Die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist, alle Kanäle der Zeile zusammen, mm²·°</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="52"/>
-        <source>The angle-area over the time of one degree: open area × time, mm²·s</source>
-        <translation>Die Winkelfläche mal der Dauer eines Grades: offene Fläche × Zeit, mm²·s</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="53"/>
-        <source>Specific time-area: the time-area per swept volume, s/m</source>
-        <translation>Spezifische Zeitfläche: die Zeitfläche je Hubraum, s/m</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="54"/>
-        <source>How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)</source>
-        <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist, mm: negativ hebt sie an (Material abtragen)</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="221"/>
+        <location filename="../port_table_model.cpp" line="190"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="232"/>
+        <location filename="../port_table_model.cpp" line="201"/>
         <source>The kind is %1 or %2.</source>
         <translation>Die Art ist %1 oder %2.</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="256"/>
+        <location filename="../port_table_model.cpp" line="225"/>
         <source>Row %1, %2: must be a whole number from 1 to %3</source>
         <translation>Zeile %1, %2: muss eine ganze Zahl von 1 bis %3 sein</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="282"/>
+        <location filename="../port_table_model.cpp" line="251"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="303"/>
-        <source>exhaust</source>
-        <translation>Auslass</translation>
-    </message>
-    <message>
-        <location filename="../port_table_model.cpp" line="303"/>
-        <source>transfer</source>
-        <translation>Überströmer</translation>
     </message>
 </context>
 <context>
