@@ -12,6 +12,7 @@
 
 #include "plan.h"
 #include "profile.h"
+#include "rules.h"
 
 namespace {
 
@@ -43,6 +44,17 @@ void BM_PlanOfTenPorts(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlanOfTenPorts)->Unit(benchmark::kMicrosecond);
+
+// What the window does for every edit before it takes it. Goal: 10 µs.
+void BM_CheckAnEditedPlan(benchmark::State& state)
+{
+    Plan plan = TenPorts();
+    for (auto _ : state) {
+        plan.ports[4].width += 1e-9;
+        benchmark::DoNotOptimize(CheckPlan(plan));
+    }
+}
+BENCHMARK(BM_CheckAnEditedPlan)->Unit(benchmark::kMicrosecond);
 
 std::string ProfileOf(int ports)
 {
