@@ -659,262 +659,262 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="271"/>
+        <location filename="../plan_window.cpp" line="248"/>
         <source>Plan na&amp;me</source>
         <translation>Plan&amp;name</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="272"/>
+        <location filename="../plan_window.cpp" line="249"/>
         <source>The name of the cylinder: it titles the report</source>
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="273"/>
+        <location filename="../plan_window.cpp" line="250"/>
         <source>Plan name</source>
         <translation>Name des Plans</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="320"/>
+        <location filename="../plan_window.cpp" line="297"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="343"/>
+        <location filename="../plan_window.cpp" line="320"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="361"/>
+        <location filename="../plan_window.cpp" line="338"/>
         <source>Edit plan name</source>
         <translation>Namen des Plans ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="385"/>
+        <location filename="../plan_window_menus.cpp" line="65"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="386"/>
+        <location filename="../plan_window_menus.cpp" line="66"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="391"/>
+        <location filename="../plan_window_menus.cpp" line="71"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="399"/>
+        <location filename="../plan_window_menus.cpp" line="79"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="401"/>
+        <location filename="../plan_window_menus.cpp" line="81"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="402"/>
+        <location filename="../plan_window_menus.cpp" line="82"/>
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="404"/>
+        <location filename="../plan_window_menus.cpp" line="84"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="406"/>
+        <location filename="../plan_window_menus.cpp" line="86"/>
         <source>Pictures (*.png *.svg *.pdf)</source>
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="413"/>
+        <location filename="../plan_window_menus.cpp" line="93"/>
         <source>&amp;Timing diagram…</source>
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="414"/>
+        <location filename="../plan_window_menus.cpp" line="94"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="415"/>
+        <location filename="../plan_window_menus.cpp" line="95"/>
         <source>&amp;Area diagram…</source>
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="416"/>
+        <location filename="../plan_window_menus.cpp" line="96"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="417"/>
+        <location filename="../plan_window_menus.cpp" line="97"/>
         <source>&amp;Report (PDF, A4)…</source>
         <translation>&amp;Bericht (PDF, A4)…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="418"/>
+        <location filename="../plan_window_menus.cpp" line="98"/>
         <source>Report (PDF, &amp;Letter)…</source>
         <translation>Bericht (PDF, &amp;Letter)…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="420"/>
+        <location filename="../plan_window_menus.cpp" line="100"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="420"/>
+        <location filename="../plan_window_menus.cpp" line="100"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="428"/>
+        <location filename="../plan_window_menus.cpp" line="108"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="429"/>
+        <location filename="../plan_window_menus.cpp" line="109"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="429"/>
+        <location filename="../plan_window_menus.cpp" line="109"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="437"/>
+        <location filename="../plan_window_menus.cpp" line="117"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="439"/>
+        <location filename="../plan_window_menus.cpp" line="119"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="454"/>
+        <location filename="../plan_window_menus.cpp" line="134"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="458"/>
+        <location filename="../plan_window_menus.cpp" line="138"/>
         <source>Port %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="456"/>
+        <location filename="../plan_window_menus.cpp" line="136"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="463"/>
+        <location filename="../plan_window_menus.cpp" line="143"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="468"/>
+        <location filename="../plan_window_menus.cpp" line="148"/>
         <source> copy</source>
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="464"/>
+        <location filename="../plan_window_menus.cpp" line="144"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="473"/>
+        <location filename="../plan_window_menus.cpp" line="153"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="478"/>
+        <location filename="../plan_window_menus.cpp" line="158"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="483"/>
+        <location filename="../plan_window_menus.cpp" line="163"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="484"/>
+        <location filename="../plan_window_menus.cpp" line="164"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="493"/>
+        <location filename="../plan_window_menus.cpp" line="173"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="505"/>
+        <location filename="../plan_window_menus.cpp" line="185"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="506"/>
+        <location filename="../plan_window_menus.cpp" line="186"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="507"/>
+        <location filename="../plan_window_menus.cpp" line="187"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="508"/>
+        <location filename="../plan_window_menus.cpp" line="188"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="509"/>
+        <location filename="../plan_window_menus.cpp" line="189"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="564"/>
+        <location filename="../plan_window.cpp" line="399"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="564"/>
+        <location filename="../plan_window.cpp" line="399"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="566"/>
+        <location filename="../plan_window.cpp" line="401"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="566"/>
+        <location filename="../plan_window.cpp" line="401"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="623"/>
+        <location filename="../plan_window.cpp" line="458"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="629"/>
+        <location filename="../plan_window.cpp" line="464"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="634"/>
+        <location filename="../plan_window.cpp" line="469"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="698"/>
+        <location filename="../plan_window_files.cpp" line="107"/>
         <source>Opened %1</source>
         <translation>%1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="738"/>
+        <location filename="../plan_window_files.cpp" line="147"/>
         <source>The port plan has changes that are not saved. Save them?</source>
         <translation>Der Kanalplan hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
@@ -924,12 +924,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="472"/>
+        <location filename="../plan_window_menus.cpp" line="152"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="477"/>
+        <location filename="../plan_window_menus.cpp" line="157"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The plan window's files: open, save, the recent ones, and closing.
+
+#include "plan_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dispatch.h"
+#include "help_texts.h"
+#include "errors.h"
+#include "number_format.h"
+#include "plan_columns.h"
+#include "plan_export.h"
+#include "plan_messages.h"
+#include "port_table_view.h"
+#include "profile.h"
+
+namespace portcalc::planwin {
+namespace {
+
+// Its texts, for Qt's translation tools and at run time.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlanWindow)
+};
+
+const QString kGeometryKey = QStringLiteral("geometry");
+
+}  // namespace
+
+namespace {
+
+constexpr int kRecentFiles = 8;
+const QString kRecentKey = QStringLiteral("recentFiles");
+
+}  // namespace
+
+QStringList PlanWindow::RecentFiles() const { return QSettings().value(kRecentKey).toStringList(); }
+
+void PlanWindow::Remember(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = RecentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > kRecentFiles) {
+        files.removeLast();
+    }
+    QSettings().setValue(kRecentKey, files);
+    RebuildRecentMenu();
+}
+
+void PlanWindow::RebuildRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = RecentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        // The number is the access key; a file name is shown as it is.
+        QString name = QFileInfo(files[i]).fileName();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setToolTip(files[i]);
+        const QString path = files[i];
+        QObject::connect(action, &QAction::triggered, this, [this, path] {
+            Run([this, path] {
+                if (MaybeSave()) {
+                    OpenFile(path);
+                }
+            });
+        });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+bool PlanWindow::OpenFile(const QString& path) { return OpenPath(PathBytes(path)); }
+
+bool PlanWindow::OpenPath(const std::string& path)
+{
+    // Also called from main, before the event loop: nothing may escape.
+    try {
+        document_.Open(path);
+    } catch (const std::exception& e) {
+        prompts_.showError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    statusBar()->showMessage(Texts::tr("Opened %1").arg(ShownPath(path)), 4000);
+    Remember(ShownPath(path));
+    return true;
+}
+
+bool PlanWindow::Save()
+{
+    if (document_.Path().empty()) {
+        return SaveAs();
+    }
+    try {
+        document_.SaveAs(document_.Path());
+    } catch (const std::exception& e) {
+        prompts_.showError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool PlanWindow::SaveAs()
+{
+    const QString path = prompts_.chooseFile(this, true);
+    if (path.isEmpty()) {
+        return false;
+    }
+    try {
+        document_.SaveAs(PathBytes(path));
+    } catch (const std::exception& e) {
+        prompts_.showError(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    Remember(path);
+    return true;
+}
+
+bool PlanWindow::MaybeSave()
+{
+    if (!document_.Modified()) {
+        return true;
+    }
+    switch (prompts_.askUnsaved(this, Texts::tr("The port plan has changes that are not saved. Save them?"))) {
+    case UnsavedAnswer::Save: return Save();
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+void PlanWindow::closeEvent(QCloseEvent* event)
+{
+    if (MaybeSave()) {
+        QSettings().setValue(kGeometryKey, saveGeometry());
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace portcalc::planwin

@@ -1,0 +1,215 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The plan window's menus and the handlers behind them.
+
+#include "plan_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dispatch.h"
+#include "help_texts.h"
+#include "errors.h"
+#include "number_format.h"
+#include "plan_columns.h"
+#include "plan_export.h"
+#include "plan_messages.h"
+#include "port_table_view.h"
+#include "profile.h"
+
+namespace portcalc::planwin {
+namespace {
+
+// Its texts, for Qt's translation tools and at run time.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PlanWindow)
+};
+
+}  // namespace
+
+void PlanWindow::BuildActions()
+{
+    // Every text is set through Translate, so a change of language redoes it.
+    auto menuOf = [this](QMenu* parent, const char* title) {
+        QMenu* menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+        Translate([menu, title] { menu->setTitle(Texts::tr(title)); });
+        return menu;
+    };
+    auto add = [this](QMenu* menu, const char* text, QKeySequence key, const std::function<void()>& run) {
+        QAction* action = menu->addAction(QString());
+        Translate([action, text] { action->setText(Texts::tr(text)); });
+        action->setShortcut(key);
+        QObject::connect(action, &QAction::triggered, this, [this, run] { Run(run); });
+        return action;
+    };
+    QMenu* file = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&File"));
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&New"), QKeySequence::New, [this] {
+        if (MaybeSave()) {
+            document_.New();
+        }
+    });
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Open…"), QKeySequence::Open, [this] {
+        if (MaybeSave()) {
+            const QString path = prompts_.chooseFile(this, false);
+            if (!path.isEmpty()) {
+                OpenFile(path);
+            }
+        }
+    });
+    recentMenu_ = menuOf(file, QT_TRANSLATE_NOOP("PlanWindow", "Open &Recent"));
+    RebuildRecentMenu();
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Save"), QKeySequence::Save, [this] { Save(); });
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    file->addSeparator();
+    QMenu* exportMenu = menuOf(file, QT_TRANSLATE_NOOP("PlanWindow", "&Export"));
+    auto exportDiagram = [this](Diagram diagram, const QString& title, const char* part) {
+        const QString path = ChooseExport(title, Texts::tr("Pictures (*.png *.svg *.pdf)"), part, {"png", "svg", "pdf"});
+        if (!path.isEmpty()) {
+            if (const QString problem = ExportDiagram(diagram, document_, separator_(), path); !problem.isEmpty()) {
+                prompts_.showError(this, problem);
+            }
+        }
+    };
+    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Timing diagram…"), {},
+        [=] { exportDiagram(Diagram::TimingCircle, Texts::tr("Export timing diagram"), "timing"); });
+    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Area diagram…"), {},
+        [=] { exportDiagram(Diagram::AreaCurve, Texts::tr("Export area diagram"), "area"); });
+    for (const auto& [paper, label] : {std::pair{PaperSize::A4, QT_TRANSLATE_NOOP("PlanWindow", "&Report (PDF, A4)…")},
+                                       std::pair{PaperSize::Letter, QT_TRANSLATE_NOOP("PlanWindow", "Report (PDF, &Letter)…")}}) {
+        add(exportMenu, label, {}, [this, paper = paper] {
+            const QString path = ChooseExport(Texts::tr("Export report"), Texts::tr("PDF (*.pdf)"), "report", {"pdf"});
+            if (!path.isEmpty()) {
+                if (const QString problem = ExportReport(document_, separator_(), paper, path); !problem.isEmpty()) {
+                    prompts_.showError(this, problem);
+                }
+            }
+        });
+    }
+    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"), {}, [this] {
+        const QString path = ChooseExport(Texts::tr("Export table"), Texts::tr("CSV (*.csv)"), "ports", {"csv"});
+        if (!path.isEmpty()) {
+            if (const QString problem = ExportCsv(document_, separator_(), path); !problem.isEmpty()) {
+                prompts_.showError(this, problem);
+            }
+        }
+    });
+    file->addSeparator();
+    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Quit"), QKeySequence::Quit, [this] { close(); });
+
+    QMenu* edit = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Edit"));
+    // Undo and redo run through the dispatch point like every other step;
+    // their texts name the step and are kept by UpdateUndoActions.
+    QUndoStack& stack = document_.Undo();
+    undo_ = edit->addAction(QString());
+    undo_->setShortcuts(QKeySequence::Undo);
+    QObject::connect(undo_, &QAction::triggered, this, [this, &stack] { Run([&stack] { stack.undo(); }); });
+    redo_ = edit->addAction(QString());
+    redo_->setShortcuts(QKeySequence::Redo);
+    QObject::connect(redo_, &QAction::triggered, this, [this, &stack] { Run([&stack] { stack.redo(); }); });
+    Translate([this] { UpdateUndoActions(); });
+    QObject::connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateUndoActions(); });
+    QObject::connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateUndoActions(); });
+    edit->addSeparator();
+    using Edit = std::optional<plan::PortsEdit>;
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
+        // Below the current row, or at the end.
+        ChangePorts(Texts::tr("Add port"), [](plan::Plan& p, int row) -> Edit {
+            const std::size_t at = row < 0 ? p.ports.size() : static_cast<std::size_t>(row) + 1;
+            plan::Port port{plan::UniqueName(p, Texts::tr("Port %1").arg(p.ports.size() + 1).toStdString()),
+                            plan::PortKind::Transfer, {plan::UpperEdge::Given::Timing, 128}, 14, 2, 1, {}, {}};
+            return plan::InsertPort(p, at, std::move(port));
+        });
+    });
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+        ChangePorts(Texts::tr("Duplicate port"), [](plan::Plan& p, int row) -> Edit {
+            if (row < 0) {
+                return std::nullopt;
+            }
+            const std::string name = p.ports[static_cast<std::size_t>(row)].name + Texts::tr(" copy").toStdString();
+            return plan::DuplicatePort(p, static_cast<std::size_t>(row), name);
+        });
+    });
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Re&move port"), QKeySequence::Delete, [this] {
+        ChangePorts(Texts::tr("Remove port"), [](plan::Plan& p, int row) -> Edit {
+            return row < 0 ? std::nullopt : Edit(plan::RemovePort(p, static_cast<std::size_t>(row)));
+        });
+    });
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move u&p"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
+        ChangePorts(Texts::tr("Move port up"), [](plan::Plan& p, int row) -> Edit {
+            return row <= 0 ? std::nullopt
+                            : Edit(plan::MovePort(p, static_cast<std::size_t>(row), static_cast<std::size_t>(row - 1)));
+        });
+    });
+    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+        ChangePorts(Texts::tr("Move port down"), [](plan::Plan& p, int row) -> Edit {
+            return row < 0 || static_cast<std::size_t>(row) + 1 >= p.ports.size()
+                       ? std::nullopt
+                       : Edit(plan::MovePort(p, static_cast<std::size_t>(row), static_cast<std::size_t>(row + 1)));
+        });
+    });
+
+
+    // The language: the system's, or one chosen here and remembered.
+    QMenu* language = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Language"));
+    auto* choices = new QActionGroup(this);
+    for (const LanguageChoice choice : {LanguageChoice::System, LanguageChoice::German, LanguageChoice::English}) {
+        QAction* action = language->addAction(QString());
+        action->setCheckable(true);
+        action->setChecked(choice == StoredLanguageChoice());
+        action->setData(static_cast<int>(choice));
+        choices->addAction(action);
+        Translate([action, choice] { action->setText(LanguageChoiceName(choice)); });
+        QObject::connect(action, &QAction::triggered, this, [this, choice] { Run([this, choice] { UseLanguage(choice); }); });
+    }
+
+    QMenu* help = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Help"));
+    add(help, QT_TRANSLATE_NOOP("PlanWindow", "&Guide"), QKeySequence::HelpContents,
+        [this] { prompts_.showText(this, Texts::tr("Guide"), GuideText()); });
+    add(help, QT_TRANSLATE_NOOP("PlanWindow", "&About portcalc-plan"), {},
+        [this] { prompts_.showText(this, Texts::tr("About portcalc-plan"), AboutText()); });
+}
+
+QString PlanWindow::ChooseExport(const QString& title, const QString& filter, const char* part,
+                                 const QStringList& suffixes)
+{
+    // A name from the plan's ("RS125 race-timing.png"), with what a file
+    // name cannot hold replaced.
+    QString base = QString::fromStdString(document_.Plan().name).trimmed();
+    for (QChar& c : base) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) {
+            c = QLatin1Char('-');
+        }
+    }
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) {
+        base = QStringLiteral("port-plan") + base;
+    }
+    const QString suggested = base + QLatin1Char('-') + QLatin1String(part) + QLatin1Char('.') + suffixes.front();
+    QString path = prompts_.chooseExport(this, title, filter, suggested);
+    // "stock-report" becomes "stock-report.pdf": the format is the file's suffix.
+    if (!path.isEmpty() && !suffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) {
+        path += QLatin1Char('.') + suffixes.front();
+    }
+    return path;
+}
+
+}  // namespace portcalc::planwin
