@@ -68,6 +68,12 @@ protected:
 private:
     void BuildEngineFields(QWidget* parent);
     void BuildActions();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void BuildLanguageMenu();
+    void BuildHelpMenu();
+    QMenu* AddMenu(QMenu* parent, const char* title);
+    QAction* AddAction(QMenu* menu, const char* text, const QKeySequence& key, const std::function<void()>& run);
     // Sets a text now and again whenever the language changes.
     void Translate(std::function<void()> apply);
     void Retranslate();

@@ -49,26 +49,38 @@ struct Texts {
 
 void PlanWindow::BuildActions()
 {
-    // Every text is set through Translate, so a change of language redoes it.
-    auto menuOf = [this](QMenu* parent, const char* title) {
-        QMenu* menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
-        Translate([menu, title] { menu->setTitle(Texts::tr(title)); });
-        return menu;
-    };
-    auto add = [this](QMenu* menu, const char* text, QKeySequence key, const std::function<void()>& run) {
-        QAction* action = menu->addAction(QString());
-        Translate([action, text] { action->setText(Texts::tr(text)); });
-        action->setShortcut(key);
-        QObject::connect(action, &QAction::triggered, this, [this, run] { Run(run); });
-        return action;
-    };
-    QMenu* file = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&File"));
-    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&New"), QKeySequence::New, [this] {
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildLanguageMenu();
+    BuildHelpMenu();
+}
+
+// Every text is set through Translate, so a change of language redoes it.
+QMenu* PlanWindow::AddMenu(QMenu* parent, const char* title)
+{
+    QMenu* menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+    Translate([menu, title] { menu->setTitle(Texts::tr(title)); });
+    return menu;
+}
+
+QAction* PlanWindow::AddAction(QMenu* menu, const char* text, const QKeySequence& key, const std::function<void()>& run)
+{
+    QAction* action = menu->addAction(QString());
+    Translate([action, text] { action->setText(Texts::tr(text)); });
+    action->setShortcut(key);
+    QObject::connect(action, &QAction::triggered, this, [this, run] { Run(run); });
+    return action;
+}
+
+void PlanWindow::BuildFileMenu()
+{
+    QMenu* file = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&File"));
+    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&New"), QKeySequence::New, [this] {
         if (MaybeSave()) {
             document_.New();
         }
     });
-    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Open…"), QKeySequence::Open, [this] {
+    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&Open…"), QKeySequence::Open, [this] {
         if (MaybeSave()) {
             const QString path = prompts_.chooseFile(this, false);
             if (!path.isEmpty()) {
@@ -76,12 +88,12 @@ void PlanWindow::BuildActions()
             }
         }
     });
-    recentMenu_ = menuOf(file, QT_TRANSLATE_NOOP("PlanWindow", "Open &Recent"));
+    recentMenu_ = AddMenu(file, QT_TRANSLATE_NOOP("PlanWindow", "Open &Recent"));
     RebuildRecentMenu();
-    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Save"), QKeySequence::Save, [this] { Save(); });
-    add(file, QT_TRANSLATE_NOOP("PlanWindow", "Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&Save"), QKeySequence::Save, [this] { Save(); });
+    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
     file->addSeparator();
-    QMenu* exportMenu = menuOf(file, QT_TRANSLATE_NOOP("PlanWindow", "&Export"));
+    QMenu* exportMenu = AddMenu(file, QT_TRANSLATE_NOOP("PlanWindow", "&Export"));
     auto exportDiagram = [this](Diagram diagram, const QString& title, const char* part) {
         const QString path = ChooseExport(title, Texts::tr("Pictures (*.png *.svg *.pdf)"), part, {"png", "svg", "pdf"});
         if (!path.isEmpty()) {
@@ -90,13 +102,13 @@ void PlanWindow::BuildActions()
             }
         }
     };
-    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Timing diagram…"), {},
+    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Timing diagram…"), {},
         [=] { exportDiagram(Diagram::TimingCircle, Texts::tr("Export timing diagram"), "timing"); });
-    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Area diagram…"), {},
+    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Area diagram…"), {},
         [=] { exportDiagram(Diagram::AreaCurve, Texts::tr("Export area diagram"), "area"); });
     for (const auto& [paper, label] : {std::pair{PaperSize::A4, QT_TRANSLATE_NOOP("PlanWindow", "&Report (PDF, A4)…")},
                                        std::pair{PaperSize::Letter, QT_TRANSLATE_NOOP("PlanWindow", "Report (PDF, &Letter)…")}}) {
-        add(exportMenu, label, {}, [this, paper = paper] {
+        AddAction(exportMenu, label, {}, [this, paper = paper] {
             const QString path = ChooseExport(Texts::tr("Export report"), Texts::tr("PDF (*.pdf)"), "report", {"pdf"});
             if (!path.isEmpty()) {
                 if (const QString problem = ExportReport(document_, separator_(), paper, path); !problem.isEmpty()) {
@@ -105,7 +117,7 @@ void PlanWindow::BuildActions()
             }
         });
     }
-    add(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"), {}, [this] {
+    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"), {}, [this] {
         const QString path = ChooseExport(Texts::tr("Export table"), Texts::tr("CSV (*.csv)"), "ports", {"csv"});
         if (!path.isEmpty()) {
             if (const QString problem = ExportCsv(document_, separator_(), path); !problem.isEmpty()) {
@@ -114,9 +126,12 @@ void PlanWindow::BuildActions()
         }
     });
     file->addSeparator();
-    add(file, QT_TRANSLATE_NOOP("PlanWindow", "&Quit"), QKeySequence::Quit, [this] { close(); });
+    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&Quit"), QKeySequence::Quit, [this] { close(); });
+}
 
-    QMenu* edit = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Edit"));
+void PlanWindow::BuildEditMenu()
+{
+    QMenu* edit = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Edit"));
     // Undo and redo run through the dispatch point like every other step;
     // their texts name the step and are kept by UpdateUndoActions.
     QUndoStack& stack = document_.Undo();
@@ -131,7 +146,7 @@ void PlanWindow::BuildActions()
     QObject::connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateUndoActions(); });
     edit->addSeparator();
     using Edit = std::optional<plan::PortsEdit>;
-    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
+    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
         // Below the current row, or at the end.
         ChangePorts(Texts::tr("Add port"), [](plan::Plan& p, int row) -> Edit {
             const std::size_t at = row < 0 ? p.ports.size() : static_cast<std::size_t>(row) + 1;
@@ -140,7 +155,7 @@ void PlanWindow::BuildActions()
             return plan::InsertPort(p, at, std::move(port));
         });
     });
-    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
         ChangePorts(Texts::tr("Duplicate port"), [](plan::Plan& p, int row) -> Edit {
             if (row < 0) {
                 return std::nullopt;
@@ -149,28 +164,30 @@ void PlanWindow::BuildActions()
             return plan::DuplicatePort(p, static_cast<std::size_t>(row), name);
         });
     });
-    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Re&move port"), QKeySequence::Delete, [this] {
+    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Re&move port"), QKeySequence::Delete, [this] {
         ChangePorts(Texts::tr("Remove port"), [](plan::Plan& p, int row) -> Edit {
             return row < 0 ? std::nullopt : Edit(plan::RemovePort(p, static_cast<std::size_t>(row)));
         });
     });
-    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move u&p"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
+    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move u&p"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
         ChangePorts(Texts::tr("Move port up"), [](plan::Plan& p, int row) -> Edit {
             return row <= 0 ? std::nullopt
                             : Edit(plan::MovePort(p, static_cast<std::size_t>(row), static_cast<std::size_t>(row - 1)));
         });
     });
-    add(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
         ChangePorts(Texts::tr("Move port down"), [](plan::Plan& p, int row) -> Edit {
             return row < 0 || static_cast<std::size_t>(row) + 1 >= p.ports.size()
                        ? std::nullopt
                        : Edit(plan::MovePort(p, static_cast<std::size_t>(row), static_cast<std::size_t>(row + 1)));
         });
     });
+}
 
-
+void PlanWindow::BuildLanguageMenu()
+{
     // The language: the system's, or one chosen here and remembered.
-    QMenu* language = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Language"));
+    QMenu* language = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Language"));
     auto* choices = new QActionGroup(this);
     for (const LanguageChoice choice : {LanguageChoice::System, LanguageChoice::German, LanguageChoice::English}) {
         QAction* action = language->addAction(QString());
@@ -181,11 +198,14 @@ void PlanWindow::BuildActions()
         Translate([action, choice] { action->setText(LanguageChoiceName(choice)); });
         QObject::connect(action, &QAction::triggered, this, [this, choice] { Run([this, choice] { UseLanguage(choice); }); });
     }
+}
 
-    QMenu* help = menuOf(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Help"));
-    add(help, QT_TRANSLATE_NOOP("PlanWindow", "&Guide"), QKeySequence::HelpContents,
+void PlanWindow::BuildHelpMenu()
+{
+    QMenu* help = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Help"));
+    AddAction(help, QT_TRANSLATE_NOOP("PlanWindow", "&Guide"), QKeySequence::HelpContents,
         [this] { prompts_.showText(this, Texts::tr("Guide"), GuideText()); });
-    add(help, QT_TRANSLATE_NOOP("PlanWindow", "&About portcalc-plan"), {},
+    AddAction(help, QT_TRANSLATE_NOOP("PlanWindow", "&About portcalc-plan"), {},
         [this] { prompts_.showText(this, Texts::tr("About portcalc-plan"), AboutText()); });
 }
 

@@ -689,187 +689,187 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Namen des Plans ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="65"/>
+        <location filename="../plan_window_menus.cpp" line="77"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="66"/>
+        <location filename="../plan_window_menus.cpp" line="78"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="71"/>
+        <location filename="../plan_window_menus.cpp" line="83"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="79"/>
+        <location filename="../plan_window_menus.cpp" line="91"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="81"/>
+        <location filename="../plan_window_menus.cpp" line="93"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="82"/>
+        <location filename="../plan_window_menus.cpp" line="94"/>
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="84"/>
+        <location filename="../plan_window_menus.cpp" line="96"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="86"/>
+        <location filename="../plan_window_menus.cpp" line="98"/>
         <source>Pictures (*.png *.svg *.pdf)</source>
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="93"/>
+        <location filename="../plan_window_menus.cpp" line="105"/>
         <source>&amp;Timing diagram…</source>
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="94"/>
+        <location filename="../plan_window_menus.cpp" line="106"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="95"/>
+        <location filename="../plan_window_menus.cpp" line="107"/>
         <source>&amp;Area diagram…</source>
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="96"/>
+        <location filename="../plan_window_menus.cpp" line="108"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="97"/>
+        <location filename="../plan_window_menus.cpp" line="109"/>
         <source>&amp;Report (PDF, A4)…</source>
         <translation>&amp;Bericht (PDF, A4)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="98"/>
+        <location filename="../plan_window_menus.cpp" line="110"/>
         <source>Report (PDF, &amp;Letter)…</source>
         <translation>Bericht (PDF, &amp;Letter)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="100"/>
+        <location filename="../plan_window_menus.cpp" line="112"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="100"/>
+        <location filename="../plan_window_menus.cpp" line="112"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="108"/>
+        <location filename="../plan_window_menus.cpp" line="120"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="109"/>
+        <location filename="../plan_window_menus.cpp" line="121"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="109"/>
+        <location filename="../plan_window_menus.cpp" line="121"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="117"/>
+        <location filename="../plan_window_menus.cpp" line="129"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="119"/>
+        <location filename="../plan_window_menus.cpp" line="134"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="134"/>
+        <location filename="../plan_window_menus.cpp" line="149"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="138"/>
+        <location filename="../plan_window_menus.cpp" line="153"/>
         <source>Port %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="136"/>
+        <location filename="../plan_window_menus.cpp" line="151"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="143"/>
+        <location filename="../plan_window_menus.cpp" line="158"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="148"/>
+        <location filename="../plan_window_menus.cpp" line="163"/>
         <source> copy</source>
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="144"/>
+        <location filename="../plan_window_menus.cpp" line="159"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="153"/>
+        <location filename="../plan_window_menus.cpp" line="168"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="158"/>
+        <location filename="../plan_window_menus.cpp" line="173"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="163"/>
+        <location filename="../plan_window_menus.cpp" line="178"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="164"/>
+        <location filename="../plan_window_menus.cpp" line="179"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="173"/>
+        <location filename="../plan_window_menus.cpp" line="190"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="185"/>
+        <location filename="../plan_window_menus.cpp" line="205"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="186"/>
+        <location filename="../plan_window_menus.cpp" line="206"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="187"/>
+        <location filename="../plan_window_menus.cpp" line="207"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="188"/>
+        <location filename="../plan_window_menus.cpp" line="208"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="189"/>
+        <location filename="../plan_window_menus.cpp" line="209"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
@@ -924,12 +924,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="152"/>
+        <location filename="../plan_window_menus.cpp" line="167"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="157"/>
+        <location filename="../plan_window_menus.cpp" line="172"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>

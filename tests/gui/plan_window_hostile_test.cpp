@@ -214,6 +214,10 @@ TEST_F(PlanWindowTest, WantedTimingGasketAndNameAreStepsOfThePlan)
     EXPECT_EQ(document.Plan().name, "RS125 race");
     EXPECT_FALSE(document.Plan().gasketChange);
     EXPECT_EQ(gasket->text().toStdString(), "");
+    document.Undo().redo();
+    EXPECT_EQ(document.Plan().gasketChange, 0.5);
+    EXPECT_EQ(gasket->text().toStdString(), "0.5");
+    document.Undo().undo();
     for (int i = 0; i < 3; ++i) {
         document.Undo().undo();
     }
