@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QTextOption>
 #include <algorithm>
+#include <numeric>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -188,27 +190,13 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
                  .arg(fixed(p.engine.bore, 2), fixed(p.engine.stroke, 2), fixed(p.engine.rod, 2),
                       fixed(p.engine.deck, 2), fixed(p.engine.rpm, 0), fixed(f.sweptVolumeCm3, 3)));
         y += line * 1.5;
-        // The table, in columns of fixed width, as the command line prints it.
+        // The table, as the command line prints it, each column as wide as its
+        // widest text: a header is never cut.
         const std::vector<plan::ColumnId> ids = plan::FigureColumns(f, false, false);
-        QStringList headers;
+        std::vector<QStringList> rows(1);
         for (const plan::ColumnId id : ids) {
-            headers.push_back(QCoreApplication::translate("PlanColumns", plan::Column(id).header));
+            rows[0].push_back(QCoreApplication::translate("PlanColumns", plan::Column(id).header));
         }
-        const double widths[] = {0.15, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.13, 0.12, 0.12};
-        static_assert(std::size(widths) == 10);
-        auto row = [&](const QStringList& cells) {
-            double x = 0;
-            for (qsizetype i = 0; i < cells.size() && i < static_cast<qsizetype>(std::size(widths)); ++i) {
-                const double w = widths[i] * page.width();
-                const Qt::Alignment align = (i < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-                painter.drawText(QRectF(x, y, w - 4, line), cells[i], QTextOption(align));
-                x += w;
-            }
-            y += line;
-        };
-        painter.setFont(bold);
-        row(headers);
-        painter.setFont(font);
         for (std::size_t i = 0; i < f.ports.size(); ++i) {
             QStringList cells;
             for (const plan::ColumnId id : ids) {
@@ -217,8 +205,35 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
                                                              : QString::fromStdString(plan::CellText(
                                                                    plan::Column(id), p.ports[i], f.ports[i], separator)));
             }
-            row(cells);
+            rows.push_back(cells);
         }
+        const QFontMetricsF boldMetrics(bold, painter.device());
+        const QFontMetricsF plainMetrics(font, painter.device());
+        std::vector<double> widths(ids.size(), 0.0);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < ids.size(); ++c) {
+                const QFontMetricsF& metrics = r == 0 ? boldMetrics : plainMetrics;
+                widths[c] = std::max(widths[c], metrics.horizontalAdvance(rows[r][static_cast<qsizetype>(c)]) + line * 0.6);
+            }
+        }
+        // Too wide for the page: every column narrower alike, the text smaller with it.
+        const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+        const double scale = std::min(1.0, page.width() / total);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            QFont rowFont = r == 0 ? bold : font;
+            rowFont.setPixelSize(std::max(1, static_cast<int>(rowFont.pixelSize() * scale)));
+            painter.setFont(rowFont);
+            double x = 0;
+            for (std::size_t c = 0; c < ids.size(); ++c) {
+                const double w = widths[c] * scale;
+                const Qt::Alignment align = (c < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+                painter.drawText(QRectF(x, y, w - line * 0.3, line), static_cast<int>(align) | Qt::TextSingleLine,
+                                 rows[r][static_cast<qsizetype>(c)]);
+                x += w;
+            }
+            y += line;
+        }
+        painter.setFont(font);
         y += line * 0.5;
         for (const plan::Sentence& sentence : plan::Totals(f, separator)) {
             text(SentenceText(sentence));
