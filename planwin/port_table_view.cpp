@@ -51,6 +51,16 @@ QModelIndex PortTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers
     return QTableView::moveCursor(action, modifiers);
 }
 
+void PortTableView::focusInEvent(QFocusEvent* event)
+{
+    // Come to without a current cell (after New or Open): the first one, so
+    // that the first key typed edits it instead of searching the table.
+    if (!currentIndex().isValid() && model() != nullptr && model()->rowCount() > 0) {
+        setCurrentIndex(model()->index(0, 0));
+    }
+    QTableView::focusInEvent(event);
+}
+
 void PortTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     // The delegate ends an edit with Enter as "submit"; a spreadsheet then

@@ -62,9 +62,12 @@ TEST_F(PlanKeyboardTest, ThreePortsTypedWithTabAndEnter)
     Key(Qt::Key_Plus, Qt::ControlModifier);
     Key(Qt::Key_Plus, Qt::ControlModifier);
     ASSERT_EQ(window->Table().rowCount(), 3);
-    View()->setFocus();
-    Key(Qt::Key_Home, Qt::ControlModifier);
-    ASSERT_EQ(View()->currentIndex(), window->Table().index(0, PortTableModel::Name));
+    // Into the table from the last engine field, as a user does: Tab. The
+    // first key typed there edits the first cell.
+    window->EngineField("gasket")->setFocus();
+    View()->setCurrentIndex({});
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), View());
 
     const TypedPort typed[] = {
         {"Exhaust", "e", "194", "38", "6"},
