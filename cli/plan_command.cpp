@@ -44,7 +44,7 @@ void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
     Json ports = Json::array();
     for (std::size_t i = 0; i < f.ports.size(); ++i) {
         Json j;
-        for (const plan::ColumnId id : plan::FigureColumns(f, true, true)) {
+        for (const plan::ColumnId id : plan::FigureColumns(true, true)) {
             const plan::PlanColumn& column = plan::Column(id);
             if (id == plan::ColumnId::Name) {
                 j[column.key] = f.ports[i].name;
@@ -87,7 +87,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
         << " rpm\n\n";
     const bool gasket = f.deckWithGasketMm.has_value();
     const bool targets = std::any_of(f.ports.begin(), f.ports.end(), [](const auto& x) { return x.fileMm.has_value(); });
-    const std::vector<plan::ColumnId> ids = plan::FigureColumns(f, gasket, targets);
+    const std::vector<plan::ColumnId> ids = plan::FigureColumns(gasket, targets);
     std::vector<std::string> header;
     for (const plan::ColumnId id : ids) {
         header.push_back(plan::Column(id).header);

@@ -114,7 +114,7 @@ std::string CellText(const PlanColumn& column, const Port& port, const PortFigur
     return value ? Fixed(*value, column.decimals, separator) : std::string();
 }
 
-std::vector<ColumnId> FigureColumns(const PlanFigures&, bool withGasket, bool withWanted)
+std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted)
 {
     std::vector<ColumnId> ids = {ColumnId::Name,   ColumnId::Kind,      ColumnId::Timing,   ColumnId::Edge,
                                  ColumnId::Opens,  ColumnId::Closes,    ColumnId::OpenMs,   ColumnId::AngleArea,

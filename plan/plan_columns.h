@@ -64,7 +64,7 @@ std::string CellText(const PlanColumn& column, const Port& port, const PortFigur
 
 // The columns the command line and the report print, in their order: the
 // computed figures, then the gasket's and the wanted timing's where asked.
-std::vector<ColumnId> FigureColumns(const PlanFigures& figures, bool withGasket, bool withWanted);
+std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted);
 
 // A sentence with its figures apart, so that a window can say it in its own
 // language: `text` holds %1, %2, ... for `arguments`.

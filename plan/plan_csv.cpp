@@ -14,7 +14,7 @@ std::string PlanCsv(const Plan& plan, const PlanFigures& f, calc::DecimalSeparat
     std::string out;
     const char fs = CsvFieldSeparator(separator);
     // Every column a spreadsheet may want, the wanted timing's always.
-    const std::vector<ColumnId> ids = FigureColumns(f, f.deckWithGasketMm.has_value(), true);
+    const std::vector<ColumnId> ids = FigureColumns(f.deckWithGasketMm.has_value(), true);
     std::vector<std::string> header;
     for (const ColumnId id : ids) {
         header.push_back(Column(id).key);

@@ -229,14 +229,6 @@ Plan ParseProfile(std::string_view text, const std::string& fileName)
 
 Plan ReadProfile(const std::string& path) { return ParseProfile(ReadRegularFile(path, kMaxProfileBytes), path); }
 
-std::optional<std::string> ProblemWith(const Plan& plan)
-{
-    if (const auto problem = CheckPlan(plan)) {
-        return problem->Text();
-    }
-    return std::nullopt;
-}
-
 std::string ProfileText(const Plan& plan)
 {
     using Ordered = nlohmann::ordered_json;

@@ -33,10 +33,6 @@ inline constexpr std::string_view kProfileSuffix = ".portplan.json";
 Plan ParseProfile(std::string_view text, const std::string& fileName);
 Plan ReadProfile(const std::string& path);
 
-// What a profile with this plan would be refused for ("ports[2].width_mm:
-// must be greater than 0"): CheckPlan's first problem as text.
-std::optional<std::string> ProblemWith(const Plan& plan);
-
 // The profile as JSON text, fields in the order above.
 std::string ProfileText(const Plan& plan);
 

@@ -192,7 +192,7 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         y += line * 1.5;
         // The table, as the command line prints it, each column as wide as its
         // widest text: a header is never cut.
-        const std::vector<plan::ColumnId> ids = plan::FigureColumns(f, false, false);
+        const std::vector<plan::ColumnId> ids = plan::FigureColumns(false, false);
         std::vector<QStringList> rows(1);
         for (const plan::ColumnId id : ids) {
             rows[0].push_back(QCoreApplication::translate("PlanColumns", plan::Column(id).header));

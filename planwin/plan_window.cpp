@@ -5,9 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -15,7 +13,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -26,14 +23,11 @@
 #include <algorithm>
 
 #include "dispatch.h"
-#include "help_texts.h"
 #include "errors.h"
 #include "number_format.h"
 #include "plan_columns.h"
-#include "plan_export.h"
 #include "plan_messages.h"
 #include "port_table_view.h"
-#include "profile.h"
 
 namespace portcalc::planwin {
 namespace {

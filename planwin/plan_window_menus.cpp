@@ -5,37 +5,20 @@
 
 #include "plan_window.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
-#include <QSplitter>
-#include <QStatusBar>
-#include <QStyledItemDelegate>
-#include <QScopeGuard>
-#include <QScreen>
-#include <QSettings>
-#include <QVBoxLayout>
+#include <QTableView>
+#include <QUndoStack>
 #include <algorithm>
+#include <optional>
 
-#include "dispatch.h"
 #include "help_texts.h"
-#include "errors.h"
-#include "number_format.h"
-#include "plan_columns.h"
+#include "plan_edits.h"
 #include "plan_export.h"
-#include "plan_messages.h"
-#include "port_table_view.h"
-#include "profile.h"
 
 namespace portcalc::planwin {
 namespace {

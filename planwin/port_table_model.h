@@ -57,16 +57,6 @@ public:
     static QString KindName(plan::PortKind kind);
     static QString Header(Column column);
 
-    // A value the plan refused stays in its cell, marked, with the reason as
-    // its tooltip, until the next edit that is taken.
-    struct Refused {
-        int row;
-        int column;
-        QString text;
-        QString reason;
-    };
-    const std::optional<Refused>& RefusedCell() const { return refused_; }
-
     // Where a refused edit is said (the status bar).
     std::function<void(const QString& message)> onRefused;
     // The window's dispatch point, through which every edit runs.
@@ -76,6 +66,14 @@ private:
     bool SetCell(const QModelIndex& index, const QString& value);
     QString Text(const plan::Port& port, const plan::PortFigures& figures, int column) const;
 
+    // A value the plan refused stays in its cell, marked, with the reason as
+    // its tooltip, until the next edit that is taken.
+    struct Refused {
+        int row;
+        int column;
+        QString text;
+        QString reason;
+    };
     void SetRefused(std::optional<Refused> refused);
 
     PlanDocument& document_;
