@@ -17,13 +17,13 @@ constexpr int kCurveSteps = 360;
 
 }  // namespace
 
-// One change of the plan: the whole plan before and after, and which row
-// came, went or moved. Plans are small (200 ports at most), and a snapshot
-// cannot miss a field.
+// One change of the plan: the whole plan before and after with the figures
+// already computed for each, and which row came, went or moved. Plans are
+// small (200 ports at most), and a snapshot cannot miss a field.
 class ReplacePlan : public QUndoCommand {
 public:
-    ReplacePlan(PlanDocument& document, plan::Plan before, plan::Plan after, const QString& what, int mergeKey,
-                plan::PortsEdit edit)
+    ReplacePlan(PlanDocument& document, PlanDocument::Evaluated before, PlanDocument::Evaluated after,
+                const QString& what, int mergeKey, plan::PortsEdit edit)
         : QUndoCommand(what), document_(document), before_(std::move(before)), after_(std::move(after)),
           mergeKey_(mergeKey), edit_(edit)
     {
@@ -40,8 +40,8 @@ public:
 
 private:
     PlanDocument& document_;
-    plan::Plan before_;
-    plan::Plan after_;
+    PlanDocument::Evaluated before_;
+    PlanDocument::Evaluated after_;
     int mergeKey_;
     plan::PortsEdit edit_;
 };
@@ -74,7 +74,7 @@ std::optional<QString> PlanDocument::Change(plan::Plan next, const QString& what
     if (auto problem = Evaluate(next, figures)) {
         return problem;
     }
-    undo_.push(new ReplacePlan(*this, plan_, std::move(next), what, mergeKey, edit));
+    undo_.push(new ReplacePlan(*this, {plan_, figures_}, {std::move(next), std::move(figures)}, what, mergeKey, edit));
     return std::nullopt;
 }
 
@@ -117,16 +117,11 @@ void PlanDocument::SaveAs(const std::string& path)
     emit fileChanged();
 }
 
-void PlanDocument::Set(plan::Plan plan, const plan::PortsEdit& edit)
+void PlanDocument::Set(const Evaluated& state, const plan::PortsEdit& edit)
 {
-    // Every plan on the undo stack was evaluated when it was taken.
-    plan::PlanFigures figures;
-    if (auto problem = Evaluate(plan, figures)) {
-        throw std::logic_error("a plan that was accepted has no figures: " + problem->toStdString());
-    }
     emit portsAboutToChange(edit);
-    plan_ = std::move(plan);
-    figures_ = std::move(figures);
+    plan_ = state.plan;
+    figures_ = state.figures;
     curve_ = plan::AreaCurve(plan_, kCurveSteps);
     emit portsChanged(edit);
 }

@@ -25,6 +25,12 @@ class PlanDocument : public QObject {
     Q_OBJECT
 
 public:
+    // A plan with the figures the core computed for it.
+    struct Evaluated {
+        plan::Plan plan;
+        plan::PlanFigures figures;
+    };
+
     PlanDocument();
 
     const plan::Plan& Plan() const { return plan_; }
@@ -64,7 +70,9 @@ signals:
 
 private:
     friend class ReplacePlan;
-    void Set(plan::Plan plan, const plan::PortsEdit& edit);
+    // Every plan on the undo stack was evaluated when it was taken: undo and
+    // redo compute nothing again but the curve.
+    void Set(const Evaluated& state, const plan::PortsEdit& edit);
     void Replace(plan::Plan plan);
     // The figures of a plan, or why there are none.
     static std::optional<QString> Evaluate(const plan::Plan& plan, plan::PlanFigures& figures);
