@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <string>
 
-#include "fpu_faults.h"
 #include "language.h"
 #include "open_display.h"
 #include "plan_window.h"
@@ -41,7 +40,6 @@ private:
 int main(int argc, char** argv)
 {
     using namespace portcalc;
-    calc::InitializeFloatingPoint();
     const QStringList files = app::ReadProgramOptions(
         argc, argv,
         {"portcalc-plan", "The port plan of a two-stroke cylinder: every port's timing, areas and blowdown.", "FILE",

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "form1.h"
-#include "fpu_faults.h"
 #include "math_error.h"
 #include "open_display.h"
 #include "regional_settings.h"
@@ -51,7 +50,6 @@ void ShowMathErrorsInBoxes(const std::string& exeName)
 
 int RunPortcalc(int& argc, char** argv)
 {
-    calc::InitializeFloatingPoint();
     const std::unique_ptr<QApplication> qtApplication = OpenDisplay(argc, argv, "portcalc");
 
     SeparatorInForce separator(&regional::ReadDecimalSeparator);

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "fpu_faults.h"
 #include "plan_diagrams.h"
 #include "plan_window.h"
 
@@ -62,7 +61,6 @@ BENCHMARK(BM_EditToRedrawnDiagrams)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    portcalc::calc::InitializeFloatingPoint();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

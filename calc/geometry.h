@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "extended.h"
-
 // Crank-slider geometry of a two-stroke port. Lengths in mm, angles in
 // degrees; a squish clearance of 0 means it is not included.
 
@@ -19,11 +17,5 @@ double GradZuKanal(double stroke, double conrod, double timing, double squish);
 // d = P - S and x = r + L - d (cosine rule in the crank triangle):
 //   (1 - acos((r² + x² - L²) / (x·H)) / 3.141592654) · 360
 double KanalZuGrad(double stroke, double conrod, double edge, double squish);
-
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr long double k1Over180 = 1.0L / 180.0L;
-// The timing is divided by the ten-digit 3.141592654, not by pi: tuners'
-// tables were made with this value, and it shows in the 15th digit.
-inline constexpr long double k1OverPi10 = 1.0L / static_cast<long double>(3.141592654);
 
 }  // namespace portcalc::calc

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "fpu_faults.h"
 
 namespace portcalc::calc {
 namespace {
@@ -69,9 +68,6 @@ double ReportMathError(MathErrorKind kind, std::string_view name, double arg1, d
     } else {
         std::fprintf(stderr, "%s\n", text.c_str());
     }
-    // A box runs an event loop whose own arithmetic may leave sticky flags;
-    // they must not be taken for a fault of the calculation that resumes now.
-    ClearStatus();
     return record.result;
 }
 

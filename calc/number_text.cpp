@@ -8,12 +8,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 
 #include "errors.h"
-#include "fpu_faults.h"
+#include "decimal_value.h"
+#include "geometry_steps.h"
+#include "soft_arithmetic.h"
 
 namespace portcalc::calc {
 namespace {
@@ -27,19 +28,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Beyond this many significant digits the digits alone exceed the extended
 // range, and the text is rejected however far the separator moves them.
-constexpr std::size_t kMaxSignificantDigits = std::numeric_limits<long double>::max_exponent10 + 1;
+constexpr std::size_t kMaxSignificantDigits = 4933;
 
-// Exact powers of ten in extended: 5^27 still fits a 64-bit significand.
-constexpr int kMaxExactPower = 27;
-constexpr std::array<long double, kMaxExactPower + 1> kExactPowersOf10 = [] {
-    std::array<long double, kMaxExactPower + 1> powers{};
-    long double p = 1.0L;
-    for (long double& entry : powers) {
-        entry = p;
-        p *= 10.0L;
-    }
-    return powers;
-}();
+bool IsInfinite(Extended v) { return (v.signExponent & 0x7FFF) == 0x7FFF; }
 
 struct ScannedNumber {
     bool negative = false;
@@ -102,46 +93,20 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
 
 // Correctly rounded value of the digits times 10^scale, or infinity when it
 // exceeds the extended range.
-long double DecimalValue(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t scale)
+Extended ValueOf(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t scale)
 {
-    // Leading zeros carry no value, in the fraction too when the integer part is zero.
-    integerDigits.remove_prefix(std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
-    if (integerDigits.empty()) {
-        fractionDigits.remove_prefix(std::min(fractionDigits.find_first_not_of('0'), fractionDigits.size()));
-    }
-    const std::size_t significant = integerDigits.size() + fractionDigits.size();
-    if (significant == 0) {
-        return 0.0L;
-    }
-
-    // Few digits and a small power: one exact operand each, so one rounding.
-    if (significant <= 19 && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
-        std::uint64_t m = 0;
-        for (std::string_view part : {integerDigits, fractionDigits}) {
-            for (char c : part) {
-                m = m * 10 + static_cast<std::uint64_t>(c - '0');
-            }
-        }
-        const auto mantissa = static_cast<long double>(m);
-        return scale >= 0 ? mantissa * kExactPowersOf10[static_cast<std::size_t>(scale)]
-                          : mantissa / kExactPowersOf10[static_cast<std::size_t>(-scale)];
-    }
-
     std::string digits;
-    digits.reserve(significant + 24);
+    digits.reserve(integerDigits.size() + fractionDigits.size());
     digits.append(integerDigits).append(fractionDigits);
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const std::size_t significant = digits.size() - first;
+    const Extended infinity{0x8000'0000'0000'0000, 0x7FFF};
     if (significant > kMaxSignificantDigits ||
-        (significant == kMaxSignificantDigits && std::isinf(std::strtold(digits.c_str(), nullptr)))) {
-        return std::numeric_limits<long double>::infinity();
+        (significant == kMaxSignificantDigits && IsInfinite(DecimalValue(digits, 0)))) {
+        return infinity;
     }
-    // The digits carry no separator, so strtold's locale plays no part.
-    std::array<char, 24> exponentText{};
-    const auto written = std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), scale);
-    digits.push_back('e');
-    digits.append(exponentText.data(), written.ptr);
-    return std::strtold(digits.c_str(), nullptr);
+    return DecimalValue(digits, scale);
 }
-
 
 // |x| as 0.D x 10^decimalExponent: the digit string D, first as 18 digits,
 // then rounded and trimmed to what is shown.
@@ -298,7 +263,7 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& c)
     return length;
 }
 
-long double TextToNumber(std::string_view text, DecimalSeparator separator)
+Extended TextToNumber(std::string_view text, DecimalSeparator separator)
 {
     const std::string separatorText = SeparatorText(separator);
     ScannedNumber number;
@@ -306,19 +271,21 @@ long double TextToNumber(std::string_view text, DecimalSeparator separator)
         Reject(text);
     }
     const std::int64_t scale = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
-    const long double magnitude = DecimalValue(number.integerDigits, number.fractionDigits, scale);
-    // Overflow is a rejection, never a fault: the hardware exceptions stay
-    // masked, and every later checked step clears the flags before it starts.
-    if (std::isinf(magnitude)) {
+    Extended value = ValueOf(number.integerDigits, number.fractionDigits, scale);
+    // Overflow is a rejection, never a fault.
+    if (IsInfinite(value)) {
         Reject(text);
     }
-    return number.negative ? -magnitude : magnitude;
+    if (number.negative) {
+        value.signExponent |= 0x8000;
+    }
+    return value;
 }
 
-double NarrowToDouble(long double value)
+double NarrowToDouble(Extended value)
 {
-    ClearStatus();
-    return NarrowChecked(Pinned(value));
+    SoftArithmetic::ClearStatus();
+    return NarrowChecked<SoftArithmetic>(SoftReal(value));
 }
 
 std::string NumberToText(double value, DecimalSeparator separator)

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "soft_extended.h"
 
 // The only two places where numbers meet text. Both take the decimal
 // separator as a parameter (one Unicode character; texts are UTF-8), so the
@@ -20,10 +20,10 @@ using DecimalSeparator = char32_t;
 // Reads an entry text: optional blanks, sign, digits with at most one
 // separator, optional exponent, optional blanks. Throws EConvertError naming
 // the text as typed when it is no number or beyond the extended range.
-long double TextToNumber(std::string_view text, DecimalSeparator separator);
+Extended TextToNumber(std::string_view text, DecimalSeparator separator);
 
 // Narrows an entered value to double; EOverflow when it is beyond the range.
-double NarrowToDouble(long double value);
+double NarrowToDouble(Extended value);
 
 // The display text: 15 significant digits, plain between 0.0001 and 10^15,
 // exponent form otherwise; "0", "INF", "-INF" and "NAN" for the special values.

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "command_line.h"
-#include "fpu_faults.h"
 #include "regional_settings.h"
 
 int main(int argc, char** argv)
 {
     using namespace portcalc;
     try {
-        calc::InitializeFloatingPoint();
         // Our streams buffer for themselves; batch reads its rows at speed.
         std::ios::sync_with_stdio(false);
         const std::vector<std::string> args(argv + 1, argv + argc);

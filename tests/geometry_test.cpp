@@ -14,7 +14,9 @@
 
 #include "errors.h"
 #include "expect_throw_msg.h"
+#include "constants.h"
 #include "geometry.h"
+#include "x87_arithmetic.h"
 #include "math_error_recorder.h"
 #include "number_text.h"
 
@@ -143,13 +145,14 @@ TEST(GeometryFaults, StaleFlagsFromElsewhereAreNoFault)
 
 TEST(GeometryConstants, AreTheExtendedValuesBitForBit)
 {
-    auto significand = [](long double v) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        return bits;
-    };
-    EXPECT_EQ(significand(k1Over180), 0xB60B60B60B60B60BULL);
-    EXPECT_EQ(significand(k1OverPi10), 0xA2F9836DF2DE64DEULL);
+    // The quotients rounded once to 64 bits, worked out by hand (1/180) and
+    // with mpmath (1/3.141592654, 1/0.3937), and as the x87 unit divides.
+    EXPECT_EQ(Constants().oneOver180.significand, 0xB60B60B60B60B60BULL);
+    EXPECT_EQ(Constants().oneOverPi10.significand, 0xA2F9836DF2DE64DEULL);
+    EXPECT_EQ(Constants().inchFactor.significand, 0xA28F71779451EED5ULL);
+    EXPECT_EQ(X87Arithmetic::FromExtended(Constants().oneOver180), 1.0L / 180.0L);
+    EXPECT_EQ(X87Arithmetic::FromExtended(Constants().oneOverPi10), 1.0L / static_cast<long double>(3.141592654));
+    EXPECT_EQ(X87Arithmetic::FromExtended(Constants().inchFactor), 1.0L / static_cast<long double>(0.3937));
 }
 
 TEST(Geometry, UnderflowPassesSilently)

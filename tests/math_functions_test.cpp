@@ -12,7 +12,10 @@
 
 #include "geometry.h"
 #include "math_error_recorder.h"
+#include "constants.h"
 #include "math_functions.h"
+#include "soft_arithmetic.h"
+#include "x87_arithmetic.h"
 
 using namespace portcalc::calc;
 using portcalc::test::MathErrorRecorder;
@@ -23,16 +26,19 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kTiny = std::numeric_limits<double>::denorm_min();
 
+// The value as the x87 unit holds it: the reference the tests state.
+long double Value(SoftReal v) { return X87Arithmetic::FromExtended(v.Bits()); }
+
 enum class Fn { Cos, Sin, Sqrt, Acos, Pow2 };
 
 long double Call(Fn fn, double x)
 {
     switch (fn) {
-    case Fn::Cos: return Cos(x);
-    case Fn::Sin: return Sin(x);
-    case Fn::Sqrt: return Sqrt(x);
-    case Fn::Acos: return Acos(x);
-    case Fn::Pow2: return Pow2(x);
+    case Fn::Cos: return Value(Cos<SoftArithmetic>(x));
+    case Fn::Sin: return Value(Sin<SoftArithmetic>(x));
+    case Fn::Sqrt: return Value(Sqrt<SoftArithmetic>(x));
+    case Fn::Acos: return Value(Acos<SoftArithmetic>(x));
+    case Fn::Pow2: return Value(Pow2<SoftArithmetic>(x));
     }
     return 0;
 }
@@ -51,7 +57,7 @@ void PrintTo(const DomainCase& c, std::ostream* os) { *os << c.name; }
 const DomainCase kDomain[] = {
     {"CosOfTwoTo53LosesAllSignificanceSilently", Fn::Cos, 0x1p53, nullptr, DomainCase::NaN},
     {"CosJustBelowTwoTo53IsComputed", Fn::Cos, 0x1p53 - 1, nullptr, DomainCase::Value,
-     std::cos(static_cast<long double>(0x1p53 - 1))},
+     -0xf.ff99fa2733e0d92p-4L},  // mpmath at 300 bits, rounded to 64
     {"SinOfInfinitySilently", Fn::Sin, -kInf, nullptr, DomainCase::NaN},
     {"SinOfNaNSilently", Fn::Sin, kNaN, nullptr, DomainCase::NaN},
     {"SqrtOfNegative", Fn::Sqrt, -1.0, "sqrt: DOMAIN error", DomainCase::NaN},
@@ -101,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Table, MathDomain, ::testing::ValuesIn(kDomain),
 TEST(MathFunctions, AccurateToAboutOneExtendedUnit)
 {
     // Against values known to far more digits.
-    EXPECT_NEAR(static_cast<double>(Cos(1.0) - 0.540302305868139717400936607442976603732L), 0.0, 1e-19);
-    EXPECT_NEAR(static_cast<double>(Sin(1.0) - 0.841470984807896506652502321630298999622L), 0.0, 1e-19);
-    EXPECT_NEAR(static_cast<double>(Acos(0.5) - 1.04719755119659774615421446109316762806L), 0.0, 1e-19);
+    EXPECT_NEAR(static_cast<double>(Value(Cos<SoftArithmetic>(1.0)) - 0.540302305868139717400936607442976603732L), 0.0, 1e-19);
+    EXPECT_NEAR(static_cast<double>(Value(Sin<SoftArithmetic>(1.0)) - 0.841470984807896506652502321630298999622L), 0.0, 1e-19);
+    EXPECT_NEAR(static_cast<double>(Value(Acos<SoftArithmetic>(0.5)) - 1.04719755119659774615421446109316762806L), 0.0, 1e-19);
 }
 
 // Cosine and sine of one angle together must be the values of each alone,
@@ -112,17 +118,17 @@ TEST(MathFunctions, CosAndSinTogetherEqualEachAlone)
 {
     std::mt19937_64 random(20261216);
     std::uniform_real_distribution<double> degrees(-720.0, 720.0);
-    auto same = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    auto same = [](SoftReal a, SoftReal b) { return a.Bits() == b.Bits(); };
     for (int i = 0; i < 200000; ++i) {
         // The angles GradZuKanal meets, and some far out where reduction matters.
         const double x = i % 10 == 0 ? std::ldexp(degrees(random), i % 60) : degrees(random) * kPi / 180.0;
-        const CosSin both = CosAndSin(x);
-        ASSERT_TRUE(same(both.cos, Cos(x))) << x;
-        ASSERT_TRUE(same(both.sin, Sin(x))) << x;
+        const CosSinOf<SoftArithmetic> both = CosAndSin<SoftArithmetic>(x);
+        ASSERT_TRUE(same(both.cos, Cos<SoftArithmetic>(x))) << x;
+        ASSERT_TRUE(same(both.sin, Sin<SoftArithmetic>(x))) << x;
     }
     MathErrorRecorder recorder;
-    const CosSin lost = CosAndSin(0x1p53);
-    EXPECT_TRUE(std::isnan(lost.cos) && std::isnan(lost.sin));
+    const CosSinOf<SoftArithmetic> lost = CosAndSin<SoftArithmetic>(0x1p53);
+    EXPECT_TRUE(std::isnan(Value(lost.cos)) && std::isnan(Value(lost.sin)));
     EXPECT_TRUE(recorder.texts.empty());
 }
 

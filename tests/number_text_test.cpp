@@ -10,12 +10,19 @@
 #include "errors.h"
 #include "expect_throw_msg.h"
 #include "number_text.h"
+#include "x87_arithmetic.h"
 #include "with_separator.h"
 
 using namespace portcalc::calc;
 using portcalc::test::WithSeparator;
 
 namespace {
+
+// The value read, as the x87 unit holds it: the reference the tests state.
+long double Read(std::string_view text, DecimalSeparator separator)
+{
+    return X87Arithmetic::FromExtended(TextToNumber(text, separator));
+}
 
 class Separators : public ::testing::TestWithParam<DecimalSeparator> {};
 
@@ -85,10 +92,10 @@ TEST_P(Separators, TextToNumberAccepts)
 {
     const DecimalSeparator sep = GetParam();
     for (const ParseCase& c : kAccepted) {
-        EXPECT_EQ(TextToNumber(WithSeparator(c.text, sep), sep), c.value) << c.text;
+        EXPECT_EQ(Read(WithSeparator(c.text, sep), sep), c.value) << c.text;
     }
-    EXPECT_TRUE(std::signbit(TextToNumber(WithSeparator("-,", sep), sep)));
-    EXPECT_GT(TextToNumber("1E4932", sep), 1e4931L);
+    EXPECT_TRUE(std::signbit(Read(WithSeparator("-,", sep), sep)));
+    EXPECT_GT(Read("1E4932", sep), 1e4931L);
 }
 
 const char* const kRejected[] = {
@@ -101,7 +108,7 @@ TEST_P(Separators, TextToNumberRejectsWithTheTextAsTyped)
     const DecimalSeparator sep = GetParam();
     for (const char* raw : kRejected) {
         const std::string text = WithSeparator(raw, sep);
-        EXPECT_THROW_MSG(TextToNumber(text, sep), EConvertError, "'" + text + "' ist kein gültiger Gleitkommawert");
+        EXPECT_THROW_MSG(Read(text, sep), EConvertError, "'" + text + "' ist kein gültiger Gleitkommawert");
     }
 }
 
@@ -110,7 +117,7 @@ TEST_P(Separators, TheOtherSeparatorIsNeverAccepted)
     const DecimalSeparator sep = GetParam();
     const std::string other = sep == U',' ? "." : ",";
     for (const std::string& text : {"12" + other + "5", "1" + other + "000"}) {
-        EXPECT_THROW(TextToNumber(text, sep), EConvertError) << text;
+        EXPECT_THROW(Read(text, sep), EConvertError) << text;
     }
 }
 
@@ -133,27 +140,27 @@ INSTANTIATE_TEST_SUITE_P(CommaAndPoint, Separators, ::testing::Values(U',', U'.'
 TEST(TextToNumber, SignificantDigitsBeyondTheExtendedRangeAreRejected)
 {
     const std::string manyDigits = "0," + std::string(4933, '9');
-    EXPECT_THROW(TextToNumber(manyDigits, U','), EConvertError);
+    EXPECT_THROW(Read(manyDigits, U','), EConvertError);
     const std::string fourThousand = "0," + std::string(4000, '3');
-    EXPECT_NEAR(static_cast<double>(TextToNumber(fourThousand, U',')), 1.0 / 3.0, 1e-16);
+    EXPECT_NEAR(static_cast<double>(Read(fourThousand, U',')), 1.0 / 3.0, 1e-16);
     const std::string leadingZeros = std::string(5000, '0') + "1";
-    EXPECT_EQ(TextToNumber(leadingZeros, U','), 1.0L);
+    EXPECT_EQ(Read(leadingZeros, U','), 1.0L);
 }
 
 TEST(TextToNumber, ManyDigitsAreRoundedCorrectly)
 {
     // Around 0.5 + 2^-65, the halfway point between two neighbouring extended values.
-    EXPECT_EQ(TextToNumber("0,500000000000000000027105054312137610850186320021749", U','), 0.5L + 0x1p-64L);
-    EXPECT_EQ(TextToNumber("0,500000000000000000027105054312137610850186320021748", U','), 0.5L);
-    EXPECT_EQ(TextToNumber("123456789012345678901234567890", U','), 123456789012345678901234567890.0L);
+    EXPECT_EQ(Read("0,500000000000000000027105054312137610850186320021749", U','), 0.5L + 0x1p-64L);
+    EXPECT_EQ(Read("0,500000000000000000027105054312137610850186320021748", U','), 0.5L);
+    EXPECT_EQ(Read("123456789012345678901234567890", U','), 123456789012345678901234567890.0L);
 }
 
 TEST(TextToNumber, MultiByteSeparator)
 {
     const DecimalSeparator arabic = U'\u066B';
-    EXPECT_EQ(TextToNumber("12\u066B5", arabic), 12.5L);
+    EXPECT_EQ(Read("12\u066B5", arabic), 12.5L);
     EXPECT_EQ(NumberToText(-2.5, arabic), "-2\u066B5");
-    EXPECT_THROW(TextToNumber("12\u066B", U','), EConvertError);
+    EXPECT_THROW(Read("12\u066B", U','), EConvertError);
 }
 
 TEST(NarrowToDouble, OverflowAboveTheDoubleRange)

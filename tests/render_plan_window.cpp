@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "fpu_faults.h"
 #include "plan_export.h"
 #include "language.h"
 #include "plan_window.h"
@@ -52,7 +51,6 @@ int main(int argc, char** argv)
     std::ofstream(screen) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).c_str(), 1);
-    calc::InitializeFloatingPoint();
     QApplication application(argc, argv);
     planwin::Prompts prompts = planwin::QtPrompts();
     prompts.showError = [](QWidget*, const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };

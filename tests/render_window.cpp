@@ -17,7 +17,6 @@
 #include <cstdlib>
 
 #include "form1.h"
-#include "fpu_faults.h"
 #include "startup.h"
 #include "vcl/application.h"
 #include "vcl/message_box.h"
@@ -44,7 +43,6 @@ int main(int argc, char** argv)
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    calc::InitializeFloatingPoint();
     QApplication qtApplication(argc, argv);
     vcl::SetMessageBoxSink([](const vcl::MessageBoxRequest&) { return vcl::IDOK; });
     vcl::TApplication application("portcalc");

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "fpu_faults.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // A small quarantine, so the monkey test's memory bound measures growth and
@@ -36,7 +35,6 @@ void FailOnLostEditors(QtMsgType type, const QMessageLogContext& context, const 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    portcalc::calc::InitializeFloatingPoint();
     QApplication application(argc, argv);
     previous = qInstallMessageHandler(FailOnLostEditors);
     ::testing::InitGoogleTest(&argc, argv);

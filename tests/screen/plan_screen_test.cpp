@@ -19,7 +19,6 @@
 #include <fstream>
 #include <string>
 
-#include "fpu_faults.h"
 #include "language.h"
 #include "plan_diagrams.h"
 #include "plan_window.h"
@@ -87,7 +86,6 @@ int main(int argc, char** argv)
     std::ofstream(config) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
-    portcalc::calc::InitializeFloatingPoint();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
