@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Speed of the calculation core, each beside a baseline measured in the same
-// run: the same formula in plain double, glibc's strtold, snprintf "%.17Le".
-// The ratios are printed at the end.
+// run: the same steps on the x87 unit, the same formula in plain double,
+// glibc's strtold, snprintf "%.17Le", glibc's x87 sincosl and acosl. The
+// ratios are printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,11 @@
 #include <vector>
 
 #include "calculate.h"
-#include "fpu_faults.h"
+#include "calculate_steps.h"
 #include "geometry.h"
+#include "geometry_steps.h"
+#include "soft_functions.h"
+#include "x87_arithmetic.h"
 #include "number_text.h"
 
 namespace {
@@ -76,7 +80,17 @@ void BM_GradZuKanal(benchmark::State& state) { RunGeometry(state, &portcalc::cal
 void BM_GradZuKanal_Baseline_double(benchmark::State& state) { RunGeometry(state, &GradZuKanalInDouble, 190); }
 void BM_KanalZuGrad(benchmark::State& state) { RunGeometry(state, &portcalc::calc::KanalZuGrad, 27.2); }
 void BM_KanalZuGrad_Baseline_double(benchmark::State& state) { RunGeometry(state, &KanalZuGradInDouble, 27.2); }
+void BM_GradZuKanal_X87(benchmark::State& state)
+{
+    RunGeometry(state, &portcalc::calc::GradZuKanalIn<portcalc::calc::X87Arithmetic>, 190);
+}
+void BM_KanalZuGrad_X87(benchmark::State& state)
+{
+    RunGeometry(state, &portcalc::calc::KanalZuGradIn<portcalc::calc::X87Arithmetic>, 27.2);
+}
 BENCHMARK(BM_GradZuKanal);
+BENCHMARK(BM_GradZuKanal_X87);
+BENCHMARK(BM_KanalZuGrad_X87);
 BENCHMARK(BM_GradZuKanal_Baseline_double);
 BENCHMARK(BM_KanalZuGrad);
 BENCHMARK(BM_KanalZuGrad_Baseline_double);
@@ -145,6 +159,60 @@ void BM_Calculate(benchmark::State& state)
 }
 BENCHMARK(BM_Calculate);
 
+void BM_Calculate_X87(benchmark::State& state)
+{
+    BenchView view;
+    for (auto _ : state) {
+        portcalc::calc::calculate_steps::RunCalculationIn<portcalc::calc::X87Arithmetic>(view, {}, U',');
+    }
+}
+BENCHMARK(BM_Calculate_X87);
+
+// The functions: ours in software, correctly rounded, against glibc's on x87.
+void BM_CosSin(benchmark::State& state)
+{
+    double x = 1.3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(portcalc::calc::SoftCosSin(x));
+    }
+}
+BENCHMARK(BM_CosSin);
+
+void BM_CosSin_Baseline_sincosl(benchmark::State& state)
+{
+    long double x = 1.3L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        long double s = 0;
+        long double c = 0;
+        sincosl(x, &s, &c);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_CosSin_Baseline_sincosl);
+
+void BM_Acos(benchmark::State& state)
+{
+    double x = 0.3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(portcalc::calc::SoftAcos(x));
+    }
+}
+BENCHMARK(BM_Acos);
+
+void BM_Acos_Baseline_acosl(benchmark::State& state)
+{
+    long double x = 0.3L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(std::acos(x));
+    }
+}
+BENCHMARK(BM_Acos_Baseline_acosl);
+
 void BM_Calculate_Baseline_double(benchmark::State& state)
 {
     const std::array<std::string, 4> texts = {"54.5", "110", "190", "1.2"};
@@ -198,7 +266,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    portcalc::calc::InitializeFloatingPoint();
+    portcalc::calc::X87Arithmetic::Initialize();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -208,11 +276,16 @@ int main(int argc, char** argv)
         const char* baseline;
         double goal;  // 0: no goal
     } pairs[] = {
+        {"BM_GradZuKanal", "BM_GradZuKanal_X87", 0},
+        {"BM_KanalZuGrad", "BM_KanalZuGrad_X87", 0},
         {"BM_GradZuKanal", "BM_GradZuKanal_Baseline_double", 0},
         {"BM_KanalZuGrad", "BM_KanalZuGrad_Baseline_double", 0},
         {"BM_TextToNumber", "BM_TextToNumber_Baseline_strtold", 1.5},
         {"BM_NumberToText", "BM_NumberToText_Baseline_snprintf", 1.2},
+        {"BM_Calculate", "BM_Calculate_X87", 5.0},
         {"BM_Calculate", "BM_Calculate_Baseline_double", 0},
+        {"BM_CosSin", "BM_CosSin_Baseline_sincosl", 0},
+        {"BM_Acos", "BM_Acos_Baseline_acosl", 0},
     };
     std::printf("\n%-18s %-36s %8s %s\n", "ours", "baseline", "ratio", "goal");
     for (const auto& p : pairs) {

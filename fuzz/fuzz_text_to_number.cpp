@@ -15,6 +15,7 @@
 #include "errors.h"
 #include "number_grammar.h"
 #include "number_text.h"
+#include "x87_arithmetic.h"
 
 using portcalc::fuzz::ExpectedNumber;
 using portcalc::fuzz::ReadByGrammar;
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::optional<ExpectedNumber> expected = ReadByGrammar(text, portcalc::calc::SeparatorText(separator));
     try {
-        const long double value = portcalc::calc::TextToNumber(text, separator);
+        const long double value =
+            portcalc::calc::X87Arithmetic::FromExtended(portcalc::calc::TextToNumber(text, separator));
         if (!expected) {
             Fail("accepted against the grammar", text);
         }
