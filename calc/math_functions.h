@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
+#include "bit_cast.h"
 #include "math_error.h"
 #include "soft_functions.h"
 
@@ -25,10 +25,10 @@ namespace math_domain {
 inline constexpr std::uint64_t kSignBit = 0x8000'0000'0000'0000;
 inline constexpr double kQuietNaN = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::uint64_t Magnitude(double x) { return std::bit_cast<std::uint64_t>(x) & ~kSignBit; }
+constexpr std::uint64_t Magnitude(double x) { return bit_cast<std::uint64_t>(x) & ~kSignBit; }
 constexpr int BiasedExponent(double x) { return static_cast<int>(Magnitude(x) >> 52); }
-constexpr bool IsNaN(double x) { return Magnitude(x) > std::bit_cast<std::uint64_t>(kInfinity); }
-constexpr bool IsNegative(double x) { return (std::bit_cast<std::uint64_t>(x) & kSignBit) != 0; }
+constexpr bool IsNaN(double x) { return Magnitude(x) > bit_cast<std::uint64_t>(kInfinity); }
+constexpr bool IsNegative(double x) { return (bit_cast<std::uint64_t>(x) & kSignBit) != 0; }
 // Arguments from 2^53 up have no meaningful fractional turn left.
 constexpr bool IsTrigArgument(double x) { return BiasedExponent(x) < 1023 + 53; }
 
@@ -103,7 +103,7 @@ template <typename A>
 typename A::Real Acos(double x)
 {
     using namespace math_domain;
-    if (Magnitude(x) > std::bit_cast<std::uint64_t>(1.0)) {  // beyond 1, or NaN
+    if (Magnitude(x) > bit_cast<std::uint64_t>(1.0)) {  // beyond 1, or NaN
         return Reported<A>(MathErrorKind::Domain, "acos", x, 0.0, kQuietNaN);
     }
     return A::FromExtended(SoftAcos(x));

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "errors.h"
+#include "float_chars.h"
 #include "decimal_value.h"
 #include "geometry_steps.h"
 #include "soft_arithmetic.h"
@@ -124,7 +125,7 @@ SignificantDigits EighteenDigits(double magnitude)
     // d.ddddddddddddddddde±x
     std::array<char, 40> buffer{};
     const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 17);
+        DoubleToChars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 17);
     SignificantDigits out;
     out.digits[0] = buffer[0];
     for (std::size_t i = 1; i < out.digits.size(); ++i) {

@@ -3,8 +3,9 @@
 
 #include "soft_extended.h"
 
-#include <bit>
 #include <utility>
+
+#include "bit_cast.h"
 
 namespace portcalc::calc {
 namespace {
@@ -362,7 +363,7 @@ Extended Sqrt(Extended x, ExtendedStatus& status)
 
 Extended FromDouble(double value, ExtendedStatus& status)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & 0x000F'FFFF'FFFF'FFFF;
@@ -393,14 +394,14 @@ double ToDouble(Extended value, ExtendedStatus& status)
     switch (p.kind) {
     case Kind::Unsupported:
         status.flags |= kExtendedInvalid;
-        return std::bit_cast<double>(0xFFF8'0000'0000'0000);
+        return bit_cast<double>(0xFFF8'0000'0000'0000);
     case Kind::SignalingNaN:
         status.flags |= kExtendedInvalid;
         [[fallthrough]];
     case Kind::QuietNaN:
-        return std::bit_cast<double>(sign | 0x7FF8'0000'0000'0000 | ((p.significand >> 11) & 0x000F'FFFF'FFFF'FFFF));
-    case Kind::Infinity: return std::bit_cast<double>(sign | 0x7FF0'0000'0000'0000);
-    case Kind::Zero: return std::bit_cast<double>(sign);
+        return bit_cast<double>(sign | 0x7FF8'0000'0000'0000 | ((p.significand >> 11) & 0x000F'FFFF'FFFF'FFFF));
+    case Kind::Infinity: return bit_cast<double>(sign | 0x7FF0'0000'0000'0000);
+    case Kind::Zero: return bit_cast<double>(sign);
     case Kind::Finite: break;
     }
     // The double's significand: 53 bits for a normal value, fewer below.
@@ -446,11 +447,11 @@ double ToDouble(Extended value, ExtendedStatus& status)
         }
         if (e > 1023) {
             status.flags |= kExtendedOverflow | kExtendedInexact;
-            return std::bit_cast<double>(sign | 0x7FF0'0000'0000'0000);
+            return bit_cast<double>(sign | 0x7FF0'0000'0000'0000);
         }
         bits = (static_cast<std::uint64_t>(e + 1023) << 52) | (kept & 0x000F'FFFF'FFFF'FFFF);
     }
-    return std::bit_cast<double>(sign | bits);
+    return bit_cast<double>(sign | bits);
 }
 
 Extended FromWide(bool negative, int exponent, std::uint64_t high, std::uint64_t low)

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace portcalc::calc {
 namespace {
@@ -310,13 +311,16 @@ ExtendedCosSin SoftCosSin(double x)
     return {ToExtended(both.cos), ToExtended(both.sin)};
 }
 
-Extended SoftAcos(double x)
+namespace {
+
+// The arccosine to about 128 bits, for x in [−1, 1].
+Wide AcosWide(double x)
 {
     if (x == 1) {
         return {};
     }
     if (x == -1) {
-        return ToExtended(kPi);
+        return kPi;
     }
     // From the double's arccosine, Newton's steps on cos θ = x; each doubles
     // the correct bits, the correction itself needs few.
@@ -328,7 +332,61 @@ Extended SoftAcos(double x)
         const double correction = ToDouble(difference) / ToDouble(cs.sin);
         theta = Add(theta, FromDouble(correction));
     }
-    return ToExtended(theta);
+    return theta;
 }
+
+// Rounded once to nearest-even on 53 bits (normal results only: the callers
+// answer tiny arguments themselves).
+double RoundedToDouble(const Wide& w)
+{
+    if (w.mantissa == 0) {
+        return w.negative ? -0.0 : 0.0;
+    }
+    auto top = static_cast<std::uint64_t>(w.mantissa >> 64);
+    if (static_cast<std::uint64_t>(w.mantissa) != 0) {
+        top |= 1;  // far below the 53rd bit: it only breaks ties
+    }
+    // Converting 64 bits to double rounds to nearest-even; scaling is exact.
+    const double magnitude = std::ldexp(static_cast<double>(top), w.exponent - 63);
+    return w.negative ? -magnitude : magnitude;
+}
+
+// Below this the sine and the arcsine of x round to x itself.
+constexpr double kSmallArgument = 0x1p-27;
+
+}  // namespace
+
+Extended SoftAcos(double x) { return ToExtended(AcosWide(x)); }
+
+namespace portable {
+
+double Sin(double x)
+{
+    if (std::fabs(x) < kSmallArgument || !std::isfinite(x)) {
+        return !std::isfinite(x) ? std::numeric_limits<double>::quiet_NaN() : x;
+    }
+    return RoundedToDouble(CosSinOf(FromDouble(x)).sin);
+}
+
+double Acos(double x)
+{
+    if (!(std::fabs(x) <= 1)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return RoundedToDouble(AcosWide(x));
+}
+
+double Asin(double x)
+{
+    if (!(std::fabs(x) <= 1)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (std::fabs(x) < kSmallArgument) {
+        return x;
+    }
+    return RoundedToDouble(Add(kHalfPi, Negated(AcosWide(x))));
+}
+
+}  // namespace portable
 
 }  // namespace portcalc::calc

@@ -26,4 +26,14 @@ Extended SoftAtan2(Extended y, Extended x);
 // each step rounded to the format.
 Extended SoftAcosAsX87(double x);
 
+// The same functions on doubles, each rounded once from the wide result:
+// the same bits on every processor and C library, where the C library's own
+// sin, acos and asin differ in the last bit from one to the next. A NaN
+// outside the domain.
+namespace portable {
+double Sin(double x);
+double Acos(double x);
+double Asin(double x);
+}  // namespace portable
+
 }  // namespace portcalc::calc

@@ -278,8 +278,10 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     mapCommand->add_option("--output", map.output, "the file to write, .svg, .pdf (1:1 on A4 or A3) or .png; replaced atomically")->required();
     AddDecimalOption(*mapCommand, map.decimal);
 
+    // get_subcommands returns a fresh vector on each call: one copy, one range.
+    const std::vector<CLI::App*> subcommands = app.get_subcommands({});
     const bool subcommandFirst =
-        !rawArgs.empty() && std::any_of(app.get_subcommands({}).begin(), app.get_subcommands({}).end(),
+        !rawArgs.empty() && std::any_of(subcommands.begin(), subcommands.end(),
                                         [&](const CLI::App* s) { return s->get_name() == rawArgs.front(); });
     std::vector<std::string> args = subcommandFirst ? rawArgs : JoinTwinValues(rawArgs);
     std::reverse(args.begin(), args.end());  // the parser takes them last first

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "soft_functions.h"
+
 namespace portcalc::plan {
 namespace {
 
@@ -19,8 +21,8 @@ double PistonDrop(const Engine& engine, double crankDeg)
     const double r = engine.stroke / 2;
     const double L = engine.rod;
     const double theta = crankDeg * kRadiansPerDegree;
-    const double s = r * std::sin(theta);
-    const double half = std::sin(theta / 2);
+    const double s = r * calc::portable::Sin(theta);
+    const double half = calc::portable::Sin(theta / 2);
     // r·(1 − cos θ) = 2r·sin²(θ/2) and L − √(L² − s²) = s² / (L + √(L² − s²)):
     // the plain differences lose every digit of a small drop, or of a long rod.
     return 2 * r * half * half + s * s / (L + std::sqrt(L * L - s * s));
@@ -34,7 +36,7 @@ double CrankAngleAtDrop(const Engine& engine, double drop)
     // y² − L² as d·(d + 2L), d = y − L, keeps its digits where y is close to L.
     const double d = r - drop;
     const double cosine = (r * r + d * (d + 2 * L)) / (2 * r * (L + d));
-    return std::acos(std::clamp(cosine, -1.0, 1.0)) / kRadiansPerDegree;
+    return calc::portable::Acos(std::clamp(cosine, -1.0, 1.0)) / kRadiansPerDegree;
 }
 
 double EdgeForTiming(const Engine& engine, double timingDeg)

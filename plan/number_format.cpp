@@ -4,11 +4,13 @@
 #include "number_format.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+
+#include "bit_cast.h"
+#include "float_chars.h"
 
 namespace portcalc::plan {
 namespace {
@@ -46,7 +48,7 @@ bool FastFixed(double value, int decimals, std::string& out)
         return false;
     }
     // The bits of the double: significand m and exponent, value = m·2^(e − 1075).
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto bits = calc::bit_cast<std::uint64_t>(magnitude);
     const auto biased = static_cast<int>(bits >> 52);
     if (biased == 0) {
         return false;  // zero and subnormals: the general routine
@@ -97,7 +99,7 @@ std::string Fixed(double value, int decimals, calc::DecimalSeparator separator)
     if (!FastFixed(value, decimals, text)) {
         std::array<char, 400> buffer{};  // room for the largest double in fixed notation
         const auto written =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+            calc::DoubleToChars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
         text.assign(buffer.data(), written.ptr);
     }
     return WithSeparator(std::move(text), separator);
@@ -107,7 +109,7 @@ std::string FullPrecision(double value, calc::DecimalSeparator separator)
 {
     std::array<char, 64> buffer{};
     const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
+        calc::DoubleToChars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
     return WithSeparator(std::string(buffer.data(), written.ptr), separator);
 }
 

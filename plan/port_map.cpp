@@ -10,6 +10,7 @@
 
 #include "number_format.h"
 #include "rules.h"
+#include "soft_functions.h"
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
@@ -73,7 +74,7 @@ std::string Mm(double value) { return Fixed(value, 3, U'.'); }
 
 double HalfAngleDeg(const Engine& engine, const Port& port)
 {
-    return std::asin(std::min(1.0, port.width / engine.bore)) * 180.0 / std::numbers::pi;
+    return calc::portable::Asin(std::min(1.0, port.width / engine.bore)) * 180.0 / std::numbers::pi;
 }
 
 double DegPerMm(const Engine& engine) { return 360.0 / (std::numbers::pi * engine.bore); }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "soft_functions.h"
+
 namespace portcalc::plan {
 
 double OpenArea(const PortShape& shape, double depth)
@@ -27,7 +29,7 @@ double OpenArea(const PortShape& shape, double depth)
     // ∫ √(R² − s²) ds = (s·√(R² − s²) + R²·asin(s/R)) / 2, from s = R − u to R.
     const double s = R - u;
     const double root = std::sqrt(std::max(R * R - s * s, 0.0));
-    return (w - 2 * R) * u + std::numbers::pi / 2 * R * R - s * root - R * R * std::asin(s / R);
+    return (w - 2 * R) * u + std::numbers::pi / 2 * R * R - s * root - R * R * calc::portable::Asin(s / R);
 }
 
 }  // namespace portcalc::plan

@@ -1,14 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The portcalc developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <dlfcn.h>
 #include <string>
+
+#if PORTCALC_LOADS_MODULES
+#include <dlfcn.h>
 #include <unistd.h>
+#endif
 
 #include "module_loader.h"
 #include "regional_settings.h"
 
 namespace portcalc::regional {
+
+#if !PORTCALC_LOADS_MODULES
+
+// A build without Qt has no modules to load (and a static or WebAssembly one
+// no loader).
+void* FindModuleSymbol(const std::string&, const char*) { return nullptr; }
+
+#else
 
 void* FindModuleSymbol(const std::string& moduleFile, const char* symbolName)
 {
@@ -28,6 +39,8 @@ void* FindModuleSymbol(const std::string& moduleFile, const char* symbolName)
     }
     return nullptr;
 }
+
+#endif
 
 namespace {
 

@@ -191,3 +191,37 @@ TEST(SoftFunctions, TheX87ArccosineFormula)
 }
 
 }  // namespace
+
+namespace {
+
+// The double nearest the exact value, from the 200-bit evaluation.
+double Nearest(const Big& exact) { return static_cast<double>(exact); }
+
+}  // namespace
+
+// The plan's sine, arccosine and arcsine: rounded once to double from the
+// wide result, so equal to the double nearest the exact value (which the C
+// libraries' own functions are not on every processor).
+TEST(PortableFunctions, CorrectlyRoundedToDouble)
+{
+    std::mt19937_64 random(1912);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_real_distribution<double> radians(-7.0, 7.0);
+    std::uniform_int_distribution<int> scale(-40, 0);
+    int checked = 0;
+    for (int i = 0; i < Cases(); ++i) {
+        const double angle = i % 8 == 0 ? std::ldexp(radians(random), scale(random)) : radians(random);
+        ASSERT_EQ(portcalc::calc::portable::Sin(angle), Nearest(boost::multiprecision::sin(Big(angle)))) << angle;
+        const double x = i % 8 == 1 ? std::copysign(1.0 - std::ldexp(std::fabs(unit(random)), scale(random)), unit(random))
+                                    : i % 8 == 2 ? std::ldexp(unit(random), scale(random)) : unit(random);
+        ASSERT_EQ(portcalc::calc::portable::Acos(x), Nearest(boost::multiprecision::acos(Big(x)))) << x;
+        ASSERT_EQ(portcalc::calc::portable::Asin(x), Nearest(boost::multiprecision::asin(Big(x)))) << x;
+        checked += 3;
+    }
+    for (double edge : {-1.0, -0.0, 0.0, 1.0, 0x1p-30, -0x1p-1000}) {
+        ASSERT_EQ(portcalc::calc::portable::Asin(edge), Nearest(boost::multiprecision::asin(Big(edge)))) << edge;
+        ASSERT_EQ(portcalc::calc::portable::Acos(edge), Nearest(boost::multiprecision::acos(Big(edge)))) << edge;
+        ASSERT_EQ(portcalc::calc::portable::Sin(edge), Nearest(boost::multiprecision::sin(Big(edge)))) << edge;
+    }
+    std::printf("%d sines, arccosines and arcsines on doubles, each the nearest double\n", checked);
+}
