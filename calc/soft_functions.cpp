@@ -170,10 +170,11 @@ Reduced Reduce(const Wide& x)
     // Shift left by `whole` so the fraction starts at the top of limb 0.
     std::uint64_t integer = 0;
     std::array<std::uint64_t, 8> fraction = product;
-    for (int bit = 0; bit < whole; ++bit) {
-        integer = (integer << 1) | (fraction[0] >> 63);
+    if (whole > 0) {
+        const auto k = static_cast<unsigned>(whole);
+        integer = fraction[0] >> (64 - k);
         for (std::size_t i = 0; i < fraction.size(); ++i) {
-            fraction[i] = (fraction[i] << 1) | (i + 1 < fraction.size() ? fraction[i + 1] >> 63 : 0);
+            fraction[i] = (fraction[i] << k) | (i + 1 < fraction.size() ? fraction[i + 1] >> (64 - k) : 0);
         }
     }
     bool negative = false;
@@ -313,8 +314,9 @@ ExtendedCosSin SoftCosSin(double x)
 
 namespace {
 
-// The arccosine to about 128 bits, for x in [−1, 1].
-Wide AcosWide(double x)
+// The arccosine for x in [−1, 1]: to about 128 bits with three Newton
+// steps; one step already gives about 100, plenty for a double.
+Wide AcosWide(double x, int steps = 3)
 {
     if (x == 1) {
         return {};
@@ -326,7 +328,7 @@ Wide AcosWide(double x)
     // the correct bits, the correction itself needs few.
     const Wide target = FromDouble(x);
     Wide theta = FromDouble(std::acos(x));
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < steps; ++step) {
         const CosSinWide cs = CosSinOf(theta);
         Wide difference = Add(cs.cos, {!target.negative, target.exponent, target.mantissa});
         const double correction = ToDouble(difference) / ToDouble(cs.sin);
@@ -368,12 +370,25 @@ double Sin(double x)
     return RoundedToDouble(CosSinOf(FromDouble(x)).sin);
 }
 
+HalfAngleSines SinesOfHalfAndWhole(double x)
+{
+    if (std::fabs(x) < kSmallArgument || !std::isfinite(x)) {
+        return {Sin(x / 2), Sin(x)};
+    }
+    Wide half = FromDouble(x);
+    --half.exponent;  // exact
+    const CosSinWide cs = CosSinOf(half);
+    Wide whole = Multiply(cs.sin, cs.cos);
+    ++whole.exponent;  // sin x = 2·sin(x/2)·cos(x/2)
+    return {RoundedToDouble(cs.sin), RoundedToDouble(whole)};
+}
+
 double Acos(double x)
 {
     if (!(std::fabs(x) <= 1)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    return RoundedToDouble(AcosWide(x));
+    return RoundedToDouble(AcosWide(x, 1));
 }
 
 double Asin(double x)
@@ -384,7 +399,7 @@ double Asin(double x)
     if (std::fabs(x) < kSmallArgument) {
         return x;
     }
-    return RoundedToDouble(Add(kHalfPi, Negated(AcosWide(x))));
+    return RoundedToDouble(Add(kHalfPi, Negated(AcosWide(x, 1))));
 }
 
 }  // namespace portable

@@ -32,6 +32,12 @@ Extended SoftAcosAsX87(double x);
 // outside the domain.
 namespace portable {
 double Sin(double x);
+// sin(x/2) and sin x from one evaluation (the crank formula needs both).
+struct HalfAngleSines {
+    double half;
+    double whole;
+};
+HalfAngleSines SinesOfHalfAndWhole(double x);
 double Acos(double x);
 double Asin(double x);
 }  // namespace portable

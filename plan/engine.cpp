@@ -21,8 +21,9 @@ double PistonDrop(const Engine& engine, double crankDeg)
     const double r = engine.stroke / 2;
     const double L = engine.rod;
     const double theta = crankDeg * kRadiansPerDegree;
-    const double s = r * calc::portable::Sin(theta);
-    const double half = calc::portable::Sin(theta / 2);
+    const calc::portable::HalfAngleSines sines = calc::portable::SinesOfHalfAndWhole(theta);
+    const double s = r * sines.whole;
+    const double half = sines.half;
     // r·(1 − cos θ) = 2r·sin²(θ/2) and L − √(L² − s²) = s² / (L + √(L² − s²)):
     // the plain differences lose every digit of a small drop, or of a long rod.
     return 2 * r * half * half + s * s / (L + std::sqrt(L * L - s * s));

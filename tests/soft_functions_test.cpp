@@ -212,6 +212,9 @@ TEST(PortableFunctions, CorrectlyRoundedToDouble)
     for (int i = 0; i < Cases(); ++i) {
         const double angle = i % 8 == 0 ? std::ldexp(radians(random), scale(random)) : radians(random);
         ASSERT_EQ(portcalc::calc::portable::Sin(angle), Nearest(boost::multiprecision::sin(Big(angle)))) << angle;
+        const portcalc::calc::portable::HalfAngleSines both = portcalc::calc::portable::SinesOfHalfAndWhole(angle);
+        ASSERT_EQ(both.whole, Nearest(boost::multiprecision::sin(Big(angle)))) << angle;
+        ASSERT_EQ(both.half, Nearest(boost::multiprecision::sin(Big(angle) / 2))) << angle;
         const double x = i % 8 == 1 ? std::copysign(1.0 - std::ldexp(std::fabs(unit(random)), scale(random)), unit(random))
                                     : i % 8 == 2 ? std::ldexp(unit(random), scale(random)) : unit(random);
         ASSERT_EQ(portcalc::calc::portable::Acos(x), Nearest(boost::multiprecision::acos(Big(x)))) << x;
