@@ -3,6 +3,7 @@
 
 #include "soft_extended.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "bit_cast.h"
@@ -471,6 +472,98 @@ bool ToWide(Extended value, bool& negative, int& exponent, std::uint64_t& high, 
     high = p.significand;
     low = 0;
     return true;
+}
+
+Ordering Compare(Extended x, Extended y, ExtendedStatus& status, bool signaling)
+{
+    const Parts a = Unpack(x);
+    const Parts b = Unpack(y);
+    if (a.kind == Kind::Unsupported || b.kind == Kind::Unsupported || a.kind == Kind::SignalingNaN ||
+        b.kind == Kind::SignalingNaN) {
+        status.flags |= kExtendedInvalid;
+        return Ordering::Unordered;
+    }
+    if (IsNaN(a) || IsNaN(b)) {
+        if (signaling) {
+            status.flags |= kExtendedInvalid;
+        }
+        return Ordering::Unordered;
+    }
+    NoteDenormals(a, b, status);
+    // Magnitudes in order: zero, finite by exponent then significand, infinity.
+    auto rank = [](const Parts& p) {
+        return p.kind == Kind::Zero ? 0 : p.kind == Kind::Finite ? 1 : 2;
+    };
+    auto magnitudeOrder = [&]() -> int {
+        if (rank(a) != rank(b)) {
+            return rank(a) < rank(b) ? -1 : 1;
+        }
+        if (a.kind != Kind::Finite) {
+            return 0;
+        }
+        if (a.exponent != b.exponent) {
+            return a.exponent < b.exponent ? -1 : 1;
+        }
+        return a.significand == b.significand ? 0 : (a.significand < b.significand ? -1 : 1);
+    };
+    if (a.kind == Kind::Zero && b.kind == Kind::Zero) {
+        return Ordering::Equal;
+    }
+    const bool aNegative = a.negative && a.kind != Kind::Zero;
+    const bool bNegative = b.negative && b.kind != Kind::Zero;
+    if (aNegative != bNegative) {
+        return aNegative ? Ordering::Less : Ordering::Greater;
+    }
+    int order = magnitudeOrder();
+    if (aNegative) {
+        order = -order;
+    }
+    return order == 0 ? Ordering::Equal : (order < 0 ? Ordering::Less : Ordering::Greater);
+}
+
+std::int64_t ToInt(Extended x, ExtendedStatus& status)
+{
+    constexpr std::int64_t kIntegerIndefinite = INT64_MIN;
+    const Parts p = Unpack(x);
+    if (p.kind == Kind::Zero) {
+        return 0;
+    }
+    if (p.kind != Kind::Finite) {
+        status.flags |= kExtendedInvalid;
+        return kIntegerIndefinite;
+    }
+    // Storing raises no denormal-operand flag, as storing to a double does not.
+    // value = significand × 2^(exponent − 63)
+    if (p.exponent >= 64) {
+        status.flags |= kExtendedInvalid;
+        return kIntegerIndefinite;
+    }
+    std::uint64_t whole = 0;
+    bool inexact = false;
+    if (p.exponent >= 63) {
+        whole = p.significand;
+    } else if (p.exponent < -1) {
+        inexact = true;  // below one half: rounds to zero
+    } else {
+        const int drop = 63 - p.exponent;  // 1 … 64
+        const U128 m = U128(p.significand) << 64 >> drop;  // 64 fraction bits below
+        whole = static_cast<std::uint64_t>(m >> 64);
+        const auto fraction = static_cast<std::uint64_t>(m);
+        inexact = fraction != 0;
+        const std::uint64_t half = 0x8000'0000'0000'0000;
+        if (fraction > half || (fraction == half && (whole & 1) != 0)) {
+            ++whole;  // cannot wrap: whole < 2^63 here
+        }
+    }
+    const std::uint64_t limit = p.negative ? 0x8000'0000'0000'0000 : 0x7FFF'FFFF'FFFF'FFFF;
+    if (whole > limit) {
+        status.flags |= kExtendedInvalid;
+        return kIntegerIndefinite;
+    }
+    if (inexact) {
+        status.flags |= kExtendedInexact;
+    }
+    return p.negative ? static_cast<std::int64_t>(0 - whole) : static_cast<std::int64_t>(whole);
 }
 
 Extended FromInt(std::int64_t value)

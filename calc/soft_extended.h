@@ -42,6 +42,20 @@ Extended Mul(Extended a, Extended b, ExtendedStatus& status);
 Extended Div(Extended a, Extended b, ExtendedStatus& status);
 Extended Sqrt(Extended a, ExtendedStatus& status);
 
+// How two values compare; unordered when either is a NaN or an encoding the
+// unit does not support.
+enum class Ordering : std::uint8_t { Less, Equal, Greater, Unordered };
+// As FUCOMI (quiet: only a signalling NaN or an unsupported encoding is an
+// invalid operation) or FCOMI (signalling: any NaN is), which is what a
+// compiler uses for == and for <, > respectively. Zeros of both signs are
+// equal; a denormal operand is flagged.
+Ordering Compare(Extended a, Extended b, ExtendedStatus& status, bool signaling);
+
+// Rounded to nearest-even as FISTP to a 64-bit integer does; a NaN, an
+// infinity or a value beyond the range is invalid and gives the "integer
+// indefinite", −2^63.
+std::int64_t ToInt(Extended value, ExtendedStatus& status);
+
 // Exact, as loading a double onto the x87 stack is (a signalling NaN is made
 // quiet, and a subnormal is a denormal operand).
 Extended FromDouble(double value, ExtendedStatus& status);

@@ -257,6 +257,80 @@ TEST(SoftExtendedConversions, DoubleBothWaysAsTheHardware)
 
 namespace {
 
+// Comparisons as FUCOMI and FCOMI set ZF, PF and CF, and integers as FISTP
+// stores them, on every class pair and random operands.
+TEST(SoftExtendedComparisons, AsTheHardwareComparesAndStoresIntegers)
+{
+    std::mt19937_64 random(19);
+    std::vector<std::pair<Extended, Extended>> cases;
+    for (const Extended& a : Specials()) {
+        for (const Extended& b : Specials()) {
+            cases.emplace_back(a, b);
+        }
+    }
+    for (std::size_t i = 0; i < RandomCases(); ++i) {
+        Extended a = RandomExtended(random);
+        Extended b = i % 4 == 0 ? a : RandomExtended(random);
+        if (i % 8 == 1) {
+            b.significand ^= 1;  // one unit apart
+        }
+        if (i % 16 == 2) {  // integers and halves, near the ends of the range
+            a.signExponent = static_cast<std::uint16_t>((a.signExponent & 0x8000) | (0x3FFF + random() % 66));
+            a.significand |= 0x8000'0000'0000'0000;
+        }
+        cases.emplace_back(a, b);
+    }
+    std::size_t wrong = 0;
+    for (const auto& [x, y] : cases) {
+        for (const bool signaling : {false, true}) {
+            long double a = ToHardware(x);
+            long double b = ToHardware(y);
+            asm volatile("" : "+m"(a), "+m"(b));
+            ClearX87();
+            std::uint8_t zf = 0, pf = 0, cf = 0;
+            if (signaling) {
+                asm volatile("fcomi %%st(1), %%st\n\tsetz %0\n\tsetp %1\n\tsetc %2"
+                             : "=q"(zf), "=q"(pf), "=q"(cf) : "t"(a), "u"(b) : "cc");
+            } else {
+                asm volatile("fucomi %%st(1), %%st\n\tsetz %0\n\tsetp %1\n\tsetc %2"
+                             : "=q"(zf), "=q"(pf), "=q"(cf) : "t"(a), "u"(b) : "cc");
+            }
+            const std::uint8_t flags = X87Flags();
+            using portcalc::calc::Ordering;
+            const Ordering hardware = pf ? Ordering::Unordered
+                                      : zf ? Ordering::Equal
+                                      : cf ? Ordering::Less
+                                           : Ordering::Greater;
+            ExtendedStatus status;
+            const Ordering soft = portcalc::calc::Compare(x, y, status, signaling);
+            if (soft != hardware || status.flags != flags) {
+                if (++wrong <= 10) {
+                    ADD_FAILURE() << Show(x) << " vs " << Show(y) << (signaling ? " fcomi" : " fucomi")
+                                  << ": hardware " << int(hardware) << " flags " << int(flags) << ", software "
+                                  << int(soft) << " flags " << int(status.flags);
+                }
+            }
+        }
+        long double v = ToHardware(x);
+        asm volatile("" : "+m"(v));
+        ClearX87();
+        std::int64_t stored = 0;
+        asm volatile("fistpll %0" : "=m"(stored) : "t"(v) : "st");
+        const std::uint8_t flags = X87Flags();
+        ExtendedStatus status;
+        const std::int64_t soft = portcalc::calc::ToInt(x, status);
+        if (soft != stored || status.flags != flags) {
+            if (++wrong <= 10) {
+                ADD_FAILURE() << Show(x) << " to integer: hardware " << stored << " flags " << int(flags)
+                              << ", software " << soft << " flags " << int(status.flags);
+            }
+        }
+    }
+    std::printf("%zu pairs compared both ways and %zu values stored as integers, %zu differ\n", cases.size(),
+                cases.size(), wrong);
+    EXPECT_EQ(wrong, 0U);
+}
+
 TEST(SoftExtendedConversions, IntegersAsTheHardwareLoadsThem)
 {
     std::mt19937_64 random(11);
