@@ -213,6 +213,27 @@ void BM_Acos_Baseline_acosl(benchmark::State& state)
 }
 BENCHMARK(BM_Acos_Baseline_acosl);
 
+// The plan's double functions, the same bits everywhere, against glibc's.
+template <double (*F)(double)>
+void RunDoubleFunction(benchmark::State& state)
+{
+    double x = 0.3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(F(x));
+    }
+}
+double GlibcSin(double x) { return std::sin(x); }
+double GlibcAsin(double x) { return std::asin(x); }
+void BM_PortableSin(benchmark::State& state) { RunDoubleFunction<&portcalc::calc::portable::Sin>(state); }
+void BM_PortableSin_Baseline_sin(benchmark::State& state) { RunDoubleFunction<&GlibcSin>(state); }
+void BM_PortableAsin(benchmark::State& state) { RunDoubleFunction<&portcalc::calc::portable::Asin>(state); }
+void BM_PortableAsin_Baseline_asin(benchmark::State& state) { RunDoubleFunction<&GlibcAsin>(state); }
+BENCHMARK(BM_PortableSin);
+BENCHMARK(BM_PortableSin_Baseline_sin);
+BENCHMARK(BM_PortableAsin);
+BENCHMARK(BM_PortableAsin_Baseline_asin);
+
 void BM_Calculate_Baseline_double(benchmark::State& state)
 {
     const std::array<std::string, 4> texts = {"54.5", "110", "190", "1.2"};
@@ -286,6 +307,8 @@ int main(int argc, char** argv)
         {"BM_Calculate", "BM_Calculate_Baseline_double", 0},
         {"BM_CosSin", "BM_CosSin_Baseline_sincosl", 0},
         {"BM_Acos", "BM_Acos_Baseline_acosl", 0},
+        {"BM_PortableSin", "BM_PortableSin_Baseline_sin", 0},
+        {"BM_PortableAsin", "BM_PortableAsin_Baseline_asin", 0},
     };
     std::printf("\n%-18s %-36s %8s %s\n", "ours", "baseline", "ratio", "goal");
     for (const auto& p : pairs) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "bit_cast.h"
+
 namespace portcalc::calc {
 namespace {
 
@@ -84,13 +86,33 @@ Wide Add(Wide a, Wide b)
 
 Wide FromDouble(double d)
 {
-    if (d == 0) {
-        return {};
+    // From the bits: frexp and ldexp cost more than all the rest here.
+    const auto bits = bit_cast<std::uint64_t>(d);
+    const bool negative = (bits >> 63) != 0;
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0) {  // zero or subnormal: fraction × 2^-1074
+        return fraction == 0 ? Wide{} : Normalized(negative, 127 - 1074, U128(fraction));
     }
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(d), &exponent);  // exact: [0.5, 1) × 2^exponent
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    return Normalized(d < 0, exponent - 1, U128(m) << 64);
+    return Normalized(negative, biased - 1075 + 127, U128(fraction | (std::uint64_t{1} << 52)));
+}
+
+// 2^e exactly, where it is a normal double.
+double PowerOfTwo(int e)
+{
+    if (e < -1022 || e > 1023) {
+        return std::ldexp(1.0, e);
+    }
+    return bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+// v × 2^e with one rounding at most (none while the result is normal).
+double Scaled(double v, int e)
+{
+    const double p = PowerOfTwo(e);
+    const double r = v * p;
+    // Beyond the normal range the product may round twice; ldexp rounds once.
+    return (e < -1022 || e > 1023 || std::fabs(r) < 0x1p-1022 || std::isinf(r)) ? std::ldexp(v, e) : r;
 }
 
 double ToDouble(const Wide& w)
@@ -98,7 +120,7 @@ double ToDouble(const Wide& w)
     if (w.mantissa == 0) {
         return 0;
     }
-    const double top = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(w.mantissa >> 64)), w.exponent - 63);
+    const double top = Scaled(static_cast<double>(static_cast<std::uint64_t>(w.mantissa >> 64)), w.exponent - 63);
     return w.negative ? -top : top;
 }
 
@@ -231,13 +253,49 @@ CosSinWide Around(const Wide& r)
     return {Normalized(false, 0, c), Multiply(r, Normalized(false, 0, s))};
 }
 
-CosSinWide CosSinOf(const Wide& x)
+// The same to about 62 bits, in 64-bit fixed point with 63 bits after the
+// point: enough for a double (a result within 2^-8 of a unit in the last
+// place of a tie may round the other way), at a fraction of the cost. Only
+// integer arithmetic, so the same bits on every processor.
+CosSinWide AroundForDouble(const Wide& r)
+{
+    constexpr std::uint64_t kOne63 = std::uint64_t{1} << 63;
+    // 1/n! for n = 0 … 20 (20! is the last factorial a 64-bit integer holds;
+    // the terms beyond fall below 2^-68 for |r| ≤ π/4).
+    static const std::array<std::uint64_t, 21> inverse = [] {
+        std::array<std::uint64_t, 21> t{};
+        std::uint64_t factorial = 1;
+        for (std::uint64_t n = 0; n < t.size(); ++n) {
+            if (n > 1) {
+                factorial *= n;
+            }
+            t[n] = kOne63 / factorial;
+        }
+        return t;
+    }();
+    auto mul = [](std::uint64_t a, std::uint64_t b) { return static_cast<std::uint64_t>((U128(a) * b) >> 63); };
+    const Wide square = Multiply(r, r);
+    const int shift = -square.exponent;
+    // r² < 1 in the wide fixed point (1 is 2^127), cut to 63 bits after the point.
+    const auto z63 = static_cast<std::uint64_t>(square.mantissa == 0 || shift >= 128 ? 0 : (square.mantissa >> shift) >> 64);
+    std::uint64_t s = inverse[19];
+    for (int n = 17; n >= 1; n -= 2) {
+        s = inverse[static_cast<std::size_t>(n)] - mul(z63, s);
+    }
+    std::uint64_t c = inverse[20];
+    for (int n = 18; n >= 0; n -= 2) {
+        c = inverse[static_cast<std::size_t>(n)] - mul(z63, c);
+    }
+    return {Normalized(false, 0, U128(c) << 64), Multiply(r, Normalized(false, 0, U128(s) << 64))};
+}
+
+CosSinWide CosSinOf(const Wide& x, bool forDouble = false)
 {
     if (x.mantissa == 0) {
         return {Normalized(false, 0, kOne), x};
     }
     const Reduced reduced = Reduce({false, x.exponent, x.mantissa});
-    const CosSinWide near = Around(reduced.r);
+    const CosSinWide near = forDouble ? AroundForDouble(reduced.r) : Around(reduced.r);
     const Wide& c = near.cos;
     const Wide& s = near.sin;
     auto negated = [](Wide w) {
@@ -316,7 +374,7 @@ namespace {
 
 // The arccosine for x in [−1, 1]: to about 128 bits with three Newton
 // steps; one step already gives about 100, plenty for a double.
-Wide AcosWide(double x, int steps = 3)
+Wide AcosWide(double x, int steps = 3, bool forDouble = false)
 {
     if (x == 1) {
         return {};
@@ -329,7 +387,7 @@ Wide AcosWide(double x, int steps = 3)
     const Wide target = FromDouble(x);
     Wide theta = FromDouble(std::acos(x));
     for (int step = 0; step < steps; ++step) {
-        const CosSinWide cs = CosSinOf(theta);
+        const CosSinWide cs = CosSinOf(theta, forDouble);
         Wide difference = Add(cs.cos, {!target.negative, target.exponent, target.mantissa});
         const double correction = ToDouble(difference) / ToDouble(cs.sin);
         theta = Add(theta, FromDouble(correction));
@@ -349,7 +407,7 @@ double RoundedToDouble(const Wide& w)
         top |= 1;  // far below the 53rd bit: it only breaks ties
     }
     // Converting 64 bits to double rounds to nearest-even; scaling is exact.
-    const double magnitude = std::ldexp(static_cast<double>(top), w.exponent - 63);
+    const double magnitude = Scaled(static_cast<double>(top), w.exponent - 63);
     return w.negative ? -magnitude : magnitude;
 }
 
@@ -367,7 +425,7 @@ double Sin(double x)
     if (std::fabs(x) < kSmallArgument || !std::isfinite(x)) {
         return !std::isfinite(x) ? std::numeric_limits<double>::quiet_NaN() : x;
     }
-    return RoundedToDouble(CosSinOf(FromDouble(x)).sin);
+    return RoundedToDouble(CosSinOf(FromDouble(x), true).sin);
 }
 
 HalfAngleSines SinesOfHalfAndWhole(double x)
@@ -377,18 +435,51 @@ HalfAngleSines SinesOfHalfAndWhole(double x)
     }
     Wide half = FromDouble(x);
     --half.exponent;  // exact
-    const CosSinWide cs = CosSinOf(half);
+    const CosSinWide cs = CosSinOf(half, true);
     Wide whole = Multiply(cs.sin, cs.cos);
     ++whole.exponent;  // sin x = 2·sin(x/2)·cos(x/2)
     return {RoundedToDouble(cs.sin), RoundedToDouble(whole)};
 }
+
+namespace {
+
+// √(1 − x²) for |x| ≤ 1, to about 100 bits: (1 − x)(1 + x) is exact in the
+// wide format, and one Newton step in it corrects the double's square root.
+Wide CoSide(double x)
+{
+    const Wide one = Normalized(false, 0, kOne);
+    const Wide w = Multiply(Add(one, Negated(FromDouble(x))), Add(one, FromDouble(x)));
+    const double estimate = std::sqrt(ToDouble(w));
+    if (estimate == 0) {
+        return {};
+    }
+    const Wide e = FromDouble(estimate);
+    const Wide residue = Add(w, Negated(Multiply(e, e)));
+    return Add(e, FromDouble(ToDouble(residue) / (2 * estimate)));
+}
+
+// atan2(y, x) for y ≥ 0, |x| ≤ 1 on the unit circle: one Newton step on
+// y·cos θ − x·sin θ = 0 from the double's atan2, whose slope x·cos θ + y·sin θ
+// is 1, so the step is as good everywhere, near 0, π/2 and π alike.
+Wide AngleOnUnitCircle(const Wide& y, const Wide& x)
+{
+    Wide theta = FromDouble(std::atan2(ToDouble(y), ToDouble(x)));
+    const CosSinWide cs = CosSinOf(theta, true);
+    const Wide f = Add(Multiply(y, cs.cos), Negated(Multiply(x, cs.sin)));
+    return Add(theta, FromDouble(ToDouble(f)));
+}
+
+}  // namespace
 
 double Acos(double x)
 {
     if (!(std::fabs(x) <= 1)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    return RoundedToDouble(AcosWide(x, 1));
+    if (x == 1) {
+        return 0;
+    }
+    return RoundedToDouble(AngleOnUnitCircle(CoSide(x), FromDouble(x)));
 }
 
 double Asin(double x)
@@ -399,7 +490,9 @@ double Asin(double x)
     if (std::fabs(x) < kSmallArgument) {
         return x;
     }
-    return RoundedToDouble(Add(kHalfPi, Negated(AcosWide(x, 1))));
+    // asin x = atan2(x, √(1 − x²)), the sign taken out so y ≥ 0 holds.
+    const Wide angle = AngleOnUnitCircle(FromDouble(std::fabs(x)), CoSide(x));
+    return std::signbit(x) ? -RoundedToDouble(angle) : RoundedToDouble(angle);
 }
 
 }  // namespace portable

@@ -197,11 +197,33 @@ namespace {
 // The double nearest the exact value, from the 200-bit evaluation.
 double Nearest(const Big& exact) { return static_cast<double>(exact); }
 
+// The result is the nearest double, or the other neighbour of a value that
+// lies within 2^-7 units in the last place of the tie between them (the
+// functions work with about 62 bits, a product of two of them with 61);
+// counts those.
+int roundedTheOtherWay = 0;
+::testing::AssertionResult NearlyNearest(double result, const Big& exact)
+{
+    const double nearest = Nearest(exact);
+    if (result == nearest) {
+        return ::testing::AssertionSuccess();
+    }
+    const double other = std::nextafter(nearest, result);
+    const Big tie = (Big(nearest) + Big(other)) / 2;
+    const Big ulp = abs(Big(other) - Big(nearest));
+    if (result == other && abs(exact - tie) < ulp / 128) {
+        ++roundedTheOtherWay;
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << result << ", the nearest is " << nearest;
+}
+
 }  // namespace
 
-// The plan's sine, arccosine and arcsine: rounded once to double from the
-// wide result, so equal to the double nearest the exact value (which the C
-// libraries' own functions are not on every processor).
+// The plan's sine, arccosine and arcsine: rounded once to double from about
+// 62 bits, so the double nearest the exact value but within 2^-7 units in
+// the last place of a tie, and the same bits on every processor (which the C
+// libraries' own functions are not).
 TEST(PortableFunctions, CorrectlyRoundedToDouble)
 {
     std::mt19937_64 random(1912);
@@ -211,20 +233,22 @@ TEST(PortableFunctions, CorrectlyRoundedToDouble)
     int checked = 0;
     for (int i = 0; i < Cases(); ++i) {
         const double angle = i % 8 == 0 ? std::ldexp(radians(random), scale(random)) : radians(random);
-        ASSERT_EQ(portcalc::calc::portable::Sin(angle), Nearest(boost::multiprecision::sin(Big(angle)))) << angle;
+        ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Sin(angle), boost::multiprecision::sin(Big(angle)))) << angle;
         const portcalc::calc::portable::HalfAngleSines both = portcalc::calc::portable::SinesOfHalfAndWhole(angle);
-        ASSERT_EQ(both.whole, Nearest(boost::multiprecision::sin(Big(angle)))) << angle;
-        ASSERT_EQ(both.half, Nearest(boost::multiprecision::sin(Big(angle) / 2))) << angle;
+        ASSERT_TRUE(NearlyNearest(both.whole, boost::multiprecision::sin(Big(angle)))) << angle;
+        ASSERT_TRUE(NearlyNearest(both.half, boost::multiprecision::sin(Big(angle) / 2))) << angle;
         const double x = i % 8 == 1 ? std::copysign(1.0 - std::ldexp(std::fabs(unit(random)), scale(random)), unit(random))
                                     : i % 8 == 2 ? std::ldexp(unit(random), scale(random)) : unit(random);
-        ASSERT_EQ(portcalc::calc::portable::Acos(x), Nearest(boost::multiprecision::acos(Big(x)))) << x;
-        ASSERT_EQ(portcalc::calc::portable::Asin(x), Nearest(boost::multiprecision::asin(Big(x)))) << x;
-        checked += 3;
+        ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Acos(x), boost::multiprecision::acos(Big(x)))) << x;
+        ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Asin(x), boost::multiprecision::asin(Big(x)))) << x;
+        checked += 5;
     }
     for (double edge : {-1.0, -0.0, 0.0, 1.0, 0x1p-30, -0x1p-1000}) {
-        ASSERT_EQ(portcalc::calc::portable::Asin(edge), Nearest(boost::multiprecision::asin(Big(edge)))) << edge;
-        ASSERT_EQ(portcalc::calc::portable::Acos(edge), Nearest(boost::multiprecision::acos(Big(edge)))) << edge;
-        ASSERT_EQ(portcalc::calc::portable::Sin(edge), Nearest(boost::multiprecision::sin(Big(edge)))) << edge;
+        ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Asin(edge), boost::multiprecision::asin(Big(edge)))) << edge;
+        ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Acos(edge), boost::multiprecision::acos(Big(edge)))) << edge;
+        ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Sin(edge), boost::multiprecision::sin(Big(edge)))) << edge;
     }
-    std::printf("%d sines, arccosines and arcsines on doubles, each the nearest double\n", checked);
+    std::printf("%d sines, arccosines and arcsines on doubles: all within 2^-7 ulp of correct rounding, %d "
+                "rounded the other way\n",
+                checked, roundedTheOtherWay);
 }
