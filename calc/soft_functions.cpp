@@ -265,9 +265,9 @@ CosSinWide AroundForDouble(const Wide& r)
     static const std::array<std::uint64_t, 21> inverse = [] {
         std::array<std::uint64_t, 21> t{};
         std::uint64_t factorial = 1;
-        for (std::uint64_t n = 0; n < t.size(); ++n) {
+        for (std::size_t n = 0; n < t.size(); ++n) {
             if (n > 1) {
-                factorial *= n;
+                factorial *= static_cast<std::uint64_t>(n);
             }
             t[n] = kOne63 / factorial;
         }
