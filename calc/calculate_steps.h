@@ -21,13 +21,10 @@ inline bool AllFilled(const CalculationView& view, std::initializer_list<EntryFi
     return std::all_of(fields.begin(), fields.end(), [&](EntryField f) { return !view.EntryText(f).empty(); });
 }
 
-// Narrows an entered value to double; EOverflow when it is beyond the range.
 template <typename A>
 double EntryValue(const CalculationView& view, EntryField field, DecimalSeparator separator)
 {
-    const Extended entered = TextToNumber(view.EntryText(field), separator);
-    A::ClearStatus();
-    return NarrowChecked<A>(A::Pinned(A::FromExtended(entered)));
+    return NarrowEntered<A>(TextToNumber(view.EntryText(field), separator));
 }
 
 template <typename A>

@@ -73,26 +73,33 @@ Extended RoundBig(const cpp_int& m, std::int64_t exponent, bool sticky)
 
 }  // namespace
 
-Extended DecimalValue(std::string_view digits, std::int64_t scale)
+Extended DecimalValue(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t scale)
 {
-    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-    digits.remove_prefix(first);
-    if (digits.empty()) {
+    // Leading zeros carry no value, in the fraction too when the integer part is zero.
+    integerDigits.remove_prefix(std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
+    if (integerDigits.empty()) {
+        fractionDigits.remove_prefix(std::min(fractionDigits.find_first_not_of('0'), fractionDigits.size()));
+    }
+    const std::size_t count = integerDigits.size() + fractionDigits.size();
+    if (count == 0) {
         return Extended{};
     }
-    const auto leading = scale + static_cast<std::int64_t>(digits.size());  // 10^(leading−1) ≤ value
+    const auto leading = scale + static_cast<std::int64_t>(count);  // 10^(leading−1) ≤ value
     if (leading > kSurelyInfinite) {
         return Infinity();
     }
     if (leading < kSurelyZero) {
         return Extended{};
     }
+    const std::string_view parts[] = {integerDigits, fractionDigits};
 
     // Few digits and a small power: one exact operand each, so one rounding.
-    if (digits.size() <= kMaxFastDigits && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
+    if (count <= kMaxFastDigits && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
         std::uint64_t m = 0;
-        for (char c : digits) {
-            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+        for (std::string_view part : parts) {
+            for (char c : part) {
+                m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            }
         }
         ExtendedStatus ignored;
         const Extended exact = FromUnsigned(m);
@@ -101,8 +108,10 @@ Extended DecimalValue(std::string_view digits, std::int64_t scale)
     }
 
     cpp_int n;
-    for (char c : digits) {
-        n = n * 10 + (c - '0');
+    for (std::string_view part : parts) {
+        for (char c : part) {
+            n = n * 10 + (c - '0');
+        }
     }
     if (scale >= 0) {
         n *= boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(scale));

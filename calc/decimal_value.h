@@ -10,9 +10,10 @@
 
 namespace portcalc::calc {
 
-// The value of the decimal digits times 10^scale, rounded once to nearest-
-// even on the extended format (subnormals included); infinity beyond the
-// extended range, zero below half its smallest subnormal.
-Extended DecimalValue(std::string_view digits, std::int64_t scale);
+// The value of the decimal digits (the integer part's, then the fraction's)
+// times 10^scale, rounded once to nearest-even on the extended format
+// (subnormals included); infinity beyond the extended range, zero below half
+// its smallest subnormal.
+Extended DecimalValue(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t scale);
 
 }  // namespace portcalc::calc

@@ -21,6 +21,15 @@ double NarrowChecked(typename A::Real v)
     return A::CheckedStep(A::Narrow(v));
 }
 
+// An entered value narrowed to double on its own, faulting with EOverflow
+// when it is beyond the double range.
+template <typename A>
+double NarrowEntered(Extended entered)
+{
+    A::ClearStatus();
+    return NarrowChecked<A>(A::Pinned(A::FromExtended(entered)));
+}
+
 template <typename A>
 double GradZuKanalIn(double stroke, double conrod, double timing, double squish)
 {

@@ -96,17 +96,17 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
 // exceeds the extended range.
 Extended ValueOf(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t scale)
 {
-    std::string digits;
-    digits.reserve(integerDigits.size() + fractionDigits.size());
-    digits.append(integerDigits).append(fractionDigits);
-    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-    const std::size_t significant = digits.size() - first;
+    integerDigits.remove_prefix(std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
+    const std::size_t fractionSignificant =
+        integerDigits.empty() ? fractionDigits.size() - std::min(fractionDigits.find_first_not_of('0'), fractionDigits.size())
+                              : fractionDigits.size();
+    const std::size_t significant = integerDigits.size() + fractionSignificant;
     const Extended infinity{0x8000'0000'0000'0000, 0x7FFF};
     if (significant > kMaxSignificantDigits ||
-        (significant == kMaxSignificantDigits && IsInfinite(DecimalValue(digits, 0)))) {
+        (significant == kMaxSignificantDigits && IsInfinite(DecimalValue(integerDigits, fractionDigits, 0)))) {
         return infinity;
     }
-    return DecimalValue(digits, scale);
+    return DecimalValue(integerDigits, fractionDigits, scale);
 }
 
 // |x| as 0.D x 10^decimalExponent: the digit string D, first as 18 digits,
@@ -285,8 +285,7 @@ Extended TextToNumber(std::string_view text, DecimalSeparator separator)
 
 double NarrowToDouble(Extended value)
 {
-    SoftArithmetic::ClearStatus();
-    return NarrowChecked<SoftArithmetic>(SoftReal(value));
+    return NarrowEntered<SoftArithmetic>(value);
 }
 
 std::string NumberToText(double value, DecimalSeparator separator)

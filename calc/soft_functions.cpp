@@ -372,29 +372,6 @@ ExtendedCosSin SoftCosSin(double x)
 
 namespace {
 
-// The arccosine for x in [−1, 1]: to about 128 bits with three Newton
-// steps; one step already gives about 100, plenty for a double.
-Wide AcosWide(double x, int steps = 3, bool forDouble = false)
-{
-    if (x == 1) {
-        return {};
-    }
-    if (x == -1) {
-        return kPi;
-    }
-    // From the double's arccosine, Newton's steps on cos θ = x; each doubles
-    // the correct bits, the correction itself needs few.
-    const Wide target = FromDouble(x);
-    Wide theta = FromDouble(std::acos(x));
-    for (int step = 0; step < steps; ++step) {
-        const CosSinWide cs = CosSinOf(theta, forDouble);
-        Wide difference = Add(cs.cos, {!target.negative, target.exponent, target.mantissa});
-        const double correction = ToDouble(difference) / ToDouble(cs.sin);
-        theta = Add(theta, FromDouble(correction));
-    }
-    return theta;
-}
-
 // Rounded once to nearest-even on 53 bits (normal results only: the callers
 // answer tiny arguments themselves).
 double RoundedToDouble(const Wide& w)
@@ -416,7 +393,26 @@ constexpr double kSmallArgument = 0x1p-27;
 
 }  // namespace
 
-Extended SoftAcos(double x) { return ToExtended(AcosWide(x)); }
+Extended SoftAcos(double x)
+{
+    if (x == 1) {
+        return {};
+    }
+    if (x == -1) {
+        return ToExtended(kPi);
+    }
+    // From the double's arccosine, Newton's steps on cos θ = x; each doubles
+    // the correct bits, the correction itself needs few.
+    const Wide target = FromDouble(x);
+    Wide theta = FromDouble(std::acos(x));
+    for (int step = 0; step < 3; ++step) {
+        const CosSinWide cs = CosSinOf(theta);
+        Wide difference = Add(cs.cos, {!target.negative, target.exponent, target.mantissa});
+        const double correction = ToDouble(difference) / ToDouble(cs.sin);
+        theta = Add(theta, FromDouble(correction));
+    }
+    return ToExtended(theta);
+}
 
 namespace portable {
 
