@@ -4,8 +4,7 @@
 #include "plan_command.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
-
+#include "figures_json.h"
 #include "plan.h"
 #include "plan_columns.h"
 #include "plan_csv.h"
@@ -40,39 +39,7 @@ plan::PlanQuestions Questions(const PlanArguments& a, calc::DecimalSeparator sep
 
 void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
 {
-    using Json = nlohmann::ordered_json;
-    Json ports = Json::array();
-    for (std::size_t i = 0; i < f.ports.size(); ++i) {
-        Json j;
-        for (const plan::ColumnId id : plan::FigureColumns(true, true)) {
-            const plan::PlanColumn& column = plan::Column(id);
-            if (id == plan::ColumnId::Name) {
-                j[column.key] = f.ports[i].name;
-            } else if (id == plan::ColumnId::Kind) {
-                j[column.key] = plan::KindKey(f.ports[i].kind);
-            } else if (const auto value = column.value(p.ports[i], f.ports[i])) {
-                j[column.key] = *value;
-            }
-        }
-        ports.push_back(std::move(j));
-    }
-    Json json;
-    json["name"] = p.name;
-    json["swept_volume_cm3"] = f.sweptVolumeCm3;
-    json["ports"] = std::move(ports);
-    json["exhaust"] = {{"sta_s_per_m", f.exhaustStaSPerM}};
-    json["transfer"] = {{"sta_s_per_m", f.transferStaSPerM}};
-    if (f.blowdown) {
-        json["blowdown"] = {{"deg", f.blowdown->deg},
-                            {"ms", f.blowdown->ms},
-                            {"angle_area_mm2deg", f.blowdown->angleAreaMm2Deg},
-                            {"sta_s_per_m", f.blowdown->staSPerM}};
-    } else {
-        json["blowdown"] = nullptr;
-    }
-    if (f.deckWithGasketMm) {
-        json["deck_with_gasket_mm"] = *f.deckWithGasketMm;
-    }
+    const auto json = plan::FiguresJson(p, f);
     // Shortest text that reads back to the same double: full precision.
     out << JsonTerminalSafe(json.dump(2)) << '\n';
 }

@@ -238,7 +238,11 @@ nlohmann::ordered_json PortsJson(const std::vector<Port>& ports)
 
 }  // namespace
 
-Plan ParseProfile(std::string_view text, const std::string& fileName)
+namespace {
+
+enum class Rules { Checked, LeftToCaller };
+
+Plan Parse(std::string_view text, const std::string& fileName, Rules rules)
 {
     // A text of a byte-order mark is what some editors save; it is no content.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -268,8 +272,10 @@ Plan ParseProfile(std::string_view text, const std::string& fileName)
     if (top.Has("notes")) {
         plan.notes = top.Text("notes");
     }
-    if (const auto problem = CheckPlan(plan)) {
-        top.Fail("", problem->Text());
+    if (rules == Rules::Checked) {
+        if (const auto problem = CheckPlan(plan)) {
+            top.Fail("", problem->Text());
+        }
     }
     if (top.Has("baseline")) {
         const Fields fields(top.Required("baseline"), "baseline", kBaselineFields, fileName);
@@ -281,6 +287,18 @@ Plan ParseProfile(std::string_view text, const std::string& fileName)
         plan.baseline = std::move(baseline);
     }
     return plan;
+}
+
+}  // namespace
+
+Plan ParseProfile(std::string_view text, const std::string& fileName)
+{
+    return Parse(text, fileName, Rules::Checked);
+}
+
+Plan ParseProfileFields(std::string_view text, const std::string& fileName)
+{
+    return Parse(text, fileName, Rules::LeftToCaller);
 }
 
 Plan ReadProfile(const std::string& path) { return ParseProfile(ReadRegularFile(path, kMaxProfileBytes), path); }

@@ -35,6 +35,9 @@ inline constexpr std::string_view kProfileSuffix = ".portplan.json";
 // Reads and checks a whole profile; nothing of a bad one is returned.
 Plan ParseProfile(std::string_view text, const std::string& fileName);
 Plan ReadProfile(const std::string& path);
+// The same reading, leaving CheckPlan to the caller, for an editor that says
+// which rule an edit breaks in its own words. Its baseline is still checked.
+Plan ParseProfileFields(std::string_view text, const std::string& fileName);
 
 // The profile as JSON text, fields in the order above.
 std::string ProfileText(const Plan& plan);

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <emscripten/bind.h>
+
+#include "web_api.h"
+
+// The page calls these by name; each takes and gives JSON text.
+EMSCRIPTEN_BINDINGS(portcalc_core)
+{
+    using namespace portcalc::web;
+    emscripten::function("calculate", &Calculate);
+    emscripten::function("windowTexts", &WindowTexts);
+    emscripten::function("evaluatePlan", &EvaluatePlan);
+    emscripten::function("readNumber", &ReadNumber);
+    emscripten::function("fixedText", &FixedText);
+    emscripten::function("savedProfile", &SavedProfile);
+    emscripten::function("planCsv", &PlanCsvText);
+}

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Modules the build puts in place: the core compiled to WebAssembly and
+// the desktop plan window's German translation file.
+declare module 'portcalc-core' {
+  export interface CoreModule {
+    calculate(request: string): string;
+    windowTexts(english: boolean, edge: boolean, separator: string): string;
+    evaluatePlan(profile: string, separator: string, curveSteps: number): string;
+    readNumber(text: string, separator: string): string;
+    fixedText(value: number, decimals: number, separator: string): string;
+    savedProfile(profile: string): string;
+    planCsv(profile: string, separator: string): string;
+  }
+  const load: (options?: object) => Promise<CoreModule>;
+  export default load;
+}
+
+declare module 'portcalc-plan-translations' {
+  const xml: string;
+  export default xml;
+}
+
+declare module 'portcalc-example-profile' {
+  const text: string;
+  export default text;
+}
