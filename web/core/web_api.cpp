@@ -158,7 +158,7 @@ std::string Calculate(const std::string& requestJson)
         try {
             calc::RunCalculation(view, state, SeparatorOf(Text(request, "separator")));
         } catch (const calc::Exception& e) {
-            outcome["error"] = {{"text", calc::ExceptionDisplayText(e.Message())}};
+            outcome["error"] = {{"text", calc::IsolatedDisplayText(e)}};
         }
     }
     outcome["reports"] = std::move(reports);

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser page's seam: what it answers must be what the window and the
+// command line show for the same entries and profiles.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "calculate.h"
+#include "figures_json.h"
+#include "plan_columns.h"
+#include "profile.h"
+#include "twin.h"
+#include "web_api.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using portcalc::cli::ExitStatus;
+
+struct Entries {
+    const char* stroke;
+    const char* rod;
+    const char* third;
+    const char* squish;
+    bool squishIncluded;
+    bool english;
+    bool edge;
+    const char* separator;
+};
+
+// Both directions and languages, squish in and out, a math error report,
+// a rejected text, an overflow and missing entries.
+const Entries kCases[] = {
+    {"54,5", "110", "190", "1,2", true, false, false, ","},
+    {"54.5", "110", "190", "1.2", false, false, false, "."},
+    {"54,5", "110", "29,4772663696821", "1,2", true, false, true, ","},
+    {"54,5", "110", "29,4772663696821", "1,2", true, true, true, ","},
+    {"54,5", "110", "12", "", false, true, true, ","},
+    {"54,5", "110", "400", "", false, false, true, ","},
+    {"54,5", "110", "abc", "", false, false, false, ","},
+    {"1E4932", "110", "190", "", false, false, false, ","},
+    {"", "110", "190", "1,2", true, true, false, ","},
+    {"54,5", "110", "190", "", true, false, false, ","},
+};
+
+TEST(WebApi, CalculateAnswersAsTheTwin)
+{
+    for (const Entries& c : kCases) {
+        SCOPED_TRACE(std::string(c.stroke) + " " + c.third);
+        const Json request = {{"stroke", c.stroke}, {"rod", c.rod},         {"third", c.third},
+                              {"squish", c.squish}, {"squishIncluded", c.squishIncluded},
+                              {"english", c.english}, {"edge", c.edge}, {"separator", c.separator}};
+        const Json page = Json::parse(portcalc::web::Calculate(request.dump()));
+
+        portcalc::cli::TwinRequest twin{c.stroke, c.rod, c.third, std::nullopt, c.edge, c.english,
+                                        static_cast<char32_t>(c.separator[0])};
+        if (c.squishIncluded) {
+            twin.squish = c.squish;
+        }
+        const portcalc::cli::TwinOutcome expected = portcalc::cli::CalculateAsTheWindow(twin);
+
+        EXPECT_EQ(page["reports"].get<std::vector<std::string>>(), expected.reports);
+        EXPECT_EQ(page["squish"], c.squishIncluded ? c.squish : "");
+        switch (expected.status) {
+        case ExitStatus::Result:
+        case ExitStatus::MathReport:
+            EXPECT_EQ(page["result"], expected.result);
+            EXPECT_FALSE(page.contains("error") || page.contains("warning"));
+            break;
+        case ExitStatus::MissingEntry:
+            EXPECT_EQ(page["warning"]["text"], expected.message);
+            EXPECT_EQ(page["warning"]["caption"],
+                      portcalc::calc::MissingEntryWarning(c.english ? portcalc::calc::Language::English
+                                                                    : portcalc::calc::Language::German)
+                          .caption);
+            EXPECT_FALSE(page.contains("result"));
+            break;
+        default:
+            // The page's box sets the typed text apart as the window's does.
+            std::string shown = page["error"]["text"];
+            for (const std::string isolate : {"\u2068", "\u2069"}) {
+                for (auto at = shown.find(isolate); at != std::string::npos; at = shown.find(isolate)) {
+                    shown.erase(at, isolate.size());
+                }
+            }
+            EXPECT_EQ(shown, expected.message);
+            EXPECT_FALSE(page.contains("result"));
+        }
+    }
+}
+
+TEST(WebApi, WindowTextsFollowLanguageAndDirection)
+{
+    const Json germanDegrees = Json::parse(portcalc::web::WindowTexts(false, false, ","));
+    const Json englishEdge = Json::parse(portcalc::web::WindowTexts(true, true, "."));
+    EXPECT_EQ(germanDegrees["calculate"], "Berechnen");
+    EXPECT_EQ(englishEdge["calculate"], "Calculate");
+    EXPECT_EQ(germanDegrees["helpGerman"]["caption"], "HILFE");
+    EXPECT_EQ(englishEdge["helpEnglish"]["caption"], "HELP");
+    // The help names the separator in force.
+    EXPECT_NE(germanDegrees["helpGerman"]["text"].get<std::string>().find("','"), std::string::npos);
+    EXPECT_NE(englishEdge["helpEnglish"]["text"].get<std::string>().find("'.'"), std::string::npos);
+    EXPECT_NE(germanDegrees["direction"]["x"]["caption"], englishEdge["direction"]["x"]["caption"]);
+}
+
+const char* const kProfile = R"({"format": "portcalc-plan", "version": 1, "name": "Test",
+  "engine": {"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1.2, "rpm": 12000},
+  "ports": [{"name": "Exhaust", "kind": "exhaust", "timing_deg": 194, "width_mm": 38, "corner_radius_mm": 6},
+            {"name": "Transfer", "kind": "transfer", "timing_deg": 130, "width_mm": 14, "count": 2}]})";
+
+TEST(WebApi, PlanAnswersWithTheCoresFiguresAndCells)
+{
+    const Json page = Json::parse(portcalc::web::EvaluatePlan(kProfile, ",", 360));
+    ASSERT_TRUE(page["ok"]);
+    const portcalc::plan::Plan plan = portcalc::plan::ParseProfile(kProfile, "test");
+    const auto figures = portcalc::plan::EvaluatePlan(plan);
+    EXPECT_EQ(page["figures"], Json::parse(portcalc::plan::FiguresJson(plan, figures).dump()));
+    const auto& columns = portcalc::plan::PlanColumns();
+    ASSERT_EQ(page["cells"].size(), 2u);
+    for (std::size_t r = 0; r < 2; ++r) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            EXPECT_EQ(page["cells"][r][c], portcalc::plan::CellText(columns[c], plan.ports[r], figures.ports[r], U','));
+        }
+    }
+    EXPECT_EQ(page["curve"].size(), 361u);
+    EXPECT_EQ(page["blowdown_from_deg"], figures.ports[0].opensDeg);
+    EXPECT_EQ(page["blowdown_to_deg"], figures.ports[1].opensDeg);
+    EXPECT_EQ(portcalc::web::SavedProfile(kProfile), portcalc::plan::ProfileText(plan));
+}
+
+TEST(WebApi, RefusedPlansSayWhichRuleAndWhere)
+{
+    std::string zeroWidth = kProfile;
+    zeroWidth.replace(zeroWidth.find("\"width_mm\": 14"), 14, "\"width_mm\": 0");
+    const Json refused = Json::parse(portcalc::web::EvaluatePlan(zeroWidth, ".", 360));
+    EXPECT_FALSE(refused["ok"]);
+    EXPECT_EQ(refused["problem"]["rule"], "GreaterThanZero");
+    EXPECT_EQ(refused["problem"]["port"], 1);
+    EXPECT_EQ(refused["problem"]["key"], "width_mm");
+
+    const Json broken = Json::parse(portcalc::web::EvaluatePlan("{\"format\": ", ".", 360));
+    EXPECT_FALSE(broken["ok"]);
+    EXPECT_FALSE(broken["error"].get<std::string>().empty());
+    EXPECT_EQ(portcalc::web::SavedProfile("not json"), "");
+    EXPECT_EQ(portcalc::web::PlanCsvText(zeroWidth, "."), "");
+}
+
+TEST(WebApi, NumbersAreReadAsTheCalculatorReadsThem)
+{
+    EXPECT_EQ(Json::parse(portcalc::web::ReadNumber("54,5", ","))["value"], 54.5);
+    EXPECT_FALSE(Json::parse(portcalc::web::ReadNumber("54.5", ","))["ok"]);
+    EXPECT_FALSE(Json::parse(portcalc::web::ReadNumber("1E400", "."))["ok"]);
+    EXPECT_EQ(portcalc::web::FixedText(83.25, 1, ","), "83,2");  // printf's rounding: the tie goes to even
+}
+
+}  // namespace
