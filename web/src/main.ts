@@ -42,6 +42,7 @@ async function start(): Promise<void> {
     separator: stored.separator ?? separatorOf(navigator.languages[0] ?? 'en'),
   };
   const core = await Core.load();
+  performance.mark('portcalc:core');
 
   const nav = document.getElementById('pages') as HTMLElement;
   const languageSelect = document.getElementById('language') as HTMLSelectElement;
@@ -55,14 +56,23 @@ async function start(): Promise<void> {
     setLanguage: (language: Language) => setLanguage(language),
   };
   const calculator = new Calculator(core, host);
-  const plan = new PlanPage(core, host);
-  main.replaceChildren(calculator.element, plan.element);
+  performance.mark('portcalc:calculator');
+  main.replaceChildren(calculator.element);
+  // The plan is built when it is first shown: the calculator's first
+  // result does not wait for it.
+  let plan: PlanPage | undefined;
 
   const links = Array.from(nav.querySelectorAll<HTMLAnchorElement>('a'));
   function show(): void {
     const page = location.hash === '#plan' ? 'plan' : 'calculator';
+    if (page === 'plan' && !plan) {
+      plan = new PlanPage(core, host);
+      plan.languageChanged();
+      main.append(plan.element);
+      performance.mark('portcalc:plan');
+    }
     calculator.element.hidden = page !== 'calculator';
-    plan.element.hidden = page !== 'plan';
+    if (plan) plan.element.hidden = page !== 'plan';
     for (const a of links) {
       if (a.hash === `#${page}`) a.setAttribute('aria-current', 'page');
       else a.removeAttribute('aria-current');
@@ -87,7 +97,7 @@ async function start(): Promise<void> {
     keep(settings);
     writeTexts();
     calculator.languageChanged();
-    plan.languageChanged();
+    plan?.languageChanged();
   }
 
   languageSelect.addEventListener('change', () => setLanguage(languageSelect.value === 'de' ? 'de' : 'en'));
@@ -95,13 +105,13 @@ async function start(): Promise<void> {
     settings.separator = separatorSelect.value === ',' ? ',' : '.';
     keep(settings);
     calculator.separatorChanged();
-    plan.separatorChanged();
+    plan?.separatorChanged();
   });
   window.addEventListener('hashchange', show);
   writeTexts();
-  plan.languageChanged();
   show();
   document.body.dataset.ready = 'true';
+  performance.mark('portcalc:ready');
 
   if ('serviceWorker' in navigator) {
     try {

@@ -20,7 +20,8 @@ mkdirSync(screenshots, { recursive: true });
 
 // The native portcalc-cli: stdout, stderr and status.
 export function cli(...args) {
-  const run = spawnSync(join(buildDir, 'portcalc-cli'), args, { encoding: 'utf8' });
+  // The C locale: '.' unless --decimal says otherwise, whatever the machine's settings.
+  const run = spawnSync(join(buildDir, 'portcalc-cli'), args, { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } });
   return { out: run.stdout.trim(), err: run.stderr.trim(), status: run.status };
 }
 

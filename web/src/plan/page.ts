@@ -21,6 +21,7 @@ export interface PlanHost {
 // A profile is a few kilobytes; this is far beyond any real one.
 const maxProfileBytes = 4 * 1024 * 1024;
 const engineKeys = ['bore_mm', 'stroke_mm', 'rod_mm', 'deck_mm', 'rpm'] as const;
+const keptPlanKey = 'portcalc.plan';
 
 interface Command {
   id: string;
@@ -97,9 +98,31 @@ export class PlanPage {
     ];
     this.build();
     this.document_.onChange((rows) => this.changed(rows));
-    const opened = this.document_.open(exampleProfile);
-    if (opened) throw new Error('the example profile is refused');
+    this.reopen();
+  }
+
+  // The plan of the last visit, kept in the browser, so a reload in the
+  // workshop loses nothing; the example the first time.
+  private reopen(): void {
+    try {
+      const kept = JSON.parse(localStorage.getItem(keptPlanKey) ?? 'null') as { text: string; fileName: string } | null;
+      if (kept && typeof kept.text === 'string' && !this.document_.open(kept.text)) {
+        this.fileName = typeof kept.fileName === 'string' ? kept.fileName : '';
+        return;
+      }
+    } catch {
+      // Storage refused or its content spoilt: start from the example.
+    }
+    if (this.document_.open(exampleProfile)) throw new Error('the example profile is refused');
     this.fileName = 'rs125-race.portplan.json';
+  }
+
+  private keep(): void {
+    try {
+      localStorage.setItem(keptPlanKey, JSON.stringify({ text: JSON.stringify(this.document_.profile), fileName: this.fileName }));
+    } catch {
+      // A full or refused storage: the plan lasts this visit.
+    }
   }
 
   private get language(): Language {
@@ -217,6 +240,7 @@ export class PlanPage {
     this.drawDiagrams();
     this.writeUndoLabels();
     document.title = `${profile.name || this.t('Untitled')}${this.document_.modified ? ' *' : ''} – portcalc`;
+    this.keep();
   }
 
   private writeUndoLabels(): void {
@@ -442,6 +466,7 @@ export class PlanPage {
     const refusal = this.document_.open(text);
     if (refusal) return this.refusalText(refusal);
     this.fileName = fileName;
+    this.keep();
     this.say(fill(this.t('Opened %1'), fileName));
     this.table.focus();
     return undefined;

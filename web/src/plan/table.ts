@@ -38,6 +38,12 @@ export class PortTable {
       const cell = (event.target as HTMLElement).closest('td');
       if (cell && !this.editor?.contains(event.target as Node)) this.choose(this.indexOf(cell), true);
     });
+    // Whatever brought the focus to a cell (a click, a screen reader's
+    // cursor, Tab), that cell is the current one.
+    this.table.addEventListener('focusin', (event) => {
+      const cell = (event.target as HTMLElement).closest('td');
+      if (cell && !this.editor) this.choose(this.indexOf(cell), false);
+    });
     this.table.addEventListener('dblclick', (event) => {
       if ((event.target as HTMLElement).closest('td')) this.edit();
     });

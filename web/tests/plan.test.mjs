@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The plan page in a real browser: a profile opened through the file
+// picker, its table, totals and diagrams against `portcalc-cli plan`, an
+// edit at the keyboard, undo, a refused value, and the saved file read
+// back by the desktop's reader.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { cli, exampleProfile, launch, open, serve } from './harness.mjs';
+
+let server;
+let browser;
+const scratch = mkdtempSync(join(tmpdir(), 'portcalc-web-'));
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// A figure as the table shows it, formatted here on its own.
+const shown = (value, decimals) => value.toFixed(decimals).replace('.', ',');
+const figureColumns = [
+  ['Steuerzeit °', 'timing_deg', 2], ['Oberkante mm', 'edge_mm', 3], ['Öffnet °', 'opens_deg', 2],
+  ['Schließt °', 'closes_deg', 2], ['Offen ms', 'open_time_ms', 3], ['Winkelfläche mm²·°', 'angle_area_mm2deg', 1],
+  ['Zeitfläche mm²·s', 'time_area_mm2s', 4], ['STA s/m', 'sta_s_per_m', 6],
+];
+
+async function table(page) {
+  const grid = page.getByRole('grid');
+  const headers = await grid.locator('thead th').allTextContents();
+  const rows = await grid.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => Array.from(tr.cells, (td) => td.textContent)));
+  return { headers, rows };
+}
+
+function planJson(path) {
+  const run = cli('plan', path, '--format', 'json');
+  assert.equal(run.status, 0, run.err);
+  return JSON.parse(run.out);
+}
+
+async function openProfile(page, path) {
+  const chooser = page.waitForEvent('filechooser');
+  await page.getByRole('button', { name: 'Öffnen…' }).click();
+  await (await chooser).setFiles(path);
+  await page.getByRole('alert').filter({ hasText: 'geöffnet' }).waitFor();
+}
+
+test('the example profile: table, totals and diagrams as the command line has them', async () => {
+  const { page, problems } = await open(browser, server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  const expected = planJson(exampleProfile);
+  const { headers, rows } = await table(page);
+  assert.equal(rows.length, expected.ports.length);
+  expected.ports.forEach((port, r) => {
+    assert.equal(rows[r][headers.indexOf('Kanal')], port.name);
+    for (const [header, key, decimals] of figureColumns) {
+      assert.equal(rows[r][headers.indexOf(header)], shown(port[key], decimals), `${port.name} ${header}`);
+    }
+  });
+  const totals = await page.locator('.totals li').allTextContents();
+  assert.ok(totals.includes(`Auslass-STA ${shown(expected.exhaust.sta_s_per_m, 6)} s/m, Überström-STA ${shown(expected.transfer.sta_s_per_m, 6)} s/m`), totals.join('\n'));
+  assert.ok(totals.some((line) => line.startsWith(`Vorauslass ${shown(expected.blowdown.deg, 2)} ° = ${shown(expected.blowdown.ms, 3)} ms`)), totals.join('\n'));
+  // The circle says each port's opening and closing in words.
+  const circle = page.getByRole('img', { name: 'Steuerdiagramm' });
+  const first = expected.ports[0];
+  assert.equal(await circle.locator('#port-1 > title').textContent(),
+    `Auslasskanal ${first.name}: öffnet ${shown(first.opens_deg, 1)}°, schließt ${shown(first.closes_deg, 1)}°`);
+  assert.equal(await page.getByRole('img', { name: 'Offene Fläche über dem Kurbelwinkel' }).count(), 1);
+  assert.deepEqual(problems, []);
+});
+
+test('an edit at the keyboard, its undo, a refused value, and the saved profile', async () => {
+  const { page } = await open(browser, server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  // From the first cell (Exhaust's name) right to its width, and type.
+  const { headers } = await table(page);
+  await page.getByRole('gridcell').first().focus();
+  for (let i = 0; i < headers.indexOf('Breite mm'); ++i) await page.keyboard.press('ArrowRight');
+  await page.keyboard.type('40');
+  await page.keyboard.press('Enter');
+
+  const widened = JSON.parse(readFileSync(exampleProfile, 'utf8'));
+  widened.ports[0].width_mm = 40;
+  const widenedPath = join(scratch, 'widened.portplan.json');
+  writeFileSync(widenedPath, JSON.stringify(widened));
+  const expected = planJson(widenedPath);
+  const sta = headers.indexOf('STA s/m');
+  assert.equal((await table(page)).rows[0][sta], shown(expected.ports[0].sta_s_per_m, 6));
+
+  // Undo and redo with the keys.
+  const original = planJson(exampleProfile);
+  await page.keyboard.press('Control+z');
+  assert.equal((await table(page)).rows[0][sta], shown(original.ports[0].sta_s_per_m, 6));
+  await page.keyboard.press('Control+y');
+  assert.equal((await table(page)).rows[0][sta], shown(expected.ports[0].sta_s_per_m, 6));
+
+  // A width that is no number is refused and changes nothing.
+  await page.keyboard.type('x');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.getByRole('alert').filter({ hasText: 'Zahl' }).textContent(),
+    "'x' ist keine Zahl (das Dezimaltrennzeichen ist ',').");
+  await page.keyboard.press('Escape');
+  assert.equal((await table(page)).rows[0][sta], shown(expected.ports[0].sta_s_per_m, 6));
+
+  // Saved: the desktop's reader gives the same figures.
+  const download = page.waitForEvent('download');
+  await page.keyboard.press('Control+s');
+  const saved = join(scratch, 'saved.portplan.json');
+  await (await download).saveAs(saved);
+  assert.deepEqual(planJson(saved), expected);
+  assert.equal(JSON.parse(readFileSync(saved, 'utf8')).format, 'portcalc-plan');
+
+  // A reload keeps the plan as it was.
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  assert.equal((await table(page)).rows[0][sta], shown(expected.ports[0].sta_s_per_m, 6));
+});
+
+test('a file that is no profile is refused with its reason, and the plan stays', async () => {
+  const { page } = await open(browser, server.url, { hash: '#plan' });
+  const before = await table(page);
+  const chooser = page.waitForEvent('filechooser');
+  await page.getByRole('button', { name: 'Öffnen…' }).click();
+  await (await chooser).setFiles({ name: 'bad.portplan.json', mimeType: 'application/json',
+    buffer: Buffer.from('{"format": "portcalc-plan", "version": 1, "name": "<b>x</b>", "engine": {}, "ports": []}') });
+  const box = page.getByRole('alertdialog');
+  await box.waitFor();
+  assert.match(await box.locator('.box-text').textContent(), /^bad\.portplan\.json konnte nicht geöffnet werden: .*bore_mm/);
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await table(page), before);
+});
+
+test('ports added, moved and removed from the keyboard; CSV and SVG exports', async () => {
+  const { page } = await open(browser, server.url, { hash: '#plan', locale: 'en-GB' });
+  await page.getByRole('gridcell').first().focus();
+  await page.keyboard.press('Control+Equal');
+  let rows = (await table(page)).rows;
+  assert.equal(rows.length, 6);
+  assert.equal(rows[1][0], 'Port 6');
+  await page.keyboard.press('Alt+ArrowUp');
+  assert.equal((await table(page)).rows[0][0], 'Port 6');
+  await page.keyboard.press('Delete');
+  rows = (await table(page)).rows;
+  assert.deepEqual(rows.map((r) => r[0]), planJson(exampleProfile).ports.map((p) => p.name));
+
+  const csv = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Table as CSV…' }).click();
+  const csvPath = join(scratch, 'plan.csv');
+  await (await csv).saveAs(csvPath);
+  assert.equal(readFileSync(csvPath, 'utf8'), cli('plan', exampleProfile, '--format', 'csv').out + '\n');
+
+  const svg = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Timing diagram as SVG' }).click();
+  const svgPath = join(scratch, 'timing.svg');
+  await (await svg).saveAs(svgPath);
+  const text = readFileSync(svgPath, 'utf8');
+  assert.match(text, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg /);
+  assert.match(text, /<title>Exhaust port Exhaust: opens 83.0°, closes 277.0°<\/title>/);
+});
