@@ -5,21 +5,12 @@
 // the native command line and the window's expectations.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { cli, closeBox, hostileTable, launch, open, serve, withoutIsolates } from './harness.mjs';
+import { cli, closeBox, hostileTable, open, siteInBrowser, withoutIsolates } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = siteInBrowser(before, after);
 
 test('the worked example typed with a decimal comma, keyboard only', async () => {
-  const { page, problems } = await open(browser, server.url);
+  const { page, problems } = await open(site.browser, site.server.url);
   await page.getByLabel('Hub in mm').focus();
   for (const text of ['54,5', '110', '190', '1,2']) {
     await page.keyboard.type(text);
@@ -36,7 +27,7 @@ test('the worked example typed with a decimal comma, keyboard only', async () =>
 });
 
 test('a text that is no number gives the conversion error box, and the result stays', async () => {
-  const { page } = await open(browser, server.url);
+  const { page } = await open(site.browser, site.server.url);
   await page.getByLabel('Hub in mm').fill('54,5');
   await page.getByLabel('Pleullänge in mm').fill('110');
   await page.getByLabel('Steuerzeit in °').fill('190');
@@ -59,7 +50,7 @@ test('a text that is no number gives the conversion error box, and the result st
 });
 
 test('language and direction from the menus, with the keyboard', async () => {
-  const { page } = await open(browser, server.url);
+  const { page } = await open(site.browser, site.server.url);
   await page.getByRole('button', { name: 'Sprache (Language)' }).focus();
   await page.keyboard.press('Enter');
   await page.keyboard.press('ArrowDown');
@@ -93,7 +84,7 @@ test('language and direction from the menus, with the keyboard', async () => {
 });
 
 test('help boxes, and Ende in a tab starts over', async () => {
-  const { page } = await open(browser, server.url);
+  const { page } = await open(site.browser, site.server.url);
   await page.getByRole('button', { name: 'Hilfe (Help)' }).click();
   await page.getByRole('menuitem', { name: 'English' }).click();
   const help = await closeBox(page);
@@ -107,7 +98,7 @@ test('help boxes, and Ende in a tab starts over', async () => {
 });
 
 test('every hostile entry gives what the window gives', async () => {
-  const { page } = await open(browser, server.url);
+  const { page } = await open(site.browser, site.server.url);
   const result = page.locator('#lblErgebnis');
   for (const entry of hostileTable()) {
     await page.getByRole('button', { name: 'Neu' }).click();

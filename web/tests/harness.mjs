@@ -93,3 +93,18 @@ export async function closeBox(page) {
 }
 
 export const withoutIsolates = (text) => text.replace(/[\u2068\u2069]/g, '');
+
+// The served site and a browser for the tests of one file: started before
+// the first and stopped after the last.
+export function siteInBrowser(before, after) {
+  const shared = {};
+  before(async () => {
+    shared.server = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.stop();
+  });
+  return shared;
+}

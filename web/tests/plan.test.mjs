@@ -10,19 +10,10 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { cli, exampleProfile, launch, open, serve } from './harness.mjs';
+import { cli, exampleProfile, open, siteInBrowser } from './harness.mjs';
 
-let server;
-let browser;
 const scratch = mkdtempSync(join(tmpdir(), 'portcalc-web-'));
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = siteInBrowser(before, after);
 
 // A figure as the table shows it, formatted here on its own.
 const shown = (value, decimals) => value.toFixed(decimals).replace('.', ',');
@@ -53,7 +44,7 @@ async function openProfile(page, path) {
 }
 
 test('the example profile: table, totals and diagrams as the command line has them', async () => {
-  const { page, problems } = await open(browser, server.url, { hash: '#plan' });
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
   await openProfile(page, exampleProfile);
   const expected = planJson(exampleProfile);
   const { headers, rows } = await table(page);
@@ -77,7 +68,7 @@ test('the example profile: table, totals and diagrams as the command line has th
 });
 
 test('an edit at the keyboard, its undo, a refused value, and the saved profile', async () => {
-  const { page } = await open(browser, server.url, { hash: '#plan' });
+  const { page } = await open(site.browser, site.server.url, { hash: '#plan' });
   await openProfile(page, exampleProfile);
   // From the first cell (Exhaust's name) right to its width, and type.
   const { headers } = await table(page);
@@ -124,7 +115,7 @@ test('an edit at the keyboard, its undo, a refused value, and the saved profile'
 });
 
 test('a file that is no profile is refused with its reason, and the plan stays', async () => {
-  const { page } = await open(browser, server.url, { hash: '#plan' });
+  const { page } = await open(site.browser, site.server.url, { hash: '#plan' });
   const before = await table(page);
   const chooser = page.waitForEvent('filechooser');
   await page.getByRole('button', { name: 'Öffnen…' }).click();
@@ -138,7 +129,7 @@ test('a file that is no profile is refused with its reason, and the plan stays',
 });
 
 test('ports added, moved and removed from the keyboard; CSV and SVG exports', async () => {
-  const { page } = await open(browser, server.url, { hash: '#plan', locale: 'en-GB' });
+  const { page } = await open(site.browser, site.server.url, { hash: '#plan', locale: 'en-GB' });
   await page.getByRole('gridcell').first().focus();
   await page.keyboard.press('Control+Equal');
   let rows = (await table(page)).rows;

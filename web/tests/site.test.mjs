@@ -7,24 +7,15 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { cli, launch, open, screenshots, serve } from './harness.mjs';
+import { cli, open, screenshots, serve, siteInBrowser } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const site = siteInBrowser(before, after);
 
 test('offline after the first visit: the page reloads and both tools still work', async () => {
-  const { context, page } = await open(browser, server.url, { width: 360, height: 740 });
+  const { context, page } = await open(site.browser, site.server.url, { width: 360, height: 740 });
   await page.locator('#offline').filter({ hasText: 'Offline bereit' }).waitFor();
   await context.setOffline(true);
-  server.stop();  // and the server is gone too
+  site.server.stop();  // and the server is gone too
   try {
     await page.reload();
     await page.waitForSelector('body[data-ready]');
@@ -37,11 +28,11 @@ test('offline after the first visit: the page reloads and both tools still work'
     assert.equal(await page.locator('#lblErgebnis').textContent(), expected.out);
     await page.getByRole('link', { name: 'Kanalplan' }).click();
     assert.equal(await page.getByRole('grid').locator('tbody tr').count(), 5);
-    await page.goto(`${server.url}#plan`);  // opened afresh at the plan's address
+    await page.goto(`${site.server.url}#plan`);  // opened afresh at the plan's address
     await page.waitForSelector('body[data-ready]');
     assert.equal(await page.getByRole('grid').locator('tbody tr').count(), 5);
   } finally {
-    server = await serve();
+    site.server = await serve();
   }
 });
 
@@ -57,11 +48,11 @@ async function unnamedControls(page) {
 
 test('every control has an accessible name, in both languages', async () => {
   for (const locale of ['de-DE', 'en-US']) {
-    const { page } = await open(browser, server.url, { locale });
+    const { page } = await open(site.browser, site.server.url, { locale });
     await page.getByRole('button', { name: 'Tool' }).click();  // a menu open: its items too
     assert.deepEqual(await unnamedControls(page), [], `${locale} calculator`);
     await page.keyboard.press('Escape');
-    await page.goto(`${server.url}#plan`);
+    await page.goto(`${site.server.url}#plan`);
     await page.waitForSelector('body[data-ready]');
     await page.getByRole('gridcell').first().focus();
     await page.keyboard.press('Enter');  // a cell being edited
@@ -73,7 +64,7 @@ test('both pages at a desktop and a phone size, in both languages', async () => 
   for (const [locale, language] of [['de-DE', 'de'], ['en-US', 'en']]) {
     for (const [width, height] of [[1280, 800], [360, 740]]) {
       for (const pageName of ['calculator', 'plan']) {
-        const { page } = await open(browser, server.url, { locale, width, height, hash: `#${pageName}` });
+        const { page } = await open(site.browser, site.server.url, { locale, width, height, hash: `#${pageName}` });
         if (pageName === 'calculator') {
           const fields = page.locator('input.entry');
           for (const [i, text] of ['54,5', '110', '190', '1,2'].entries()) await fields.nth(i).fill(language === 'de' ? text : text.replace(',', '.'));
