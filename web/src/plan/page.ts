@@ -173,7 +173,10 @@ export class PlanPage {
 
     this.element.append(this.heading, this.toolbar, this.fileInput, this.engine, this.message, this.table.element,
       this.totalsHeading, this.totals, this.diagramsHeading, diagrams);
-    this.element.addEventListener('keydown', (event) => this.shortcut(event));
+    // The plan's keys work wherever the focus is while the plan is shown.
+    document.addEventListener('keydown', (event) => {
+      if (!this.element.hidden) this.shortcut(event);
+    });
   }
 
   private addField(key: string, input: HTMLInputElement): void {
@@ -428,7 +431,7 @@ export class PlanPage {
 
   private shortcut(event: KeyboardEvent): void {
     if (document.querySelector('dialog[open]')) return;
-    const inText = (event.target as HTMLElement).matches('input');
+    const inText = (event.target as HTMLElement).matches('input, select');
     const ctrl = event.ctrlKey || event.metaKey;
     const key = event.key.toLowerCase();
     let command: string | undefined;
