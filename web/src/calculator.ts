@@ -226,8 +226,8 @@ export class Calculator {
       edge: this.edge,
       separator: this.host.separator(),
     });
-    this.edtSquish.value = outcome.squish;
-    for (const report of outcome.reports) {
+    if (outcome.squish !== undefined) this.edtSquish.value = outcome.squish;
+    for (const report of outcome.reports ?? []) {
       await showBox({ caption: executableName, text: report, icon: 'stop' });
     }
     if (outcome.error) {

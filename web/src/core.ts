@@ -23,11 +23,11 @@ export interface CalculationRequest {
 }
 
 export interface CalculationOutcome {
-  reports: string[];
+  reports?: string[];
   result?: string;
   warning?: Box;
   error?: { text: string };
-  squish: string;
+  squish?: string;
 }
 
 export interface PlacedCaption {
@@ -117,6 +117,12 @@ export type Evaluation =
   | { ok: false; problem: Problem; error?: undefined }
   | { ok: false; error: string; problem?: undefined };
 
+// A lone surrogate (half of a pasted emoji) has no UTF-8: it reaches the
+// core as U+FFFD, as any other text the core cannot read would.
+export function wellFormed(text: string): string {
+  return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
+}
+
 export class Core {
   private constructor(private readonly module: CoreModule) {}
 
@@ -125,7 +131,9 @@ export class Core {
   }
 
   calculate(request: CalculationRequest): CalculationOutcome {
-    return JSON.parse(this.module.calculate(JSON.stringify(request))) as CalculationOutcome;
+    const texts = { stroke: request.stroke, rod: request.rod, third: request.third, squish: request.squish };
+    const sent = { ...request, ...Object.fromEntries(Object.entries(texts).map(([k, v]) => [k, wellFormed(v)])) };
+    return JSON.parse(this.module.calculate(JSON.stringify(sent))) as CalculationOutcome;
   }
 
   windowTexts(english: boolean, edge: boolean, separator: Separator): WindowTexts {
@@ -133,12 +141,12 @@ export class Core {
   }
 
   evaluatePlan(profileText: string, separator: Separator, curveSteps = 360): Evaluation {
-    return JSON.parse(this.module.evaluatePlan(profileText, separator, curveSteps)) as Evaluation;
+    return JSON.parse(this.module.evaluatePlan(wellFormed(profileText), separator, curveSteps)) as Evaluation;
   }
 
   // The number as the calculator's fields read it, or undefined.
   readNumber(text: string, separator: Separator): number | undefined {
-    const answer = JSON.parse(this.module.readNumber(text, separator)) as { ok: boolean; value?: number };
+    const answer = JSON.parse(this.module.readNumber(wellFormed(text), separator)) as { ok: boolean; value?: number };
     return answer.ok ? answer.value : undefined;
   }
 
@@ -148,10 +156,10 @@ export class Core {
   }
 
   savedProfile(profileText: string): string {
-    return this.module.savedProfile(profileText);
+    return this.module.savedProfile(wellFormed(profileText));
   }
 
   planCsv(profileText: string, separator: Separator): string {
-    return this.module.planCsv(profileText, separator);
+    return this.module.planCsv(wellFormed(profileText), separator);
   }
 }

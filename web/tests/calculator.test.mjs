@@ -49,6 +49,17 @@ test('a text that is no number gives the conversion error box, and the result st
   assert.equal(await page.evaluate(() => document.activeElement?.id), 'btnBerechnen');
 });
 
+test('half of a pasted emoji is refused as text the core cannot read', async () => {
+  const { page } = await open(site.browser, site.server.url);
+  await page.getByLabel('Hub in mm').fill('54,5\uD83D');
+  await page.getByLabel('Pleullänge in mm').fill('110');
+  await page.getByLabel('Steuerzeit in °').fill('190');
+  await page.getByRole('radio', { name: 'Nein' }).check();
+  await page.getByRole('button', { name: 'Berechnen' }).click();
+  const box = await closeBox(page);
+  assert.equal(box.text, "'\u206854,5\uFFFD\u2069' ist kein gültiger Gleitkommawert.");
+});
+
 test('language and direction from the menus, with the keyboard', async () => {
   const { page } = await open(site.browser, site.server.url);
   await page.getByRole('button', { name: 'Sprache (Language)' }).focus();
