@@ -54,7 +54,7 @@ export class Calculator {
   private readonly menu: MenuBar;
 
   constructor(private readonly core: Core, private readonly host: CalculatorHost) {
-    this.menu = new MenuBar('Menü', this.menus());
+    this.menu = new MenuBar('Menü (Menu)', this.menus());
     const form = element('form', 'Form1', 'window-form');
     form.noValidate = true;
     form.addEventListener('submit', (event) => event.preventDefault());
@@ -138,9 +138,6 @@ export class Calculator {
   languageChanged(): void {
     this.writeLanguageCaptions();
   }
-
-  // The help box names the separator; nothing else shows it.
-  separatorChanged(): void {}
 
   private texts(): WindowTexts {
     return this.core.windowTexts(this.host.language() === 'en', this.edge, this.host.separator());

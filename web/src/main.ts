@@ -104,7 +104,8 @@ async function start(): Promise<void> {
   separatorSelect.addEventListener('change', () => {
     settings.separator = separatorSelect.value === ',' ? ',' : '.';
     keep(settings);
-    calculator.separatorChanged();
+    // The calculator reads the separator at each command; the plan's cells
+    // are written anew.
     plan?.separatorChanged();
   });
   window.addEventListener('hashchange', show);

@@ -60,6 +60,24 @@ test('half of a pasted emoji is refused as text the core cannot read', async () 
   assert.equal(box.text, "'\u206854,5\uFFFD\u2069' ist kein gültiger Gleitkommawert.");
 });
 
+test('an edge beyond the crank: the math error boxes, then NAN, as the command line reports', async () => {
+  const { page } = await open(site.browser, site.server.url);
+  await page.getByRole('button', { name: 'Tool' }).click();
+  await page.getByRole('menuitem', { name: 'mm -> °' }).click();
+  await page.getByLabel('Hub in mm').fill('54,5');
+  await page.getByLabel('Pleullänge in mm').fill('110');
+  await page.locator('#edtSteuer').fill('400');
+  await page.getByRole('radio', { name: 'Nein' }).check();
+  await page.getByRole('button', { name: 'Berechnen' }).click();
+  const expected = cli('--decimal', ',', '--stroke', '54,5', '--rod', '110', '--edge', '400');
+  assert.equal(expected.status, 4);
+  for (const report of expected.err.split('\n')) {
+    const box = await closeBox(page);
+    assert.deepEqual([box.caption, box.text], ['portcalc', report]);
+  }
+  assert.equal(await page.locator('#lblErgebnis').textContent(), expected.out);
+});
+
 test('language and direction from the menus, with the keyboard', async () => {
   const { page } = await open(site.browser, site.server.url);
   await page.getByRole('button', { name: 'Sprache (Language)' }).focus();
@@ -92,6 +110,31 @@ test('language and direction from the menus, with the keyboard', async () => {
   await page.getByRole('menuitem', { name: 'Deutsch' }).click();
   assert.equal(await page.getByLabel('Hub in mm').inputValue(), '');
   assert.equal(await page.locator('#rd1').isChecked(), true);
+});
+
+test('the separator switched on the page: entries, results and help follow it', async () => {
+  const { page } = await open(site.browser, site.server.url);
+  await page.getByLabel('Dezimaltrennzeichen').selectOption('.');
+  await page.getByLabel('Hub in mm').fill('54.5');
+  await page.getByLabel('Pleullänge in mm').fill('110');
+  await page.getByLabel('Steuerzeit in °').fill('190');
+  await page.getByLabel('Quetschspalte in mm (optional)').fill('1.2');
+  await page.getByRole('button', { name: 'Berechnen' }).click();
+  const expected = cli('--decimal', '.', '--stroke', '54.5', '--rod', '110', '--timing', '190', '--squish', '1.2');
+  assert.equal(await page.locator('#lblErgebnis').textContent(), expected.out);
+  await page.getByRole('button', { name: 'Hilfe (Help)' }).click();
+  await page.getByRole('menuitem', { name: 'Deutsch' }).click();
+  const help = await closeBox(page);
+  assert.equal(help.caption, 'HILFE');
+  assert.match(help.text.split('\n')[1], /nur '\.' verwenden/);
+  // The README's example without the squish clearance.
+  await page.getByLabel('Hub in mm').fill('54.5');
+  await page.getByLabel('Pleullänge in mm').fill('110');
+  await page.getByLabel('Steuerzeit in °').fill('190');
+  await page.getByRole('radio', { name: 'Nein' }).check();
+  await page.getByRole('button', { name: 'Berechnen' }).click();
+  const plain = cli('--stroke', '54.5', '--rod', '110', '--timing', '190');
+  assert.equal(await page.locator('#lblErgebnis').textContent(), plain.out);
 });
 
 test('help boxes, and Ende in a tab starts over', async () => {
