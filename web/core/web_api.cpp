@@ -124,17 +124,14 @@ Json ColumnsJson()
     return columns;
 }
 
-// A profile's plan, or the answer that says why there is none.
-std::optional<plan::Plan> PlanOf(const std::string& profileText, Json* refusal)
+// A profile's plan, held to the rules; none for a bad one.
+std::optional<plan::Plan> PlanOf(const std::string& profileText)
 {
     try {
         return plan::ParseProfile(profileText, "profile");
-    } catch (const plan::ProfileError& e) {
-        if (refusal) {
-            *refusal = {{"ok", false}, {"error", e.what()}};
-        }
+    } catch (const plan::ProfileError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -274,14 +271,14 @@ std::string FixedText(double value, int decimals, const std::string& separator)
 
 std::string SavedProfile(const std::string& profileText)
 {
-    const auto p = PlanOf(profileText, nullptr);
+    const auto p = PlanOf(profileText);
     return p ? plan::ProfileText(*p) : std::string();
 }
 
 std::string PlanCsvText(const std::string& profileText, const std::string& separator)
 {
-    const auto p = PlanOf(profileText, nullptr);
-    if (!p || plan::CheckPlan(*p)) {
+    const auto p = PlanOf(profileText);
+    if (!p) {
         return {};
     }
     try {

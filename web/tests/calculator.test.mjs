@@ -5,7 +5,7 @@
 // the native command line and the window's expectations.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { cli, closeBox, hostileTable, open, siteInBrowser, withoutIsolates } from './harness.mjs';
+import { cli, closeBox, fillEntries, hostileTable, open, siteInBrowser, withoutIsolates } from './harness.mjs';
 
 const site = siteInBrowser(before, after);
 
@@ -28,10 +28,7 @@ test('the worked example typed with a decimal comma, keyboard only', async () =>
 
 test('a text that is no number gives the conversion error box, and the result stays', async () => {
   const { page } = await open(site.browser, site.server.url);
-  await page.getByLabel('Hub in mm').fill('54,5');
-  await page.getByLabel('Pleullänge in mm').fill('110');
-  await page.getByLabel('Steuerzeit in °').fill('190');
-  await page.getByLabel('Quetschspalte in mm (optional)').fill('1,2');
+  await fillEntries(page, ['54,5', '110', '190', '1,2']);
   await page.getByRole('button', { name: 'Berechnen' }).click();
   const result = page.getByRole('status', { name: 'Ergebnis in mm =' });
   const before = await result.textContent();
@@ -115,10 +112,7 @@ test('language and direction from the menus, with the keyboard', async () => {
 test('the separator switched on the page: entries, results and help follow it', async () => {
   const { page } = await open(site.browser, site.server.url);
   await page.getByLabel('Dezimaltrennzeichen').selectOption('.');
-  await page.getByLabel('Hub in mm').fill('54.5');
-  await page.getByLabel('Pleullänge in mm').fill('110');
-  await page.getByLabel('Steuerzeit in °').fill('190');
-  await page.getByLabel('Quetschspalte in mm (optional)').fill('1.2');
+  await fillEntries(page, ['54.5', '110', '190', '1.2']);
   await page.getByRole('button', { name: 'Berechnen' }).click();
   const expected = cli('--decimal', '.', '--stroke', '54.5', '--rod', '110', '--timing', '190', '--squish', '1.2');
   assert.equal(await page.locator('#lblErgebnis').textContent(), expected.out);
@@ -156,10 +150,7 @@ test('every hostile entry gives what the window gives', async () => {
   const result = page.locator('#lblErgebnis');
   for (const entry of hostileTable()) {
     await page.getByRole('button', { name: 'Neu' }).click();
-    await page.getByLabel('Hub in mm').fill(entry.text);
-    await page.getByLabel('Pleullänge in mm').fill('110');
-    await page.getByLabel('Steuerzeit in °').fill('190');
-    await page.getByLabel('Quetschspalte in mm (optional)').fill('1,2');
+    await fillEntries(page, [entry.text, '110', '190', '1,2']);
     await page.getByRole('button', { name: 'Berechnen' }).click();
     if (entry.outcome === 'result') {
       assert.equal(await result.textContent(), entry.result, entry.name);

@@ -108,3 +108,12 @@ export function siteInBrowser(before, after) {
   });
   return shared;
 }
+
+// Types the calculator's four entries as a user fills them in, by the
+// labels of the German window.
+export async function fillEntries(page, [stroke, rod, third, squish]) {
+  await page.getByLabel('Hub in mm').fill(stroke);
+  await page.getByLabel('Pleullänge in mm').fill(rod);
+  await page.locator('#edtSteuer').fill(third);
+  await page.getByLabel('Quetschspalte in mm (optional)').fill(squish);
+}

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { cli, open, screenshots, serve, siteInBrowser } from './harness.mjs';
+import { cli, fillEntries, open, screenshots, serve, siteInBrowser } from './harness.mjs';
 
 const site = siteInBrowser(before, after);
 
@@ -19,10 +19,7 @@ test('offline after the first visit: the page reloads and both tools still work'
   try {
     await page.reload();
     await page.waitForSelector('body[data-ready]');
-    await page.getByLabel('Hub in mm').fill('54,5');
-    await page.getByLabel('Pleullänge in mm').fill('110');
-    await page.getByLabel('Steuerzeit in °').fill('190');
-    await page.getByLabel('Quetschspalte in mm (optional)').fill('1,2');
+    await fillEntries(page, ['54,5', '110', '190', '1,2']);
     await page.getByRole('button', { name: 'Berechnen' }).click();
     const expected = cli('--decimal', ',', '--stroke', '54,5', '--rod', '110', '--timing', '190', '--squish', '1,2');
     assert.equal(await page.locator('#lblErgebnis').textContent(), expected.out);

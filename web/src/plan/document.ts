@@ -26,6 +26,10 @@ interface Step {
 
 export type Refusal = { problem: Problem } | { error: string };
 
+function refusalOf(answer: Exclude<Evaluation, { ok: true }>): Refusal {
+  return answer.problem ? { problem: answer.problem } : { error: answer.error };
+}
+
 function inverse(rows: RowChange): RowChange {
   switch (rows.kind) {
     case 'insert': return { kind: 'remove', row: rows.row };
@@ -65,7 +69,7 @@ export class PlanDocument {
   // edit, so the history starts again.
   open(profileText: string): Refusal | undefined {
     const answer = this.core.evaluatePlan(profileText, this.separator());
-    if (!answer.ok) return answer.problem ? { problem: answer.problem } : { error: answer.error ?? '' };
+    if (!answer.ok) return refusalOf(answer);
     this.current = answer;
     this.text = JSON.stringify(answer.profile);
     this.saved = this.text;
@@ -79,7 +83,7 @@ export class PlanDocument {
     const text = JSON.stringify(next);
     if (text === this.text) return undefined;
     const answer = this.core.evaluatePlan(text, this.separator());
-    if (!answer.ok) return answer.problem ? { problem: answer.problem } : { error: answer.error ?? '' };
+    if (!answer.ok) return refusalOf(answer);
     this.undoSteps.push({ label, before: this.text, after: JSON.stringify(answer.profile), rows });
     this.redoSteps.length = 0;
     this.take(answer, rows);
