@@ -14,6 +14,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("evaluatePlan", &EvaluatePlan);
     emscripten::function("readNumber", &ReadNumber);
     emscripten::function("fixedText", &FixedText);
+    emscripten::function("uniquePortName", &UniquePortName);
     emscripten::function("savedProfile", &SavedProfile);
     emscripten::function("planCsv", &PlanCsvText);
 }

@@ -16,6 +16,7 @@
 #include "number_format.h"
 #include "plan_columns.h"
 #include "plan_csv.h"
+#include "plan_edits.h"
 #include "profile.h"
 #include "rules.h"
 #include "scoped_hook.h"
@@ -273,6 +274,12 @@ std::string SavedProfile(const std::string& profileText)
 {
     const auto p = PlanOf(profileText);
     return p ? plan::ProfileText(*p) : std::string();
+}
+
+std::string UniquePortName(const std::string& profileText, const std::string& base)
+{
+    const auto p = PlanOf(profileText);
+    return p ? plan::UniqueName(*p, base) : base;
 }
 
 std::string PlanCsvText(const std::string& profileText, const std::string& separator)

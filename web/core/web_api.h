@@ -40,6 +40,10 @@ std::string ReadNumber(const std::string& text, const std::string& separator);
 // decimals, rounded as printf rounds.
 std::string FixedText(double value, int decimals, const std::string& separator);
 
+// A port name no port of the profile has: `base`, else "base 2", ... as the
+// desktop names a new port; `base` itself when it is no good profile.
+std::string UniquePortName(const std::string& profileText, const std::string& base);
+
 // The profile as the desktop saves it, or "" when it is no good profile.
 std::string SavedProfile(const std::string& profileText);
 

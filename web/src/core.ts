@@ -155,6 +155,11 @@ export class Core {
     return this.module.fixedText(value, decimals, separator);
   }
 
+  // A port name the plan does not have yet, by the desktop's rule.
+  uniquePortName(profileText: string, base: string): string {
+    return this.module.uniquePortName(wellFormed(profileText), wellFormed(base));
+  }
+
   savedProfile(profileText: string): string {
     return this.module.savedProfile(wellFormed(profileText));
   }

@@ -10,6 +10,7 @@ declare module 'portcalc-core' {
     evaluatePlan(profile: string, separator: string, curveSteps: number): string;
     readNumber(text: string, separator: string): string;
     fixedText(value: number, decimals: number, separator: string): string;
+    uniquePortName(profile: string, base: string): string;
     savedProfile(profile: string): string;
     planCsv(profile: string, separator: string): string;
   }

@@ -127,6 +127,10 @@ export class PlanDocument {
     this.announce({ kind: 'values' });
   }
 
+  uniquePortName(base: string): string {
+    return this.core.uniquePortName(this.text, base);
+  }
+
   csv(): string {
     return this.core.planCsv(this.text, this.separator());
   }

@@ -383,17 +383,11 @@ export class PlanPage {
     this.table.focus();
   }
 
-  private uniqueName(p: Profile, base: string): string {
-    const taken = new Set(p.ports.map((port) => port.name));
-    if (!taken.has(base)) return base;
-    for (let n = 2; ; ++n) if (!taken.has(`${base} ${n}`)) return `${base} ${n}`;
-  }
-
   private addPort(): void {
     this.changePorts(this.t('Add port'), (p) => {
       const row = this.table.currentRow;
       const at = row < 0 ? p.ports.length : row + 1;
-      const name = this.uniqueName(p, fill(this.t('Port %1'), p.ports.length + 1));
+      const name = this.document_.uniquePortName(fill(this.t('Port %1'), p.ports.length + 1));
       p.ports.splice(at, 0, { name, kind: 'transfer', timing_deg: 128, width_mm: 14, corner_radius_mm: 2, count: 1 });
       return { kind: 'insert', row: at };
     });
@@ -403,7 +397,7 @@ export class PlanPage {
     this.changePorts(this.t('Duplicate port'), (p) => {
       const row = this.table.currentRow;
       if (row < 0) return undefined;
-      const copy = { ...p.ports[row], name: this.uniqueName(p, `${p.ports[row].name}${this.t(' copy')}`) };
+      const copy = { ...p.ports[row], name: this.document_.uniquePortName(`${p.ports[row].name}${this.t(' copy')}`) };
       p.ports.splice(row + 1, 0, copy);
       return { kind: 'insert', row: row + 1 };
     });
