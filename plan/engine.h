@@ -21,6 +21,7 @@ struct Engine {
     // to the piston crown at TDC; negative when the crown stands above it.
     double deck = 0;
     double rpm = 0;  // n
+    bool operator==(const Engine&) const = default;
 };
 
 // x(θ) = r + L − r·cos θ − √(L² − r²·sin² θ), r = H/2: how far the crown is

@@ -29,6 +29,7 @@ enum class PortKind {
 struct UpperEdge {
     enum class Given { Timing, Height } given = Given::Timing;
     double value = 0;  // degrees open, or mm below the reference
+    bool operator==(const UpperEdge&) const = default;
 };
 
 struct Port {
@@ -45,6 +46,7 @@ struct Port {
     // middle of the exhaust side, degrees; a pair sits at ±place. None: the
     // port map lays it out by kind.
     std::optional<double> placeDeg;
+    bool operator==(const Port&) const = default;
 };
 
 struct Plan {
@@ -85,6 +87,7 @@ struct PortFigures {
     std::optional<double> wantedTimingDeg;
     std::optional<double> fileMm;    // edge change for the wanted timing; negative: the edge moves up
     std::optional<double> gasketMm;  // or the gasket change that gives it
+    bool operator==(const PortFigures&) const = default;
 };
 
 struct BlowdownFigures {

@@ -5,81 +5,66 @@
 
 #include <stdexcept>
 
+#include "fields.h"
 #include "number_format.h"
-
-// Qt's translation tools find the window's words here too; the core itself
-// knows no Qt, so the marker only stands for its text.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "wording.h"
 
 namespace portcalc::plan {
 namespace {
 
 using V = std::optional<double>;
+using Value = std::optional<double> (*)(const Port&, const PortFigures&);
 
-const std::vector<PlanColumn> kColumns = {
-    {ColumnId::Name, "name", QT_TRANSLATE_NOOP("PlanColumns", "Port"), 0, true, nullptr,
-     QT_TRANSLATE_NOOP("PlanColumns", "The port's name, unique in the plan")},
-    {ColumnId::Kind, "kind", QT_TRANSLATE_NOOP("PlanColumns", "Kind"), 0, true, nullptr,
-     QT_TRANSLATE_NOOP("PlanColumns", "Exhaust (also an auxiliary exhaust) or transfer (also a boost port)")},
-    {ColumnId::Timing, "timing_deg", QT_TRANSLATE_NOOP("PlanColumns", "Timing °"), 2, true,
-     [](const Port&, const PortFigures& f) -> V { return f.timingDeg; },
-     QT_TRANSLATE_NOOP("PlanColumns", "Degrees of crank rotation the port stays open, symmetric about BDC")},
-    {ColumnId::Edge, "edge_mm", QT_TRANSLATE_NOOP("PlanColumns", "Edge mm"), 3, true,
-     [](const Port&, const PortFigures& f) -> V { return f.edgeMm; },
-     QT_TRANSLATE_NOOP("PlanColumns", "The upper edge in mm below the cylinder's top face (the reference)")},
-    {ColumnId::Width, "width_mm", QT_TRANSLATE_NOOP("PlanColumns", "Width mm"), 2, true,
-     [](const Port& p, const PortFigures&) -> V { return p.width; },
-     QT_TRANSLATE_NOOP("PlanColumns", "Chordal width in mm, measured across the bore")},
-    {ColumnId::CornerRadius, "corner_radius_mm", QT_TRANSLATE_NOOP("PlanColumns", "Corner R mm"), 2, true,
-     [](const Port& p, const PortFigures&) -> V { return p.cornerRadius; },
-     QT_TRANSLATE_NOOP("PlanColumns", "Radius of the top corners in mm, at most half the width")},
-    {ColumnId::Count, "count", QT_TRANSLATE_NOOP("PlanColumns", "Count"), 0, true,
-     [](const Port& p, const PortFigures&) -> V { return p.count; },
-     QT_TRANSLATE_NOOP("PlanColumns", "How many identical ports: 2 for a pair")},
-    {ColumnId::Bottom, "bottom_mm", QT_TRANSLATE_NOOP("PlanColumns", "Lower edge mm"), 3, true,
-     [](const Port& p, const PortFigures&) -> V { return p.bottom; },
-     QT_TRANSLATE_NOOP("PlanColumns",
-                       "The lower edge in mm below the reference; empty: below anything the crown uncovers")},
-    {ColumnId::WantedTiming, "wanted_timing_deg", QT_TRANSLATE_NOOP("PlanColumns", "Wanted °"), 2, true,
-     [](const Port&, const PortFigures& f) -> V { return f.wantedTimingDeg; },
-     QT_TRANSLATE_NOOP("PlanColumns", "The timing aimed at, in degrees: File mm says how to get there")},
-    {ColumnId::Opens, "opens_deg", QT_TRANSLATE_NOOP("PlanColumns", "Opens °"), 2, false,
-     [](const Port&, const PortFigures& f) -> V { return f.opensDeg; },
-     QT_TRANSLATE_NOOP("PlanColumns", "Crank degrees after TDC where the port opens")},
-    {ColumnId::Closes, "closes_deg", QT_TRANSLATE_NOOP("PlanColumns", "Closes °"), 2, false,
-     [](const Port&, const PortFigures& f) -> V { return f.closesDeg; },
-     QT_TRANSLATE_NOOP("PlanColumns", "Crank degrees after TDC where the port closes")},
-    {ColumnId::OpenMs, "open_time_ms", QT_TRANSLATE_NOOP("PlanColumns", "Open ms"), 3, false,
-     [](const Port&, const PortFigures& f) -> V { return f.openTimeMs; },
-     QT_TRANSLATE_NOOP("PlanColumns", "How long the port is open at the engine speed, in ms")},
-    {ColumnId::AngleArea, "angle_area_mm2deg", QT_TRANSLATE_NOOP("PlanColumns", "Angle-area mm²·°"), 1, false,
-     [](const Port&, const PortFigures& f) -> V { return f.angleAreaMm2Deg; },
-     QT_TRANSLATE_NOOP("PlanColumns", "The open area integrated over the crank angle while the port is open, all "
+// The port's own values are the plan's fields: their header and definition
+// are described there, once.
+std::vector<PlanColumn> DescribeColumns()
+{
+    auto typed = [](ColumnId column, FieldId field, int decimals, Value value) {
+        const Field& f = FieldOf(field);
+        return PlanColumn{column, f.key, f.label.source, decimals, field, value, f.definition.source};
+    };
+    return {
+        typed(ColumnId::Name, FieldId::PortName, 0, nullptr),
+        typed(ColumnId::Kind, FieldId::Kind, 0, nullptr),
+        typed(ColumnId::Timing, FieldId::Timing, 2, [](const Port&, const PortFigures& f) -> V { return f.timingDeg; }),
+        typed(ColumnId::Edge, FieldId::Edge, 3, [](const Port&, const PortFigures& f) -> V { return f.edgeMm; }),
+        typed(ColumnId::Width, FieldId::Width, 2, [](const Port& p, const PortFigures&) -> V { return p.width; }),
+        typed(ColumnId::CornerRadius, FieldId::CornerRadius, 2, [](const Port& p, const PortFigures&) -> V { return p.cornerRadius; }),
+        typed(ColumnId::Count, FieldId::Count, 0, [](const Port& p, const PortFigures&) -> V { return p.count; }),
+        typed(ColumnId::Bottom, FieldId::Bottom, 3, [](const Port& p, const PortFigures&) -> V { return p.bottom; }),
+        typed(ColumnId::WantedTiming, FieldId::WantedTiming, 2, [](const Port&, const PortFigures& f) -> V { return f.wantedTimingDeg; }),
+        {ColumnId::Opens, "opens_deg", QT_TRANSLATE_NOOP("PlanColumns", "Opens °"), 2, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.opensDeg; },
+         QT_TRANSLATE_NOOP("PlanColumns", "Crank degrees after TDC where the port opens")},
+        {ColumnId::Closes, "closes_deg", QT_TRANSLATE_NOOP("PlanColumns", "Closes °"), 2, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.closesDeg; },
+         QT_TRANSLATE_NOOP("PlanColumns", "Crank degrees after TDC where the port closes")},
+        {ColumnId::OpenMs, "open_time_ms", QT_TRANSLATE_NOOP("PlanColumns", "Open ms"), 3, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.openTimeMs; },
+         QT_TRANSLATE_NOOP("PlanColumns", "How long the port is open at the engine speed, in ms")},
+        {ColumnId::AngleArea, "angle_area_mm2deg", QT_TRANSLATE_NOOP("PlanColumns", "Angle-area mm²·°"), 1, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.angleAreaMm2Deg; },
+         QT_TRANSLATE_NOOP("PlanColumns", "The open area integrated over the crank angle while the port is open, all "
                                       "ports of the row together, mm²·°")},
-    {ColumnId::TimeArea, "time_area_mm2s", QT_TRANSLATE_NOOP("PlanColumns", "Time-area mm²·s"), 4, false,
-     [](const Port&, const PortFigures& f) -> V { return f.timeAreaMm2S; },
-     QT_TRANSLATE_NOOP("PlanColumns", "The angle-area over the time of one degree: open area × time, mm²·s")},
-    {ColumnId::Sta, "sta_s_per_m", QT_TRANSLATE_NOOP("PlanColumns", "STA s/m"), 6, false,
-     [](const Port&, const PortFigures& f) -> V { return f.staSPerM; },
-     QT_TRANSLATE_NOOP("PlanColumns", "Specific time-area: the time-area per swept volume, s/m")},
-    {ColumnId::TimingWithGasket, "timing_with_gasket_deg", QT_TRANSLATE_NOOP("PlanColumns", "With gasket °"), 2, false,
-     [](const Port&, const PortFigures& f) -> V { return f.timingWithGasketDeg; },
-     QT_TRANSLATE_NOOP("PlanColumns", "The port's timing with the base gasket change")},
-    {ColumnId::File, "file_mm", QT_TRANSLATE_NOOP("PlanColumns", "File mm"), 3, false,
-     [](const Port&, const PortFigures& f) -> V { return f.fileMm; },
-     QT_TRANSLATE_NOOP("PlanColumns",
+        {ColumnId::TimeArea, "time_area_mm2s", QT_TRANSLATE_NOOP("PlanColumns", "Time-area mm²·s"), 4, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.timeAreaMm2S; },
+         QT_TRANSLATE_NOOP("PlanColumns", "The angle-area over the time of one degree: open area × time, mm²·s")},
+        {ColumnId::Sta, "sta_s_per_m", QT_TRANSLATE_NOOP("PlanColumns", "STA s/m"), 6, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.staSPerM; },
+         QT_TRANSLATE_NOOP("PlanColumns", "Specific time-area: the time-area per swept volume, s/m")},
+        {ColumnId::TimingWithGasket, "timing_with_gasket_deg", QT_TRANSLATE_NOOP("PlanColumns", "With gasket °"), 2, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.timingWithGasketDeg; },
+         QT_TRANSLATE_NOOP("PlanColumns", "The port's timing with the base gasket change")},
+        {ColumnId::File, "file_mm", QT_TRANSLATE_NOOP("PlanColumns", "File mm"), 3, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.fileMm; },
+         QT_TRANSLATE_NOOP("PlanColumns",
                        "How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)")},
-    {ColumnId::GasketForWanted, "gasket_for_wanted_mm", QT_TRANSLATE_NOOP("PlanColumns", "or gasket mm"), 3, false,
-     [](const Port&, const PortFigures& f) -> V { return f.gasketMm; },
-     QT_TRANSLATE_NOOP("PlanColumns", "Or the base gasket change that gives the wanted timing, mm")},
-    {ColumnId::Place, "place_deg", QT_TRANSLATE_NOOP("PlanColumns", "Place °"), 1, true,
-     [](const Port& p, const PortFigures&) -> V { return p.placeDeg; },
-     QT_TRANSLATE_NOOP("PlanColumns", "Where the port's centre sits around the bore, degrees from the middle of the "
-                                      "exhaust side; a pair sits at ± this angle. Empty: the port map lays it out by "
-                                      "kind")},
-};
+        {ColumnId::GasketForWanted, "gasket_for_wanted_mm", QT_TRANSLATE_NOOP("PlanColumns", "or gasket mm"), 3, std::nullopt,
+         [](const Port&, const PortFigures& f) -> V { return f.gasketMm; },
+         QT_TRANSLATE_NOOP("PlanColumns", "Or the base gasket change that gives the wanted timing, mm")},
+        typed(ColumnId::Place, FieldId::Place, 1, [](const Port& p, const PortFigures&) -> V { return p.placeDeg; }),
+    };
+}
 
 // The sentences of the totals, for the window's translation tools too.
 const char* const kExhaustAndTransferSta = QT_TRANSLATE_NOOP("PlanColumns", "Exhaust STA %1 s/m, transfer STA %2 s/m");
@@ -89,16 +74,30 @@ const char* const kDeckWithGasket = QT_TRANSLATE_NOOP("PlanColumns", "Deck with 
 
 }  // namespace
 
-const std::vector<PlanColumn>& PlanColumns() { return kColumns; }
+const std::vector<PlanColumn>& PlanColumns()
+{
+    static const std::vector<PlanColumn> columns = DescribeColumns();
+    return columns;
+}
 
 const PlanColumn& Column(ColumnId id)
 {
-    for (const PlanColumn& column : kColumns) {
+    for (const PlanColumn& column : PlanColumns()) {
         if (column.id == id) {
             return column;
         }
     }
     throw std::logic_error("a column that is not described");
+}
+
+const PlanColumn& ColumnOf(FieldId field)
+{
+    for (const PlanColumn& column : PlanColumns()) {
+        if (column.field == field) {
+            return column;
+        }
+    }
+    throw std::logic_error("a field that is no column");
 }
 
 const char* KindKey(PortKind kind)
@@ -133,25 +132,7 @@ std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted)
     return ids;
 }
 
-std::string Said(const Sentence& sentence)
-{
-    // One pass, every place a mark stands, as Qt's arg() does: a sentence may
-    // say a figure twice, and a name holding "%2" stays as it is.
-    const std::string& text = sentence.text;
-    std::string said;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(text[i + 1] - '1');
-            if (index < sentence.arguments.size()) {
-                said += sentence.arguments[index];
-                ++i;
-                continue;
-            }
-        }
-        said += text[i];
-    }
-    return said;
-}
+std::string Said(const Sentence& sentence) { return FillMarks(sentence.text, sentence.arguments); }
 
 std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separator)
 {

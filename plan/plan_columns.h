@@ -17,6 +17,8 @@
 
 namespace portcalc::plan {
 
+enum class FieldId;
+
 enum class ColumnId {
     Name,
     Kind,
@@ -44,7 +46,9 @@ struct PlanColumn {
     const char* key;     // "timing_deg"; none for columns only a window shows
     const char* header;  // "Timing °", English
     int decimals;        // for people; machines get full precision
-    bool editable;       // typed by the user (the rest are computed)
+    // The plan's field the user types into the column; none: computed.
+    std::optional<FieldId> field;
+    bool Editable() const { return field.has_value(); }
     // The figure of one port, where the column has one (none: not asked).
     std::optional<double> (*value)(const Port& port, const PortFigures& figures);
     // What the column holds, its unit and how it is reckoned (a tooltip).
@@ -54,6 +58,7 @@ struct PlanColumn {
 // Every column, in the window's order.
 const std::vector<PlanColumn>& PlanColumns();
 const PlanColumn& Column(ColumnId id);
+const PlanColumn& ColumnOf(FieldId field);
 
 // "exhaust", "transfer": the words of profiles, CSV and JSON.
 const char* KindKey(PortKind kind);

@@ -11,10 +11,7 @@
 #include "number_format.h"
 #include "rules.h"
 #include "soft_functions.h"
-
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "wording.h"
 
 namespace portcalc::plan {
 namespace {

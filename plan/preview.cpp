@@ -7,10 +7,7 @@
 #include <stdexcept>
 
 #include "number_format.h"
-
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "wording.h"
 
 namespace portcalc::plan {
 namespace {

@@ -10,10 +10,7 @@
 #include "json_reader.h"
 #include "profile.h"
 #include "profile_error.h"
-
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "wording.h"
 
 namespace portcalc::plan {
 namespace {

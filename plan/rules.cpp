@@ -33,7 +33,7 @@ public:
     bool Fail(std::optional<std::size_t> port, const std::string& key, Rule rule, double low = 0, double high = 0)
     {
         if (!problem) {
-            problem = PlanProblem{port, key, rule, low, high, std::nullopt, {}};
+            problem = PlanProblem{port, key, rule, low, high, std::nullopt, {}, {}, U'.'};
         }
         return false;
     }
@@ -159,6 +159,10 @@ std::string PlanProblem::Message() const
         return "would leave " + Quoted(name) + " closed all the time: its upper edge would be below the crown at BDC";
     case Rule::PlaceRange: return "must be from " + BoundText(low) + " to " + BoundText(high) + " degrees";
     case Rule::NotesTooLong: return "must be at most " + BoundText(high) + " characters long";
+    case Rule::NotANumber: return Quoted(typed) + " is not a number";
+    case Rule::NameRequired: return "must not be empty";
+    case Rule::KindWord: return "must be exhaust or transfer";
+    case Rule::NoFigures: return name;
     }
     return {};
 }
@@ -189,7 +193,7 @@ std::optional<PlanProblem> CheckEngine(const Engine& e, bool crankOnly)
 std::optional<PlanProblem> ProblemWithRpm(double rpm)
 {
     if (!(rpm >= kMinRpm && rpm <= kMaxRpm)) {
-        return PlanProblem{std::nullopt, "rpm", Rule::RpmRange, kMinRpm, kMaxRpm, std::nullopt, {}};
+        return PlanProblem{std::nullopt, "rpm", Rule::RpmRange, kMinRpm, kMaxRpm, std::nullopt, {}, {}, U'.'};
     }
     return std::nullopt;
 }
@@ -197,19 +201,19 @@ std::optional<PlanProblem> ProblemWithRpm(double rpm)
 std::optional<PlanProblem> CheckPlan(const Plan& plan)
 {
     if (CharacterCount(plan.name) > kMaxNameCharacters) {
-        return PlanProblem{std::nullopt, "name", Rule::NameTooLong, 0, kMaxNameCharacters, std::nullopt, {}};
+        return PlanProblem{std::nullopt, "name", Rule::NameTooLong, 0, kMaxNameCharacters, std::nullopt, {}, {}, U'.'};
     }
     if (CharacterCount(plan.notes) > kMaxNotesCharacters) {
-        return PlanProblem{std::nullopt, "notes", Rule::NotesTooLong, 0, kMaxNotesCharacters, std::nullopt, {}};
+        return PlanProblem{std::nullopt, "notes", Rule::NotesTooLong, 0, kMaxNotesCharacters, std::nullopt, {}, {}, U'.'};
     }
     if (auto problem = CheckEngine(plan.engine)) {
         return problem;
     }
     if (plan.ports.empty()) {
-        return PlanProblem{std::nullopt, "ports", Rule::NoPorts, 0, 0, std::nullopt, {}};
+        return PlanProblem{std::nullopt, "ports", Rule::NoPorts, 0, 0, std::nullopt, {}, {}, U'.'};
     }
     if (plan.ports.size() > kMaxPorts) {
-        return PlanProblem{std::nullopt, "ports", Rule::TooManyPorts, 0, kMaxPorts, std::nullopt, {}};
+        return PlanProblem{std::nullopt, "ports", Rule::TooManyPorts, 0, kMaxPorts, std::nullopt, {}, {}, U'.'};
     }
     Checker c;
     std::unordered_map<std::string, std::size_t> names;
@@ -218,13 +222,13 @@ std::optional<PlanProblem> CheckPlan(const Plan& plan)
             return c.problem;
         }
         if (const auto [first, added] = names.emplace(plan.ports[i].name, i); !added) {
-            return PlanProblem{i, "name", Rule::DuplicateName, 0, 0, first->second, plan.ports[i].name};
+            return PlanProblem{i, "name", Rule::DuplicateName, 0, 0, first->second, plan.ports[i].name, {}, U'.'};
         }
     }
     if (const auto& g = plan.gasketChange) {
         if (!(std::fabs(*g) <= plan.engine.stroke)) {
             return PlanProblem{std::nullopt, "gasket_change_mm", Rule::SignedLengthRange, -plan.engine.stroke,
-                               plan.engine.stroke, std::nullopt, {}};
+                               plan.engine.stroke, std::nullopt, {}, {}, U'.'};
         }
         // The edges stay in the cylinder; the crown's TDC and BDC move down by g.
         for (std::size_t i = 0; i < plan.ports.size(); ++i) {
@@ -232,7 +236,7 @@ std::optional<PlanProblem> CheckPlan(const Plan& plan)
             if (!(drop > 0 && drop < plan.engine.stroke)) {
                 return PlanProblem{std::nullopt, "gasket_change_mm",
                                    drop > 0 ? Rule::GasketNeverOpens : Rule::GasketNeverCloses, 0, 0, i,
-                                   plan.ports[i].name};
+                                   plan.ports[i].name, {}, U'.'};
             }
         }
     }

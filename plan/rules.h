@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "number_text.h"
 #include "plan.h"
 
 // What makes a plan one the core can answer with finite, believable figures.
@@ -53,6 +54,11 @@ enum class Rule {
     GasketNeverOpens,    // or below it at BDC
     PlaceRange,          // from `low` to `high` degrees around the bore
     NotesTooLong,        // at most `high` characters
+    // What a user typed that is no value of the field (`typed`):
+    NotANumber,          // with the decimal separator in force
+    NameRequired,        // a port's name is empty
+    KindWord,            // the kind is one of its two words
+    NoFigures,           // the plan's figures came out infinite or not a number (`name` says where)
 };
 
 // The first rule a plan breaks, with the field it is about as a profile
@@ -66,6 +72,8 @@ struct PlanProblem {
     double high = 0;
     std::optional<std::size_t> otherPort;
     std::string name;  // the port's name, for DuplicateName
+    std::string typed;  // what was typed, for NotANumber and KindWord
+    calc::DecimalSeparator separator = U'.';
 
     // "ports[2].width_mm", "engine.rpm", "name".
     std::string Path() const;

@@ -46,7 +46,7 @@ std::optional<ChangePreview> PreviewChange(const PlanDocument& document, std::op
     if (now.gasketChange) {
         auto preview = Evaluated(plan::WithGasketFitted(now));
         if (preview) {
-            preview->step = Texts::tr("Fit the gasket change");
+            preview->step = WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Fit the gasket change"));
             for (const plan::Sentence& line : plan::GasketWords(now, document.Figures(), separator)) {
                 preview->words.push_back(SentenceText(line));
             }
@@ -61,7 +61,8 @@ std::optional<ChangePreview> PreviewChange(const PlanDocument& document, std::op
     if (preview) {
         const plan::PortFigures& port = document.Figures().ports[row];
         const QString name = ShownText(now.ports[row].name);
-        preview->step = Texts::tr("File %1 to its wanted timing").arg(name);
+        preview->step = WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "File %1 to its wanted timing"),
+                                   {plan::Phrase::Text(now.ports[row].name)});
         preview->words.push_back(Texts::tr("%1 to %2°: %3")
                                      .arg(name, QString::fromStdString(plan::Fixed(*port.wantedTimingDeg, 2, separator)),
                                           SentenceText(plan::FileWords(port.fileMm.value_or(0), separator))));

@@ -11,6 +11,7 @@
 
 #include "number_text.h"
 #include "plan_document.h"
+#include "wording.h"
 
 namespace portcalc::planwin {
 
@@ -21,7 +22,7 @@ namespace portcalc::planwin {
 struct ChangePreview {
     PlanDocument::Evaluated result;
     std::vector<plan::AreaSample> curve;
-    QString step;
+    plan::Phrase step;
     QStringList words;
 };
 

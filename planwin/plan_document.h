@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QUndoStack>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,50 +13,66 @@
 #include "compare.h"
 #include "plan.h"
 #include "plan_edits.h"
+#include "session.h"
 
 namespace portcalc::planwin {
 
-// The open cylinder: its plan (with everything the tuner set: wanted
-// timings, the gasket change, the name), the figures and the area curve the
-// core computes for it, once per change, where it is kept, and every change
-// as a step that can be undone. No number is computed here; the core does
-// that. Views follow its signals.
+// The open cylinder as the window holds it: the core's plan session (the
+// plan, its figures, the baseline and the history of steps), where the plan
+// is kept on disk, and Qt signals for the views. Every rule, figure and step
+// is the session's; this only announces them and says refusals in the
+// window's language.
 class PlanDocument : public QObject {
     Q_OBJECT
 
 public:
-    // A plan with the figures the core computed for it.
-    struct Evaluated {
-        plan::Plan plan;
-        plan::PlanFigures figures;
-    };
+    using Evaluated = plan::EvaluatedPlan;
 
     PlanDocument();
 
-    const plan::Plan& Plan() const { return plan_; }
-    const plan::PlanFigures& Figures() const { return figures_; }
+    const plan::Plan& Plan() const { return session_.Current(); }
+    const plan::PlanFigures& Figures() const { return session_.Figures(); }
     // The summed open areas over a whole turn, as the diagrams draw them.
-    const std::vector<plan::AreaSample>& Curve() const { return curve_; }
-    // The baseline the plan is compared with, evaluated, and the comparison;
-    // none without a baseline.
-    const std::optional<Evaluated>& Baseline() const { return baseline_; }
-    const std::vector<plan::AreaSample>& BaselineCurve() const { return baselineCurve_; }
-    const std::optional<plan::PlanComparison>& Comparison() const { return comparison_; }
+    const std::vector<plan::AreaSample>& Curve() const { return session_.Curve(); }
+    const std::optional<Evaluated>& Baseline() const { return session_.Baseline(); }
+    const std::vector<plan::AreaSample>& BaselineCurve() const { return session_.BaselineCurve(); }
+    const std::optional<plan::PlanComparison>& Comparison() const { return session_.Comparison(); }
     const std::string& Path() const { return path_; }
-    bool Modified() const { return !undo_.isClean(); }
-    QUndoStack& Undo() { return undo_; }
+    bool Modified() const { return session_.Modified(); }
+    const plan::PlanSession& Session() const { return session_; }
 
     // The plan as a baseline: its name, engine and ports, as a file keeps one.
-    static std::shared_ptr<const plan::Plan> AsBaseline(const plan::Plan& plan);
+    static std::shared_ptr<const plan::Plan> AsBaseline(const plan::Plan& plan)
+    {
+        return plan::PlanSession::AsBaseline(plan);
+    }
 
-    // Makes `next` the plan as one undoable step named `what`. Refused, with
-    // the reason in the window's language and nothing changed, when the plan
-    // is not sound or its figures cannot be computed. Steps with the same
-    // nonnegative `mergeKey` in a row undo as one (typing into one field).
-    // `editedRow` is the row the user changed, which a clash of names is said
-    // of; `edit` says which row came, went or moved.
-    std::optional<QString> Change(plan::Plan next, const QString& what, int mergeKey = -1,
+    // Each returns why it was refused, in the window's language; nothing
+    // changed then. Text typed into a field (a port's at `row`):
+    std::optional<QString> Edit(plan::FieldId field, std::optional<std::size_t> row, const QString& typed,
+                                calc::DecimalSeparator separator, plan::Typing typing = plan::Typing::Committed);
+    // A whole new plan as one step named `step`. `editedRow` is the row the
+    // user changed, which a clash of names is said of; `edit` says which row
+    // came, went or moved.
+    std::optional<QString> Change(plan::Plan next, const plan::Phrase& step,
                                   std::optional<std::size_t> editedRow = std::nullopt, plan::PortsEdit edit = {});
+    // The ports: added below `row` (at the end without one), copied,
+    // removed, moved one up (`by` −1) or down (+1).
+    std::optional<QString> AddPort(std::optional<std::size_t> row);
+    std::optional<QString> DuplicatePort(std::size_t row);
+    std::optional<QString> RemovePort(std::size_t row);
+    std::optional<QString> MovePort(std::size_t row, int by);
+
+    // The history: the step Undo and Redo would take, in the window's language.
+    bool CanUndo() const { return session_.CanUndo(); }
+    bool CanRedo() const { return session_.CanRedo(); }
+    QString UndoText() const;
+    QString RedoText() const;
+    std::size_t StepCount() const { return session_.StepCount(); }
+    // What the last step taken, undone or redone did to the rows.
+    const plan::PortsEdit& LastRows() const { return lastRows_; }
+    void Undo();
+    void Redo();
 
     // A fresh cylinder: the worked example's engine and one exhaust port.
     void New();
@@ -70,33 +85,19 @@ signals:
     // Rows are about to come, go or move (or, for Values, nothing of the
     // sort); then the plan and its figures are the new ones.
     void portsAboutToChange(const plan::PortsEdit& edit);
-    void portsChanged(const plan::PortsEdit& edit);
+    void portsChanged(const plan::SessionChange& change);
     // New and Open: a plan that has nothing to do with the one before.
     void aboutToReset();
     void wasReset();
-    // The file, or whether it is saved, changed.
+    // The file, whether it is saved, or the steps to undo and redo changed.
     void fileChanged();
 
 private:
-    friend class ReplacePlan;
-    // Every plan on the undo stack was evaluated when it was taken: undo and
-    // redo compute nothing again but the curve.
-    void Set(const Evaluated& state, const plan::PortsEdit& edit);
-    void Replace(plan::Plan plan);
-    // The figures of a plan, or why there are none.
-    static std::optional<QString> Evaluate(const plan::Plan& plan, plan::PlanFigures& figures);
+    static std::optional<QString> Said(const plan::EditOutcome& outcome);
 
-    plan::Plan plan_;
-    plan::PlanFigures figures_{};
-    std::vector<plan::AreaSample> curve_;
-    // Computed again only when another baseline is set.
-    void FollowBaseline();
-    std::optional<Evaluated> baseline_;
-    std::shared_ptr<const plan::Plan> baselineOf_;
-    std::vector<plan::AreaSample> baselineCurve_;
-    std::optional<plan::PlanComparison> comparison_;
+    plan::PlanSession session_;
+    plan::PortsEdit lastRows_;
     std::string path_;
-    QUndoStack undo_;
 };
 
 }  // namespace portcalc::planwin

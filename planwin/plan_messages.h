@@ -7,31 +7,28 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "number_text.h"
 #include "plan.h"
 #include "plan_columns.h"
 #include "rules.h"
+#include "wording.h"
 
 // What the plan window says, in the language in force, and how it shows
 // text that came from a user or a file.
 
 namespace portcalc::planwin {
 
-// "Row 3, Width mm: must be greater than 0": rows counted as the table
-// shows them. A clash of names is said of `editedRow` when it is one of the
-// two, the row the user just changed.
-QString ProblemText(const plan::PlanProblem& problem, std::optional<std::size_t> editedRow = std::nullopt);
+// The core's words in the window's language, through Qt's translator.
+plan::Translator WindowTranslator();
+QString SaidText(const plan::Phrase& phrase);
+
+// A step of the window's own, for the plan's history.
+plan::Phrase WindowStep(const char* source, std::vector<plan::Phrase> arguments = {});
 
 // A sentence of the plan (a line of the totals) in the window's language.
 QString SentenceText(const plan::Sentence& sentence);
-
-// A question the plan cannot answer, such as a gasket change that would
-// move an edge past TDC or BDC.
-QString QuestionText(const plan::QuestionError& error);
-
-// "'12,5x' is not a number (the decimal separator is ',')."
-QString NotANumberText(const QString& typed, calc::DecimalSeparator separator);
 
 // At most sixty characters of what the user gave, in quotes.
 QString QuotedText(const QString& text);

@@ -39,29 +39,18 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanWindow)
 };
 
-enum EngineFieldIndex : std::size_t { Bore, Stroke, Rod, Deck, Rpm, Gasket };
+QString Translated(const plan::Words& words)
+{
+    return words.source ? QCoreApplication::translate(words.context, words.source) : QString();
+}
 
-struct FieldText {
-    const char* name;
-    const char* label;
-    const char* unit;
-    const char* tip;
-};
-
-const FieldText kFields[] = {
-    {"bore", QT_TRANSLATE_NOOP("PlanWindow", "&Bore"), "mm", QT_TRANSLATE_NOOP("PlanWindow", "Cylinder bore")},
-    {"stroke", QT_TRANSLATE_NOOP("PlanWindow", "&Stroke"), "mm", QT_TRANSLATE_NOOP("PlanWindow", "Piston stroke")},
-    {"rod", QT_TRANSLATE_NOOP("PlanWindow", "Con-&rod"), "mm",
-     QT_TRANSLATE_NOOP("PlanWindow", "Con-rod length, centre to centre")},
-    {"deck", QT_TRANSLATE_NOOP("PlanWindow", "&Deck height"), "mm",
-     QT_TRANSLATE_NOOP("PlanWindow",
-                       "From the cylinder's top face down to the piston crown at TDC; negative when the crown stands "
-                       "above it")},
-    {"rpm", QT_TRANSLATE_NOOP("PlanWindow", "Engine s&peed"), QT_TRANSLATE_NOOP("PlanWindow", "rpm"),
-     QT_TRANSLATE_NOOP("PlanWindow", "For open times, time-areas and STA")},
-    {"gasket", QT_TRANSLATE_NOOP("PlanWindow", "Base &gasket change"), "mm",
-     QT_TRANSLATE_NOOP("PlanWindow", "A thicker gasket (positive) lifts the cylinder: every port's new timing is shown")},
-};
+// "bore" for bore_mm, "gasket" for gasket_change_mm: what tests and
+// stylesheets find the field by.
+QString ObjectName(const plan::Field& field)
+{
+    const std::string key = field.key;
+    return QString::fromStdString(key.substr(0, key.find('_')));
+}
 
 // The kind of a port is one of two words: chosen, not typed.
 class KindDelegate : public QStyledItemDelegate {
@@ -257,51 +246,48 @@ PlanWindow::~PlanWindow()
 {
     // The document outlives nothing here: its undo stack, cleared as it goes,
     // would otherwise call back into a window already half taken down.
-    QObject::disconnect(&document_.Undo(), nullptr, this, nullptr);
     QObject::disconnect(&document_, nullptr, this, nullptr);
 }
 
 void PlanWindow::BuildEngineFields(QWidget* parent)
 {
     auto* form = new QFormLayout(parent);
-    // The plan's name titles the report and the exports.
-    nameField_ = new QLineEdit(parent);
-    nameField_->setObjectName(QStringLiteral("planName"));
-    nameField_->installEventFilter(this);
-    auto* nameLabel = new QLabel(parent);
-    nameLabel->setBuddy(nameField_);
-    Translate([this, nameLabel] {
-        nameLabel->setText(Texts::tr("Plan na&me"));
-        nameField_->setToolTip(Texts::tr("The name of the cylinder: it titles the report"));
-        nameField_->setAccessibleName(Texts::tr("Plan name"));
-    });
-    form->addRow(nameLabel, nameField_);
-    QObject::connect(nameField_, &QLineEdit::textEdited, this, [this] { Run([this] { NameEdited(); }); });
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
+    for (const plan::Field& described : plan::Fields()) {
+        if (described.ofPort) {
+            continue;
+        }
         auto* field = new QLineEdit(parent);
-        field->setObjectName(QString::fromLatin1(kFields[i].name));
         field->installEventFilter(this);
-        auto* row = new QHBoxLayout();
-        row->addWidget(field);
-        auto* unit = new QLabel(parent);
-        row->addWidget(unit);
         auto* label = new QLabel(parent);
         label->setBuddy(field);
-        Translate([field, label, unit, text = kFields[i]] {
-            label->setText(Texts::tr(text.label));
-            unit->setText(Texts::tr(text.unit));
-            field->setToolTip(Texts::tr(text.tip));
-            field->setAccessibleName(QString(Texts::tr(text.label)).remove(QLatin1Char('&')));
+        QLabel* unit = described.unit.source ? new QLabel(parent) : nullptr;
+        Translate([field, label, unit, &described] {
+            label->setText(Translated(described.label));
+            if (unit) {
+                unit->setText(Translated(described.unit));
+            }
+            field->setToolTip(Translated(described.definition));
+            field->setAccessibleName(QString::fromStdString(plan::LabelText(described, WindowTranslator())));
         });
-        form->addRow(label, row);
-        QObject::connect(field, &QLineEdit::textEdited, this, [this, i] { Run([this, i] { EngineFieldEdited(i); }); });
-        fields_[i] = field;
+        if (unit) {
+            auto* row = new QHBoxLayout();
+            row->addWidget(field);
+            row->addWidget(unit);
+            form->addRow(label, row);
+        } else {
+            form->addRow(label, field);
+        }
+        // The plan's name titles the report and the exports.
+        field->setObjectName(described.id == plan::FieldId::PlanName ? QStringLiteral("planName") : ObjectName(described));
+        const plan::FieldId id = described.id;
+        QObject::connect(field, &QLineEdit::textEdited, this, [this, id] { Run([this, id] { FieldEdited(id); }); });
+        fields_.push_back({id, field});
     }
 }
 
 QLineEdit* PlanWindow::EngineField(const char* name) const
 {
-    for (QLineEdit* field : fields_) {
+    for (const auto& [id, field] : fields_) {
         if (field->objectName() == QLatin1String(name)) {
             return field;
         }
@@ -309,12 +295,11 @@ QLineEdit* PlanWindow::EngineField(const char* name) const
     return nullptr;
 }
 
-void PlanWindow::EngineFieldEdited(std::size_t index)
+void PlanWindow::FieldEdited(plan::FieldId id)
 {
-    QLineEdit* field = fields_[index];
+    QLineEdit* field = EngineField(id);
     typingIn_ = field;
     const auto done = qScopeGuard([this] { typingIn_ = nullptr; });
-    const std::string text = field->text().toStdString();
     // The field took only the first maxLength characters of what was pasted:
     // a number cut short is another number, never to be taken.
     if (field->text().size() >= field->maxLength()) {
@@ -324,27 +309,8 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
                 .arg(field->maxLength()));
         return;
     }
-    double value = 0;
-    if (!(index == Gasket && text.empty())) {
-        try {
-            value = calc::NarrowToDouble(calc::TextToNumber(text, separator_()));
-        } catch (const calc::Exception&) {
-            MarkInvalid(field, true);
-            statusBar()->showMessage(NotANumberText(field->text(), separator_()));
-            return;
-        }
-    }
-    plan::Plan next = document_.Plan();
-    if (index == Gasket) {
-        next.gasketChange = text.empty() ? std::nullopt : std::optional<double>(value);
-    } else {
-        double* targets[] = {&next.engine.bore, &next.engine.stroke, &next.engine.rod, &next.engine.deck,
-                             &next.engine.rpm};
-        *targets[index] = value;
-    }
     // The last valid plan stays on screen while the field is marked.
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(field->accessibleName()),
-                                        static_cast<int>(index))) {
+    if (auto problem = document_.Edit(id, std::nullopt, field->text(), separator_(), plan::Typing::Keystroke)) {
         MarkInvalid(field, true);
         statusBar()->showMessage(*problem);
         return;
@@ -353,21 +319,14 @@ void PlanWindow::EngineFieldEdited(std::size_t index)
     statusBar()->clearMessage();
 }
 
-void PlanWindow::NameEdited()
+QLineEdit* PlanWindow::EngineField(plan::FieldId id) const
 {
-    typingIn_ = nameField_;
-    const auto done = qScopeGuard([this] { typingIn_ = nullptr; });
-    plan::Plan next = document_.Plan();
-    next.name = nameField_->text().toStdString();
-    // Typing a name is one step, as typing into an engine field is.
-    constexpr int kNameMergeKey = 100;
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit plan name"), kNameMergeKey)) {
-        MarkInvalid(nameField_, true);
-        statusBar()->showMessage(*problem);
-        return;
+    for (const auto& [fieldId, field] : fields_) {
+        if (fieldId == id) {
+            return field;
+        }
     }
-    MarkInvalid(nameField_, false);
-    statusBar()->clearMessage();
+    return nullptr;
 }
 
 void PlanWindow::Translate(std::function<void()> apply)
@@ -418,13 +377,12 @@ bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PlanWindow::UpdateUndoActions()
 {
-    const QUndoStack& stack = document_.Undo();
     // What is undone is named after the field; a '&' in it is no access key.
     auto named = [](const QString& step) { return QString(step).replace(QLatin1Char('&'), QLatin1String("&&")); };
-    undo_->setEnabled(stack.canUndo());
-    undo_->setText(stack.canUndo() ? Texts::tr("&Undo %1").arg(named(stack.undoText())) : Texts::tr("&Undo"));
-    redo_->setEnabled(stack.canRedo());
-    redo_->setText(stack.canRedo() ? Texts::tr("&Redo %1").arg(named(stack.redoText())) : Texts::tr("&Redo"));
+    undo_->setEnabled(document_.CanUndo());
+    undo_->setText(document_.CanUndo() ? Texts::tr("&Undo %1").arg(named(document_.UndoText())) : Texts::tr("&Undo"));
+    redo_->setEnabled(document_.CanRedo());
+    redo_->setText(document_.CanRedo() ? Texts::tr("&Redo %1").arg(named(document_.RedoText())) : Texts::tr("&Redo"));
 }
 
 void PlanWindow::Run(const std::function<void()>& handler)
@@ -438,44 +396,35 @@ int PlanWindow::CurrentRow() const
     return current.isValid() ? current.row() : -1;
 }
 
-void PlanWindow::ChangePorts(const QString& what,
-                             const std::function<std::optional<plan::PortsEdit>(plan::Plan&, int row)>& edit)
+void PlanWindow::ChangePorts(const std::function<std::optional<QString>(std::optional<std::size_t> row)>& edit)
 {
-    plan::Plan next = document_.Plan();
     const int column = std::max(0, table_->currentIndex().column());
-    const std::optional<plan::PortsEdit> done = edit(next, CurrentRow());
-    if (!done) {
-        return;
-    }
-    if (auto problem = document_.Change(std::move(next), what, -1, std::nullopt, *done)) {
+    const int row = CurrentRow();
+    const std::size_t steps = document_.StepCount();
+    const bool couldRedo = document_.CanRedo();
+    if (auto problem = edit(row < 0 ? std::nullopt : std::optional<std::size_t>(row))) {
         statusBar()->showMessage(*problem, 8000);
         return;
     }
+    if (document_.StepCount() == steps && !couldRedo) {
+        return;  // nothing to do (a move past the end)
+    }
     // The port just added, copied or moved is the current one.
     using Kind = plan::PortsEdit::Kind;
-    const std::size_t row = done->kind == Kind::Move ? done->to
-                            : done->kind == Kind::Remove ? std::min(done->row, document_.Plan().ports.size() - 1)
-                                                         : done->row;
-    table_->setCurrentIndex(model_.index(static_cast<int>(row), column));
+    const plan::PortsEdit done = document_.LastRows();
+    const std::size_t current = done.kind == Kind::Move     ? done.to
+                                : done.kind == Kind::Remove ? std::min(done.row, document_.Plan().ports.size() - 1)
+                                                            : done.row;
+    table_->setCurrentIndex(model_.index(static_cast<int>(current), column));
 }
 
 void PlanWindow::Refresh()
 {
-    const plan::Plan& p = document_.Plan();
-    const double values[] = {p.engine.bore, p.engine.stroke, p.engine.rod, p.engine.deck, p.engine.rpm};
-    for (std::size_t i = 0; i < Gasket; ++i) {
-        if (fields_[i] != typingIn_) {
-            fields_[i]->setText(QString::fromStdString(calc::NumberToText(values[i], separator_())));
-            MarkInvalid(fields_[i], false);
+    for (const auto& [id, field] : fields_) {
+        if (field != typingIn_) {
+            field->setText(QString::fromStdString(document_.Session().Text(id, std::nullopt, separator_())));
+            MarkInvalid(field, false);
         }
-    }
-    if (fields_[Gasket] != typingIn_) {
-        const auto& gasket = p.gasketChange;
-        fields_[Gasket]->setText(gasket ? QString::fromStdString(calc::NumberToText(*gasket, separator_())) : QString());
-        MarkInvalid(fields_[Gasket], false);
-    }
-    if (nameField_ != typingIn_) {
-        nameField_->setText(QString::fromStdString(p.name));
     }
 
     const plan::PlanFigures& f = document_.Figures();

@@ -17,6 +17,7 @@
 #include "change_preview.h"
 #include "language.h"
 #include "number_text.h"
+#include "fields.h"
 #include "plan_diagrams.h"
 #include "plan_document.h"
 #include "port_table_model.h"
@@ -52,8 +53,10 @@ public:
     // The files opened or saved last, newest first (kept in the settings).
     QStringList RecentFiles() const;
 
-    // An engine field by name ("bore", "stroke", "rod", "deck", "rpm", "gasket").
+    // A field of the plan by name ("planName", "bore", "stroke", "rod",
+    // "deck", "rpm", "gasket"), or by what it holds.
     QLineEdit* EngineField(const char* name) const;
+    QLineEdit* EngineField(plan::FieldId id) const;
 
     // Puts a language in force, remembers it, and says everything in it.
     void UseLanguage(LanguageChoice choice);
@@ -111,18 +114,15 @@ private:
     void UpdateUndoActions();
     // The one dispatch point of the window's handlers.
     void Run(const std::function<void()>& handler);
-    void EngineFieldEdited(std::size_t field);
+    void FieldEdited(plan::FieldId field);
     void Refresh();
     bool MaybeSave();
     int CurrentRow() const;
     void Remember(const QString& path);
     void RebuildRecentMenu();
-    // Applies a change of the port list at the current row (-1: none) as
-    // one step; the edit returns what it did, or nothing when it does not
-    // apply there.
-    void ChangePorts(const QString& what,
-                     const std::function<std::optional<plan::PortsEdit>(plan::Plan&, int row)>& edit);
-    void NameEdited();
+    // Changes the port list at the current row (none without one); the
+    // port added, copied or moved becomes the current one.
+    void ChangePorts(const std::function<std::optional<QString>(std::optional<std::size_t> row)>& edit);
     // Asks where to export, suggesting a name from the plan's; a name typed
     // without one of `suffixes` gets the first.
     QString ChooseExport(const QString& title, const QString& filter, const char* part, const QStringList& suffixes);
@@ -137,8 +137,8 @@ private:
     QLabel* totals_ = nullptr;
     TimingCircleView* circle_ = nullptr;
     AreaCurveView* curve_ = nullptr;
-    std::array<QLineEdit*, 6> fields_{};
-    QLineEdit* nameField_ = nullptr;
+    // The plan's name and engine fields, in the order of the plan's fields.
+    std::vector<std::pair<plan::FieldId, QLineEdit*>> fields_;
     // The field whose typing is being applied: it keeps what is typed.
     QLineEdit* typingIn_ = nullptr;
     QMenu* recentMenu_ = nullptr;

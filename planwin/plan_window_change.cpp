@@ -143,7 +143,7 @@ void PlanWindow::SetBaseline()
 {
     plan::Plan next = document_.Plan();
     next.baseline = PlanDocument::AsBaseline(next);
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Set as baseline"))) {
+    if (auto problem = document_.Change(std::move(next), WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Set as baseline")))) {
         statusBar()->showMessage(*problem, 8000);
         return;
     }
@@ -161,7 +161,9 @@ bool PlanWindow::CompareWithFile(const QString& path)
     }
     plan::Plan next = document_.Plan();
     next.baseline = PlanDocument::AsBaseline(other);
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Compare with %1").arg(QFileInfo(path).fileName()))) {
+    if (auto problem = document_.Change(
+            std::move(next), WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Compare with %1"),
+                                        {plan::Phrase::Text(QFileInfo(path).fileName().toStdString())}))) {
         prompts_.showError(this, *problem);
         return false;
     }
@@ -175,7 +177,7 @@ void PlanWindow::ClearBaseline()
     }
     plan::Plan next = document_.Plan();
     next.baseline.reset();
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Clear baseline"))) {
+    if (auto problem = document_.Change(std::move(next), WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Clear baseline")))) {
         statusBar()->showMessage(*problem, 8000);
     }
 }
@@ -189,13 +191,13 @@ bool PlanWindow::ApplyPreview()
     }
     const std::optional<std::size_t> row =
         CurrentRow() < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(CurrentRow()));
-    const QString step = preview_->step;
+    const plan::Phrase step = preview_->step;
     plan::Plan next = preview_->result.plan;
-    if (auto problem = document_.Change(std::move(next), step, -1, row)) {
+    if (auto problem = document_.Change(std::move(next), step, row)) {
         statusBar()->showMessage(*problem, 8000);
         return false;
     }
-    statusBar()->showMessage(Texts::tr("Done: %1. Undo takes it back.").arg(step), 8000);
+    statusBar()->showMessage(Texts::tr("Done: %1. Undo takes it back.").arg(SaidText(step)), 8000);
     return true;
 }
 
@@ -209,7 +211,7 @@ void PlanWindow::EditNotes()
     }
     plan::Plan next = document_.Plan();
     next.notes = edited->toStdString();
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit notes"))) {
+    if (auto problem = document_.Change(std::move(next), WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Edit notes")))) {
         prompts_.showError(this, *problem);
     }
 }
@@ -224,7 +226,7 @@ void PlanWindow::RefreshChange()
         change_->setText(Texts::tr("No change previewed: select a port with a wanted timing, or type a base gasket "
                                    "change."));
     } else {
-        QStringList lines = {Texts::tr("Preview: %1").arg(preview_->step) + QLatin1Char(':')};
+        QStringList lines = {Texts::tr("Preview: %1").arg(SaidText(preview_->step)) + QLatin1Char(':')};
         lines += preview_->words;
         const plan::PlanComparison c = plan::ComparePlans(document_.Figures(), preview_->result.figures);
         for (const plan::Sentence& sentence : plan::ComparisonTotals(c, separator_())) {

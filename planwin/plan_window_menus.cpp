@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
-#include <QUndoStack>
 #include <algorithm>
 #include <optional>
 
@@ -133,53 +132,31 @@ void PlanWindow::BuildEditMenu()
     QMenu* edit = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Edit"));
     // Undo and redo run through the dispatch point like every other step;
     // their texts name the step and are kept by UpdateUndoActions.
-    QUndoStack& stack = document_.Undo();
     undo_ = edit->addAction(QString());
     undo_->setShortcuts(QKeySequence::Undo);
-    QObject::connect(undo_, &QAction::triggered, this, [this, &stack] { Run([&stack] { stack.undo(); }); });
+    QObject::connect(undo_, &QAction::triggered, this, [this] { Run([this] { document_.Undo(); }); });
     redo_ = edit->addAction(QString());
     redo_->setShortcuts(QKeySequence::Redo);
-    QObject::connect(redo_, &QAction::triggered, this, [this, &stack] { Run([&stack] { stack.redo(); }); });
+    QObject::connect(redo_, &QAction::triggered, this, [this] { Run([this] { document_.Redo(); }); });
     Translate([this] { UpdateUndoActions(); });
-    QObject::connect(&stack, &QUndoStack::indexChanged, this, [this] { UpdateUndoActions(); });
-    QObject::connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateUndoActions(); });
+    QObject::connect(&document_, &PlanDocument::fileChanged, this, [this] { UpdateUndoActions(); });
     edit->addSeparator();
-    using Edit = std::optional<plan::PortsEdit>;
+    using Row = std::optional<std::size_t>;
     AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
         // Below the current row, or at the end.
-        ChangePorts(Texts::tr("Add port"), [](plan::Plan& p, int row) -> Edit {
-            const std::size_t at = row < 0 ? p.ports.size() : static_cast<std::size_t>(row) + 1;
-            plan::Port port{plan::UniqueName(p, Texts::tr("Port %1").arg(p.ports.size() + 1).toStdString()),
-                            plan::PortKind::Transfer, {plan::UpperEdge::Given::Timing, 128}, 14, 2, 1, {}, {}, {}};
-            return plan::InsertPort(p, at, std::move(port));
-        });
+        ChangePorts([this](Row row) { return document_.AddPort(row); });
     });
     AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-        ChangePorts(Texts::tr("Duplicate port"), [](plan::Plan& p, int row) -> Edit {
-            if (row < 0) {
-                return std::nullopt;
-            }
-            const std::string name = p.ports[static_cast<std::size_t>(row)].name + Texts::tr(" copy").toStdString();
-            return plan::DuplicatePort(p, static_cast<std::size_t>(row), name);
-        });
+        ChangePorts([this](Row row) { return row ? document_.DuplicatePort(*row) : std::nullopt; });
     });
     AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Re&move port"), QKeySequence::Delete, [this] {
-        ChangePorts(Texts::tr("Remove port"), [](plan::Plan& p, int row) -> Edit {
-            return row < 0 ? std::nullopt : Edit(plan::RemovePort(p, static_cast<std::size_t>(row)));
-        });
+        ChangePorts([this](Row row) { return row ? document_.RemovePort(*row) : std::nullopt; });
     });
     AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move u&p"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
-        ChangePorts(Texts::tr("Move port up"), [](plan::Plan& p, int row) -> Edit {
-            return row <= 0 ? std::nullopt
-                            : Edit(plan::MovePort(p, static_cast<std::size_t>(row), static_cast<std::size_t>(row - 1)));
-        });
+        ChangePorts([this](Row row) { return row ? document_.MovePort(*row, -1) : std::nullopt; });
     });
     AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
-        ChangePorts(Texts::tr("Move port down"), [](plan::Plan& p, int row) -> Edit {
-            return row < 0 || static_cast<std::size_t>(row) + 1 >= p.ports.size()
-                       ? std::nullopt
-                       : Edit(plan::MovePort(p, static_cast<std::size_t>(row), static_cast<std::size_t>(row + 1)));
-        });
+        ChangePorts([this](Row row) { return row ? document_.MovePort(*row, 1) : std::nullopt; });
     });
     BuildChangeActions(edit);
 }

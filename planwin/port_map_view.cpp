@@ -153,9 +153,9 @@ void PortMapView::mouseReleaseEvent(QMouseEvent* /*event*/)
     drag_.reset();
     Run([this, &done] {
         if (done.moved) {
-            const QString name = ShownText(done.plan.ports[done.window.port].name);
-            if (auto problem = document_.Change(std::move(done.plan), Texts::tr("Move %1 around the bore").arg(name),
-                                                -1, done.window.port)) {
+            const plan::Phrase step = WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Move %1 around the bore"),
+                                                 {plan::Phrase::Text(done.plan.ports[done.window.port].name)});
+            if (auto problem = document_.Change(std::move(done.plan), step, done.window.port)) {
                 if (onRefused) {
                     onRefused(*problem);
                 }

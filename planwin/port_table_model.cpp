@@ -3,19 +3,14 @@
 
 #include "port_table_model.h"
 
-#include <cmath>
-#include <limits>
-
 #include <QColor>
 #include <QCoreApplication>
 #include <iterator>
 #include <utility>
 
-#include "errors.h"
 #include "number_format.h"
 #include "plan_columns.h"
 #include "plan_messages.h"
-#include "rules.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -38,7 +33,7 @@ static_assert(std::size(kShown) == PortTableModel::ColumnCount);
 
 const plan::PlanColumn& Described(int column) { return plan::Column(kShown[column]); }
 
-bool Editable(int column) { return Described(column).editable; }
+bool Editable(int column) { return Described(column).Editable(); }
 
 }  // namespace
 
@@ -65,15 +60,23 @@ PortTableModel::PortTableModel(PlanDocument& document, std::function<calc::Decim
         case Edit::Move: beginMoveRows({}, row(e.row), row(e.row), {}, row(e.to > e.row ? e.to + 1 : e.to)); break;
         }
     });
-    QObject::connect(&document_, &PlanDocument::portsChanged, this, [this](const plan::PortsEdit& e) {
+    QObject::connect(&document_, &PlanDocument::portsChanged, this, [this, row](const plan::SessionChange& change) {
+        const plan::PortsEdit& e = change.rows;
         switch (e.kind) {
         case Edit::Values: break;
         case Edit::Insert: endInsertRows(); break;
         case Edit::Remove: endRemoveRows(); break;
         case Edit::Move: endMoveRows(); break;
         }
-        // Any figure of any port may follow from one value (the engine, the blowdown).
-        AllCellsChanged();
+        // Only the rows whose values or figures differ; with a baseline a
+        // row's change beside its value follows the totals too.
+        if (document_.Comparison() && change.totals) {
+            AllCellsChanged();
+            return;
+        }
+        for (const std::size_t r : change.changedRows) {
+            emit dataChanged(index(row(r), 0), index(row(r), ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+        }
     });
 }
 
@@ -186,104 +189,19 @@ bool PortTableModel::setData(const QModelIndex& index, const QVariant& value, in
 bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
 {
     const auto row = static_cast<std::size_t>(index.row());
-    const std::string text = value.trimmed().toStdString();
-    // Passing through a cell with Tab commits what it shows: that is no
-    // change (and its rounded figure must not replace the exact value).
-    if (value.trimmed() == Text(document_.Plan().ports[row], document_.Figures().ports[row], index.column()) &&
-        !(refused_ && refused_->row == index.row() && refused_->column == index.column())) {
-        return true;
+    // The kind is shown in the window's words; the plan knows its own.
+    QString typed = value;
+    for (const plan::PortKind kind : {plan::PortKind::Exhaust, plan::PortKind::Transfer}) {
+        if (index.column() == Kind && value.trimmed() == KindName(kind)) {
+            typed = QString::fromLatin1(plan::KindKey(kind));
+        }
     }
-    plan::Plan next = document_.Plan();
-    plan::Port& port = next.ports[row];
-    auto refuse = [&](const QString& message) {
-        SetRefused(Refused{index.row(), index.column(), value, message});
+    if (auto refused = document_.Edit(*Described(index.column()).field, row, typed, separator_())) {
+        SetRefused(Refused{index.row(), index.column(), value, *refused});
         if (onRefused) {
-            onRefused(message);
+            onRefused(*refused);
         }
         return false;
-    };
-    // Numbers are read as the calculator's entry fields read them, and
-    // refused in the window's language.
-    auto number = [&](double& out) {
-        try {
-            out = calc::NarrowToDouble(calc::TextToNumber(text, separator_()));
-            return true;
-        } catch (const calc::Exception&) {
-            refuse(NotANumberText(value.trimmed(), separator_()));
-            return false;
-        }
-    };
-    // An empty cell clears what is optional.
-    auto optionalNumber = [&](std::optional<double>& out) {
-        double read = 0;
-        if (text.empty()) {
-            out.reset();
-        } else if (number(read)) {
-            out = read;
-        } else {
-            return false;
-        }
-        return true;
-    };
-    double v = 0;
-    switch (index.column()) {
-    case Name:
-        if (text.empty()) {
-            return refuse(Texts::tr("A port needs a name."));
-        }
-        port.name = text;
-        break;
-    case Kind:
-        // The words of the language in force, or the profile's own.
-        if (text == "exhaust" || value.trimmed() == KindName(plan::PortKind::Exhaust)) {
-            port.kind = plan::PortKind::Exhaust;
-        } else if (text == "transfer" || value.trimmed() == KindName(plan::PortKind::Transfer)) {
-            port.kind = plan::PortKind::Transfer;
-        } else {
-            return refuse(Texts::tr("The kind is %1 or %2.")
-                              .arg(KindName(plan::PortKind::Exhaust), KindName(plan::PortKind::Transfer)));
-        }
-        break;
-    case Timing:
-        if (!number(v)) return false;
-        port.edge = {plan::UpperEdge::Given::Timing, v};
-        break;
-    case Edge:
-        if (!number(v)) return false;
-        port.edge = {plan::UpperEdge::Given::Height, v};
-        break;
-    case Width:
-        if (!number(v)) return false;
-        port.width = v;
-        break;
-    case CornerRadius:
-        if (!number(v)) return false;
-        port.cornerRadius = v;
-        break;
-    case Count:
-        if (!number(v)) return false;
-        // Checked before the conversion: a double beyond int's range has no int.
-        if (!(std::trunc(v) == v && v >= 1 && v <= plan::kMaxCount)) {
-            return refuse(Texts::tr("Row %1, %2: must be a whole number from 1 to %3")
-                              .arg(index.row() + 1)
-                              .arg(Header(Count), QString::number(plan::kMaxCount)));
-        }
-        port.count = static_cast<int>(v);
-        break;
-    case Bottom:
-        if (!optionalNumber(port.bottom)) return false;
-        break;
-    case WantedTiming:
-        if (!optionalNumber(port.wantedTiming)) return false;
-        break;
-    case Place:
-        if (!optionalNumber(port.placeDeg)) return false;
-        break;
-    default: return false;
-    }
-    if (auto problem = document_.Change(std::move(next), Texts::tr("Edit %1").arg(Header(static_cast<Column>(index.column()))),
-                                        -1, row)) {
-        return refuse(*problem);
     }
     SetRefused(std::nullopt);
     return true;

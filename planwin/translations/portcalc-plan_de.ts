@@ -75,328 +75,328 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanColumns</name>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="22"/>
+        <location filename="../../plan/fields.cpp" line="47"/>
         <source>Port</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="23"/>
+        <location filename="../../plan/fields.cpp" line="48"/>
         <source>The port&apos;s name, unique in the plan</source>
         <translation>Der Name des Kanals, einmalig im Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="24"/>
+        <location filename="../../plan/fields.cpp" line="49"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="25"/>
+        <location filename="../../plan/fields.cpp" line="51"/>
         <source>Exhaust (also an auxiliary exhaust) or transfer (also a boost port)</source>
         <translation>Auslass (auch Hilfsauslass) oder Überströmer (auch Boostkanal)</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="26"/>
+        <location filename="../../plan/fields.cpp" line="53"/>
         <source>Timing °</source>
         <translation>Steuerzeit °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="28"/>
+        <location filename="../../plan/fields.cpp" line="54"/>
         <source>Degrees of crank rotation the port stays open, symmetric about BDC</source>
         <translation>Grad Kurbeldrehung, die der Kanal offen bleibt, symmetrisch zum UT</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="29"/>
+        <location filename="../../plan/fields.cpp" line="56"/>
         <source>Edge mm</source>
         <translation>Oberkante mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="31"/>
+        <location filename="../../plan/fields.cpp" line="58"/>
         <source>The upper edge in mm below the cylinder&apos;s top face (the reference)</source>
         <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug)</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="32"/>
+        <location filename="../../plan/fields.cpp" line="60"/>
         <source>Width mm</source>
         <translation>Breite mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="34"/>
+        <location filename="../../plan/fields.cpp" line="61"/>
         <source>Chordal width in mm, measured across the bore</source>
         <translation>Sehnenbreite in mm, quer über die Bohrung gemessen</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="35"/>
+        <location filename="../../plan/fields.cpp" line="63"/>
         <source>Corner R mm</source>
         <translation>Eckradius mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="37"/>
+        <location filename="../../plan/fields.cpp" line="64"/>
         <source>Radius of the top corners in mm, at most half the width</source>
         <translation>Radius der oberen Ecken in mm, höchstens die halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="38"/>
+        <location filename="../../plan/fields.cpp" line="66"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="40"/>
+        <location filename="../../plan/fields.cpp" line="67"/>
         <source>How many identical ports: 2 for a pair</source>
         <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="41"/>
+        <location filename="../../plan/fields.cpp" line="69"/>
         <source>Lower edge mm</source>
         <translation>Unterkante mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="43"/>
+        <location filename="../../plan/fields.cpp" line="70"/>
         <source>The lower edge in mm below the reference; empty: below anything the crown uncovers</source>
         <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="45"/>
+        <location filename="../../plan/fields.cpp" line="73"/>
         <source>Wanted °</source>
         <translation>Soll °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="47"/>
+        <location filename="../../plan/fields.cpp" line="75"/>
         <source>The timing aimed at, in degrees: File mm says how to get there</source>
         <translation>Die angestrebte Steuerzeit in Grad: Feilen mm sagt, wie man hinkommt</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="48"/>
+        <location filename="../../plan/plan_columns.cpp" line="36"/>
         <source>Opens °</source>
         <translation>Öffnet °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="50"/>
+        <location filename="../../plan/plan_columns.cpp" line="38"/>
         <source>Crank degrees after TDC where the port opens</source>
         <translation>Kurbelgrad nach OT, bei denen der Kanal öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="51"/>
+        <location filename="../../plan/plan_columns.cpp" line="39"/>
         <source>Closes °</source>
         <translation>Schließt °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="53"/>
+        <location filename="../../plan/plan_columns.cpp" line="41"/>
         <source>Crank degrees after TDC where the port closes</source>
         <translation>Kurbelgrad nach OT, bei denen der Kanal schließt</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="54"/>
+        <location filename="../../plan/plan_columns.cpp" line="42"/>
         <source>Open ms</source>
         <translation>Offen ms</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="56"/>
+        <location filename="../../plan/plan_columns.cpp" line="44"/>
         <source>How long the port is open at the engine speed, in ms</source>
         <translation>Wie lange der Kanal bei der Drehzahl offen ist, in ms</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="57"/>
+        <location filename="../../plan/plan_columns.cpp" line="45"/>
         <source>Angle-area mm²·°</source>
         <translation>Winkelfläche mm²·°</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="59"/>
+        <location filename="../../plan/plan_columns.cpp" line="47"/>
         <source>The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°</source>
         <translation>Die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist, alle Kanäle der Zeile zusammen, mm²·°</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="61"/>
+        <location filename="../../plan/plan_columns.cpp" line="49"/>
         <source>Time-area mm²·s</source>
         <translation>Zeitfläche mm²·s</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="63"/>
+        <location filename="../../plan/plan_columns.cpp" line="51"/>
         <source>The angle-area over the time of one degree: open area × time, mm²·s</source>
         <translation>Die Winkelfläche mal der Dauer eines Grades: offene Fläche × Zeit, mm²·s</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="64"/>
+        <location filename="../../plan/plan_columns.cpp" line="52"/>
         <source>STA s/m</source>
         <translation>STA s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="66"/>
+        <location filename="../../plan/plan_columns.cpp" line="54"/>
         <source>Specific time-area: the time-area per swept volume, s/m</source>
         <translation>Spezifische Zeitfläche: die Zeitfläche je Hubraum, s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="67"/>
+        <location filename="../../plan/plan_columns.cpp" line="55"/>
         <source>With gasket °</source>
         <translation>Mit Dichtung °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="69"/>
+        <location filename="../../plan/plan_columns.cpp" line="57"/>
         <source>The port&apos;s timing with the base gasket change</source>
         <translation>Die Steuerzeit des Kanals mit der geänderten Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="70"/>
+        <location filename="../../plan/plan_columns.cpp" line="58"/>
         <source>File mm</source>
         <translation>Feilen mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="72"/>
+        <location filename="../../plan/plan_columns.cpp" line="60"/>
         <source>How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)</source>
         <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist, mm: negativ hebt sie an (Material abtragen)</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="74"/>
+        <location filename="../../plan/plan_columns.cpp" line="62"/>
         <source>or gasket mm</source>
         <translation>oder Dichtung mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="76"/>
+        <location filename="../../plan/plan_columns.cpp" line="64"/>
         <source>Or the base gasket change that gives the wanted timing, mm</source>
         <translation>Oder die Änderung der Fußdichtung, die die Soll-Steuerzeit gibt, mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="77"/>
+        <location filename="../../plan/fields.cpp" line="77"/>
         <source>Place °</source>
         <translation>Lage °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="79"/>
+        <location filename="../../plan/fields.cpp" line="78"/>
         <source>Where the port&apos;s centre sits around the bore, degrees from the middle of the exhaust side; a pair sits at ± this angle. Empty: the port map lays it out by kind</source>
         <translation>Wo die Kanalmitte am Umfang liegt, in Grad von der Mitte der Auslassseite; ein Paar liegt bei ± diesem Winkel. Leer: die Kanalabwicklung ordnet den Kanal nach seiner Art an</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="85"/>
+        <location filename="../../plan/plan_columns.cpp" line="70"/>
         <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
         <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="86"/>
+        <location filename="../../plan/plan_columns.cpp" line="71"/>
         <source>Blowdown %1 ° = %2 ms, angle-area %3 mm²·°, STA %4 s/m</source>
         <translation>Vorauslass %1 ° = %2 ms, Winkelfläche %3 mm²·°, STA %4 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="87"/>
-        <location filename="../../plan/compare.cpp" line="24"/>
+        <location filename="../../plan/plan_columns.cpp" line="72"/>
+        <location filename="../../plan/compare.cpp" line="21"/>
         <source>Blowdown: needs an exhaust and a transfer port</source>
         <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="88"/>
+        <location filename="../../plan/plan_columns.cpp" line="73"/>
         <source>Deck with the gasket change %1 mm</source>
         <translation>Deckhöhe mit geänderter Fußdichtung %1 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="106"/>
+        <location filename="../../plan/plan_columns.cpp" line="105"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="106"/>
+        <location filename="../../plan/plan_columns.cpp" line="105"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="18"/>
+        <location filename="../../plan/compare.cpp" line="15"/>
         <source>Blowdown %1° → %2° (%3°)</source>
         <translation>Vorauslass %1° → %2° (%3°)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="19"/>
+        <location filename="../../plan/compare.cpp" line="16"/>
         <source>Exhaust STA %1 → %2 s/m (%3)</source>
         <translation>Auslass-STA %1 → %2 s/m (%3)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="20"/>
+        <location filename="../../plan/compare.cpp" line="17"/>
         <source>Transfer STA %1 → %2 s/m (%3)</source>
         <translation>Überström-STA %1 → %2 s/m (%3)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="21"/>
+        <location filename="../../plan/compare.cpp" line="18"/>
         <source>Blowdown STA %1 → %2 s/m (%3)</source>
         <translation>Vorauslass-STA %1 → %2 s/m (%3)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="23"/>
+        <location filename="../../plan/compare.cpp" line="20"/>
         <source>Blowdown: only one of the two plans has an exhaust and a transfer port</source>
         <translation>Vorauslass: nur einer der beiden Pläne hat einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="33"/>
+        <location filename="../../plan/port_map.cpp" line="31"/>
         <source>Default layout: ports without a place are laid out by kind</source>
         <translation>Standardanordnung: Kanäle ohne Lage sind nach ihrer Art angeordnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="34"/>
+        <location filename="../../plan/port_map.cpp" line="32"/>
         <source>Widths drawn as chords (as calipers measure them and as the areas are computed); places developed along the wall.</source>
         <translation>Breiten als Sehnen gezeichnet (wie der Messschieber sie misst und wie die Flächen gerechnet werden); Lagen entlang der Wand abgewickelt.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="37"/>
+        <location filename="../../plan/port_map.cpp" line="35"/>
         <source>crown at TDC</source>
         <translation>Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="38"/>
+        <location filename="../../plan/port_map.cpp" line="36"/>
         <source>crown at BDC</source>
         <translation>Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="39"/>
+        <location filename="../../plan/port_map.cpp" line="37"/>
         <source>crown at exhaust opening</source>
         <translation>Kolbenboden bei Auslass öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="40"/>
+        <location filename="../../plan/port_map.cpp" line="38"/>
         <source>crown at transfer opening</source>
         <translation>Kolbenboden bei Überström öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="41"/>
+        <location filename="../../plan/port_map.cpp" line="39"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="42"/>
+        <location filename="../../plan/port_map.cpp" line="40"/>
         <source>exhaust side</source>
         <translation>Auslassseite</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="18"/>
+        <location filename="../../plan/preview.cpp" line="15"/>
         <source>raise the top edge by %1 mm (remove metal)</source>
         <translation>Oberkante um %1 mm anheben (Material abtragen)</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="19"/>
+        <location filename="../../plan/preview.cpp" line="16"/>
         <source>lower it by %1 mm: metal must be added, or use a base gasket %1 mm thinner</source>
         <translation>um %1 mm absenken: Material muss aufgetragen werden, oder eine um %1 mm dünnere Fußdichtung verwenden</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="21"/>
+        <location filename="../../plan/preview.cpp" line="18"/>
         <source>the edge is where it should be: nothing to file</source>
         <translation>die Kante sitzt, wo sie soll: nichts zu feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="23"/>
+        <location filename="../../plan/preview.cpp" line="20"/>
         <source>A base gasket %1 mm thicker: the deck height (squish) goes from %2 to %3 mm</source>
         <translation>Eine um %1 mm dickere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="25"/>
+        <location filename="../../plan/preview.cpp" line="22"/>
         <source>A base gasket %1 mm thinner: the deck height (squish) goes from %2 to %3 mm</source>
         <translation>Eine um %1 mm dünnere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="26"/>
+        <location filename="../../plan/preview.cpp" line="23"/>
         <source>%1: %2° → %3° (%4°)</source>
         <translation>%1: %2° → %3° (%4°)</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="66"/>
+        <location filename="../../plan/reference.cpp" line="63"/>
         <source>STA is the port&apos;s open area integrated over its whole open period (the blowdown&apos;s from exhaust opening to transfer opening), times the time of one degree, divided by the swept volume.</source>
         <translation>STA ist die offene Kanalfläche, integriert über die ganze Öffnungszeit (beim Vorauslass von Auslass öffnet bis Überström öffnet), mal der Zeit eines Grades, geteilt durch den Hubraum.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="70"/>
+        <location filename="../../plan/reference.cpp" line="67"/>
         <source>A band on the mean-area basis (mean open area over the opening half × that half&apos;s time) is doubled: a port symmetric about BDC closes as it opens, so its whole open period integrates twice its opening half.</source>
         <translation>Ein Bereich auf Basis der mittleren Fläche (mittlere offene Fläche über die öffnende Hälfte × deren Zeit) wird verdoppelt: ein zum UT symmetrischer Kanal schließt, wie er öffnet, also ergibt seine ganze Öffnungszeit das Doppelte seiner öffnenden Hälfte.</translation>
     </message>
@@ -683,143 +683,146 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanMessages</name>
     <message>
-        <location filename="../plan_messages.cpp" line="48"/>
         <source>Plan name</source>
-        <translation>Name des Plans</translation>
+        <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="55"/>
+        <location filename="../../plan/problem_words.cpp" line="38"/>
         <source>must be greater than 0</source>
         <translation>muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="57"/>
+        <location filename="../../plan/problem_words.cpp" line="41"/>
         <source>must be from %1 to %2 mm</source>
         <translation>muss von %1 bis %2 mm reichen</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="58"/>
+        <location filename="../../plan/problem_words.cpp" line="43"/>
         <source>must be longer than the crank radius (half the stroke)</source>
         <translation>muss länger als der Kurbelradius (der halbe Hub) sein</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="60"/>
+        <location filename="../../plan/problem_words.cpp" line="45"/>
         <source>must be at most %1 × the stroke</source>
         <translation>darf höchstens %1 × der Hub sein</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="61"/>
+        <location filename="../../plan/problem_words.cpp" line="47"/>
         <source>must be from %1 to %2 rpm</source>
         <translation>muss von %1 bis %2 U/min reichen</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="62"/>
-        <location filename="../plan_messages.cpp" line="82"/>
+        <location filename="../../plan/problem_words.cpp" line="50"/>
         <source>must be at most %1 characters long</source>
         <translation>darf höchstens %1 Zeichen lang sein</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="63"/>
+        <location filename="../../plan/problem_words.cpp" line="51"/>
         <source>the plan needs at least one port</source>
         <translation>der Plan braucht mindestens einen Kanal</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="64"/>
+        <location filename="../../plan/problem_words.cpp" line="53"/>
         <source>a plan holds at most %1 ports</source>
         <translation>ein Plan hat höchstens %1 Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="65"/>
+        <location filename="../../plan/problem_words.cpp" line="54"/>
         <source>must be between 0 and 360 degrees</source>
         <translation>muss zwischen 0 und 360 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="66"/>
+        <location filename="../../plan/problem_words.cpp" line="56"/>
         <source>must be below the crown&apos;s position at TDC (the deck height)</source>
         <translation>muss unter der Stellung des Kolbenbodens im OT liegen (der Deckhöhe)</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="67"/>
+        <location filename="../../plan/problem_words.cpp" line="59"/>
         <source>must be above the crown&apos;s position at BDC (deck height + stroke)</source>
         <translation>muss über der Stellung des Kolbenbodens im UT liegen (Deckhöhe + Hub)</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="68"/>
+        <location filename="../../plan/problem_words.cpp" line="60"/>
         <source>must be 0 or more</source>
         <translation>muss 0 oder mehr sein</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="69"/>
+        <location filename="../../plan/problem_words.cpp" line="61"/>
         <source>must be at most half the width</source>
         <translation>darf höchstens die halbe Breite sein</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="70"/>
+        <location filename="../../plan/problem_words.cpp" line="63"/>
         <source>must be a whole number from 1 to %1</source>
         <translation>muss eine ganze Zahl von 1 bis %1 sein</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="71"/>
+        <location filename="../../plan/problem_words.cpp" line="64"/>
         <source>must be below the upper edge</source>
         <translation>muss unter der Oberkante liegen</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="73"/>
+        <location filename="../../plan/problem_words.cpp" line="66"/>
         <source>%1 is already the name of row %2</source>
         <translation>%1 ist schon der Name von Zeile %2</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="76"/>
+        <location filename="../../plan/problem_words.cpp" line="70"/>
         <source>%1 would never close: its upper edge would be above the crown at TDC</source>
         <translation>%1 würde nie schließen: seine Oberkante läge über dem Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="79"/>
+        <location filename="../../plan/problem_words.cpp" line="74"/>
         <source>%1 would never open: its upper edge would be below the crown at BDC</source>
         <translation>%1 würde nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="81"/>
+        <location filename="../../plan/problem_words.cpp" line="77"/>
         <source>must be from %1 to %2 degrees</source>
         <translation>muss zwischen %1 und %2 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="100"/>
+        <location filename="../../plan/problem_words.cpp" line="95"/>
+        <source>A port needs a name.</source>
+        <translation>Ein Kanal braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="97"/>
+        <source>The kind is %1 or %2.</source>
+        <translation>Die Art ist %1 oder %2.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="112"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="105"/>
+        <location filename="../../plan/problem_words.cpp" line="118"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="126"/>
         <source>With this gasket change %1 would never close: its upper edge would be above the crown at TDC.</source>
-        <translation>Mit dieser Fußdichtung würde %1 nie schließen: seine Oberkante läge über dem Kolbenboden im OT.</translation>
+        <translation type="vanished">Mit dieser Fußdichtung würde %1 nie schließen: seine Oberkante läge über dem Kolbenboden im OT.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="129"/>
         <source>With this gasket change %1 would never open: its upper edge would be below the crown at BDC.</source>
-        <translation>Mit dieser Fußdichtung würde %1 nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT.</translation>
+        <translation type="vanished">Mit dieser Fußdichtung würde %1 nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="131"/>
         <source>No port is named %1.</source>
-        <translation>Kein Kanal heißt %1.</translation>
+        <translation type="vanished">Kein Kanal heißt %1.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="134"/>
         <source>The wanted timing is between 0 and 360 degrees.</source>
-        <translation>Die Soll-Steuerzeit liegt zwischen 0 und 360 Grad.</translation>
+        <translation type="vanished">Die Soll-Steuerzeit liegt zwischen 0 und 360 Grad.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="135"/>
         <source>The gasket change must be a number of mm.</source>
-        <translation>Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
+        <translation type="vanished">Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
     </message>
     <message>
-        <location filename="../plan_messages.cpp" line="142"/>
+        <location filename="../../plan/problem_words.cpp" line="93"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -832,364 +835,363 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Systemsprache</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="52"/>
+        <location filename="../../plan/fields.cpp" line="28"/>
         <source>&amp;Bore</source>
         <translation>Bohr&amp;ung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="52"/>
+        <location filename="../../plan/fields.cpp" line="29"/>
         <source>Cylinder bore</source>
         <translation>Zylinderbohrung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="53"/>
+        <location filename="../../plan/fields.cpp" line="30"/>
         <source>&amp;Stroke</source>
         <translation>&amp;Hub</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="53"/>
+        <location filename="../../plan/fields.cpp" line="31"/>
         <source>Piston stroke</source>
         <translation>Kolbenhub</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="54"/>
+        <location filename="../../plan/fields.cpp" line="32"/>
         <source>Con-&amp;rod</source>
         <translation>&amp;Pleuellänge</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="55"/>
+        <location filename="../../plan/fields.cpp" line="33"/>
         <source>Con-rod length, centre to centre</source>
         <translation>Pleuellänge, Mitte Auge bis Mitte Auge</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="56"/>
+        <location filename="../../plan/fields.cpp" line="34"/>
         <source>&amp;Deck height</source>
         <translation>Dec&amp;khöhe</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="57"/>
+        <location filename="../../plan/fields.cpp" line="35"/>
         <source>From the cylinder&apos;s top face down to the piston crown at TDC; negative when the crown stands above it</source>
         <translation>Von der Zylinderoberkante bis zum Kolbenboden im OT; negativ, wenn der Kolben übersteht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="60"/>
+        <location filename="../../plan/fields.cpp" line="38"/>
         <source>Engine s&amp;peed</source>
         <translation>Dreh&amp;zahl</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="61"/>
+        <location filename="../../plan/fields.cpp" line="40"/>
         <source>For open times, time-areas and STA</source>
         <translation>Für Öffnungszeiten, Zeitquerschnitte und STA</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="62"/>
+        <location filename="../../plan/fields.cpp" line="42"/>
         <source>Base &amp;gasket change</source>
         <translation>&amp;Fußdichtung ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="63"/>
+        <location filename="../../plan/fields.cpp" line="44"/>
         <source>A thicker gasket (positive) lifts the cylinder: every port&apos;s new timing is shown</source>
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="112"/>
+        <location filename="../plan_window.cpp" line="101"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="125"/>
+        <location filename="../plan_window.cpp" line="114"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="152"/>
+        <location filename="../plan_window.cpp" line="141"/>
         <source>Diagrams</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="153"/>
+        <location filename="../plan_window.cpp" line="142"/>
         <location filename="../port_map_view.cpp" line="34"/>
         <location filename="../port_map_view.cpp" line="41"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="154"/>
+        <location filename="../plan_window.cpp" line="143"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="274"/>
+        <location filename="../../plan/fields.cpp" line="25"/>
         <source>Plan na&amp;me</source>
         <translation>Plan&amp;name</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="275"/>
+        <location filename="../../plan/fields.cpp" line="26"/>
         <source>The name of the cylinder: it titles the report</source>
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="276"/>
         <source>Plan name</source>
-        <translation>Name des Plans</translation>
+        <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="323"/>
+        <location filename="../plan_window.cpp" line="308"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="346"/>
+        <location filename="../../plan/session.cpp" line="43"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="364"/>
+        <location filename="../../plan/session.cpp" line="39"/>
         <source>Edit plan name</source>
         <translation>Namen des Plans ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="62"/>
+        <location filename="../plan_window_menus.cpp" line="61"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="63"/>
+        <location filename="../plan_window_menus.cpp" line="62"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="68"/>
+        <location filename="../plan_window_menus.cpp" line="67"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="76"/>
+        <location filename="../plan_window_menus.cpp" line="75"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="78"/>
+        <location filename="../plan_window_menus.cpp" line="77"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="79"/>
+        <location filename="../plan_window_menus.cpp" line="78"/>
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="81"/>
+        <location filename="../plan_window_menus.cpp" line="80"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="83"/>
+        <location filename="../plan_window_menus.cpp" line="82"/>
         <source>Pictures (*.png *.svg *.pdf)</source>
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="90"/>
+        <location filename="../plan_window_menus.cpp" line="89"/>
         <source>&amp;Timing diagram…</source>
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="91"/>
+        <location filename="../plan_window_menus.cpp" line="90"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="92"/>
+        <location filename="../plan_window_menus.cpp" line="91"/>
         <source>&amp;Area diagram…</source>
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="93"/>
+        <location filename="../plan_window_menus.cpp" line="92"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="100"/>
+        <location filename="../plan_window_menus.cpp" line="99"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="100"/>
+        <location filename="../plan_window_menus.cpp" line="99"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="119"/>
+        <location filename="../plan_window_menus.cpp" line="118"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="120"/>
+        <location filename="../plan_window_menus.cpp" line="119"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="120"/>
+        <location filename="../plan_window_menus.cpp" line="119"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="128"/>
+        <location filename="../plan_window_menus.cpp" line="127"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="133"/>
+        <location filename="../plan_window_menus.cpp" line="132"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="148"/>
+        <location filename="../plan_window_menus.cpp" line="145"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="152"/>
+        <location filename="../../plan/fields.cpp" line="20"/>
         <source>Port %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="150"/>
+        <location filename="../../plan/session.cpp" line="193"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="157"/>
+        <location filename="../plan_window_menus.cpp" line="149"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="162"/>
+        <location filename="../../plan/fields.cpp" line="21"/>
         <source> copy</source>
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="158"/>
+        <location filename="../../plan/session.cpp" line="203"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="94"/>
+        <location filename="../plan_window_menus.cpp" line="93"/>
         <source>&amp;Shop sheet (PDF, A4)…</source>
         <translation>&amp;Werkstattblatt (PDF, A4)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="95"/>
+        <location filename="../plan_window_menus.cpp" line="94"/>
         <source>Shop sheet (PDF, &amp;Letter)…</source>
         <translation>Werkstattblatt (PDF, &amp;Letter)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="108"/>
+        <location filename="../plan_window_menus.cpp" line="107"/>
         <source>Port &amp;map (1:1)…</source>
         <translation>Kanal&amp;abwicklung (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="111"/>
+        <location filename="../plan_window_menus.cpp" line="110"/>
         <source>Export port map</source>
         <translation>Kanalabwicklung exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="111"/>
+        <location filename="../plan_window_menus.cpp" line="110"/>
         <source>PDF at 1:1, pictures (*.pdf *.svg *.png)</source>
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="167"/>
+        <location filename="../../plan/session.cpp" line="213"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="172"/>
+        <location filename="../../plan/session.cpp" line="226"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="177"/>
+        <location filename="../plan_window_menus.cpp" line="158"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="178"/>
+        <location filename="../../plan/session.cpp" line="227"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="190"/>
+        <location filename="../plan_window_menus.cpp" line="167"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="205"/>
+        <location filename="../plan_window_menus.cpp" line="182"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="206"/>
+        <location filename="../plan_window_menus.cpp" line="183"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="207"/>
+        <location filename="../plan_window_menus.cpp" line="184"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="208"/>
+        <location filename="../plan_window_menus.cpp" line="185"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="209"/>
+        <location filename="../plan_window_menus.cpp" line="186"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="425"/>
+        <location filename="../plan_window.cpp" line="383"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="425"/>
+        <location filename="../plan_window.cpp" line="383"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="427"/>
+        <location filename="../plan_window.cpp" line="385"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="427"/>
+        <location filename="../plan_window.cpp" line="385"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="484"/>
+        <location filename="../plan_window.cpp" line="433"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="490"/>
+        <location filename="../plan_window.cpp" line="439"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="495"/>
+        <location filename="../plan_window.cpp" line="444"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="496"/>
+        <location filename="../plan_window.cpp" line="445"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="505"/>
+        <location filename="../plan_window.cpp" line="454"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1204,17 +1206,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Kanalplan hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="60"/>
+        <location filename="../../plan/fields.cpp" line="39"/>
         <source>rpm</source>
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="166"/>
+        <location filename="../plan_window_menus.cpp" line="152"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="171"/>
+        <location filename="../plan_window_menus.cpp" line="155"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>
@@ -1229,7 +1231,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 auf die Soll-Steuerzeit feilen</translation>
     </message>
     <message>
-        <location filename="../change_preview.cpp" line="65"/>
+        <location filename="../change_preview.cpp" line="66"/>
         <source>%1 to %2°: %3</source>
         <translation>%1 auf %2°: %3</translation>
     </message>
@@ -1324,92 +1326,92 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="164"/>
+        <location filename="../plan_window_change.cpp" line="165"/>
         <source>Compare with %1</source>
         <translation>Mit %1 vergleichen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="178"/>
+        <location filename="../plan_window_change.cpp" line="180"/>
         <source>Clear baseline</source>
         <translation>Basis löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="187"/>
+        <location filename="../plan_window_change.cpp" line="189"/>
         <source>Nothing to apply: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Nichts anzuwenden: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="198"/>
+        <location filename="../plan_window_change.cpp" line="200"/>
         <source>Done: %1. Undo takes it back.</source>
         <translation>Erledigt: %1. Rückgängig nimmt es zurück.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="204"/>
+        <location filename="../plan_window_change.cpp" line="206"/>
         <source>Notes for the workshop</source>
         <translation>Notizen für die Werkstatt</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="212"/>
+        <location filename="../plan_window_change.cpp" line="214"/>
         <source>Edit notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="224"/>
+        <location filename="../plan_window_change.cpp" line="226"/>
         <source>No change previewed: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Keine Änderung in der Vorschau: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="227"/>
+        <location filename="../plan_window_change.cpp" line="229"/>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="298"/>
+        <location filename="../plan_window_change.cpp" line="300"/>
         <source>This plan, %1</source>
         <translation>Dieser Plan, %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="298"/>
+        <location filename="../plan_window_change.cpp" line="300"/>
         <source>Reference, %1</source>
         <translation>Vergleich, %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="299"/>
+        <location filename="../plan_window_change.cpp" line="301"/>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="299"/>
+        <location filename="../plan_window_change.cpp" line="301"/>
         <source>Same STA at rpm</source>
         <translation>Gleiche STA bei 1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="301"/>
+        <location filename="../plan_window_change.cpp" line="303"/>
         <source>Exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="302"/>
+        <location filename="../plan_window_change.cpp" line="304"/>
         <source>Transfer</source>
         <translation>Überström</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="303"/>
+        <location filename="../plan_window_change.cpp" line="305"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="314"/>
+        <location filename="../plan_window_change.cpp" line="316"/>
         <source>Reference: %1</source>
         <translation>Vergleich: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="315"/>
+        <location filename="../plan_window_change.cpp" line="317"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="332"/>
+        <location filename="../plan_window_change.cpp" line="334"/>
         <source>At fixed port geometry STA falls as 1/rpm: the last column is the speed at which this plan&apos;s ports give the reference&apos;s figure. 1 s·cm²/cm³ = 100 s/m. No verdict is given.</source>
         <translation>Bei gleicher Kanalgeometrie fällt die STA mit 1/Drehzahl: die letzte Spalte ist die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben. 1 s·cm²/cm³ = 100 s/m. Ein Urteil wird nicht gefällt.</translation>
     </message>
@@ -1420,7 +1422,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../port_map_view.cpp" line="157"/>
+        <location filename="../port_map_view.cpp" line="156"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>
@@ -1428,29 +1430,25 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PortTableModel</name>
     <message>
-        <location filename="../port_table_model.cpp" line="109"/>
+        <location filename="../port_table_model.cpp" line="112"/>
         <source>(new)</source>
         <translation>(neu)</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="232"/>
         <source>A port needs a name.</source>
-        <translation>Ein Kanal braucht einen Namen.</translation>
+        <translation type="vanished">Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="243"/>
         <source>The kind is %1 or %2.</source>
-        <translation>Die Art ist %1 oder %2.</translation>
+        <translation type="vanished">Die Art ist %1 oder %2.</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="267"/>
         <source>Row %1, %2: must be a whole number from 1 to %3</source>
-        <translation>Zeile %1, %2: muss eine ganze Zahl von 1 bis %3 sein</translation>
+        <translation type="vanished">Zeile %1, %2: muss eine ganze Zahl von 1 bis %3 sein</translation>
     </message>
     <message>
-        <location filename="../port_table_model.cpp" line="284"/>
         <source>Edit %1</source>
-        <translation>%1 ändern</translation>
+        <translation type="vanished">%1 ändern</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,7 @@ TEST_F(PlanWindowTest, BaselineAndCompareAgreeWithTheCommandLine)
     window->ClearBaseline();
     EXPECT_FALSE(window->Document().Baseline());
     EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
-    window->Document().Undo().undo();
+    window->Document().Undo();
     EXPECT_TRUE(window->Document().Baseline());
 }
 
@@ -117,12 +117,12 @@ TEST_P(PreviewTest, ShopWordsGhostAndOneStepToApply)
                     ->accessibleDescription()
                     .contains(QStringLiteral("preview: exhaust")));
     const plan::Plan before = window->Document().Plan();
-    const int steps = window->Document().Undo().count();
+    const std::size_t steps = window->Document().StepCount();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-    EXPECT_EQ(window->Document().Undo().count(), steps + 1);
+    EXPECT_EQ(window->Document().StepCount(), steps + 1);
     EXPECT_NEAR(window->Document().Figures().ports[static_cast<std::size_t>(k.row)].timingDeg, k.timingAfter, 1e-9);
     EXPECT_FALSE(window->Document().Plan().ports[static_cast<std::size_t>(k.row)].wantedTiming);
-    window->Document().Undo().undo();
+    window->Document().Undo();
     EXPECT_EQ(window->Document().Plan().ports[static_cast<std::size_t>(k.row)].edge.value,
               before.ports[static_cast<std::size_t>(k.row)].edge.value);
     EXPECT_TRUE(window->Document().Plan().ports[static_cast<std::size_t>(k.row)].wantedTiming);
@@ -155,7 +155,7 @@ TEST_F(PlanWindowTest, AGasketChangeIsPreviewedAndFitted)
     EXPECT_DOUBLE_EQ(fitted.engine.deck, 1.5);
     EXPECT_NEAR(window->Document().Figures().ports[0].timingDeg, 195.231851818, 1e-8);  // mpmath
     EXPECT_EQ(gasket->text(), QString());
-    window->Document().Undo().undo();
+    window->Document().Undo();
     EXPECT_EQ(window->Document().Plan().engine.deck, 1.2);
     EXPECT_EQ(window->Document().Plan().gasketChange, 0.3);
 }
@@ -201,16 +201,16 @@ TEST_F(PlanWindowTest, TheMapSelectsAndMovesPorts)
     const QPoint from = map->WidgetPoint(0, 40).toPoint();
     const double pixelsPerMm = map->WidgetPoint(10, 40).x() - map->WidgetPoint(0, 40).x();
     const QPoint to = from + QPoint(static_cast<int>(std::lround(pixelsPerMm)), 0);
-    const int steps = window->Document().Undo().count();
+    const std::size_t steps = window->Document().StepCount();
     QTest::mousePress(map, Qt::LeftButton, {}, from);
     QTest::mouseMove(map, to);
     QTest::mouseRelease(map, Qt::LeftButton, {}, to);
-    EXPECT_EQ(window->Document().Undo().count(), steps + 1);
+    EXPECT_EQ(window->Document().StepCount(), steps + 1);
     const double moved = (to.x() - from.x()) / pixelsPerMm * 10;  // what the pixels allowed
     EXPECT_NEAR(*window->Document().Plan().ports[0].placeDeg, moved / (std::numbers::pi * 54) * 360, 1e-6);
     EXPECT_NEAR(*window->Document().Plan().ports[0].placeDeg, 21.22, 0.3);
     EXPECT_EQ(Cell(0, PortTableModel::Place).substr(0, 2), "21");
-    window->Document().Undo().undo();
+    window->Document().Undo();
     EXPECT_FALSE(window->Document().Plan().ports[0].placeDeg);
     // And by its field, from the keyboard.
     ASSERT_TRUE(Edit(2, PortTableModel::Place, QStringLiteral("95")));
@@ -370,7 +370,7 @@ TEST_F(PlanWindowTest, NotesAreAStepAndSaved)
     chosenFile = (folder / "n.portplan.json").string();
     ASSERT_TRUE(window->SaveAs());
     EXPECT_EQ(plan::ReadProfile(chosenFile).notes, notesAnswer->toStdString());
-    window->Document().Undo().undo();
+    window->Document().Undo();
     EXPECT_EQ(window->Document().Plan().notes, "");
 }
 
@@ -441,7 +441,7 @@ TEST_P(MapPaperTest, ThePageFitsTheCircumference)
     ASSERT_TRUE(window->EngineField("bore"));
     plan::Plan bigger = window->Document().Plan();
     bigger.engine.bore = k.bore;
-    ASSERT_EQ(window->Document().Change(bigger, QStringLiteral("bore")), std::nullopt);
+    ASSERT_EQ(window->Document().Change(bigger, portcalc::plan::Phrase::Text("bore")), std::nullopt);
     const std::filesystem::path path = folder / "map.pdf";
     ASSERT_EQ(planwin::ExportMap(window->Document(), U'.', QString::fromStdString(path.string())), QString());
     const std::string pdf = test::FileText(path);

@@ -108,7 +108,7 @@ TEST(PlanWindowProgram, StartsWithABadFileAndSaysWhy)
 TEST_F(PlanWindowTest, MessagesSayWhatIsWrongWithWhatTheUserGave)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
-    EXPECT_TRUE(window->Document().Undo().count() == 0);
+    EXPECT_TRUE(window->Document().StepCount() == 0);
     EXPECT_FALSE(Edit(0, PortTableModel::Name, QStringLiteral("Boost")));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Row 1, Port: 'Boost' is already the name of row 5");
     EXPECT_FALSE(Edit(2, PortTableModel::Count, QStringLiteral("3e9")));
@@ -147,14 +147,14 @@ TEST_F(PlanWindowTest, CellsByColumnAndEditsByRow)
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(Cell(row, PortTableModel::Timing), row == 2 ? "132.00" : before[static_cast<std::size_t>(row)]) << row;
     }
-    EXPECT_EQ(window->Document().Undo().count(), 1);
+    EXPECT_EQ(window->Document().StepCount(), 1);
     // The wanted timing is typed in its own column; what to file follows.
     ASSERT_TRUE(Edit(0, PortTableModel::WantedTiming, QStringLiteral("196")));
     EXPECT_EQ(Cell(0, PortTableModel::WantedTiming), "196.00");
     EXPECT_EQ(Cell(0, PortTableModel::File), "-0.487");
     answer = planwin::UnsavedAnswer::Discard;
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
-    EXPECT_EQ(window->Document().Undo().count(), 0);
+    EXPECT_EQ(window->Document().StepCount(), 0);
 }
 
 // A gasket change that would move an edge past TDC is refused, marked and
@@ -200,7 +200,7 @@ TEST_F(PlanWindowTest, WantedTimingGasketAndNameAreStepsOfThePlan)
     EXPECT_EQ(document.Plan().gasketChange, 0.5);
     EXPECT_EQ(document.Plan().name, "Stock");
     // Wanted timing, rename, move, gasket (typed as one step), name (one step).
-    EXPECT_EQ(document.Undo().count(), 5);
+    EXPECT_EQ(document.StepCount(), 5);
 
     const std::string path = (folder / "kept.portplan.json").string();
     ASSERT_NO_THROW(document.SaveAs(path));
@@ -209,17 +209,17 @@ TEST_F(PlanWindowTest, WantedTimingGasketAndNameAreStepsOfThePlan)
     EXPECT_EQ(back.gasketChange, 0.5);
     EXPECT_EQ(back.ports[2].wantedTiming, 192.0);
 
-    document.Undo().undo();
-    document.Undo().undo();
+    document.Undo();
+    document.Undo();
     EXPECT_EQ(document.Plan().name, "RS125 race");
     EXPECT_FALSE(document.Plan().gasketChange);
     EXPECT_EQ(gasket->text().toStdString(), "");
-    document.Undo().redo();
+    document.Redo();
     EXPECT_EQ(document.Plan().gasketChange, 0.5);
     EXPECT_EQ(gasket->text().toStdString(), "0.5");
-    document.Undo().undo();
+    document.Undo();
     for (int i = 0; i < 3; ++i) {
-        document.Undo().undo();
+        document.Undo();
     }
     EXPECT_EQ(Cell(1, PortTableModel::Name), "Aux exhaust");
     EXPECT_EQ(Cell(1, PortTableModel::WantedTiming), "");

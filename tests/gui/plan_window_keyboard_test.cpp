@@ -104,8 +104,8 @@ TEST_F(PlanKeyboardTest, ThreePortsTypedWithTabAndEnter)
         EXPECT_EQ(p.ports[i].cornerRadius, std::stod(typed[i].radius));
     }
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty()) << window->statusBar()->currentMessage().toStdString();
-    while (window->Document().Undo().canUndo()) {
-        window->Document().Undo().undo();
+    while (window->Document().CanUndo()) {
+        window->Document().Undo();
     }
     EXPECT_EQ(plan::ProfileText(window->Document().Plan()), start);
 }

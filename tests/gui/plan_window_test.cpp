@@ -87,11 +87,11 @@ TEST_F(PlanWindowTest, EditingTheTimingMovesTheEdgeAndUndoRestores)
     // And the edge the other way.
     ASSERT_TRUE(Edit(0, PortTableModel::Edge, QStringLiteral("28.0")));
     EXPECT_EQ(Cell(0, PortTableModel::Timing), plan::Fixed(plan::TimingForEdge(engine, 28.0), 2, U'.'));
-    window->Document().Undo().undo();
-    window->Document().Undo().undo();
+    window->Document().Undo();
+    window->Document().Undo();
     EXPECT_EQ(Cell(0, PortTableModel::Timing), "194.00");
     EXPECT_FALSE(window->Document().Modified());
-    window->Document().Undo().redo();
+    window->Document().Redo();
     EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
 }
 
@@ -132,7 +132,7 @@ TEST_F(PlanWindowTest, ARefusedValueChangesNothingAndIsSaid)
     EXPECT_FALSE(rod->styleSheet().isEmpty());
     EXPECT_EQ(rod->text().toStdString(), "20");
     EXPECT_EQ(plan::ProfileText(window->Document().Plan()), before);
-    EXPECT_EQ(window->Document().Undo().count(), 0);
+    EXPECT_EQ(window->Document().StepCount(), 0);
 }
 
 TEST_F(PlanWindowTest, TypingAnEngineValueRecomputesAsOneUndoStep)
@@ -147,18 +147,18 @@ TEST_F(PlanWindowTest, TypingAnEngineValueRecomputesAsOneUndoStep)
     QTest::keyClicks(rpm, QStringLiteral("10000"));
     EXPECT_EQ(window->Document().Plan().engine.rpm, 10000);
     EXPECT_EQ(Cell(0, PortTableModel::OpenMs), plan::Fixed(194.0 / 60.0, 3, U'.'));
-    EXPECT_EQ(window->Document().Undo().count(), 1);
+    EXPECT_EQ(window->Document().StepCount(), 1);
     // Ctrl+Z in the field undoes the plan's step, not just the field's text:
     // the field never shows a value the plan does not hold.
     QTest::keyClick(rpm, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->Document().Undo().index(), 0);
+    EXPECT_FALSE(window->Document().CanUndo());
     EXPECT_EQ(window->Document().Plan().engine.rpm, 12000);
     EXPECT_EQ(rpm->text().toStdString(), "12000");
     QTest::keyClick(rpm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->Document().Undo().index(), 1);
+    EXPECT_FALSE(window->Document().CanRedo());
     EXPECT_EQ(window->Document().Plan().engine.rpm, 10000);
     EXPECT_EQ(rpm->text().toStdString(), "10000");
-    window->Document().Undo().undo();
+    window->Document().Undo();
     EXPECT_EQ(window->Document().Plan().engine.rpm, 12000);
     EXPECT_EQ(rpm->text().toStdString(), "12000");
 }
@@ -235,7 +235,7 @@ TEST_F(PlanWindowTest, PortsAreAddedDuplicatedMovedAndRemoved)
     EXPECT_EQ(Cell(start, PortTableModel::Name).ends_with(" copy"), true);
     trigger("Remove port");
     EXPECT_EQ(window->Table().rowCount(), start + 1);
-    window->Document().Undo().undo();
+    window->Document().Undo();
     EXPECT_EQ(window->Table().rowCount(), start + 2);
 }
 

@@ -99,6 +99,10 @@ const char* RuleName(plan::Rule rule)
     case Rule::GasketNeverOpens: return "GasketNeverOpens";
     case Rule::PlaceRange: return "PlaceRange";
     case Rule::NotesTooLong: return "NotesTooLong";
+    case Rule::NotANumber: return "NotANumber";
+    case Rule::NameRequired: return "NameRequired";
+    case Rule::KindWord: return "KindWord";
+    case Rule::NoFigures: return "NoFigures";
     }
     return "";
 }
@@ -119,7 +123,7 @@ Json ColumnsJson()
         columns.push_back({{"key", c.key ? c.key : ""},
                            {"header", c.header},
                            {"decimals", c.decimals},
-                           {"editable", c.editable},
+                           {"editable", c.Editable()},
                            {"definition", c.definition}});
     }
     return columns;

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fields.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "errors.h"
+#include "plan_columns.h"
+#include "plan_edits.h"
+
+namespace portcalc::plan {
+namespace {
+
+constexpr Words kNoUnit{nullptr, nullptr};
+
+constexpr Words kMm{"PlanWindow", "mm"};
+// The names of ports added to a plan, in the user's language.
+const char* const kPortNumber = QT_TRANSLATE_NOOP("PlanWindow", "Port %1");
+const char* const kCopySuffix = QT_TRANSLATE_NOOP("PlanWindow", " copy");
+
+// The engine's texts are filed with the window's, the ports' with the table's.
+const std::vector<Field> kFields = {
+    {FieldId::PlanName, false, "name", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Plan na&me")}, kNoUnit,
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "The name of the cylinder: it titles the report")},
+     FieldReading::Text},
+    {FieldId::Bore, false, "bore_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Bore")}, kMm,
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Cylinder bore")}, FieldReading::Number},
+    {FieldId::Stroke, false, "stroke_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Stroke")}, kMm,
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Piston stroke")}, FieldReading::Number},
+    {FieldId::Rod, false, "rod_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Con-&rod")}, kMm,
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Con-rod length, centre to centre")}, FieldReading::Number},
+    {FieldId::Deck, false, "deck_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Deck height")}, kMm,
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "From the cylinder's top face down to the piston crown at TDC; "
+                                                    "negative when the crown stands above it")},
+     FieldReading::Number},
+    {FieldId::Rpm, false, "rpm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Engine s&peed")},
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "rpm")},
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "For open times, time-areas and STA")}, FieldReading::Number},
+    {FieldId::GasketChange, false, "gasket_change_mm",
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Base &gasket change")}, kMm,
+     {"PlanWindow",
+      QT_TRANSLATE_NOOP("PlanWindow", "A thicker gasket (positive) lifts the cylinder: every port's new timing is shown")},
+     FieldReading::OptionalNumber},
+
+    {FieldId::PortName, true, "name", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Port")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The port's name, unique in the plan")}, FieldReading::Name},
+    {FieldId::Kind, true, "kind", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Kind")}, kNoUnit,
+     {"PlanColumns",
+      QT_TRANSLATE_NOOP("PlanColumns", "Exhaust (also an auxiliary exhaust) or transfer (also a boost port)")},
+     FieldReading::Kind},
+    {FieldId::Timing, true, "timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Timing °")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Degrees of crank rotation the port stays open, symmetric about BDC")},
+     FieldReading::Number},
+    {FieldId::Edge, true, "edge_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Edge mm")}, kNoUnit,
+     {"PlanColumns",
+      QT_TRANSLATE_NOOP("PlanColumns", "The upper edge in mm below the cylinder's top face (the reference)")},
+     FieldReading::Number},
+    {FieldId::Width, true, "width_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Width mm")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Chordal width in mm, measured across the bore")},
+     FieldReading::Number},
+    {FieldId::CornerRadius, true, "corner_radius_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Corner R mm")},
+     kNoUnit, {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Radius of the top corners in mm, at most half the width")},
+     FieldReading::Number},
+    {FieldId::Count, true, "count", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Count")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "How many identical ports: 2 for a pair")},
+     FieldReading::WholeNumber},
+    {FieldId::Bottom, true, "bottom_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Lower edge mm")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The lower edge in mm below the reference; empty: below anything "
+                                                      "the crown uncovers")},
+     FieldReading::OptionalNumber},
+    {FieldId::WantedTiming, true, "wanted_timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Wanted °")},
+     kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The timing aimed at, in degrees: File mm says how to get there")},
+     FieldReading::OptionalNumber},
+    {FieldId::Place, true, "place_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Place °")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Where the port's centre sits around the bore, degrees from the "
+                                                      "middle of the exhaust side; a pair sits at ± this angle. Empty: "
+                                                      "the port map lays it out by kind")},
+     FieldReading::OptionalNumber},
+};
+
+// Where each field's value lives in a plan.
+double* NumberIn(Plan& plan, Port* port, FieldId id)
+{
+    switch (id) {
+    case FieldId::Bore: return &plan.engine.bore;
+    case FieldId::Stroke: return &plan.engine.stroke;
+    case FieldId::Rod: return &plan.engine.rod;
+    case FieldId::Deck: return &plan.engine.deck;
+    case FieldId::Rpm: return &plan.engine.rpm;
+    case FieldId::Width: return &port->width;
+    case FieldId::CornerRadius: return &port->cornerRadius;
+    default: return nullptr;
+    }
+}
+
+std::optional<double>* OptionalIn(Plan& plan, Port* port, FieldId id)
+{
+    switch (id) {
+    case FieldId::GasketChange: return &plan.gasketChange;
+    case FieldId::Bottom: return &port->bottom;
+    case FieldId::WantedTiming: return &port->wantedTiming;
+    case FieldId::Place: return &port->placeDeg;
+    default: return nullptr;
+    }
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+const std::vector<Field>& Fields() { return kFields; }
+
+const Field& FieldOf(FieldId id)
+{
+    for (const Field& field : kFields) {
+        if (field.id == id) {
+            return field;
+        }
+    }
+    throw std::logic_error("a field that is not described");
+}
+
+const Field* FieldByKey(const std::string& key, bool ofPort)
+{
+    for (const Field& field : kFields) {
+        if (field.ofPort == ofPort && key == field.key) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+std::string LabelText(const Field& field, const Translator& translate)
+{
+    return WithoutAccessKey(translate(field.label.context, field.label.source));
+}
+
+std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, std::optional<std::size_t> row,
+                      calc::DecimalSeparator separator)
+{
+    const Field& field = FieldOf(id);
+    if (field.ofPort) {
+        const std::size_t r = row.value();
+        return CellText(ColumnOf(id), plan.ports.at(r), figures.ports.at(r), separator);
+    }
+    if (id == FieldId::PlanName) {
+        return plan.name;
+    }
+    if (id == FieldId::GasketChange) {
+        return plan.gasketChange ? calc::NumberToText(*plan.gasketChange, separator) : std::string();
+    }
+    const Engine& e = plan.engine;
+    const double values[] = {e.bore, e.stroke, e.rod, e.deck, e.rpm};
+    return calc::NumberToText(values[static_cast<std::size_t>(id) - static_cast<std::size_t>(FieldId::Bore)], separator);
+}
+
+std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::size_t> row, const std::string& typed,
+                                     calc::DecimalSeparator separator)
+{
+    const Field& field = FieldOf(id);
+    Port* port = field.ofPort ? &plan.ports.at(row.value()) : nullptr;
+    const std::optional<std::size_t> at = field.ofPort ? row : std::nullopt;
+    const std::string text = Trimmed(typed);
+    auto refuse = [&](Rule rule, double low = 0, double high = 0) {
+        return PlanProblem{at, field.key, rule, low, high, std::nullopt, {}, text, separator};
+    };
+    std::optional<double> number;
+    if (field.reading == FieldReading::Number || field.reading == FieldReading::WholeNumber ||
+        (field.reading == FieldReading::OptionalNumber && !text.empty())) {
+        try {
+            number = calc::NarrowToDouble(calc::TextToNumber(text, separator));
+        } catch (const calc::Exception&) {
+            return refuse(Rule::NotANumber);
+        }
+    }
+    switch (field.reading) {
+    case FieldReading::Text: plan.name = typed; return std::nullopt;
+    case FieldReading::Name:
+        if (text.empty()) {
+            return refuse(Rule::NameRequired);
+        }
+        port->name = text;
+        return std::nullopt;
+    case FieldReading::Kind:
+        // The words of profiles; a window translates its own back to them.
+        if (text == KindKey(PortKind::Exhaust)) {
+            port->kind = PortKind::Exhaust;
+        } else if (text == KindKey(PortKind::Transfer)) {
+            port->kind = PortKind::Transfer;
+        } else {
+            return refuse(Rule::KindWord);
+        }
+        return std::nullopt;
+    case FieldReading::WholeNumber:
+        // Checked before the conversion: a double beyond int's range has no int.
+        if (!(std::trunc(*number) == *number && *number >= 1 && *number <= kMaxCount)) {
+            return refuse(Rule::CountRange, 1, kMaxCount);
+        }
+        port->count = static_cast<int>(*number);
+        return std::nullopt;
+    case FieldReading::OptionalNumber: *OptionalIn(plan, port, id) = number; return std::nullopt;
+    case FieldReading::Number: break;
+    }
+    // A port's edge is given as a timing or as a height, never both.
+    if (id == FieldId::Timing) {
+        port->edge = {UpperEdge::Given::Timing, *number};
+    } else if (id == FieldId::Edge) {
+        port->edge = {UpperEdge::Given::Height, *number};
+    } else {
+        *NumberIn(plan, port, id) = *number;
+    }
+    return std::nullopt;
+}
+
+Port NewPort(std::string name)
+{
+    return Port{std::move(name), PortKind::Transfer, {UpperEdge::Given::Timing, 128}, 14, 2, 1, {}, {}, {}};
+}
+
+std::string NewPortName(const Plan& plan, const Translator& translate)
+{
+    const std::string base = FillMarks(translate("PlanWindow", kPortNumber), {std::to_string(plan.ports.size() + 1)});
+    return UniqueName(plan, base);
+}
+
+std::string CopyName(const Plan& plan, std::size_t row, const Translator& translate)
+{
+    return UniqueName(plan, plan.ports.at(row).name + translate("PlanWindow", kCopySuffix));
+}
+
+}  // namespace portcalc::plan

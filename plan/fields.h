@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "number_text.h"
+#include "plan.h"
+#include "rules.h"
+#include "wording.h"
+
+// Every value of a plan a user types, described once: its key (as profiles,
+// CSV and JSON name it), what a window calls it, its unit and definition,
+// how its typed text is read and shown, and what a new port holds. The
+// window's fields and columns, the page's and the edits of a plan session
+// all read this table.
+
+namespace portcalc::plan {
+
+enum class FieldId {
+    PlanName,
+    Bore,
+    Stroke,
+    Rod,
+    Deck,
+    Rpm,
+    GasketChange,
+    PortName,
+    Kind,
+    Timing,
+    Edge,
+    Width,
+    CornerRadius,
+    Count,
+    Bottom,
+    WantedTiming,
+    Place,
+};
+
+// How the text a user types into the field becomes its value.
+enum class FieldReading {
+    Text,            // as typed (the plan's name)
+    Name,            // as typed, trimmed, never empty (a port's name)
+    Kind,            // one of the two kind words
+    Number,          // a number, read as the calculator's entry fields read it
+    OptionalNumber,  // a number, or empty for none
+    WholeNumber,     // a whole number within the rule's bounds
+};
+
+struct Field {
+    FieldId id;
+    bool ofPort;          // a column of the port table; else a field of the plan or engine
+    const char* key;      // "bore_mm", "timing_deg"
+    Words label;          // "&Bore" (with its access key), "Timing °" (a header holds its unit)
+    Words unit;           // "mm", "rpm"; none for a port's column
+    Words definition;     // what it holds and how it is reckoned (a tooltip)
+    FieldReading reading;
+};
+
+const std::vector<Field>& Fields();
+const Field& FieldOf(FieldId id);
+// The plan's or engine's field (`ofPort` false) or the port's by its key.
+const Field* FieldByKey(const std::string& key, bool ofPort);
+
+// The label without its access key: "Bore", "Timing °".
+std::string LabelText(const Field& field, const Translator& translate);
+
+// The field's value as a user edits it: the engine's numbers in full, a
+// port's figures as its cell shows them. Empty where there is none.
+std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, std::optional<std::size_t> row,
+                      calc::DecimalSeparator separator);
+
+// Reads `typed` into `plan` (the port at `row` for a port's field). A
+// problem, with the field and row, when the text is no value of the field;
+// the plan's rules are not checked here.
+std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::size_t> row, const std::string& typed,
+                                     calc::DecimalSeparator separator);
+
+// What a port added to the plan holds: a transfer port, as most ports added
+// to a cylinder are.
+Port NewPort(std::string name);
+
+// "Port 4", or the first such name no port has, for the port added next.
+std::string NewPortName(const Plan& plan, const Translator& translate);
+// "Transfer A copy", made unique: the name of a copy of the port at `row`.
+std::string CopyName(const Plan& plan, std::size_t row, const Translator& translate);
+
+}  // namespace portcalc::plan

@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "problem_words.h"
+
+#include <string>
+#include <utility>
+
+#include "fields.h"
+#include "plan_columns.h"
+
+namespace portcalc::plan {
+namespace {
+
+Phrase Said(const char* source, std::vector<Phrase> arguments = {})
+{
+    return Phrase::Of({"PlanMessages", source}, std::move(arguments));
+}
+
+Phrase Bound(double value) { return Phrase::Text(BoundText(value)); }
+
+Phrase QuotedName(const std::string& name) { return Phrase::Text(Quoted(name)); }
+
+// The field by what the user sees it under: a column header or a label.
+Phrase FieldName(const PlanProblem& p)
+{
+    if (const Field* field = FieldByKey(p.key, p.port.has_value())) {
+        Phrase label = Phrase::Of(field->label);
+        label.withoutAccessKey = true;
+        return label;
+    }
+    return Phrase::Text(p.key);
+}
+
+Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
+{
+    switch (p.rule) {
+    case Rule::GreaterThanZero: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be greater than 0"));
+    case Rule::LengthRange:
+    case Rule::SignedLengthRange:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be from %1 to %2 mm"), {Bound(p.low), Bound(p.high)});
+    case Rule::RodLongerThanCrank:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be longer than the crank radius (half the stroke)"));
+    case Rule::RodAtMostTimesStroke:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be at most %1 × the stroke"), {Bound(p.high)});
+    case Rule::RpmRange:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be from %1 to %2 rpm"), {Bound(p.low), Bound(p.high)});
+    case Rule::NameTooLong:
+    case Rule::NotesTooLong:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be at most %1 characters long"), {Bound(p.high)});
+    case Rule::NoPorts: return Said(QT_TRANSLATE_NOOP("PlanMessages", "the plan needs at least one port"));
+    case Rule::TooManyPorts:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "a plan holds at most %1 ports"), {Bound(p.high)});
+    case Rule::TimingRange: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be between 0 and 360 degrees"));
+    case Rule::EdgeAboveTdc:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be below the crown's position at TDC (the deck height)"));
+    case Rule::EdgeBelowBdc:
+        return Said(
+            QT_TRANSLATE_NOOP("PlanMessages", "must be above the crown's position at BDC (deck height + stroke)"));
+    case Rule::CornerRadiusNegative: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be 0 or more"));
+    case Rule::CornerRadiusOverHalfWidth: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be at most half the width"));
+    case Rule::CountRange:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be a whole number from 1 to %1"), {Bound(p.high)});
+    case Rule::BottomAboveEdge: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be below the upper edge"));
+    case Rule::DuplicateName:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "%1 is already the name of row %2"),
+                    {QuotedName(p.name), Phrase::Text(std::to_string(otherRow + 1))});
+    case Rule::GasketNeverCloses:
+        return Said(
+            QT_TRANSLATE_NOOP("PlanMessages", "%1 would never close: its upper edge would be above the crown at TDC"),
+            {QuotedName(p.name)});
+    case Rule::GasketNeverOpens:
+        return Said(
+            QT_TRANSLATE_NOOP("PlanMessages", "%1 would never open: its upper edge would be below the crown at BDC"),
+            {QuotedName(p.name)});
+    case Rule::PlaceRange:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be from %1 to %2 degrees"), {Bound(p.low), Bound(p.high)});
+    case Rule::NotANumber:
+    case Rule::NameRequired:
+    case Rule::KindWord:
+    case Rule::NoFigures: break;
+    }
+    return Phrase::Text(p.Message());
+}
+
+}  // namespace
+
+Phrase Explained(const PlanProblem& problem, std::optional<std::size_t> editedRow)
+{
+    // What was typed is no value at all: said of the cell being edited.
+    switch (problem.rule) {
+    case Rule::NotANumber:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "%1 is not a number (the decimal separator is '%2')."),
+                    {QuotedName(problem.typed), Phrase::Text(calc::SeparatorText(problem.separator))});
+    case Rule::NameRequired: return Said(QT_TRANSLATE_NOOP("PlanMessages", "A port needs a name."));
+    case Rule::KindWord:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "The kind is %1 or %2."),
+                    {Phrase::Of({"PlanColumns", KindKey(PortKind::Exhaust)}),
+                     Phrase::Of({"PlanColumns", KindKey(PortKind::Transfer)})});
+    case Rule::NoFigures: return Phrase::Text(problem.name);
+    default: break;
+    }
+    std::optional<std::size_t> row = problem.port;
+    std::size_t other = problem.otherPort.value_or(0);
+    // The core finds a clash at the later of the two rows; say it of the one
+    // that was just renamed.
+    if (problem.rule == Rule::DuplicateName && row && editedRow && problem.otherPort && *editedRow == other) {
+        std::swap(*row, other);
+    }
+    Phrase what = RulePhrase(problem, other);
+    if (row) {
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "Row %1, %2: %3"),
+                    {Phrase::Text(std::to_string(*row + 1)), FieldName(problem), std::move(what)});
+    }
+    if (problem.key == "ports") {
+        return what;
+    }
+    return Said(QT_TRANSLATE_NOOP("PlanMessages", "%1: %2"), {FieldName(problem), std::move(what)});
+}
+
+PlanProblem ProblemOf(const QuestionError& error)
+{
+    using R = QuestionError::Reason;
+    PlanProblem problem{std::nullopt, "gasket_change_mm", Rule::NoFigures, 0, 0, std::nullopt, error.what(), {}, U'.'};
+    if (error.reason == R::NeverCloses || error.reason == R::NeverOpens) {
+        problem.rule = error.reason == R::NeverCloses ? Rule::GasketNeverCloses : Rule::GasketNeverOpens;
+        problem.name = error.port;
+    }
+    return problem;
+}
+
+PlanProblem ProblemOf(const FigureError& error)
+{
+    return PlanProblem{std::nullopt, "", Rule::NoFigures, 0, 0, std::nullopt, error.what(), {}, U'.'};
+}
+
+}  // namespace portcalc::plan

@@ -1,0 +1,316 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "problem_words.h"
+
+namespace portcalc::plan {
+namespace {
+
+// Typing into one of the plan's own fields is one step however many keys it
+// takes; a port's cell is committed whole.
+MergeKey MergeKeyOf(FieldId field)
+{
+    switch (field) {
+    case FieldId::PlanName: return MergeKey::PlanName;
+    case FieldId::Bore: return MergeKey::Bore;
+    case FieldId::Stroke: return MergeKey::Stroke;
+    case FieldId::Rod: return MergeKey::Rod;
+    case FieldId::Deck: return MergeKey::Deck;
+    case FieldId::Rpm: return MergeKey::Rpm;
+    case FieldId::GasketChange: return MergeKey::GasketChange;
+    default: return MergeKey::None;
+    }
+}
+
+Phrase StepName(const char* source, std::vector<Phrase> arguments = {})
+{
+    return Phrase::Of({"PlanWindow", source}, std::move(arguments));
+}
+
+// "Edit Width mm", "Edit Bore": the step named by what the user sees.
+Phrase EditStep(const Field& field)
+{
+    if (field.id == FieldId::PlanName) {
+        return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit plan name"));
+    }
+    Phrase label = Phrase::Of(field.label);
+    label.withoutAccessKey = true;
+    return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit %1"), {std::move(label)});
+}
+
+SessionChange Difference(const EvaluatedPlan& before, const EvaluatedPlan& after, const PortsEdit& edit)
+{
+    SessionChange change;
+    change.rows = edit;
+    const Plan& a = before.plan;
+    const Plan& b = after.plan;
+    change.plan = a.name != b.name || !(a.engine == b.engine) || a.gasketChange != b.gasketChange ||
+                  a.notes != b.notes || a.baseline != b.baseline;
+    const PlanFigures& f = before.figures;
+    const PlanFigures& g = after.figures;
+    change.totals = change.plan || edit.kind != PortsEdit::Kind::Values || a.ports != b.ports;
+    for (std::size_t row = 0; row < b.ports.size(); ++row) {
+        const bool same = edit.kind == PortsEdit::Kind::Values && row < a.ports.size() &&
+                          a.ports[row] == b.ports[row] && f.ports[row] == g.ports[row];
+        if (!same) {
+            change.changedRows.push_back(row);
+        }
+    }
+    return change;
+}
+
+EditOutcome Refused(PlanProblem problem, std::optional<std::size_t> editedRow)
+{
+    Phrase why = Explained(problem, editedRow);
+    return {std::move(problem), std::move(why), false};
+}
+
+}  // namespace
+
+PlanSession::PlanSession()
+{
+    if (const auto problem = Replace(StartingPlan())) {
+        throw std::logic_error("the starting plan is refused: " + problem->Text());
+    }
+}
+
+Plan PlanSession::StartingPlan()
+{
+    Plan p;
+    p.engine = {54, 54.5, 110, 1.2, 12000};
+    p.ports = {{"Exhaust", PortKind::Exhaust, {UpperEdge::Given::Timing, 190}, 38, 6, 1, {}, {}, {}}};
+    return p;
+}
+
+std::optional<PlanProblem> PlanSession::Evaluate(const Plan& plan, PlanFigures& figures)
+{
+    if (auto problem = CheckPlan(plan)) {
+        return problem;
+    }
+    try {
+        figures = EvaluatePlan(plan);
+    } catch (const QuestionError& e) {
+        return ProblemOf(e);
+    } catch (const FigureError& e) {
+        return ProblemOf(e);
+    }
+    return std::nullopt;
+}
+
+std::optional<PlanProblem> PlanSession::Replace(Plan plan)
+{
+    PlanFigures figures;
+    if (auto problem = Evaluate(plan, figures)) {
+        return problem;
+    }
+    if (plan.baseline) {
+        PlanFigures baseline;
+        if (auto problem = Evaluate(*plan.baseline, baseline)) {
+            return problem;
+        }
+    }
+    if (aboutToReset) {
+        aboutToReset();
+    }
+    state_ = {std::move(plan), std::move(figures)};
+    curve_ = AreaCurve(state_.plan, kCurveSteps);
+    steps_.clear();
+    done_ = 0;
+    savedAt_ = 0;
+    FollowBaseline();
+    if (wasReset) {
+        wasReset();
+    }
+    return std::nullopt;
+}
+
+std::string PlanSession::Text(FieldId field, std::optional<std::size_t> row, calc::DecimalSeparator separator) const
+{
+    return FieldText(state_.plan, state_.figures, field, row, separator);
+}
+
+EditOutcome PlanSession::Edit(FieldId field, std::optional<std::size_t> row, const std::string& typed,
+                              calc::DecimalSeparator separator, Typing typing)
+{
+    const Field& described = FieldOf(field);
+    if (described.ofPort && !(row && *row < state_.plan.ports.size())) {
+        throw std::out_of_range("an edit of a row the plan does not have");
+    }
+    const std::optional<std::size_t> at = described.ofPort ? row : std::nullopt;
+    const bool verbatim = described.reading == FieldReading::Text;
+    const auto trimmed = [](const std::string& text) {
+        const auto first = text.find_first_not_of(" \t\r\n");
+        return first == std::string::npos ? std::string()
+                                          : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    };
+    if ((verbatim ? typed : trimmed(typed)) == Text(field, at, separator)) {
+        return {};
+    }
+    Plan next = state_.plan;
+    if (auto problem = ReadField(next, field, at, typed, separator)) {
+        return Refused(std::move(*problem), at);
+    }
+    const MergeKey merge = typing == Typing::Keystroke ? MergeKeyOf(field) : MergeKey::None;
+    return Apply(std::move(next), EditStep(described), {}, at, merge);
+}
+
+EditOutcome PlanSession::Apply(Plan next, Phrase step, PortsEdit edit, std::optional<std::size_t> editedRow,
+                               MergeKey merge)
+{
+    PlanFigures figures;
+    if (auto problem = Evaluate(next, figures)) {
+        return Refused(std::move(*problem), editedRow);
+    }
+    EvaluatedPlan after{std::move(next), std::move(figures)};
+    // Typing on into the same field continues the last step, unless that
+    // step is where the plan was saved.
+    const bool continues = merge != MergeKey::None && done_ > 0 && done_ == steps_.size() &&
+                           steps_.back().merge == merge && savedAt_ != done_;
+    if (continues) {
+        steps_.back().after = after;
+    } else {
+        steps_.resize(done_);
+        if (savedAt_ && *savedAt_ > done_) {
+            savedAt_.reset();
+        }
+        steps_.push_back({std::move(step), state_, after, edit, merge});
+        ++done_;
+    }
+    Take(after, edit);
+    return {std::nullopt, {}, true};
+}
+
+EditOutcome PlanSession::AddPort(std::optional<std::size_t> row, const Translator& translate)
+{
+    Plan next = state_.plan;
+    const std::size_t at = row && *row < next.ports.size() ? *row + 1 : next.ports.size();
+    const PortsEdit edit = InsertPort(next, at, NewPort(NewPortName(state_.plan, translate)));
+    return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Add port")), edit);
+}
+
+EditOutcome PlanSession::DuplicatePort(std::size_t row, const Translator& translate)
+{
+    if (row >= state_.plan.ports.size()) {
+        return {};
+    }
+    Plan next = state_.plan;
+    const PortsEdit edit = plan::DuplicatePort(next, row, CopyName(state_.plan, row, translate));
+    return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Duplicate port")), edit);
+}
+
+EditOutcome PlanSession::RemovePort(std::size_t row)
+{
+    if (row >= state_.plan.ports.size()) {
+        return {};
+    }
+    Plan next = state_.plan;
+    const PortsEdit edit = plan::RemovePort(next, row);
+    return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Remove port")), edit);
+}
+
+EditOutcome PlanSession::MovePort(std::size_t row, int by)
+{
+    const std::size_t count = state_.plan.ports.size();
+    if (row >= count || (by < 0 && row == 0) || (by > 0 && row + 1 >= count) || by == 0) {
+        return {};
+    }
+    const std::size_t to = by < 0 ? row - 1 : row + 1;
+    Plan next = state_.plan;
+    const PortsEdit edit = plan::MovePort(next, row, to);
+    return Apply(std::move(next),
+                 StepName(by < 0 ? QT_TRANSLATE_NOOP("PlanWindow", "Move port up")
+                                 : QT_TRANSLATE_NOOP("PlanWindow", "Move port down")),
+                 edit);
+}
+
+EditOutcome PlanSession::SetBaseline(std::shared_ptr<const Plan> baseline, Phrase step)
+{
+    Plan next = state_.plan;
+    next.baseline = std::move(baseline);
+    return Apply(std::move(next), std::move(step));
+}
+
+std::shared_ptr<const Plan> PlanSession::AsBaseline(const Plan& plan)
+{
+    auto baseline = std::make_shared<Plan>();
+    baseline->name = plan.name;
+    baseline->engine = plan.engine;
+    baseline->ports = plan.ports;
+    return baseline;
+}
+
+std::optional<Phrase> PlanSession::UndoStep() const
+{
+    return CanUndo() ? std::optional<Phrase>(steps_[done_ - 1].name) : std::nullopt;
+}
+
+std::optional<Phrase> PlanSession::RedoStep() const
+{
+    return CanRedo() ? std::optional<Phrase>(steps_[done_].name) : std::nullopt;
+}
+
+void PlanSession::Undo()
+{
+    if (!CanUndo()) {
+        return;
+    }
+    --done_;
+    const Step& step = steps_[done_];
+    Take(step.before, Inverse(step.edit));
+}
+
+void PlanSession::Redo()
+{
+    if (!CanRedo()) {
+        return;
+    }
+    const Step& step = steps_[done_];
+    ++done_;
+    Take(step.after, step.edit);
+}
+
+void PlanSession::Take(const EvaluatedPlan& state, const PortsEdit& edit)
+{
+    if (aboutToChange) {
+        aboutToChange(edit);
+    }
+    const SessionChange change = Difference(state_, state, edit);
+    state_ = state;
+    if (change.totals) {
+        curve_ = AreaCurve(state_.plan, kCurveSteps);
+    }
+    FollowBaseline();
+    if (changed) {
+        changed(change);
+    }
+}
+
+void PlanSession::FollowBaseline()
+{
+    const std::shared_ptr<const Plan>& baseline = state_.plan.baseline;
+    if (!baseline) {
+        baseline_.reset();
+        baselineOf_.reset();
+        baselineCurve_.clear();
+        comparison_.reset();
+        return;
+    }
+    // The baseline is shared, never changed: the same pointer, the same figures.
+    if (baselineOf_ != baseline) {
+        PlanFigures figures;
+        if (auto problem = Evaluate(*baseline, figures)) {
+            throw std::logic_error("a baseline that was checked has no figures: " + problem->Text());
+        }
+        baseline_ = EvaluatedPlan{*baseline, std::move(figures)};
+        baselineOf_ = baseline;
+        baselineCurve_ = AreaCurve(*baseline, kCurveSteps);
+    }
+    comparison_ = ComparePlans(baseline_->figures, state_.figures);
+}
+
+}  // namespace portcalc::plan

@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The plan session: typed fields held to the plan's rules and refused in the
+// user's words, and a history whose every state has the figures of a fresh
+// evaluation of its plan.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "field_refusals.h"
+#include "number_format.h"
+#include "plan_columns.h"
+#include "problem_words.h"
+#include "profile.h"
+#include "session.h"
+
+namespace {
+
+using namespace portcalc::plan;
+using portcalc::tests::FieldRefusal;
+using portcalc::tests::kFieldRefusals;
+
+const Translator kEnglish = [](const char*, const char* source) { return std::string(source); };
+
+PlanSession ExampleSession()
+{
+    PlanSession session;
+    EXPECT_EQ(session.Replace(ReadProfile(PORTCALC_EXAMPLE)), std::nullopt);
+    return session;
+}
+
+class SessionRefuses : public ::testing::TestWithParam<FieldRefusal> {};
+
+TEST_P(SessionRefuses, InTheUsersWordsAndChangesNothing)
+{
+    const FieldRefusal& c = GetParam();
+    PlanSession session = ExampleSession();
+    const std::string before = ProfileText(session.Current());
+    const EditOutcome outcome =
+        session.Edit(c.field, c.row, c.typed, static_cast<char32_t>(c.separator), Typing::Keystroke);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(English(outcome.why), c.english);
+    EXPECT_EQ(ProfileText(session.Current()), before);
+    EXPECT_FALSE(session.CanUndo());
+    EXPECT_FALSE(session.Modified());
+    // The problem names the field and row as a profile does (a clash of
+    // names at the later of the two rows).
+    ASSERT_TRUE(outcome.refused);
+    EXPECT_EQ(outcome.refused->key, FieldOf(c.field).key);
+    EXPECT_TRUE(outcome.refused->port == c.row || outcome.refused->otherPort == c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFieldAndRule, SessionRefuses, ::testing::ValuesIn(kFieldRefusals),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PlanSession, EveryTypedFieldIsAColumnOrAPlanField)
+{
+    // One description: each port field is the table's column of the same
+    // key and header; adding a field gives the table its column.
+    for (const Field& field : Fields()) {
+        if (field.ofPort) {
+            const PlanColumn& column = ColumnOf(field.id);
+            EXPECT_STREQ(column.key, field.key);
+            EXPECT_STREQ(column.header, field.label.source);
+            EXPECT_TRUE(column.Editable());
+        }
+        EXPECT_EQ(FieldByKey(field.key, field.ofPort), &field);
+    }
+}
+
+// Each kind of step, then undo and redo: every state's figures and curve are
+// those of a fresh evaluation of its plan, and undo gives back the plan
+// before the step exactly.
+struct StepCase {
+    const char* name;
+    std::function<EditOutcome(PlanSession&)> take;
+    PortsEdit::Kind rows;
+};
+
+void ExpectFresh(const PlanSession& session)
+{
+    const PlanFigures fresh = EvaluatePlan(session.Current());
+    ASSERT_EQ(session.Figures().ports.size(), fresh.ports.size());
+    for (std::size_t i = 0; i < fresh.ports.size(); ++i) {
+        EXPECT_EQ(session.Figures().ports[i], fresh.ports[i]) << "row " << i + 1;
+    }
+    EXPECT_EQ(session.Figures().exhaustStaSPerM, fresh.exhaustStaSPerM);
+    EXPECT_EQ(session.Figures().transferStaSPerM, fresh.transferStaSPerM);
+    const std::vector<AreaSample> curve = AreaCurve(session.Current(), PlanSession::kCurveSteps);
+    ASSERT_EQ(session.Curve().size(), curve.size());
+    for (std::size_t i = 0; i < curve.size(); i += 45) {
+        EXPECT_EQ(session.Curve()[i].exhaustMm2, curve[i].exhaustMm2) << curve[i].crankDeg << "°";
+        EXPECT_EQ(session.Curve()[i].transferMm2, curve[i].transferMm2) << curve[i].crankDeg << "°";
+    }
+}
+
+const StepCase kSteps[] = {
+    {"Cell", [](PlanSession& s) { return s.Edit(FieldId::Timing, 0, "196", U'.'); }, PortsEdit::Kind::Values},
+    {"Rename", [](PlanSession& s) { return s.Edit(FieldId::PortName, 1, "Aux", U'.'); }, PortsEdit::Kind::Values},
+    {"Kind", [](PlanSession& s) { return s.Edit(FieldId::Kind, 4, "exhaust", U'.'); }, PortsEdit::Kind::Values},
+    {"Engine", [](PlanSession& s) { return s.Edit(FieldId::Rpm, std::nullopt, "11500", U'.'); },
+     PortsEdit::Kind::Values},
+    {"Gasket", [](PlanSession& s) { return s.Edit(FieldId::GasketChange, std::nullopt, "-0,3", U','); },
+     PortsEdit::Kind::Values},
+    {"Insert", [](PlanSession& s) { return s.AddPort(1, kEnglish); }, PortsEdit::Kind::Insert},
+    {"Duplicate", [](PlanSession& s) { return s.DuplicatePort(2, kEnglish); }, PortsEdit::Kind::Insert},
+    {"Remove", [](PlanSession& s) { return s.RemovePort(0); }, PortsEdit::Kind::Remove},
+    {"Move", [](PlanSession& s) { return s.MovePort(4, -1); }, PortsEdit::Kind::Move},
+    {"Baseline",
+     [](PlanSession& s) { return s.SetBaseline(PlanSession::AsBaseline(s.Current()), Phrase::Text("baseline")); },
+     PortsEdit::Kind::Values},
+    {"ApplyPlan",
+     [](PlanSession& s) {
+         Plan next = s.Current();
+         next.ports[2].wantedTiming = 132;
+         next.ports[2].edge = {UpperEdge::Given::Timing, 132};
+         return s.Apply(next, Phrase::Text("apply"));
+     },
+     PortsEdit::Kind::Values},
+};
+
+class SessionStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(SessionStep, UndoAndRedoGiveFreshFigures)
+{
+    PlanSession session = ExampleSession();
+    std::vector<PortsEdit> told;
+    session.changed = [&told](const SessionChange& change) { told.push_back(change.rows); };
+    const std::string before = ProfileText(session.Current());
+    const EditOutcome outcome = GetParam().take(session);
+    ASSERT_TRUE(outcome) << English(outcome.why);
+    ASSERT_TRUE(outcome.changed);
+    const std::string after = ProfileText(session.Current());
+    EXPECT_NE(after, before);
+    ExpectFresh(session);
+    EXPECT_TRUE(session.Modified());
+
+    session.Undo();
+    EXPECT_EQ(ProfileText(session.Current()), before);
+    ExpectFresh(session);
+    EXPECT_FALSE(session.Modified());
+    session.Redo();
+    EXPECT_EQ(ProfileText(session.Current()), after);
+    ExpectFresh(session);
+
+    // The views were told which rows came, went or moved, and the inverse on undo.
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[0].kind, GetParam().rows);
+    EXPECT_EQ(told[1].kind, Inverse(told[0]).kind);
+    EXPECT_EQ(told[1].row, Inverse(told[0]).row);
+    EXPECT_EQ(told[2].kind, told[0].kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SessionStep, ::testing::ValuesIn(kSteps),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PlanSession, KeystrokesInOneFieldAreOneStepUntilSaved)
+{
+    PlanSession session = ExampleSession();
+    for (const char* typed : {"1", "11", "115", "1150", "11500"}) {
+        ASSERT_TRUE(session.Edit(FieldId::Rpm, std::nullopt, typed, U'.', Typing::Keystroke));
+    }
+    EXPECT_EQ(session.StepCount(), 1u);
+    EXPECT_EQ(English(*session.UndoStep()), "Edit Engine speed");
+    session.MarkSaved();
+    // A step that was saved is not continued: undoing must reach the saved plan.
+    ASSERT_TRUE(session.Edit(FieldId::Rpm, std::nullopt, "11000", U'.', Typing::Keystroke));
+    EXPECT_EQ(session.StepCount(), 2u);
+    EXPECT_TRUE(session.Modified());
+    session.Undo();
+    EXPECT_FALSE(session.Modified());
+    EXPECT_EQ(session.Current().engine.rpm, 11500);
+    // Another field, or a committed entry, is a step of its own.
+    ASSERT_TRUE(session.Edit(FieldId::Bore, std::nullopt, "54.5", U'.', Typing::Keystroke));
+    ASSERT_TRUE(session.Edit(FieldId::Bore, std::nullopt, "55", U'.'));
+    EXPECT_EQ(session.StepCount(), 3u);
+    // A new step after an undo drops the redo and the saved state with it.
+    EXPECT_FALSE(session.CanRedo());
+}
+
+TEST(PlanSession, PassingThroughACellChangesNothing)
+{
+    PlanSession session = ExampleSession();
+    // The cell shows the timing to two decimals; committing that text must
+    // not replace the exact value with the rounded one.
+    ASSERT_TRUE(session.Edit(FieldId::Edge, 0, "27.3456789", U'.'));
+    const std::string shown = session.Text(FieldId::Edge, 0, U'.');
+    EXPECT_EQ(shown, "27.346");
+    const EditOutcome again = session.Edit(FieldId::Edge, 0, " " + shown + " ", U'.');
+    EXPECT_TRUE(again);
+    EXPECT_FALSE(again.changed);
+    EXPECT_EQ(session.Current().ports[0].edge.value, 27.3456789);
+    EXPECT_EQ(session.StepCount(), 1u);
+}
+
+TEST(PlanSession, TellsOnlyTheRowsAStepChanged)
+{
+    PlanSession session = ExampleSession();
+    SessionChange told;
+    session.changed = [&told](const SessionChange& change) { told = change; };
+    // A transfer's width changes its own figures and the totals, no other row.
+    ASSERT_TRUE(session.Edit(FieldId::Width, 3, "13", U'.'));
+    EXPECT_EQ(told.changedRows, std::vector<std::size_t>{3});
+    EXPECT_TRUE(told.totals);
+    EXPECT_FALSE(told.plan);
+    // The engine speed changes every port's open time.
+    ASSERT_TRUE(session.Edit(FieldId::Rpm, std::nullopt, "10000", U'.'));
+    EXPECT_EQ(told.changedRows.size(), session.Current().ports.size());
+    EXPECT_TRUE(told.plan);
+}
+
+TEST(PlanSession, NewPortsAreNamedInTheUsersLanguage)
+{
+    PlanSession session = ExampleSession();
+    const Translator german = [](const char*, const char* source) {
+        return std::string(source) == "Port %1" ? std::string("Kanal %1") : std::string(" Kopie");
+    };
+    ASSERT_TRUE(session.AddPort(std::nullopt, german));
+    EXPECT_EQ(session.Current().ports.back().name, "Kanal 6");
+    EXPECT_EQ(session.Current().ports.back().kind, PortKind::Transfer);
+    ASSERT_TRUE(session.DuplicatePort(5, german));
+    ASSERT_TRUE(session.DuplicatePort(5, german));
+    EXPECT_EQ(session.Current().ports[6].name, "Kanal 6 Kopie 2");
+    // Moving the last port down, or the first up, is nothing to do.
+    const std::size_t steps = session.StepCount();
+    EXPECT_FALSE(session.MovePort(0, -1).changed);
+    EXPECT_FALSE(session.MovePort(session.Current().ports.size() - 1, 1).changed);
+    EXPECT_EQ(session.StepCount(), steps);
+}
+
+TEST(PlanSession, ARefusedPlanKeepsTheOpenOne)
+{
+    PlanSession session = ExampleSession();
+    ASSERT_TRUE(session.Edit(FieldId::Width, 0, "39", U'.'));
+    Plan broken = session.Current();
+    broken.ports.clear();
+    const auto problem = session.Replace(broken);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(English(Explained(*problem)), "the plan needs at least one port");
+    EXPECT_EQ(session.Current().ports[0].width, 39);
+    EXPECT_TRUE(session.CanUndo());
+}
+
+}  // namespace
