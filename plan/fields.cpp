@@ -164,8 +164,10 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
     return calc::NumberToText(values[static_cast<std::size_t>(id) - static_cast<std::size_t>(FieldId::Bore)], separator);
 }
 
+std::string KindWord(PortKind kind, const Translator& translate) { return translate("PlanColumns", KindKey(kind)); }
+
 std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::size_t> row, const std::string& typed,
-                                     calc::DecimalSeparator separator)
+                                     calc::DecimalSeparator separator, const Translator& translate)
 {
     const Field& field = FieldOf(id);
     Port* port = field.ofPort ? &plan.ports.at(row.value()) : nullptr;
@@ -192,15 +194,13 @@ std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::
         port->name = text;
         return std::nullopt;
     case FieldReading::Kind:
-        // The words of profiles; a window translates its own back to them.
-        if (text == KindKey(PortKind::Exhaust)) {
-            port->kind = PortKind::Exhaust;
-        } else if (text == KindKey(PortKind::Transfer)) {
-            port->kind = PortKind::Transfer;
-        } else {
-            return refuse(Rule::KindWord);
+        for (const PortKind kind : {PortKind::Exhaust, PortKind::Transfer}) {
+            if (text == KindKey(kind) || text == KindWord(kind, translate)) {
+                port->kind = kind;
+                return std::nullopt;
+            }
         }
-        return std::nullopt;
+        return refuse(Rule::KindWord);
     case FieldReading::WholeNumber:
         // Checked before the conversion: a double beyond int's range has no int.
         if (!(std::trunc(*number) == *number && *number >= 1 && *number <= kMaxCount)) {

@@ -76,9 +76,13 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
 
 // Reads `typed` into `plan` (the port at `row` for a port's field). A
 // problem, with the field and row, when the text is no value of the field;
-// the plan's rules are not checked here.
+// the plan's rules are not checked here. A kind is its word in the
+// translator's language or in profiles'.
 std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::size_t> row, const std::string& typed,
-                                     calc::DecimalSeparator separator);
+                                     calc::DecimalSeparator separator, const Translator& translate);
+
+// The kind's word in the translator's language.
+std::string KindWord(PortKind kind, const Translator& translate);
 
 // What a port added to the plan holds: a transfer port, as most ports added
 // to a cylinder are.

@@ -70,6 +70,7 @@ std::vector<PlanColumn> DescribeColumns()
 const char* const kExhaustAndTransferSta = QT_TRANSLATE_NOOP("PlanColumns", "Exhaust STA %1 s/m, transfer STA %2 s/m");
 const char* const kBlowdown = QT_TRANSLATE_NOOP("PlanColumns", "Blowdown %1 ° = %2 ms, angle-area %3 mm²·°, STA %4 s/m");
 const char* const kNoBlowdown = QT_TRANSLATE_NOOP("PlanColumns", "Blowdown: needs an exhaust and a transfer port");
+const char* const kSweptVolume = QT_TRANSLATE_NOOP("PlanColumns", "Swept volume %1 cm³");
 const char* const kDeckWithGasket = QT_TRANSLATE_NOOP("PlanColumns", "Deck with the gasket change %1 mm");
 
 }  // namespace
@@ -133,6 +134,11 @@ std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted)
 }
 
 std::string Said(const Sentence& sentence) { return FillMarks(sentence.text, sentence.arguments); }
+
+Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separator)
+{
+    return {kSweptVolume, {Fixed(figures.sweptVolumeCm3, 3, separator)}};
+}
 
 std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separator)
 {

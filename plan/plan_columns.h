@@ -81,6 +81,9 @@ struct Sentence {
 // The sentence in English, its figures in place.
 std::string Said(const Sentence& sentence);
 
+// "Swept volume 124.8 cm³": the line above the totals.
+Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separator);
+
 // The totals under the table, a sentence a line: the exhaust and transfer
 // STA, the blowdown, and the deck with a gasket change where one is asked.
 std::vector<Sentence> Totals(const PlanFigures& figures, calc::DecimalSeparator separator);

@@ -135,7 +135,7 @@ std::string PlanSession::Text(FieldId field, std::optional<std::size_t> row, cal
 }
 
 EditOutcome PlanSession::Edit(FieldId field, std::optional<std::size_t> row, const std::string& typed,
-                              calc::DecimalSeparator separator, Typing typing)
+                              calc::DecimalSeparator separator, Typing typing, const Translator& translate)
 {
     const Field& described = FieldOf(field);
     if (described.ofPort && !(row && *row < state_.plan.ports.size())) {
@@ -152,7 +152,7 @@ EditOutcome PlanSession::Edit(FieldId field, std::optional<std::size_t> row, con
         return {};
     }
     Plan next = state_.plan;
-    if (auto problem = ReadField(next, field, at, typed, separator)) {
+    if (auto problem = ReadField(next, field, at, typed, separator, translate)) {
         return Refused(std::move(*problem), at);
     }
     const MergeKey merge = typing == Typing::Keystroke ? MergeKeyOf(field) : MergeKey::None;

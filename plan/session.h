@@ -81,11 +81,13 @@ public:
     // The field's value as the user edits it (see FieldText).
     std::string Text(FieldId field, std::optional<std::size_t> row, calc::DecimalSeparator separator) const;
 
-    // What was typed into a field (a port's at `row`). Text equal to what
-    // the field shows changes nothing (passing through a cell must not put
-    // its rounded figure in place of the exact value).
+    // What was typed into a field (a port's at `row`), a kind in the
+    // translator's words. Text equal to what the field shows changes nothing
+    // (passing through a cell must not put its rounded figure in place of
+    // the exact value).
     EditOutcome Edit(FieldId field, std::optional<std::size_t> row, const std::string& typed,
-                     calc::DecimalSeparator separator, Typing typing = Typing::Committed);
+                     calc::DecimalSeparator separator, Typing typing = Typing::Committed,
+                     const Translator& translate = InEnglish());
 
     // A whole new plan as one step named `step`: the edits a dialog, the map
     // or a preview make. `edit` says which row came, went or moved;

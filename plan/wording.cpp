@@ -74,9 +74,12 @@ std::string Say(const Phrase& phrase, const Translator& translate)
     return FillMarks(phrase.withoutAccessKey ? WithoutAccessKey(text) : text, arguments);
 }
 
-std::string English(const Phrase& phrase)
+const Translator& InEnglish()
 {
-    return Say(phrase, [](const char*, const char* source) { return std::string(source); });
+    static const Translator source = [](const char*, const char* text) { return std::string(text); };
+    return source;
 }
+
+std::string English(const Phrase& phrase) { return Say(phrase, InEnglish()); }
 
 }  // namespace portcalc::plan

@@ -49,6 +49,8 @@ std::string Say(const Phrase& phrase, const Translator& translate);
 
 // In the source language: the command line's and the tests' words.
 std::string English(const Phrase& phrase);
+// The translator that keeps every source text.
+const Translator& InEnglish();
 
 // "&Bore" as "Bore": the access-key mark gone, a written "&&" kept as "&".
 std::string WithoutAccessKey(const std::string& label);

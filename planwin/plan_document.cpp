@@ -34,7 +34,7 @@ std::optional<QString> PlanDocument::Said(const plan::EditOutcome& outcome)
 std::optional<QString> PlanDocument::Edit(plan::FieldId field, std::optional<std::size_t> row, const QString& typed,
                                           calc::DecimalSeparator separator, plan::Typing typing)
 {
-    return Said(session_.Edit(field, row, typed.toStdString(), separator, typing));
+    return Said(session_.Edit(field, row, typed.toStdString(), separator, typing, WindowTranslator()));
 }
 
 std::optional<QString> PlanDocument::Change(plan::Plan next, const plan::Phrase& step,

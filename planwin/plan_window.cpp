@@ -430,7 +430,7 @@ void PlanWindow::Refresh()
     const plan::PlanFigures& f = document_.Figures();
     const calc::DecimalSeparator sep = separator_();
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
-    QStringList totals = {Texts::tr("Swept volume %1 cm³").arg(fixed(f.sweptVolumeCm3, 3))};
+    QStringList totals = {SentenceText(plan::SweptVolume(f, sep))};
     for (const plan::Sentence& sentence : plan::Totals(f, sep)) {
         totals.push_back(SentenceText(sentence));
     }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "number_format.h"
@@ -189,14 +190,7 @@ bool PortTableModel::setData(const QModelIndex& index, const QVariant& value, in
 bool PortTableModel::SetCell(const QModelIndex& index, const QString& value)
 {
     const auto row = static_cast<std::size_t>(index.row());
-    // The kind is shown in the window's words; the plan knows its own.
-    QString typed = value;
-    for (const plan::PortKind kind : {plan::PortKind::Exhaust, plan::PortKind::Transfer}) {
-        if (index.column() == Kind && value.trimmed() == KindName(kind)) {
-            typed = QString::fromLatin1(plan::KindKey(kind));
-        }
-    }
-    if (auto refused = document_.Edit(*Described(index.column()).field, row, typed, separator_())) {
+    if (auto refused = document_.Edit(*Described(index.column()).field, row, value, separator_())) {
         SetRefused(Refused{index.row(), index.column(), value, *refused});
         if (onRefused) {
             onRefused(*refused);
@@ -226,6 +220,16 @@ QString PortTableModel::KindName(plan::PortKind kind)
 QString PortTableModel::Header(Column column)
 {
     return QCoreApplication::translate("PlanColumns", Described(column).header);
+}
+
+PortTableModel::Column PortTableModel::ColumnFor(plan::FieldId field)
+{
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (Described(column).field == field) {
+            return static_cast<Column>(column);
+        }
+    }
+    throw std::logic_error("a field the table does not show");
 }
 
 void PortTableModel::Retranslate()

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "fields.h"
 #include "plan_document.h"
 
 namespace portcalc::planwin {
@@ -57,6 +58,8 @@ public:
     // language in force (the report uses the same words).
     static QString KindName(plan::PortKind kind);
     static QString Header(Column column);
+    // The column a field of the port is typed into.
+    static Column ColumnFor(plan::FieldId field);
 
     // Where a refused edit is said (the status bar).
     std::function<void(const QString& message)> onRefused;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "calculate.h"
 #include "figures_json.h"
@@ -14,6 +16,7 @@
 #include "profile.h"
 #include "twin.h"
 #include "web_api.h"
+#include "web_json.h"
 
 namespace {
 
@@ -113,8 +116,8 @@ const char* const kProfile = R"({"format": "portcalc-plan", "version": 1, "name"
 
 TEST(WebApi, PlanAnswersWithTheCoresFiguresAndCells)
 {
-    const Json page = Json::parse(portcalc::web::EvaluatePlan(kProfile, ",", 360));
-    ASSERT_TRUE(page["ok"]);
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);
+    const Json page = Json::parse(portcalc::web::PlanState(",", "en"));
     const portcalc::plan::Plan plan = portcalc::plan::ParseProfile(kProfile, "test");
     const auto figures = portcalc::plan::EvaluatePlan(plan);
     EXPECT_EQ(page["figures"], Json::parse(portcalc::plan::FiguresJson(plan, figures).dump()));
@@ -128,32 +131,123 @@ TEST(WebApi, PlanAnswersWithTheCoresFiguresAndCells)
     EXPECT_EQ(page["curve"].size(), 361u);
     EXPECT_EQ(page["blowdown_from_deg"], figures.ports[0].opensDeg);
     EXPECT_EQ(page["blowdown_to_deg"], figures.ports[1].opensDeg);
-    EXPECT_EQ(portcalc::web::SavedProfile(kProfile), portcalc::plan::ProfileText(plan));
+    EXPECT_EQ(portcalc::web::PlanProfileText(), portcalc::plan::ProfileText(plan));
+    EXPECT_EQ(page["undo"], nullptr);
+    EXPECT_FALSE(page["modified"]);
+}
+
+TEST(WebApi, PlanEditsAreTheSessionsSteps)
+{
+    // The page hands over the German of the window's translation file.
+    portcalc::web::UseGermanTexts(Json({{std::string("PlanWindow") + '\0' + "Edit %1", "%1 ändern"},
+                                        {std::string("PlanColumns") + '\0' + "Width mm", "Breite mm"}})
+                                      .dump());
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);
+    const Json widened = Json::parse(portcalc::web::EditPlan(
+        R"({"field": "width_mm", "port": true, "row": 1, "text": "15,5", "separator": ",", "language": "de"})"));
+    ASSERT_TRUE(widened["ok"]);
+    EXPECT_EQ(widened["rows"]["changedRows"], Json::array({1}));
+    Json state = Json::parse(portcalc::web::PlanState(",", "de"));
+    EXPECT_EQ(state["profile"]["ports"][1]["width_mm"], 15.5);
+    EXPECT_EQ(state["undo"], "Breite mm ändern");
+    EXPECT_TRUE(state["modified"]);
+    // A port added below the current row is named in the page's language.
+    const Json added = Json::parse(portcalc::web::ChangePorts(R"({"op": "add", "row": 0, "language": "en"})"));
+    ASSERT_TRUE(added["ok"]);
+    EXPECT_EQ(added["rows"]["kind"], "insert");
+    EXPECT_EQ(added["rows"]["row"], 1);
+    state = Json::parse(portcalc::web::PlanState(".", "en"));
+    EXPECT_EQ(state["profile"]["ports"][1]["name"], "Port 3");
+    // Undone twice: the profile as it was opened, and saved there.
+    EXPECT_EQ(Json::parse(portcalc::web::UndoPlan(false))["rows"]["kind"], "remove");
+    EXPECT_TRUE(Json::parse(portcalc::web::UndoPlan(false))["changed"]);
+    EXPECT_FALSE(Json::parse(portcalc::web::UndoPlan(false))["changed"]);
+    state = Json::parse(portcalc::web::PlanState(".", "en"));
+    EXPECT_FALSE(state["modified"]);
+    EXPECT_EQ(portcalc::web::PlanProfileText(),
+              portcalc::plan::ProfileText(portcalc::plan::ParseProfile(kProfile, "test")));
+    EXPECT_EQ(state["redo"], "Edit Width mm");
 }
 
 TEST(WebApi, RefusedPlansSayWhichRuleAndWhere)
 {
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);
     std::string zeroWidth = kProfile;
     zeroWidth.replace(zeroWidth.find("\"width_mm\": 14"), 14, "\"width_mm\": 0");
-    const Json refused = Json::parse(portcalc::web::EvaluatePlan(zeroWidth, ".", 360));
+    const Json refused = Json::parse(portcalc::web::OpenPlan(zeroWidth, "en"));
     EXPECT_FALSE(refused["ok"]);
     EXPECT_EQ(refused["problem"]["rule"], "GreaterThanZero");
     EXPECT_EQ(refused["problem"]["port"], 1);
     EXPECT_EQ(refused["problem"]["key"], "width_mm");
+    EXPECT_EQ(refused["said"], "Row 2, Width mm: must be greater than 0");
 
-    const Json broken = Json::parse(portcalc::web::EvaluatePlan("{\"format\": ", ".", 360));
+    const Json broken = Json::parse(portcalc::web::OpenPlan("{\"format\": ", "en"));
     EXPECT_FALSE(broken["ok"]);
     EXPECT_FALSE(broken["error"].get<std::string>().empty());
-    EXPECT_EQ(portcalc::web::SavedProfile("not json"), "");
-    EXPECT_EQ(portcalc::web::PlanCsvText(zeroWidth, "."), "");
+    // The open plan stays.
+    EXPECT_EQ(Json::parse(portcalc::web::PlanState(".", "en"))["profile"]["ports"][1]["width_mm"], 14);
+    for (const char* bad : {"not json", R"({"field": "nothing"})", R"({"field": "width_mm", "port": true, "row": 9})",
+                            R"({"field": "width_mm", "port": true, "row": -1})"}) {
+        EXPECT_EQ(Json::parse(portcalc::web::EditPlan(bad))["ok"], false) << bad;
+    }
 }
 
-TEST(WebApi, NumbersAreReadAsTheCalculatorReadsThem)
+TEST(WebApi, FiguresAreWrittenAsTheDesktopWritesThem)
 {
-    EXPECT_EQ(Json::parse(portcalc::web::ReadNumber("54,5", ","))["value"], 54.5);
-    EXPECT_FALSE(Json::parse(portcalc::web::ReadNumber("54.5", ","))["ok"]);
-    EXPECT_FALSE(Json::parse(portcalc::web::ReadNumber("1E400", "."))["ok"]);
     EXPECT_EQ(portcalc::web::FixedText(83.25, 1, ","), "83,2");  // printf's rounding: the tie goes to even
+}
+
+// The page reads the seam's answers by the names its types give them
+// (web/src/core.ts): every field those types name must be in the answer,
+// and every rule the core can name must be one of the page's Rule type.
+std::string CoreTs()
+{
+    std::ifstream in(PORTCALC_CORE_TS);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> FieldsOf(const std::string& source, const std::string& type)
+{
+    const std::size_t start = source.find("export interface " + type + " {");
+    EXPECT_NE(start, std::string::npos) << type;
+    const std::size_t end = source.find("\n}", start);
+    const std::string body = source.substr(start, end - start);
+    std::vector<std::string> fields;
+    // Optional fields ("name?:") may be missing.
+    static const std::regex field(R"(\n  ([a-zA-Z_]+):)");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), field); it != std::sregex_iterator(); ++it) {
+        fields.push_back((*it)[1]);
+    }
+    return fields;
+}
+
+TEST(WebApi, AnswersHaveTheFieldsThePageReads)
+{
+    const std::string ts = CoreTs();
+    ASSERT_FALSE(ts.empty());
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);
+    const Json state = Json::parse(portcalc::web::PlanState(".", "en"));
+    const Json problem =
+        Json::parse(portcalc::web::EditPlan(R"({"field": "bore_mm", "text": "0", "separator": "."})"))["problem"];
+    const Json rows = Json::parse(portcalc::web::EditPlan(R"({"field": "bore_mm", "text": "55", "separator": "."})"))["rows"];
+    const std::pair<const char*, Json> answers[] = {
+        {"PlanState", state},         {"Column", state["columns"][0]}, {"PlanField", state["fields"][0]},
+        {"Problem", problem},         {"RowChange", rows},             {"Figures", state["figures"]},
+        {"PortFigures", state["figures"]["ports"][0]},
+    };
+    for (const auto& [type, answer] : answers) {
+        for (const std::string& field : FieldsOf(ts, type)) {
+            EXPECT_TRUE(answer.contains(field)) << type << "." << field;
+        }
+    }
+    // Every rule's name, as the seam writes it, is one of the page's.
+    const std::size_t union_ = ts.find("export type Rule =");
+    const std::string rules = ts.substr(union_, ts.find(';', union_) - union_);
+    for (int r = 0; r <= static_cast<int>(portcalc::plan::Rule::NoFigures); ++r) {
+        const std::string name = portcalc::web::RuleName(static_cast<portcalc::plan::Rule>(r));
+        EXPECT_FALSE(name.empty());
+        EXPECT_NE(rules.find("'" + name + "'"), std::string::npos) << name;
+    }
 }
 
 }  // namespace

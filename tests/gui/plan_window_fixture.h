@@ -58,7 +58,7 @@ protected:
             editedTexts.push_back(text.toStdString());
             return notesAnswer;
         };
-        window = std::make_unique<planwin::PlanWindow>([] { return U'.'; }, prompts);
+        window = std::make_unique<planwin::PlanWindow>([this] { return separator; }, prompts);
         window->show();
     }
     void TearDown() override
@@ -77,6 +77,8 @@ protected:
     }
 
     std::unique_ptr<planwin::PlanWindow> window;
+    // The decimal separator in force, as the window reads it at each edit.
+    char32_t separator = U'.';
     std::vector<std::string> questions;
     std::vector<std::string> errors;
     std::vector<std::string> texts;  // what the guide and About showed

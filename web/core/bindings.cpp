@@ -11,10 +11,14 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     using namespace portcalc::web;
     emscripten::function("calculate", &Calculate);
     emscripten::function("windowTexts", &WindowTexts);
-    emscripten::function("evaluatePlan", &EvaluatePlan);
-    emscripten::function("readNumber", &ReadNumber);
     emscripten::function("fixedText", &FixedText);
-    emscripten::function("uniquePortName", &UniquePortName);
-    emscripten::function("savedProfile", &SavedProfile);
+    emscripten::function("useGermanTexts", &UseGermanTexts);
+    emscripten::function("openPlan", &OpenPlan);
+    emscripten::function("planState", &PlanState);
+    emscripten::function("editPlan", &EditPlan);
+    emscripten::function("changePorts", &ChangePorts);
+    emscripten::function("undoPlan", &UndoPlan);
+    emscripten::function("planProfileText", &PlanProfileText);
+    emscripten::function("markPlanSaved", &MarkPlanSaved);
     emscripten::function("planCsv", &PlanCsvText);
 }

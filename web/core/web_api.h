@@ -24,30 +24,49 @@ std::string Calculate(const std::string& requestJson);
 // and both help boxes with the separator in force.
 std::string WindowTexts(bool english, bool edge, const std::string& separator);
 
-// A profile's plan and figures. Out: {"ok": true, "profile" (the plan as a
-// profile object), "figures" (as the command line's JSON), "columns",
-// "cells" (each port's cells as the desktop table shows them), "totals"
-// (sentences with %1.. and their figures), "curve" [[deg, exhaust mm²,
-// transfer mm²], ...], "blowdown_from_deg", "blowdown_to_deg"} or {"ok":
-// false, "problem": {...}} for a rule the plan breaks, or {"ok": false,
-// "error": text} for text that is no profile.
-std::string EvaluatePlan(const std::string& profileText, const std::string& separator, int curveSteps);
-
-// A number typed into the plan: {"ok": true, "value"} or {"ok": false}.
-std::string ReadNumber(const std::string& text, const std::string& separator);
-
 // A figure as the desktop's diagrams and tables write it: so many
 // decimals, rounded as printf rounds.
 std::string FixedText(double value, int decimals, const std::string& separator);
 
-// A port name no port of the profile has: `base`, else "base 2", ... as the
-// desktop names a new port; `base` itself when it is no good profile.
-std::string UniquePortName(const std::string& profileText, const std::string& base);
+// The page's plan: one session of the core. Each text it gives is in the
+// language asked for ("de" or "en"), German from the catalogue the page
+// hands over once: {"context\u0000source": "translation", ...}, read from
+// the window's own translation file.
+void UseGermanTexts(const std::string& catalogueJson);
 
-// The profile as the desktop saves it, or "" when it is no good profile.
-std::string SavedProfile(const std::string& profileText);
+// A profile in place of the open plan; the history starts again. Out:
+// {"ok": true}, {"ok": false, "error"} for text that is no profile, or
+// {"ok": false, "said", "problem"} for a rule the plan breaks.
+std::string OpenPlan(const std::string& profileText, const std::string& language);
 
-// The table as CSV for spreadsheets, or "" when it is no good profile.
-std::string PlanCsvText(const std::string& profileText, const std::string& separator);
+// Everything the page shows of the open plan: {"profile" (as a profile
+// object), "figures" (as the command line's JSON), "columns" [{key, header,
+// definition, decimals, editable}], "cells" (each port's as the desktop
+// table shows them), "fields" [{key, label, unit, definition, text}] (the
+// plan's name and engine), "totals" (lines), "curve" [[deg, exhaust mm²,
+// transfer mm²], ...], "undo" and "redo" (the steps' names, or null),
+// "modified", and "blowdown_from_deg", "blowdown_to_deg" where there is a
+// blowdown}.
+std::string PlanState(const std::string& separator, const std::string& language);
+
+// What was typed into a field. In: {"field" (its key), "port" (true for a
+// port's), "row", "text", "separator", "language"}. Out: {"ok": true,
+// "changed", "rows" {kind, row, to, changedRows}} or {"ok": false, "said",
+// "problem"}.
+std::string EditPlan(const std::string& requestJson);
+
+// In: {"op": "add" | "duplicate" | "remove" | "up" | "down", "row" (the
+// current row, or none), "language"}. Out: as EditPlan's.
+std::string ChangePorts(const std::string& requestJson);
+
+// Out: {"changed", "rows"}.
+std::string UndoPlan(bool redo);
+
+// The plan as the desktop saves it, and the step it was saved at.
+std::string PlanProfileText();
+void MarkPlanSaved();
+
+// The table as CSV for spreadsheets.
+std::string PlanCsvText(const std::string& separator);
 
 }  // namespace portcalc::web

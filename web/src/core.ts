@@ -4,7 +4,7 @@
 // The exact core, compiled to WebAssembly: every figure the page shows
 // comes from here, the same code as the desktop's.
 import load, { type CoreModule } from 'portcalc-core';
-import type { Separator } from './i18n';
+import type { Language, Separator } from './i18n';
 
 export interface Box {
   caption: string;
@@ -55,21 +55,53 @@ export interface WindowTexts {
 
 export interface Column {
   key: string;
-  header: string;
+  header: string;      // in the page's language
+  definition: string;  // in the page's language
   decimals: number;
   editable: boolean;
-  definition: string;
 }
 
-export interface Sentence {
+// A field of the plan itself: its name and the engine.
+export interface PlanField {
+  key: string;
+  label: string;
+  unit: string;
+  definition: string;
   text: string;
-  arguments: string[];
 }
+
+// The rules a plan can break, as the core names them.
+export type Rule =
+  | 'GreaterThanZero'
+  | 'LengthRange'
+  | 'RodLongerThanCrank'
+  | 'RodAtMostTimesStroke'
+  | 'SignedLengthRange'
+  | 'RpmRange'
+  | 'NameTooLong'
+  | 'NoPorts'
+  | 'TooManyPorts'
+  | 'TimingRange'
+  | 'EdgeAboveTdc'
+  | 'EdgeBelowBdc'
+  | 'CornerRadiusNegative'
+  | 'CornerRadiusOverHalfWidth'
+  | 'CountRange'
+  | 'BottomAboveEdge'
+  | 'DuplicateName'
+  | 'GasketNeverCloses'
+  | 'GasketNeverOpens'
+  | 'PlaceRange'
+  | 'NotesTooLong'
+  | 'NotANumber'
+  | 'NameRequired'
+  | 'KindWord'
+  | 'NoFigures';
 
 export interface Problem {
   path: string;
   key: string;
-  rule: string;
+  rule: Rule;
   low: number;
   high: number;
   name: string;
@@ -102,20 +134,34 @@ export interface Figures {
   deck_with_gasket_mm?: number;
 }
 
-export type Evaluation =
-  | {
-      ok: true;
-      profile: Profile;
-      figures: Figures;
-      columns: Column[];
-      cells: string[][];
-      totals: Sentence[];
-      curve: [number, number, number][];
-      blowdown_from_deg?: number;
-      blowdown_to_deg?: number;
-    }
-  | { ok: false; problem: Problem; error?: undefined }
-  | { ok: false; error: string; problem?: undefined };
+export interface PlanState {
+  profile: Profile;
+  figures: Figures;
+  columns: Column[];
+  cells: string[][];
+  fields: PlanField[];
+  totals: string[];
+  curve: [number, number, number][];
+  undo: string | null;
+  redo: string | null;
+  modified: boolean;
+  blowdown_from_deg?: number;
+  blowdown_to_deg?: number;
+}
+
+// What happened to the rows, so the table follows row by row.
+export interface RowChange {
+  kind: 'values' | 'insert' | 'remove' | 'move';
+  row: number;
+  to: number;
+  changedRows: number[];
+}
+
+export type Opened = { ok: true } | { ok: false; error: string } | { ok: false; said: string; problem: Problem };
+
+export type Edited = { ok: true; changed: boolean; rows?: RowChange } | { ok: false; said: string; problem?: Problem };
+
+export type PortsCommand = 'add' | 'duplicate' | 'remove' | 'up' | 'down';
 
 // A lone surrogate (half of a pasted emoji) has no UTF-8: it reaches the
 // core as U+FFFD, as any other text the core cannot read would.
@@ -140,31 +186,46 @@ export class Core {
     return JSON.parse(this.module.windowTexts(english, edge, separator)) as WindowTexts;
   }
 
-  evaluatePlan(profileText: string, separator: Separator, curveSteps = 360): Evaluation {
-    return JSON.parse(this.module.evaluatePlan(wellFormed(profileText), separator, curveSteps)) as Evaluation;
-  }
-
-  // The number as the calculator's fields read it, or undefined.
-  readNumber(text: string, separator: Separator): number | undefined {
-    const answer = JSON.parse(this.module.readNumber(wellFormed(text), separator)) as { ok: boolean; value?: number };
-    return answer.ok ? answer.value : undefined;
-  }
-
   // A figure as the desktop writes it in diagrams and tables.
   fixed(value: number, decimals: number, separator: Separator): string {
     return this.module.fixedText(value, decimals, separator);
   }
 
-  // A port name the plan does not have yet, by the desktop's rule.
-  uniquePortName(profileText: string, base: string): string {
-    return this.module.uniquePortName(wellFormed(profileText), wellFormed(base));
+  // The German of the window's translation file, for the plan's texts.
+  useGermanTexts(catalogue: ReadonlyMap<string, string>): void {
+    this.module.useGermanTexts(JSON.stringify(Object.fromEntries(catalogue)));
   }
 
-  savedProfile(profileText: string): string {
-    return this.module.savedProfile(wellFormed(profileText));
+  // The plan: one session of the core, as the desktop window holds one.
+  openPlan(profileText: string, language: Language): Opened {
+    return JSON.parse(this.module.openPlan(wellFormed(profileText), language)) as Opened;
   }
 
-  planCsv(profileText: string, separator: Separator): string {
-    return this.module.planCsv(wellFormed(profileText), separator);
+  planState(separator: Separator, language: Language): PlanState {
+    return JSON.parse(this.module.planState(separator, language)) as PlanState;
+  }
+
+  editPlan(request: { field: string; port: boolean; row?: number; text: string; separator: Separator; language: Language }): Edited {
+    return JSON.parse(this.module.editPlan(JSON.stringify({ ...request, text: wellFormed(request.text) }))) as Edited;
+  }
+
+  changePorts(op: PortsCommand, row: number | undefined, language: Language): Edited {
+    return JSON.parse(this.module.changePorts(JSON.stringify({ op, row, language }))) as Edited;
+  }
+
+  undoPlan(redo: boolean): { changed: boolean; rows?: RowChange } {
+    return JSON.parse(this.module.undoPlan(redo)) as { changed: boolean; rows?: RowChange };
+  }
+
+  planProfileText(): string {
+    return this.module.planProfileText();
+  }
+
+  markPlanSaved(): void {
+    this.module.markPlanSaved();
+  }
+
+  planCsv(separator: Separator): string {
+    return this.module.planCsv(separator);
   }
 }

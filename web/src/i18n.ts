@@ -31,7 +31,9 @@ export function separatorOf(locale: string): Separator {
 
 let german: Map<string, string> | undefined;
 
-function germanTexts(): Map<string, string> {
+
+// "context\u0000source" → German, as the desktop window's translator reads them.
+export function germanTexts(): ReadonlyMap<string, string> {
   if (!german) {
     german = new Map();
     const doc = new DOMParser().parseFromString(translationsXml, 'application/xml');

@@ -7,12 +7,16 @@ declare module 'portcalc-core' {
   export interface CoreModule {
     calculate(request: string): string;
     windowTexts(english: boolean, edge: boolean, separator: string): string;
-    evaluatePlan(profile: string, separator: string, curveSteps: number): string;
-    readNumber(text: string, separator: string): string;
     fixedText(value: number, decimals: number, separator: string): string;
-    uniquePortName(profile: string, base: string): string;
-    savedProfile(profile: string): string;
-    planCsv(profile: string, separator: string): string;
+    useGermanTexts(catalogue: string): void;
+    openPlan(profile: string, language: string): string;
+    planState(separator: string, language: string): string;
+    editPlan(request: string): string;
+    changePorts(request: string): string;
+    undoPlan(redo: boolean): string;
+    planProfileText(): string;
+    markPlanSaved(): void;
+    planCsv(separator: string): string;
   }
   const load: (options?: object) => Promise<CoreModule>;
   export default load;

@@ -155,3 +155,22 @@ test('ports added, moved and removed from the keyboard; CSV and SVG exports', as
   assert.match(text, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg /);
   assert.match(text, /<title>Exhaust port Exhaust: opens 83.0°, closes 277.0°<\/title>/);
 });
+
+test('a refusal names the column the user sees, and the headers explain themselves in German', async () => {
+  const { page } = await open(site.browser, site.server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  const { headers } = await table(page);
+  const place = headers.indexOf('Lage °');
+  assert.ok(place > 0, headers.join(' | '));
+  assert.equal(await page.getByRole('grid').locator('thead th').nth(place).getAttribute('title'),
+    'Wo die Kanalmitte am Umfang liegt, in Grad von der Mitte der Auslassseite; ein Paar liegt bei ± diesem Winkel. ' +
+    'Leer: die Kanalabwicklung ordnet den Kanal nach seiner Art an');
+  await page.getByRole('gridcell').first().focus();
+  for (let i = 0; i < place; ++i) await page.keyboard.press('ArrowRight');
+  await page.keyboard.type('200');
+  await page.keyboard.press('Enter');
+  // The window says exactly this (the desktop's refusal test).
+  assert.equal(await page.locator('#planMessage').textContent(), 'Zeile 1, Lage °: muss zwischen -180 und 180 Grad liegen');
+  await page.keyboard.press('Escape');
+  assert.equal((await table(page)).rows[0][place], '');
+});

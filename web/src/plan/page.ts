@@ -5,12 +5,11 @@
 // diagrams of one cylinder; profiles opened from and saved to files in the
 // desktop's format; the table as CSV and the diagrams as SVG.
 import exampleProfile from 'portcalc-example-profile';
-import type { Core, Profile } from '../core';
+import type { Core, PlanField, PortsCommand, RowChange } from '../core';
 import { showBox } from '../dialog';
-import { fill, say, tr, type Language, type Separator } from '../i18n';
+import { fill, germanTexts, say, tr, type Language, type Separator } from '../i18n';
 import { areaCurve, svgFile, timingCircle } from './diagrams';
-import { PlanDocument, type Refusal, type RowChange } from './document';
-import { columnHeader, engineLabel, notANumberText, problemText } from './messages';
+import { PlanDocument } from './document';
 import { PortTable } from './table';
 
 export interface PlanHost {
@@ -20,7 +19,6 @@ export interface PlanHost {
 
 // A profile is a few kilobytes; this is far beyond any real one.
 const maxProfileBytes = 4 * 1024 * 1024;
-const engineKeys = ['bore_mm', 'stroke_mm', 'rod_mm', 'deck_mm', 'rpm'] as const;
 const keptPlanKey = 'portcalc.plan';
 
 interface Command {
@@ -57,8 +55,7 @@ export class PlanPage {
   private readonly fileInput = document.createElement('input');
   private readonly engine = document.createElement('fieldset');
   private readonly engineLegend = document.createElement('legend');
-  private readonly nameInput = document.createElement('input');
-  private readonly engineInputs = new Map<string, HTMLInputElement>();
+  private readonly fieldInputs = new Map<string, HTMLInputElement>();
   private readonly labels = new Map<string, HTMLLabelElement>();
   private readonly message = document.createElement('p');
   private readonly totalsHeading = document.createElement('h2');
@@ -73,11 +70,12 @@ export class PlanPage {
   constructor(private readonly core: Core, private readonly host: PlanHost) {
     this.element.id = 'plan';
     this.element.className = 'page plan';
-    this.document_ = new PlanDocument(core, host.separator);
+    core.useGermanTexts(germanTexts());
+    this.document_ = new PlanDocument(core, host.separator, host.language);
     this.table = new PortTable(this.document_, {
-      header: (column) => columnHeader(this.language, column),
-      cellText: (row, column) => this.cellText(row, column),
-      commit: (row, column, typed) => this.commitCell(row, column, typed),
+      header: (column) => column.header,
+      cellText: (row, column) => this.document_.state.cells[row]?.[column] ?? '',
+      commit: (row, column, typed) => this.document_.edit(this.document_.state.columns[column].key, row, typed),
       refused: (message) => this.say(message),
       label: '',
     });
@@ -86,12 +84,12 @@ export class PlanPage {
       { id: 'save', source: '&Save', keys: 'Control+S', run: () => this.save() },
       { id: 'example', source: '', run: () => this.openText(exampleProfile, 'rs125-race.portplan.json') },
       { id: 'undo', source: '&Undo', keys: 'Control+Z', run: () => this.document_.undo() },
-      { id: 'redo', source: '&Redo', keys: 'Control+Y Control+Shift+Z', run: () => this.document_.redo() },
-      { id: 'add', source: '&Add port', keys: 'Control+Plus', run: () => this.addPort() },
-      { id: 'duplicate', source: '&Duplicate port', keys: 'Control+D', run: () => this.duplicatePort() },
-      { id: 'remove', source: 'Re&move port', keys: 'Delete', run: () => this.removePort() },
-      { id: 'up', source: 'Move u&p', keys: 'Alt+ArrowUp', run: () => this.movePort(-1) },
-      { id: 'down', source: 'Move do&wn', keys: 'Alt+ArrowDown', run: () => this.movePort(1) },
+      { id: 'redo', source: '&Redo', keys: 'Control+Y Control+Shift+Z', run: () => this.document_.undo(true) },
+      { id: 'add', source: '&Add port', keys: 'Control+Plus', run: () => this.changePorts('add') },
+      { id: 'duplicate', source: '&Duplicate port', keys: 'Control+D', run: () => this.changePorts('duplicate') },
+      { id: 'remove', source: 'Re&move port', keys: 'Delete', run: () => this.changePorts('remove') },
+      { id: 'up', source: 'Move u&p', keys: 'Alt+ArrowUp', run: () => this.changePorts('up') },
+      { id: 'down', source: 'Move do&wn', keys: 'Alt+ArrowDown', run: () => this.changePorts('down') },
       { id: 'csv', source: 'Table as &CSV…', run: () => this.exportCsv() },
       { id: 'circle-svg', source: '&Timing diagram…', run: () => this.exportSvg(this.circleBox, 'timing') },
       { id: 'curve-svg', source: '&Area diagram…', run: () => this.exportSvg(this.curveBox, 'area') },
@@ -99,6 +97,7 @@ export class PlanPage {
     this.build();
     this.document_.onChange((rows) => this.changed(rows));
     this.reopen();
+    this.buildFields(this.document_.state.fields);
   }
 
   // The plan of the last visit, kept in the browser, so a reload in the
@@ -119,7 +118,7 @@ export class PlanPage {
 
   private keep(): void {
     try {
-      localStorage.setItem(keptPlanKey, JSON.stringify({ text: JSON.stringify(this.document_.profile), fileName: this.fileName }));
+      localStorage.setItem(keptPlanKey, JSON.stringify({ text: JSON.stringify(this.document_.state.profile), fileName: this.fileName }));
     } catch {
       // A full or refused storage: the plan lasts this visit.
     }
@@ -152,13 +151,6 @@ export class PlanPage {
 
     this.engine.className = 'engine';
     this.engine.append(this.engineLegend);
-    this.addField('name', this.nameInput);
-    for (const key of [...engineKeys, 'gasket_change_mm']) {
-      const input = document.createElement('input');
-      input.inputMode = 'decimal';
-      this.engineInputs.set(key, input);
-      this.addField(key, input);
-    }
 
     this.message.id = 'planMessage';
     this.message.className = 'message';
@@ -179,28 +171,33 @@ export class PlanPage {
     });
   }
 
-  private addField(key: string, input: HTMLInputElement): void {
-    input.id = `plan-${key}`;
-    input.type = 'text';
-    input.autocomplete = 'off';
-    input.spellcheck = false;
-    const label = document.createElement('label');
-    label.htmlFor = input.id;
-    this.labels.set(key, label);
-    const field = document.createElement('div');
-    field.className = 'field';
-    field.append(label, input);
-    input.addEventListener('change', () => this.commitField(key, input));
-    input.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') this.commitField(key, input);
-    });
-    this.engine.append(field);
+  // The plan's name and engine, as the core describes them.
+  private buildFields(fields: readonly PlanField[]): void {
+    for (const { key } of fields) {
+      const input = document.createElement('input');
+      input.id = `plan-${key}`;
+      input.type = 'text';
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      if (key !== 'name') input.inputMode = 'decimal';
+      const label = document.createElement('label');
+      label.htmlFor = input.id;
+      this.labels.set(key, label);
+      this.fieldInputs.set(key, input);
+      const field = document.createElement('div');
+      field.className = 'field';
+      field.append(label, input);
+      input.addEventListener('change', () => this.commitField(key, input));
+      input.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') this.commitField(key, input);
+      });
+      this.engine.append(field);
+    }
   }
 
   // The page's language or separator changed.
   languageChanged(): void {
-    this.writeTexts();
-    this.changed({ kind: 'values' });
+    this.document_.refresh();
   }
 
   separatorChanged(): void {
@@ -218,37 +215,35 @@ export class PlanPage {
         : this.t(command.source);
     }
     this.engineLegend.textContent = say(l, 'engine');
-    (this.labels.get('name') as HTMLLabelElement).textContent = this.t('Plan na&me');
-    for (const key of [...engineKeys, 'gasket_change_mm']) {
-      (this.labels.get(key) as HTMLLabelElement).textContent = engineLabel(l, key) + (key === 'rpm' ? ` (${this.t('rpm')})` : key === 'gasket_change_mm' || key.endsWith('_mm') ? ' (mm)' : '');
+    for (const field of this.document_.state.fields) {
+      const label = this.labels.get(field.key);
+      if (!label) continue;
+      label.textContent = field.unit ? `${field.label} (${field.unit})` : field.label;
+      label.title = field.definition;
     }
     this.totalsHeading.textContent = this.t('Totals');
     this.diagramsHeading.textContent = this.t('Diagrams');
   }
 
   private changed(rows: RowChange): void {
-    const evaluation = this.document_.evaluation;
-    const profile = evaluation.profile;
-    const separator = this.host.separator();
-    const shown = (value: number | undefined) => (value === undefined ? '' : String(value).replace('.', separator));
-    if (!this.nameInput.matches(':focus')) this.nameInput.value = typeof profile.name === 'string' ? profile.name : '';
-    for (const [key, input] of this.engineInputs) {
-      if (input.matches(':focus') && input.hasAttribute('aria-invalid')) continue;
-      const value = key === 'gasket_change_mm' ? (profile.gasket_change_mm as number | undefined) : profile.engine[key];
-      input.value = shown(value);
+    const state = this.document_.state;
+    this.writeTexts();
+    for (const field of state.fields) {
+      const input = this.fieldInputs.get(field.key);
+      if (!input || (input.matches(':focus') && input.hasAttribute('aria-invalid'))) continue;
+      input.value = field.text;
       input.removeAttribute('aria-invalid');
     }
     this.table.update(rows);
     this.writeTotals();
     this.drawDiagrams();
     this.writeUndoLabels();
-    document.title = `${profile.name || this.t('Untitled')}${this.document_.modified ? ' *' : ''} – portcalc`;
+    document.title = `${state.profile.name || this.t('Untitled')}${state.modified ? ' *' : ''} – portcalc`;
     this.keep();
   }
 
   private writeUndoLabels(): void {
-    const undo = this.document_.undoLabel();
-    const redo = this.document_.redoLabel();
+    const { undo, redo } = this.document_.state;
     const undoButton = this.buttons.get('undo') as HTMLButtonElement;
     const redoButton = this.buttons.get('redo') as HTMLButtonElement;
     undoButton.textContent = undo ? fill(this.t('&Undo %1'), undo) : this.t('&Undo');
@@ -257,17 +252,8 @@ export class PlanPage {
     redoButton.disabled = !redo;
   }
 
-  private cellText(row: number, column: number): string {
-    const evaluation = this.document_.evaluation;
-    const text = evaluation.cells[row]?.[column] ?? '';
-    return evaluation.columns[column]?.key === 'kind' ? this.t(text, 'PlanColumns') : text;
-  }
-
   private writeTotals(): void {
-    const evaluation = this.document_.evaluation;
-    const lines = [fill(this.t('Swept volume %1 cm³'), this.core.fixed(evaluation.figures.swept_volume_cm3, 3, this.host.separator()))];
-    for (const sentence of evaluation.totals) lines.push(fill(this.t(sentence.text, 'PlanColumns'), ...sentence.arguments));
-    this.totals.replaceChildren(...lines.map((line) => {
+    this.totals.replaceChildren(...this.document_.state.totals.map((line) => {
       const li = document.createElement('li');
       li.textContent = line;
       return li;
@@ -275,7 +261,7 @@ export class PlanPage {
   }
 
   private drawDiagrams(): void {
-    const evaluation = this.document_.evaluation;
+    const evaluation = this.document_.state;
     const separator = this.host.separator();
     const input = {
       figures: evaluation.figures,
@@ -293,75 +279,10 @@ export class PlanPage {
     this.message.textContent = message ?? '';
   }
 
-  private refusalText(refusal: Refusal, editedRow?: number): string {
-    return 'problem' in refusal
-      ? problemText(this.language, refusal.problem, this.document_.evaluation.columns, editedRow)
-      : refusal.error;
-  }
-
-  private readNumber(typed: string): number | string {
-    const value = this.core.readNumber(typed, this.host.separator());
-    return value === undefined ? notANumberText(this.language, typed, this.host.separator()) : value;
-  }
-
-  private commitCell(row: number, column: number, typed: string): string | undefined {
-    const text = typed.trim();
-    // Passing through a cell commits what it shows: that is no change, and
-    // its rounded figure must not replace the exact value.
-    if (text === this.cellText(row, column)) return undefined;
-    const columns = this.document_.evaluation.columns;
-    const key = columns[column].key;
-    const next = this.document_.draft();
-    const port = next.ports[row];
-    const l = this.language;
-    if (key === 'name') {
-      if (!text) return tr(l, 'PortTableModel', 'A port needs a name.');
-      port.name = text;
-    } else if (key === 'kind') {
-      const kinds = ['exhaust', 'transfer'];
-      const kind = kinds.find((k) => text === k || text === tr(l, 'PlanColumns', k));
-      if (!kind) return fill(tr(l, 'PortTableModel', 'The kind is %1 or %2.'), ...kinds.map((k) => tr(l, 'PlanColumns', k)));
-      port.kind = kind;
-    } else {
-      const optional = ['bottom_mm', 'wanted_timing_deg', 'place_deg'].includes(key);
-      if (optional && !text) {
-        delete port[key];
-      } else {
-        const value = this.readNumber(text);
-        if (typeof value === 'string') return value;
-        if (key === 'count' && !(Number.isInteger(value) && value >= 1 && value <= 1000)) {
-          return fill(tr(l, 'PortTableModel', 'Row %1, %2: must be a whole number from 1 to %3'), row + 1, columnHeader(l, columns[column]), 1000);
-        }
-        port[key] = value;
-        // A port's edge is given as a timing or as a height, never both.
-        if (key === 'timing_deg') delete port.edge_mm;
-        if (key === 'edge_mm') delete port.timing_deg;
-      }
-    }
-    const refusal = this.document_.change(next, fill(this.t('Edit %1'), columnHeader(l, columns[column])));
-    return refusal ? this.refusalText(refusal, row) : undefined;
-  }
-
   private commitField(key: string, input: HTMLInputElement): void {
-    const text = input.value.trim();
-    const next = this.document_.draft();
-    if (key === 'name') {
-      next.name = text;
-    } else if (key === 'gasket_change_mm' && !text) {
-      delete next.gasket_change_mm;
-    } else {
-      const value = this.readNumber(text);
-      if (typeof value === 'string') {
-        this.refuseField(input, value);
-        return;
-      }
-      if (key === 'gasket_change_mm') next.gasket_change_mm = value;
-      else next.engine[key] = value;
-    }
-    const label = key === 'name' ? this.t('Edit plan name') : fill(this.t('Edit %1'), engineLabel(this.language, key));
-    const refusal = this.document_.change(next, label);
+    const refusal = this.document_.edit(key, undefined, input.value);
     if (refusal) {
-      this.refuseField(input, this.refusalText(refusal));
+      this.refuseField(input, refusal);
     } else {
       input.removeAttribute('aria-invalid');
       this.say(undefined);
@@ -374,53 +295,10 @@ export class PlanPage {
     this.say(message);
   }
 
-  private changePorts(label: string, edit: (p: Profile) => RowChange | undefined): void {
-    const next = this.document_.draft();
-    const rows = edit(next);
-    if (!rows) return;
-    const refusal = this.document_.change(next, label, rows);
-    this.say(refusal ? this.refusalText(refusal) : undefined);
+  private changePorts(command: PortsCommand): void {
+    const row = this.table.currentRow;
+    this.say(this.document_.ports(command, row < 0 ? undefined : row));
     this.table.focus();
-  }
-
-  private addPort(): void {
-    this.changePorts(this.t('Add port'), (p) => {
-      const row = this.table.currentRow;
-      const at = row < 0 ? p.ports.length : row + 1;
-      const name = this.document_.uniquePortName(fill(this.t('Port %1'), p.ports.length + 1));
-      p.ports.splice(at, 0, { name, kind: 'transfer', timing_deg: 128, width_mm: 14, corner_radius_mm: 2, count: 1 });
-      return { kind: 'insert', row: at };
-    });
-  }
-
-  private duplicatePort(): void {
-    this.changePorts(this.t('Duplicate port'), (p) => {
-      const row = this.table.currentRow;
-      if (row < 0) return undefined;
-      const copy = { ...p.ports[row], name: this.document_.uniquePortName(`${p.ports[row].name}${this.t(' copy')}`) };
-      p.ports.splice(row + 1, 0, copy);
-      return { kind: 'insert', row: row + 1 };
-    });
-  }
-
-  private removePort(): void {
-    this.changePorts(this.t('Remove port'), (p) => {
-      const row = this.table.currentRow;
-      if (row < 0) return undefined;
-      p.ports.splice(row, 1);
-      return { kind: 'remove', row };
-    });
-  }
-
-  private movePort(by: -1 | 1): void {
-    this.changePorts(this.t(by < 0 ? 'Move port up' : 'Move port down'), (p) => {
-      const row = this.table.currentRow;
-      const to = row + by;
-      if (row < 0 || to < 0 || to >= p.ports.length) return undefined;
-      const [port] = p.ports.splice(row, 1);
-      p.ports.splice(to, 0, port);
-      return { kind: 'move', row, to };
-    });
   }
 
   private shortcut(event: KeyboardEvent): void {
@@ -461,7 +339,7 @@ export class PlanPage {
   // A message when the text is no profile; the plan on screen stays.
   private openText(text: string, fileName: string): string | undefined {
     const refusal = this.document_.open(text);
-    if (refusal) return this.refusalText(refusal);
+    if (refusal) return refusal;
     this.fileName = fileName;
     this.keep();
     this.say(fill(this.t('Opened %1'), fileName));
@@ -470,17 +348,21 @@ export class PlanPage {
   }
 
   private save(): void {
-    const name = this.fileName || `${fileNameOf(String(this.document_.profile.name ?? ''), 'plan')}.portplan.json`;
+    const name = this.fileName || `${this.baseName()}.portplan.json`;
     download(name, this.document_.savedText(), 'application/json');
     this.document_.markSaved();
   }
 
   private exportCsv(): void {
-    download(`${fileNameOf(String(this.document_.profile.name ?? ''), 'plan')}.csv`, this.document_.csv(), 'text/csv');
+    download(`${this.baseName()}.csv`, this.document_.csv(), 'text/csv');
   }
 
   private exportSvg(box: HTMLElement, what: string): void {
     const svg = box.querySelector('svg');
-    if (svg) download(`${fileNameOf(String(this.document_.profile.name ?? ''), 'plan')}-${what}.svg`, svgFile(svg), 'image/svg+xml');
+    if (svg) download(`${this.baseName()}-${what}.svg`, svgFile(svg), 'image/svg+xml');
+  }
+
+  private baseName(): string {
+    return fileNameOf(String(this.document_.state.profile.name ?? ''), 'plan');
   }
 }

@@ -6,7 +6,8 @@
 // commits, Tab commits and moves on, Esc discards. Rows follow the
 // document's changes one by one; the table is never rebuilt under an edit.
 import type { Column } from '../core';
-import type { PlanDocument, RowChange } from './document';
+import type { RowChange } from '../core';
+import type { PlanDocument } from './document';
 
 export interface TableHost {
   header(column: Column): string;
@@ -54,14 +55,14 @@ export class PortTable {
   }
 
   private columns(): Column[] {
-    return this.document_.evaluation.columns;
+    return this.document_.state.columns;
   }
 
   // Follows one change of the document.
   update(change: RowChange): void {
     this.table.setAttribute('aria-label', this.host.label);
     this.writeHeader();
-    const rows = this.document_.evaluation.cells.length;
+    const rows = this.document_.state.cells.length;
     if (change.kind === 'insert') {
       this.body.insertRow(change.row);
       this.fillRow(change.row);

@@ -1,0 +1,282 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's plan: one session of the core, as the window holds one. The
+// page sends what the user typed or chose and shows what comes back, every
+// text already in the page's language.
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "fields.h"
+#include "figures_json.h"
+#include "number_format.h"
+#include "plan_columns.h"
+#include "plan_csv.h"
+#include "problem_words.h"
+#include "profile.h"
+#include "session.h"
+#include "web_api.h"
+#include "web_json.h"
+
+namespace portcalc::web {
+namespace {
+
+// The German catalogue the page reads from the window's translation file:
+// "context\0source" → translation.
+std::unordered_map<std::string, std::string>& German()
+{
+    static std::unordered_map<std::string, std::string> catalogue;
+    return catalogue;
+}
+
+plan::Translator TranslatorFor(const std::string& language)
+{
+    if (language != "de") {
+        return plan::InEnglish();
+    }
+    return [](const char* context, const char* source) {
+        std::string key = context;
+        key += '\0';
+        key += source;
+        const auto it = German().find(key);
+        return it == German().end() ? std::string(source) : it->second;
+    };
+}
+
+struct PageSession {
+    plan::PlanSession session;
+    plan::SessionChange last;
+    PageSession()
+    {
+        session.changed = [this](const plan::SessionChange& change) { last = change; };
+    }
+};
+
+PageSession& Current()
+{
+    static PageSession page;
+    return page;
+}
+
+const char* KindOf(plan::PortsEdit::Kind kind)
+{
+    using K = plan::PortsEdit::Kind;
+    switch (kind) {
+    case K::Values: return "values";
+    case K::Insert: return "insert";
+    case K::Remove: return "remove";
+    case K::Move: return "move";
+    }
+    return "values";
+}
+
+Json RowsJson(const plan::SessionChange& change)
+{
+    return {{"kind", KindOf(change.rows.kind)},
+            {"row", change.rows.row},
+            {"to", change.rows.to},
+            {"changedRows", change.changedRows}};
+}
+
+Json Outcome(const plan::EditOutcome& outcome, const plan::Translator& translate)
+{
+    if (!outcome) {
+        return {{"ok", false}, {"said", plan::Say(outcome.why, translate)}, {"problem", ProblemJson(*outcome.refused)}};
+    }
+    Json answer = {{"ok", true}, {"changed", outcome.changed}};
+    if (outcome.changed) {
+        answer["rows"] = RowsJson(Current().last);
+    }
+    return answer;
+}
+
+std::string Translated(const plan::Words& words, const plan::Translator& translate)
+{
+    return words.source ? translate(words.context, words.source) : std::string();
+}
+
+std::string Said(const plan::Sentence& sentence, const plan::Translator& translate)
+{
+    return plan::FillMarks(translate("PlanColumns", sentence.text), sentence.arguments);
+}
+
+}  // namespace
+
+void UseGermanTexts(const std::string& catalogueJson)
+{
+    const Json catalogue = Json::parse(catalogueJson, nullptr, false);
+    German().clear();
+    if (!catalogue.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : catalogue.items()) {
+        if (value.is_string()) {
+            German().emplace(key, value.get<std::string>());
+        }
+    }
+}
+
+std::string OpenPlan(const std::string& profileText, const std::string& language)
+{
+    plan::Plan opened;
+    try {
+        opened = plan::ParseProfileFields(profileText, "profile");
+    } catch (const plan::ProfileError& e) {
+        return Dump({{"ok", false}, {"error", e.what()}});
+    }
+    if (const auto problem = Current().session.Replace(std::move(opened))) {
+        return Dump({{"ok", false},
+                     {"said", plan::Say(plan::Explained(*problem), TranslatorFor(language))},
+                     {"problem", ProblemJson(*problem)}});
+    }
+    return Dump({{"ok", true}});
+}
+
+std::string PlanState(const std::string& separator, const std::string& language)
+{
+    const plan::PlanSession& s = Current().session;
+    const plan::Plan& p = s.Current();
+    const plan::PlanFigures& figures = s.Figures();
+    const calc::DecimalSeparator sep = SeparatorOf(separator);
+    const plan::Translator translate = TranslatorFor(language);
+
+    Json columns = Json::array();
+    for (const plan::PlanColumn& c : plan::PlanColumns()) {
+        columns.push_back({{"key", c.key ? c.key : ""},
+                           {"header", translate("PlanColumns", c.header)},
+                           {"definition", translate("PlanColumns", c.definition)},
+                           {"decimals", c.decimals},
+                           {"editable", c.Editable()}});
+    }
+    Json cells = Json::array();
+    for (std::size_t i = 0; i < p.ports.size(); ++i) {
+        Json row = Json::array();
+        for (const plan::PlanColumn& c : plan::PlanColumns()) {
+            row.push_back(c.id == plan::ColumnId::Kind ? plan::KindWord(p.ports[i].kind, translate)
+                                                       : plan::CellText(c, p.ports[i], figures.ports[i], sep));
+        }
+        cells.push_back(std::move(row));
+    }
+    Json fields = Json::array();
+    for (const plan::Field& f : plan::Fields()) {
+        if (!f.ofPort) {
+            fields.push_back({{"key", f.key},
+                              {"label", plan::LabelText(f, translate)},
+                              {"unit", Translated(f.unit, translate)},
+                              {"definition", Translated(f.definition, translate)},
+                              {"text", s.Text(f.id, std::nullopt, sep)}});
+        }
+    }
+    Json totals = Json::array({Said(plan::SweptVolume(figures, sep), translate)});
+    for (const plan::Sentence& line : plan::Totals(figures, sep)) {
+        totals.push_back(Said(line, translate));
+    }
+    Json curve = Json::array();
+    for (const plan::AreaSample& a : s.Curve()) {
+        curve.push_back({a.crankDeg, a.exhaustMm2, a.transferMm2});
+    }
+    const auto step = [&translate](const std::optional<plan::Phrase>& phrase) {
+        return phrase ? Json(plan::Say(*phrase, translate)) : Json(nullptr);
+    };
+    Json answer = {{"profile", Json::parse(plan::ProfileText(p))},
+                   {"figures", plan::FiguresJson(p, figures)},
+                   {"columns", std::move(columns)},
+                   {"cells", std::move(cells)},
+                   {"fields", std::move(fields)},
+                   {"totals", std::move(totals)},
+                   {"curve", std::move(curve)},
+                   {"undo", step(s.UndoStep())},
+                   {"redo", step(s.RedoStep())},
+                   {"modified", s.Modified()}};
+    if (figures.blowdown) {
+        double exhaustOpens = 360;
+        double transferOpens = 360;
+        for (const plan::PortFigures& f : figures.ports) {
+            double& first = f.kind == plan::PortKind::Exhaust ? exhaustOpens : transferOpens;
+            first = std::min(first, f.opensDeg);
+        }
+        answer["blowdown_from_deg"] = exhaustOpens;
+        answer["blowdown_to_deg"] = transferOpens;
+    }
+    return Dump(answer);
+}
+
+std::string EditPlan(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    const plan::Field* field =
+        request.is_object() ? plan::FieldByKey(Text(request, "field"), Flag(request, "port")) : nullptr;
+    if (field == nullptr) {
+        return Dump({{"ok", false}, {"said", "bad request"}});
+    }
+    plan::PlanSession& s = Current().session;
+    std::optional<std::size_t> row;
+    if (field->ofPort) {
+        const auto it = request.find("row");
+        if (it == request.end() || !it->is_number_unsigned() || it->get<std::size_t>() >= s.Current().ports.size()) {
+            return Dump({{"ok", false}, {"said", "bad request"}});
+        }
+        row = it->get<std::size_t>();
+    }
+    const plan::Translator translate = TranslatorFor(Text(request, "language"));
+    return Dump(Outcome(s.Edit(field->id, row, Text(request, "text"), SeparatorOf(Text(request, "separator")),
+                               plan::Typing::Committed, translate),
+                        translate));
+}
+
+std::string ChangePorts(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    if (!request.is_object()) {
+        return Dump({{"ok", false}, {"said", "bad request"}});
+    }
+    plan::PlanSession& s = Current().session;
+    const plan::Translator translate = TranslatorFor(Text(request, "language"));
+    std::optional<std::size_t> row;
+    const auto it = request.find("row");
+    if (it != request.end() && it->is_number_unsigned() && it->get<std::size_t>() < s.Current().ports.size()) {
+        row = it->get<std::size_t>();
+    }
+    const std::string op = Text(request, "op");
+    if (op == "add") {
+        return Dump(Outcome(s.AddPort(row, translate), translate));
+    }
+    if (!row) {
+        return Dump({{"ok", true}, {"changed", false}});
+    }
+    if (op == "duplicate") {
+        return Dump(Outcome(s.DuplicatePort(*row, translate), translate));
+    }
+    if (op == "remove") {
+        return Dump(Outcome(s.RemovePort(*row), translate));
+    }
+    if (op == "up" || op == "down") {
+        return Dump(Outcome(s.MovePort(*row, op == "up" ? -1 : 1), translate));
+    }
+    return Dump({{"ok", false}, {"said", "bad request"}});
+}
+
+std::string UndoPlan(bool redo)
+{
+    plan::PlanSession& s = Current().session;
+    if (redo ? !s.CanRedo() : !s.CanUndo()) {
+        return Dump({{"changed", false}});
+    }
+    redo ? s.Redo() : s.Undo();
+    return Dump({{"changed", true}, {"rows", RowsJson(Current().last)}});
+}
+
+void MarkPlanSaved() { Current().session.MarkSaved(); }
+
+std::string PlanProfileText() { return plan::ProfileText(Current().session.Current()); }
+
+std::string PlanCsvText(const std::string& separator)
+{
+    const plan::PlanSession& s = Current().session;
+    return plan::PlanCsv(s.Current(), s.Figures(), SeparatorOf(separator),
+                         [](const std::string& name) { return name; });
+}
+
+}  // namespace portcalc::web
