@@ -30,6 +30,7 @@
 #include "plan_messages.h"
 #include "port_map_view.h"
 #include "port_table_view.h"
+#include "readable_label.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -447,7 +448,7 @@ void PlanWindow::Refresh()
             totals.push_back(QStringLiteral("  ") + SentenceText(sentence));
         }
     }
-    totals_->setText(totals.join(QLatin1Char('\n')));
+    ShowFigures(*totals_, totals.join(QLatin1Char('\n')));
     RefreshChange();
     RefreshReference();
 

@@ -24,6 +24,7 @@
 #include "plan_window.h"
 #include "port_map_view.h"
 #include "profile.h"
+#include "readable_label.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -223,8 +224,8 @@ void PlanWindow::RefreshChange()
     preview_ = PreviewChange(document_, row, separator_());
     apply_->setEnabled(preview_.has_value());
     if (!preview_) {
-        change_->setText(Texts::tr("No change previewed: select a port with a wanted timing, or type a base gasket "
-                                   "change."));
+        ShowFigures(*change_, Texts::tr("No change previewed: select a port with a wanted timing, or type a base gasket "
+                                        "change."));
     } else {
         QStringList lines = {Texts::tr("Preview: %1").arg(SaidText(preview_->step)) + QLatin1Char(':')};
         lines += preview_->words;
@@ -232,7 +233,7 @@ void PlanWindow::RefreshChange()
         for (const plan::Sentence& sentence : plan::ComparisonTotals(c, separator_())) {
             lines.push_back(SentenceText(sentence));
         }
-        change_->setText(lines.join(QLatin1Char('\n')));
+        ShowFigures(*change_, lines.join(QLatin1Char('\n')));
     }
     circle_->Describe();
     circle_->update();
@@ -333,7 +334,7 @@ void PlanWindow::RefreshReference()
     }
     lines.push_back(Texts::tr("At fixed port geometry STA falls as 1/rpm: the last column is the speed at which this "
                               "plan's ports give the reference's figure. 1 s·cm²/cm³ = 100 s/m. No verdict is given."));
-    reference_->setText(lines.join(QLatin1Char('\n')));
+    ShowFigures(*reference_, lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace portcalc::planwin

@@ -282,16 +282,21 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="73"/>
+        <source>Swept volume %1 cm³</source>
+        <translation>Hubraum %1 cm³</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="74"/>
         <source>Deck with the gasket change %1 mm</source>
         <translation>Deckhöhe mit geänderter Fußdichtung %1 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="105"/>
+        <location filename="../../plan/plan_columns.cpp" line="106"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="105"/>
+        <location filename="../../plan/plan_columns.cpp" line="106"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
@@ -895,29 +900,29 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="101"/>
+        <location filename="../plan_window.cpp" line="102"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="114"/>
+        <location filename="../plan_window.cpp" line="115"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="141"/>
+        <location filename="../plan_window.cpp" line="142"/>
         <source>Diagrams</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="142"/>
+        <location filename="../plan_window.cpp" line="143"/>
         <location filename="../port_map_view.cpp" line="34"/>
         <location filename="../port_map_view.cpp" line="41"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="143"/>
+        <location filename="../plan_window.cpp" line="144"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
     </message>
@@ -936,7 +941,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="308"/>
+        <location filename="../plan_window.cpp" line="309"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
@@ -1151,47 +1156,46 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="383"/>
+        <location filename="../plan_window.cpp" line="384"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="383"/>
+        <location filename="../plan_window.cpp" line="384"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="385"/>
+        <location filename="../plan_window.cpp" line="386"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="385"/>
+        <location filename="../plan_window.cpp" line="386"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="433"/>
         <source>Swept volume %1 cm³</source>
-        <translation>Hubraum %1 cm³</translation>
+        <translation type="vanished">Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="439"/>
+        <location filename="../plan_window.cpp" line="440"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="444"/>
+        <location filename="../plan_window.cpp" line="445"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="445"/>
+        <location filename="../plan_window.cpp" line="446"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="454"/>
+        <location filename="../plan_window.cpp" line="455"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1236,182 +1240,182 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 auf %2°: %3</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="51"/>
+        <location filename="../plan_window_change.cpp" line="52"/>
         <source>Change previewed</source>
         <translation>Vorschau der Änderung</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="52"/>
+        <location filename="../plan_window_change.cpp" line="53"/>
         <source>Apply (F9)</source>
         <translation>Anwenden (F9)</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="53"/>
+        <location filename="../plan_window_change.cpp" line="54"/>
         <source>Makes the previewed change, as one step that Undo takes back</source>
         <translation>Führt die gezeigte Änderung aus, als ein Schritt, den Rückgängig zurücknimmt</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="77"/>
+        <location filename="../plan_window_change.cpp" line="78"/>
         <source>Reference figures</source>
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="87"/>
+        <location filename="../plan_window_change.cpp" line="88"/>
         <source>Set as &amp;baseline</source>
         <translation>Als &amp;Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="89"/>
+        <location filename="../plan_window_change.cpp" line="90"/>
         <source>Compare with &amp;file…</source>
         <translation>Mit Datei &amp;vergleichen…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="96"/>
+        <location filename="../plan_window_change.cpp" line="97"/>
         <source>C&amp;lear baseline</source>
         <translation>Basis &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="97"/>
+        <location filename="../plan_window_change.cpp" line="98"/>
         <source>Appl&amp;y previewed change</source>
         <translation>Vorschau &amp;anwenden</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="99"/>
+        <location filename="../plan_window_change.cpp" line="100"/>
         <source>&amp;Notes for the workshop…</source>
         <translation>&amp;Notizen für die Werkstatt…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="105"/>
+        <location filename="../plan_window_change.cpp" line="106"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="106"/>
+        <location filename="../plan_window_change.cpp" line="107"/>
         <source>&amp;Diagrams</source>
         <translation>&amp;Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="108"/>
+        <location filename="../plan_window_change.cpp" line="109"/>
         <source>Port &amp;map</source>
         <translation>&amp;Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="110"/>
+        <location filename="../plan_window_change.cpp" line="111"/>
         <source>&amp;Reference figures</source>
         <translation>&amp;Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="113"/>
+        <location filename="../plan_window_change.cpp" line="114"/>
         <source>Reference: &amp;handbook bands</source>
         <translation>Vergleich: &amp;Handbuch-Bereiche</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="114"/>
+        <location filename="../plan_window_change.cpp" line="115"/>
         <source>Reference: a &amp;file…</source>
         <translation>Vergleich: &amp;aus einer Datei…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="124"/>
+        <location filename="../plan_window_change.cpp" line="125"/>
         <source>STA in %1</source>
         <translation>STA in %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="146"/>
+        <location filename="../plan_window_change.cpp" line="147"/>
         <source>Set as baseline</source>
         <translation>Als Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="150"/>
+        <location filename="../plan_window_change.cpp" line="151"/>
         <source>The plan as it is now is the baseline: changes are shown against it.</source>
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="165"/>
+        <location filename="../plan_window_change.cpp" line="166"/>
         <source>Compare with %1</source>
         <translation>Mit %1 vergleichen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="180"/>
+        <location filename="../plan_window_change.cpp" line="181"/>
         <source>Clear baseline</source>
         <translation>Basis löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="189"/>
+        <location filename="../plan_window_change.cpp" line="190"/>
         <source>Nothing to apply: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Nichts anzuwenden: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="200"/>
+        <location filename="../plan_window_change.cpp" line="201"/>
         <source>Done: %1. Undo takes it back.</source>
         <translation>Erledigt: %1. Rückgängig nimmt es zurück.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="206"/>
+        <location filename="../plan_window_change.cpp" line="207"/>
         <source>Notes for the workshop</source>
         <translation>Notizen für die Werkstatt</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="214"/>
+        <location filename="../plan_window_change.cpp" line="215"/>
         <source>Edit notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="226"/>
+        <location filename="../plan_window_change.cpp" line="227"/>
         <source>No change previewed: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Keine Änderung in der Vorschau: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="229"/>
+        <location filename="../plan_window_change.cpp" line="230"/>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="300"/>
+        <location filename="../plan_window_change.cpp" line="301"/>
         <source>This plan, %1</source>
         <translation>Dieser Plan, %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="300"/>
+        <location filename="../plan_window_change.cpp" line="301"/>
         <source>Reference, %1</source>
         <translation>Vergleich, %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="301"/>
+        <location filename="../plan_window_change.cpp" line="302"/>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="301"/>
+        <location filename="../plan_window_change.cpp" line="302"/>
         <source>Same STA at rpm</source>
         <translation>Gleiche STA bei 1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="303"/>
+        <location filename="../plan_window_change.cpp" line="304"/>
         <source>Exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="304"/>
+        <location filename="../plan_window_change.cpp" line="305"/>
         <source>Transfer</source>
         <translation>Überström</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="305"/>
+        <location filename="../plan_window_change.cpp" line="306"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="316"/>
+        <location filename="../plan_window_change.cpp" line="317"/>
         <source>Reference: %1</source>
         <translation>Vergleich: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="317"/>
+        <location filename="../plan_window_change.cpp" line="318"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="334"/>
+        <location filename="../plan_window_change.cpp" line="335"/>
         <source>At fixed port geometry STA falls as 1/rpm: the last column is the speed at which this plan&apos;s ports give the reference&apos;s figure. 1 s·cm²/cm³ = 100 s/m. No verdict is given.</source>
         <translation>Bei gleicher Kanalgeometrie fällt die STA mit 1/Drehzahl: die letzte Spalte ist die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben. 1 s·cm²/cm³ = 100 s/m. Ein Urteil wird nicht gefällt.</translation>
     </message>
@@ -1430,7 +1434,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PortTableModel</name>
     <message>
-        <location filename="../port_table_model.cpp" line="112"/>
+        <location filename="../port_table_model.cpp" line="113"/>
         <source>(new)</source>
         <translation>(neu)</translation>
     </message>

@@ -545,4 +545,29 @@ TEST_F(PlanWindowTest, AScreenReaderFindsEveryControlByName)
     window->UseLanguage(planwin::LanguageChoice::English);
 }
 
+// The totals, the change previewed and the reference figures carry a
+// caption as their name; a screen reader must still read their figures.
+TEST_F(PlanWindowTest, AScreenReaderReadsTheFiguresBesideTheirCaptions)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    // π/4 · 54² · 54.5 mm³ = 124.817 cm³; the gasket preview for 0.3 mm.
+    ASSERT_TRUE(window->Document().Edit(plan::FieldId::GasketChange, std::nullopt, QStringLiteral("0.3"), U'.') ==
+                std::nullopt);
+    const struct {
+        const char* name;
+        const char* figures;
+    } readable[] = {
+        {"Totals", "Swept volume 124.817 cm³"},
+        {"Change previewed", "Fit the gasket change"},
+        {"Reference figures", "Exhaust"},
+    };
+    window->ShowPage(planwin::PlanWindow::Page::Reference);
+    const std::vector<test::AccessibleElement> elements = test::AccessibleElements(*window);
+    for (const auto& r : readable) {
+        const auto found = std::find_if(elements.begin(), elements.end(), [&](const auto& e) { return e.name == r.name; });
+        ASSERT_NE(found, elements.end()) << r.name;
+        EXPECT_NE(found->description.find(r.figures), std::string::npos) << r.name << ": " << found->description;
+    }
+}
+
 }  // namespace

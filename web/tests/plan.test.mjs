@@ -174,3 +174,14 @@ test('a refusal names the column the user sees, and the headers explain themselv
   await page.keyboard.press('Escape');
   assert.equal((await table(page)).rows[0][place], '');
 });
+
+test('a screen reader reads the totals under their heading', async () => {
+  const { page } = await open(site.browser, site.server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  // Chromium's accessibility tree: a list named by its heading, its lines
+  // the figures (π/4 · 54² · 54.5 mm³ = 124.817 cm³).
+  const totals = page.getByRole('list', { name: 'Summen' });
+  const lines = await totals.getByRole('listitem').allTextContents();
+  assert.equal(lines[0], 'Hubraum 124,817 cm³');
+  assert.ok(lines.some((line) => line.startsWith('Auslass-STA ')), lines.join('\n'));
+});

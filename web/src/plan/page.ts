@@ -157,6 +157,9 @@ export class PlanPage {
     this.message.setAttribute('role', 'alert');
 
     this.totals.className = 'totals';
+    // The list is named by its heading: a screen reader says "Totals" and reads each line.
+    this.totalsHeading.id = 'planTotalsHeading';
+    this.totals.setAttribute('aria-labelledby', this.totalsHeading.id);
     this.circleBox.className = 'diagram';
     this.curveBox.className = 'diagram';
     const diagrams = document.createElement('div');
