@@ -56,7 +56,7 @@ Outcome Calculate(const FakeCalculationView& start, WindowState state, DecimalSe
         }
         out.reports = recorder.texts;
     }
-    out.result = view.result;
+    out.result = view.result.value_or("");
     out.squishEntry = view.Entry(EntryField::Squish);
     for (const Warning& w : view.warnings) {
         out.warnings.push_back(w.caption + ": " + w.text);

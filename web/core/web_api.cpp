@@ -2,46 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "web_api.h"
-#include "web_json.h"
 
 #include <algorithm>
-#include <array>
 #include <nlohmann/json.hpp>
-#include <optional>
 
-#include "calculate.h"
 #include "errors.h"
 #include "form1_texts.h"
-#include "math_error.h"
 #include "number_format.h"
-#include "scoped_hook.h"
+#include "press_calculate.h"
+#include "web_json.h"
 
 namespace portcalc::web {
 namespace {
-
-// The page's fields behind the calculate command, as the window's are.
-class PageView : public calc::CalculationView {
-public:
-    explicit PageView(std::array<std::string, 4> entries, bool squishIncluded)
-        : entries_(std::move(entries)), squishIncluded_(squishIncluded)
-    {
-    }
-    std::string EntryText(calc::EntryField f) const override { return entries_[Index(f)]; }
-    void ClearSquishEntry() override { entries_[Index(calc::EntryField::Squish)].clear(); }
-    bool SquishIncluded() const override { return squishIncluded_; }
-    bool SquishExcluded() const override { return !squishIncluded_; }
-    void ShowResult(const std::string& text) override { result = text; }
-    void ShowWarning(const calc::Warning& w) override { warning = w; }
-    const std::string& Squish() const { return entries_[Index(calc::EntryField::Squish)]; }
-
-    std::optional<std::string> result;
-    std::optional<calc::Warning> warning;
-
-private:
-    static std::size_t Index(calc::EntryField f) { return static_cast<std::size_t>(f); }
-    std::array<std::string, 4> entries_;
-    bool squishIncluded_;
-};
 
 Json Placed(const ui::PlacedCaption& c) { return {{"caption", c.caption}, {"left", c.left}}; }
 
@@ -53,30 +25,26 @@ std::string Calculate(const std::string& requestJson)
     if (!request.is_object()) {
         return Dump({{"error", {{"text", "bad request"}}}});
     }
-    const bool included = Flag(request, "squishIncluded");
-    PageView view({Text(request, "stroke"), Text(request, "rod"), Text(request, "third"), Text(request, "squish")},
-                  included);
+    calc::HeadlessView entries;
+    entries.entries = {Text(request, "stroke"), Text(request, "rod"), Text(request, "third"), Text(request, "squish")};
+    entries.squishIncluded = Flag(request, "squishIncluded");
     const calc::WindowState state{Flag(request, "english") ? calc::Language::English : calc::Language::German,
                                   Flag(request, "edge") ? calc::Direction::MmToDegrees : calc::Direction::DegreesToMm};
+    const calc::PressOutcome pressed =
+        calc::PressCalculate(std::move(entries), state, SeparatorOf(Text(request, "separator")));
     Json outcome;
-    Json reports = Json::array();
-    {
-        const calc::ScopedHook<calc::MathErrorDisplay> display(
-            &calc::SetMathErrorDisplay, [&reports](const std::string& text) { reports.push_back(text); });
-        try {
-            calc::RunCalculation(view, state, SeparatorOf(Text(request, "separator")));
-        } catch (const calc::Exception& e) {
-            outcome["error"] = {{"text", calc::IsolatedDisplayText(e)}};
-        }
+    if (pressed.error) {
+        outcome["error"] = {{"text", calc::IsolatedDisplayText(*pressed.error)}};
     }
-    outcome["reports"] = std::move(reports);
-    if (view.warning) {
-        outcome["warning"] = {{"caption", view.warning->caption}, {"text", view.warning->text}};
+    outcome["reports"] = pressed.reports;
+    if (!pressed.view.warnings.empty()) {
+        const calc::Warning& w = pressed.view.warnings.front();
+        outcome["warning"] = {{"caption", w.caption}, {"text", w.text}};
     }
-    if (view.result) {
-        outcome["result"] = *view.result;
+    if (pressed.view.result) {
+        outcome["result"] = *pressed.view.result;
     }
-    outcome["squish"] = view.Squish();
+    outcome["squish"] = pressed.view.entries[static_cast<std::size_t>(calc::EntryField::Squish)];
     return Dump(outcome);
 }
 
