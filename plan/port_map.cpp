@@ -8,6 +8,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "drawing.h"
 #include "number_format.h"
 #include "rules.h"
 #include "soft_functions.h"
@@ -38,34 +39,6 @@ const char* const kExhaustOpens = QT_TRANSLATE_NOOP("PlanColumns", "crown at exh
 const char* const kTransferOpens = QT_TRANSLATE_NOOP("PlanColumns", "crown at transfer opening");
 const char* const kScaleBar = QT_TRANSLATE_NOOP("PlanColumns", "100 mm at 1:1: measure it on the print");
 const char* const kExhaustSide = QT_TRANSLATE_NOOP("PlanColumns", "exhaust side");
-
-// Text for SVG: what XML 1.0 forbids (C0 controls but tab and line breaks,
-// U+FFFE, U+FFFF, bytes that are no UTF-8) becomes U+FFFD; markup is escaped.
-std::string XmlText(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c = 0;
-        const std::size_t length = calc::DecodeUtf8(std::string_view(text).substr(i), c);
-        const bool forbidden = length == 0 || (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE ||
-                               c == 0xFFFF;
-        if (forbidden) {
-            out += "\xEF\xBF\xBD";
-        } else if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else if (c == '"') {
-            out += "&quot;";
-        } else {
-            out.append(text, i, length);
-        }
-        i += length == 0 ? 1 : length;
-    }
-    return out;
-}
 
 std::string Mm(double value) { return Fixed(value, 3, U'.'); }
 

@@ -3,69 +3,38 @@
 
 #pragma once
 
+#include <QColor>
 #include <QPainter>
+#include <QPalette>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "diagrams.h"
+#include "drawing.h"
 #include "number_text.h"
 #include "plan.h"
 #include "plan_document.h"
 
-// The two diagrams of a plan. Each is drawn by one function that takes a
-// painter and a rectangle, so the screen, PNG, SVG and PDF are the same code.
+// The plan's two diagrams in the window. The core lays each out as a list
+// of shapes; this paints the list, so the screen, PNG, PDF and print show
+// what the SVG holds.
 
 namespace portcalc::planwin {
 
-// Colours that read on light and dark palettes and in print.
-QColor ExhaustColour();
-QColor TransferColour();
-QColor BlowdownColour();
+using Ghost = plan::Ghost;
+using Ghosts = std::vector<plan::Ghost>;
 
-// A named part of a diagram: an SVG export gives each its own group, with
-// the id and a title that says what it shows in words and figures.
-struct DiagramPart {
-    QString id;  // an XML name, never made from what a user typed
-    QString title;
-    std::function<void(QPainter&)> paint;
-};
-using DiagramParts = std::vector<DiagramPart>;
+// Paints a drawing laid out for `area`'s size at its top left; the medium's
+// text in `ink`. A screen leaves out the white background a file has.
+void PaintDrawing(QPainter& painter, const plan::Drawing& drawing, const QRectF& area, const QColor& ink,
+                  bool withBackground);
 
-// Another state of the plan drawn faintly under the current one: the
-// baseline it is compared with, or the change being previewed.
-struct Ghost {
-    enum class Kind { Baseline, Preview } kind;
-    plan::PlanFigures figures;
-    std::vector<plan::AreaSample> curve;
-};
-using Ghosts = std::vector<Ghost>;
-
-// Paints the parts in order; each starts from the painter's state as given.
-void PaintParts(QPainter& painter, const DiagramParts& parts);
-
-// Figures in labels and titles are written with `separator`.
-DiagramParts TimingCircleParts(const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
-                               calc::DecimalSeparator separator, const Ghosts& ghosts = {});
-// The crank angles the area diagram spans: the ports' open range with a
-// margin, in whole tens of degrees.
-struct AngleSpan {
-    double from;
-    double to;
-};
-AngleSpan OpenSpan(const plan::PlanFigures& figures, const Ghosts& ghosts = {});
-
-DiagramParts AreaCurveParts(const QRectF& area, const std::vector<plan::AreaSample>& curve,
-                            const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator,
-                            const Ghosts& ghosts = {});
-
-// The crank circle: TDC at the top, turning clockwise; exhaust and transfer
-// arcs from opening to closing, the blowdown arc, degrees labelled.
+// The diagrams, laid out for `area` and painted into it; texts in the
+// window's language, figures with `separator`.
 void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
                        calc::DecimalSeparator separator, const Ghosts& ghosts = {});
-
-// Open area against crank angle: the summed exhaust and transfer areas, the
-// blowdown part shaded, axes with units and ticks, a legend.
 void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<plan::AreaSample>& curve,
                     const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator,
                     const Ghosts& ghosts = {});
@@ -98,6 +67,8 @@ protected:
     void Retranslate() override;
 
 private:
+    plan::Drawing Layout() const;
+
     const PlanDocument& document_;
     std::function<calc::DecimalSeparator()> separator_;
 };

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "number_format.h"
 #include "plan_columns.h"
@@ -31,60 +30,19 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanExport)
 };
 
-DiagramParts PartsOf(Diagram diagram, const QRectF& area, const PlanDocument& document,
-                     calc::DecimalSeparator separator)
+plan::DiagramKind KindOf(Diagram diagram)
 {
-    DiagramParts parts{{QStringLiteral("background"), Texts::tr("Background"),
-                        [area](QPainter& painter) { painter.fillRect(area, Qt::white); }}};
-    DiagramParts drawn = diagram == Diagram::TimingCircle
-                             ? TimingCircleParts(area, document.Figures(), PrintPalette(), separator,
-                                                 BaselineGhosts(document))
-                             : AreaCurveParts(area, document.Curve(), document.Figures(), PrintPalette(), separator,
-                                              BaselineGhosts(document));
-    parts.insert(parts.end(), std::make_move_iterator(drawn.begin()), std::make_move_iterator(drawn.end()));
-    return parts;
+    return diagram == Diagram::TimingCircle ? plan::DiagramKind::TimingCircle : plan::DiagramKind::AreaCurve;
 }
 
-void Paint(Diagram diagram, QPainter& painter, const QRectF& area, const PlanDocument& document,
-           calc::DecimalSeparator separator)
+// The diagram as the core lays it out for this size, with the baseline
+// under the plan, in the window's language.
+plan::Drawing DrawingOf(Diagram diagram, double width, double height, const PlanDocument& document,
+                        calc::DecimalSeparator separator)
 {
-    PaintParts(painter, PartsOf(diagram, area, document, separator));
-}
-
-// Qt's SVG writer has no way to name what it draws, so each part is written
-// on its own and the pieces are joined, each in a group with its id and title.
-QByteArray SvgOf(const DiagramParts& parts, QSize size, const QString& title)
-{
-    QByteArray head;
-    QByteArray defs;
-    QByteArray body;
-    for (const DiagramPart& part : parts) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&buffer);
-            svg.setSize(size);
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setTitle(title);
-            QPainter painter(&svg);
-            part.paint(painter);
-        }
-        const QByteArray piece = buffer.data();
-        const qsizetype defsOpen = piece.indexOf("<defs>\n");
-        const qsizetype defsClose = piece.indexOf("</defs>\n");
-        const qsizetype end = piece.lastIndexOf("</svg>");
-        if (defsOpen < 0 || defsClose < defsOpen || end < defsClose) {
-            return {};
-        }
-        if (head.isEmpty()) {
-            head = piece.left(defsOpen);
-        }
-        defs += piece.mid(defsOpen + 7, defsClose - defsOpen - 7);
-        body += "<g id=\"" + part.id.toUtf8() + "\">\n<title>" + part.title.toHtmlEscaped().toUtf8() + "</title>\n" +
-                piece.mid(defsClose + 8, end - defsClose - 8) + "</g>\n";
-    }
-    return head + "<defs>\n" + defs + "</defs>\n" + body + "</svg>\n";
+    const plan::Translator translate = WindowTranslator();
+    const plan::DiagramInput input{document.Figures(), document.Curve(), BaselineGhosts(document), translate, separator};
+    return diagram == Diagram::TimingCircle ? plan::TimingCircle(width, height, input) : plan::AreaCurve(width, height, input);
 }
 
 }  // namespace
@@ -125,29 +83,41 @@ QString WriteAtomically(const QString& path, const QByteArray& bytes)
     return {};
 }
 
+std::string DiagramSvg(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator)
+{
+    const plan::Translator translate = WindowTranslator();
+    return plan::DrawingSvg(plan::DiagramOf(
+        KindOf(diagram), {document.Figures(), document.Curve(), BaselineGhosts(document), translate, separator}));
+}
+
 QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,
                       const QString& path)
 {
-    const QSize size = diagram == Diagram::TimingCircle ? QSize(900, 900) : QSize(1200, 700);
-    const QString title = diagram == Diagram::TimingCircle ? Texts::tr("Timing diagram") : Texts::tr("Open area against crank angle");
+    const QSize size = diagram == Diagram::TimingCircle
+                           ? QSize(static_cast<int>(plan::kTimingCircleSize), static_cast<int>(plan::kTimingCircleSize))
+                           : QSize(static_cast<int>(plan::kAreaCurveWidth), static_cast<int>(plan::kAreaCurveHeight));
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        bytes = SvgOf(PartsOf(diagram, QRectF(QPointF(0, 0), size), document, separator), size, title);
+        // The bytes the command line and the browser page write for the same plan.
+        bytes = QByteArray::fromStdString(DiagramSvg(diagram, document, separator));
     } else if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(title);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(diagram == Diagram::TimingCircle ? QPageLayout::Portrait : QPageLayout::Landscape);
         pdf.setResolution(150);
+        const QRectF area(0, 0, pdf.width(), pdf.height());
+        const plan::Drawing drawing = DrawingOf(diagram, area.width(), area.height(), document, separator);
+        pdf.setTitle(QString::fromStdString(drawing.title));
         QPainter painter(&pdf);
-        Paint(diagram, painter, QRectF(painter.viewport()), document, separator);
+        PaintDrawing(painter, drawing, area, Qt::black, true);
     } else if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         QImage image(size, QImage::Format_ARGB32);
         {
             QPainter painter(&image);
-            Paint(diagram, painter, QRectF(QPointF(0, 0), size), document, separator);
+            PaintDrawing(painter, DrawingOf(diagram, size.width(), size.height(), document, separator),
+                         QRectF(QPointF(0, 0), size), Qt::black, true);
         }
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

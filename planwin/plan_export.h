@@ -5,6 +5,7 @@
 
 #include <QPalette>
 #include <QString>
+#include <string>
 
 #include "number_text.h"
 #include "plan_diagrams.h"
@@ -20,6 +21,9 @@ enum class Diagram { TimingCircle, AreaCurve };
 // it fails, empty when it worked.
 QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,
                       const QString& path);
+// The diagram as SVG at its export size: the core's, as the command line
+// and the browser page write it.
+std::string DiagramSvg(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator);
 
 // Black on white, whatever the screen's palette: for print and documents.
 QPalette PrintPalette();

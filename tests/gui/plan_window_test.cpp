@@ -307,12 +307,17 @@ std::map<std::string, SvgGroup> SvgGroups(const std::string& svg, bool& wellForm
                 groups[current].title = xml.readElementText().toStdString();
                 --depth;
             } else if (!current.empty() && xml.name() == QStringLiteral("path") && groups[current].pathPoints.empty()) {
-                // "M x,y C x,y x,y x,y ...": every pair is a point.
-                const QStringList numbers =
-                    xml.attributes().value(QStringLiteral("d")).toString().split(QRegularExpression(QStringLiteral("[^0-9.e+-]+")),
-                                                                              Qt::SkipEmptyParts);
-                for (qsizetype i = 0; i + 1 < numbers.size(); i += 2) {
-                    groups[current].pathPoints.emplace_back(numbers[i].toDouble(), numbers[i + 1].toDouble());
+                // "M x y L x y ...": every pair is a point; an arc
+                // "M x y A rx ry rotation large sweep x y" from its start to its end.
+                const QString d = xml.attributes().value(QStringLiteral("d")).toString();
+                const QStringList numbers = d.split(QRegularExpression(QStringLiteral("[^0-9.e+-]+")), Qt::SkipEmptyParts);
+                std::vector<QPointF>& points = groups[current].pathPoints;
+                if (d.contains(QLatin1Char('A')) && numbers.size() == 9) {
+                    points = {{numbers[0].toDouble(), numbers[1].toDouble()}, {numbers[7].toDouble(), numbers[8].toDouble()}};
+                } else {
+                    for (qsizetype i = 0; i + 1 < numbers.size(); i += 2) {
+                        points.emplace_back(numbers[i].toDouble(), numbers[i + 1].toDouble());
+                    }
                 }
             }
         } else if (xml.isEndElement()) {
@@ -363,9 +368,9 @@ TEST_F(PlanWindowTest, TheExportedSvgNamesItsArcsAndCurves)
     const QPointF centre(450, 450);  // the middle of the 900 × 900 picture
     const double from = CrankAngleOf(arc.pathPoints.front(), centre);
     const double to = CrankAngleOf(arc.pathPoints.back(), centre);
-    // Qt draws arcs in sixteenths of a degree.
-    EXPECT_NEAR(to - from, 32.0, 0.1);
-    EXPECT_NEAR(from, exhaustOpens, 0.1);
+    // Points are written to a hundredth of a pixel.
+    EXPECT_NEAR(to - from, 32.0, 0.01);
+    EXPECT_NEAR(from, exhaustOpens, 0.01);
     for (const char* id : {"crank-circle", "port-1", "port-2", "port-3", "port-4", "port-5"}) {
         EXPECT_TRUE(groups.count(id)) << id;
     }

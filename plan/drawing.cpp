@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drawing.h"
+
+#include <numbers>
+#include <sstream>
+
+#include "number_format.h"
+#include "soft_functions.h"
+
+namespace portcalc::plan {
+namespace {
+
+// Two decimals of a pixel: far below what a screen or a print shows, and
+// the same digits on every processor (the sines are the core's own).
+std::string N(double value) { return Fixed(value, 2, U'.'); }
+
+std::string ColourText(const Colour& c)
+{
+    if (c.ink) {
+        return "#000000";
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red & 0xff, c.green & 0xff, c.blue & 0xff);
+    return text;
+}
+
+std::string Opacity(const char* attribute, const Colour& c)
+{
+    return c.alpha < 1 ? std::string(" ") + attribute + "=\"" + N(c.alpha) + "\"" : std::string();
+}
+
+std::string PenText(const Pen& pen)
+{
+    std::string text = " fill=\"none\" stroke=\"" + ColourText(pen.colour) + "\" stroke-width=\"" + N(pen.width) +
+                       "\"" + Opacity("stroke-opacity", pen.colour);
+    if (pen.style == LineStyle::Dashed) {
+        text += " stroke-dasharray=\"" + N(pen.width * 4) + " " + N(pen.width * 2) + "\"";
+    } else if (pen.style == LineStyle::Dotted) {
+        text += " stroke-dasharray=\"" + N(pen.width) + " " + N(pen.width * 2) + "\"";
+    }
+    if (!pen.flatCap) {
+        text += " stroke-linecap=\"square\"";
+    }
+    return text;
+}
+
+struct Writer {
+    std::ostringstream& svg;
+
+    void operator()(const Line& l) const
+    {
+        svg << "<line x1=\"" << N(l.from.x) << "\" y1=\"" << N(l.from.y) << "\" x2=\"" << N(l.to.x) << "\" y2=\""
+            << N(l.to.y) << "\"" << PenText(l.pen) << "/>\n";
+    }
+    void operator()(const Circle& c) const
+    {
+        svg << "<circle cx=\"" << N(c.centre.x) << "\" cy=\"" << N(c.centre.y) << "\" r=\"" << N(c.radius) << "\""
+            << PenText(c.pen) << "/>\n";
+    }
+    void operator()(const CrankArc& a) const
+    {
+        const Point from = OnCrankCircle(a.centre, a.radius, a.fromDeg);
+        const Point to = OnCrankCircle(a.centre, a.radius, a.toDeg);
+        const int large = a.toDeg - a.fromDeg > 180 ? 1 : 0;
+        svg << "<path d=\"M " << N(from.x) << " " << N(from.y) << " A " << N(a.radius) << " " << N(a.radius) << " 0 "
+            << large << " 1 " << N(to.x) << " " << N(to.y) << "\"" << PenText(a.pen) << "/>\n";
+    }
+    void operator()(const Polyline& p) const
+    {
+        if (p.points.empty()) {
+            return;
+        }
+        svg << "<path d=\"M " << N(p.points.front().x) << " " << N(p.points.front().y);
+        for (std::size_t i = 1; i < p.points.size(); ++i) {
+            svg << " L " << N(p.points[i].x) << " " << N(p.points[i].y);
+        }
+        if (p.filled) {
+            svg << " Z\" fill=\"" << ColourText(p.fill) << "\"" << Opacity("fill-opacity", p.fill) << " stroke=\"none\"";
+        } else {
+            svg << "\"" << PenText(p.pen);
+        }
+        svg << "/>\n";
+    }
+    void operator()(const Box& b) const
+    {
+        svg << "<rect x=\"" << N(b.topLeft.x) << "\" y=\"" << N(b.topLeft.y) << "\" width=\"" << N(b.width)
+            << "\" height=\"" << N(b.height) << "\" fill=\"" << ColourText(b.fill) << "\"" << Opacity("fill-opacity", b.fill)
+            << "/>\n";
+    }
+    void operator()(const Text& t) const
+    {
+        static const char* const kAnchors[] = {"start", "middle", "end"};
+        // The middle line: a third of the size below it is the baseline of
+        // ordinary text, in every viewer (dominant-baseline is not).
+        svg << "<text x=\"" << N(t.at.x) << "\" y=\"" << N(t.at.y + t.size * 0.35) << "\" font-size=\"" << N(t.size)
+            << "\" text-anchor=\"" << kAnchors[static_cast<int>(t.anchor)] << "\" fill=\"" << ColourText(t.colour)
+            << "\">" << XmlText(t.text) << "</text>\n";
+    }
+};
+
+}  // namespace
+
+Point OnCrankCircle(Point centre, double radius, double crankDeg)
+{
+    const double a = crankDeg * std::numbers::pi / 180.0;
+    const double sin = calc::portable::Sin(a);
+    const double cos = calc::portable::Sin(a + std::numbers::pi / 2);
+    return {centre.x + radius * sin, centre.y - radius * cos};
+}
+
+std::string XmlText(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = calc::DecodeUtf8(std::string_view(text).substr(i), c);
+        const bool forbidden = length == 0 || (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE ||
+                               c == 0xFFFF;
+        if (forbidden) {
+            out += "\xEF\xBF\xBD";
+        } else if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (c == '"') {
+            out += "&quot;";
+        } else {
+            out.append(text, i, length);
+        }
+        i += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
+std::string DrawingSvg(const Drawing& drawing)
+{
+    std::ostringstream svg;
+    const std::string title = XmlText(drawing.title);
+    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << N(drawing.width) << "\" height=\""
+        << N(drawing.height) << "\" viewBox=\"0 0 " << N(drawing.width) << " " << N(drawing.height)
+        << "\" role=\"img\" aria-label=\"" << title << "\" font-family=\"Liberation Sans, Arial, sans-serif\">\n"
+        << "<title>" << title << "</title>\n";
+    for (const DrawingPart& part : drawing.parts) {
+        svg << "<g id=\"" << XmlText(part.id) << "\">\n<title>" << XmlText(part.title) << "</title>\n";
+        for (const Shape& shape : part.shapes) {
+            std::visit(Writer{svg}, shape);
+        }
+        svg << "</g>\n";
+    }
+    svg << "</svg>\n";
+    return svg.str();
+}
+
+}  // namespace portcalc::plan

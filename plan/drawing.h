@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// A drawing as a list of what to draw, in view units (y down): lines,
+// circles, arcs of the crank circle, polylines, boxes and text. The core
+// lays a diagram out once; SVG is written from the list here, and a window
+// paints the same list (screen, PNG, PDF, print).
+
+namespace portcalc::plan {
+
+struct Colour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    double alpha = 1;
+    // The medium's text colour (black on paper, the palette's on a screen).
+    bool ink = false;
+    static Colour Ink() { return {0, 0, 0, 1, true}; }
+};
+
+enum class LineStyle { Solid, Dashed, Dotted };
+
+struct Pen {
+    Colour colour;
+    double width = 1;
+    LineStyle style = LineStyle::Solid;
+    bool flatCap = false;  // ends cut square at the end point (arcs meet the ticks exactly)
+};
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Line {
+    Point from;
+    Point to;
+    Pen pen;
+};
+
+struct Circle {
+    Point centre;
+    double radius = 0;
+    Pen pen;
+};
+
+// Part of the crank circle from one crank angle to a later one: TDC at the
+// top, turning clockwise.
+struct CrankArc {
+    Point centre;
+    double radius = 0;
+    double fromDeg = 0;
+    double toDeg = 0;
+    Pen pen;
+};
+
+// Stroked along its points, or closed and filled.
+struct Polyline {
+    std::vector<Point> points;
+    Pen pen;
+    bool filled = false;
+    Colour fill;
+};
+
+struct Box {
+    Point topLeft;
+    double width = 0;
+    double height = 0;
+    Colour fill;
+};
+
+enum class TextAnchor { Start, Middle, End };
+
+// Text whose middle line runs through `at`, starting, centred or ending there.
+struct Text {
+    Point at;
+    std::string text;
+    double size = 10;  // the font's pixel size
+    Colour colour;
+    TextAnchor anchor = TextAnchor::Start;
+};
+
+using Shape = std::variant<Line, Circle, CrankArc, Polyline, Box, Text>;
+
+// A named part: SVG gives each its own group with the id and a title that
+// says in words and figures what it shows.
+struct DrawingPart {
+    std::string id;     // an XML name, never made from what a user typed
+    std::string title;  // in the reader's language
+    std::vector<Shape> shapes;
+};
+
+struct Drawing {
+    double width = 0;
+    double height = 0;
+    std::string title;
+    std::vector<DrawingPart> parts;
+};
+
+// The point at a crank angle on a circle, TDC at the top, clockwise.
+Point OnCrankCircle(Point centre, double radius, double crankDeg);
+
+// The drawing as an SVG file (UTF-8, view units as pixels); every text in
+// it, titles included, is plain text, never markup.
+std::string DrawingSvg(const Drawing& drawing);
+
+// Text for XML: what XML 1.0 forbids (C0 controls but tab and line breaks,
+// U+FFFE, U+FFFF, bytes that are no UTF-8) becomes U+FFFD; markup is escaped.
+std::string XmlText(const std::string& text);
+
+}  // namespace portcalc::plan
