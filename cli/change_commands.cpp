@@ -13,6 +13,7 @@
 #include "port_map.h"
 #include "profile.h"
 #include "reference.h"
+#include "session.h"
 #include "terminal_text.h"
 
 namespace portcalc::cli {
@@ -267,7 +268,77 @@ std::string RenderMap(const std::string& svg, const plan::MapPage& page, int for
     return bytes;
 }
 
+// A diagram's PDF or PNG, drawn from its SVG by Qt through the same module.
+std::string RenderDiagram(const std::string& svg, int format, const std::string& title)
+{
+    using Write = void (*)(void*, const char*, std::size_t);
+    using Render = int (*)(const char*, std::size_t, int, const char*, Write, void*);
+    const auto render =
+        reinterpret_cast<Render>(regional::FindModuleSymbol("portcalc-map-qt.so", "portcalc_render_diagram"));
+    if (render == nullptr) {
+        throw BadValue("--output: PDF and PNG need the module portcalc-map-qt.so, which is not installed; write .svg");
+    }
+    std::string bytes;
+    const Write append = [](void* to, const char* data, std::size_t size) {
+        static_cast<std::string*>(to)->append(data, size);
+    };
+    if (render(svg.data(), svg.size(), format, title.c_str(), append, &bytes) != 0) {
+        throw BadValue("--output: the diagram could not be drawn");
+    }
+    return bytes;
+}
+
+// The window's German, from the translation the module carries.
+plan::Translator GermanWords()
+{
+    using Write = void (*)(void*, const char*, std::size_t);
+    using Translate = void (*)(const char*, const char*, Write, void*);
+    const auto translate =
+        reinterpret_cast<Translate>(regional::FindModuleSymbol("portcalc-map-qt.so", "portcalc_translate_german"));
+    if (translate == nullptr) {
+        throw BadValue("--language de: the German texts are in the module portcalc-map-qt.so, which is not installed");
+    }
+    return [translate](const char* context, const char* source) {
+        std::string text;
+        translate(context, source, [](void* to, const char* data, std::size_t size) {
+            static_cast<std::string*>(to)->append(data, size);
+        }, &text);
+        return text.empty() ? std::string(source) : text;
+    };
+}
+
+void WriteOutput(const std::string& path, const std::string& bytes)
+{
+    try {
+        plan::WriteFileAtomically(path, bytes);
+    } catch (const plan::ProfileError& e) {
+        throw BadValue(e.what());
+    }
+}
+
 }  // namespace
+
+ExitStatus RunDiagram(const DiagramArguments& a, CommandContext& context)
+{
+    plan::PlanSession session;
+    if (const auto problem = session.Replace(Read(a.file))) {
+        throw BadValue(a.file + ": " + problem->Text());
+    }
+    const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
+    const plan::DiagramKind kind = a.type == "area" ? plan::DiagramKind::AreaCurve : plan::DiagramKind::TimingCircle;
+    const plan::Drawing drawing = session.Diagram(kind, translate, context.separator);
+    const std::string svg = plan::DrawingSvg(drawing);
+    std::string bytes;
+    if (a.output.ends_with(".svg")) {
+        bytes = svg;
+    } else if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
+        bytes = RenderDiagram(svg, a.output.ends_with(".pdf") ? 0 : 1, drawing.title);
+    } else {
+        throw BadValue("--output: '" + a.output + "': write the diagram as .svg, .pdf or .png");
+    }
+    WriteOutput(a.output, bytes);
+    return ExitStatus::Result;
+}
 
 ExitStatus RunMap(const MapArguments& a, CommandContext& context)
 {
@@ -283,11 +354,7 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
     } else {
         throw BadValue("--output: '" + a.output + "': write the map as .svg, .pdf (1:1) or .png");
     }
-    try {
-        plan::WriteFileAtomically(a.output, bytes);
-    } catch (const plan::ProfileError& e) {
-        throw BadValue(e.what());
-    }
+    WriteOutput(a.output, bytes);
     return ExitStatus::Result;
 }
 

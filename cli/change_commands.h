@@ -42,4 +42,16 @@ struct MapArguments {
 // portcalc-cli map FILE --output map.svg: the port map at 1:1.
 ExitStatus RunMap(const MapArguments& arguments, CommandContext& context);
 
+struct DiagramArguments {
+    std::string file;
+    std::string type = "timing";     // or "area"
+    std::string language = "en";     // or "de"
+    std::string output;
+    std::optional<std::string> decimal;  // of the figures in the labels
+};
+
+// portcalc-cli diagram FILE --type timing --output circle.svg: a diagram of
+// the plan, the bytes the window and the browser page write for it.
+ExitStatus RunDiagram(const DiagramArguments& arguments, CommandContext& context);
+
 }  // namespace portcalc::cli

@@ -278,6 +278,21 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     mapCommand->add_option("--output", map.output, "the file to write, .svg, .pdf (1:1 on A4 or A3) or .png; replaced atomically")->required();
     AddDecimalOption(*mapCommand, map.decimal);
 
+    DiagramArguments diagram;
+    CLI::App* diagramCommand = app.add_subcommand(
+        "diagram", "A diagram of the plan: the timing circle or the open area against crank angle, as the window "
+                   "and the browser page draw it");
+    diagramCommand->add_option("FILE", diagram.file, "the profile")->required();
+    diagramCommand->add_option("--type", diagram.type, "timing (the crank circle) or area (the open area curve)")
+        ->check(CLI::IsMember({"timing", "area"}))
+        ->default_str("timing");
+    diagramCommand->add_option("--language", diagram.language, "the language of its texts: en or de")
+        ->check(CLI::IsMember({"en", "de"}))
+        ->default_str("en");
+    diagramCommand->add_option("--output", diagram.output, "the file to write, .svg, .pdf (on A4) or .png; replaced atomically")
+        ->required();
+    AddDecimalOption(*diagramCommand, diagram.decimal);
+
     // get_subcommands returns a fresh vector on each call: one copy, one range.
     const std::vector<CLI::App*> subcommands = app.get_subcommands({});
     const bool subcommandFirst =
@@ -301,7 +316,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     try {
         std::optional<std::string> chosen = decimal;
         for (const auto* sub : {&plan.decimal, &table.decimal, &ignition.decimal, &batch.decimal, &compare.decimal,
-                                &reference.decimal, &map.decimal}) {
+                                &reference.decimal, &map.decimal, &diagram.decimal}) {
             if (*sub) {
                 chosen = *sub;
             }
@@ -331,6 +346,9 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         }
         if (mapCommand->parsed()) {
             return RunMap(map, context);
+        }
+        if (diagramCommand->parsed()) {
+            return RunDiagram(diagram, context);
         }
         return RunTwin(twin, separator, out, err);
     } catch (const UsageError& e) {

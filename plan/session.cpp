@@ -244,6 +244,20 @@ std::shared_ptr<const Plan> PlanSession::AsBaseline(const Plan& plan)
     return baseline;
 }
 
+std::vector<Ghost> PlanSession::BaselineGhosts() const
+{
+    std::vector<Ghost> ghosts;
+    if (baseline_) {
+        ghosts.push_back({Ghost::Kind::Baseline, baseline_->figures, baselineCurve_});
+    }
+    return ghosts;
+}
+
+Drawing PlanSession::Diagram(DiagramKind kind, const Translator& translate, calc::DecimalSeparator separator) const
+{
+    return DiagramOf(kind, {state_.figures, curve_, BaselineGhosts(), translate, separator});
+}
+
 std::optional<Phrase> PlanSession::UndoStep() const
 {
     return CanUndo() ? std::optional<Phrase>(steps_[done_ - 1].name) : std::nullopt;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compare.h"
+#include "diagrams.h"
 #include "fields.h"
 #include "plan.h"
 #include "plan_edits.h"
@@ -107,6 +108,12 @@ public:
     EditOutcome SetBaseline(std::shared_ptr<const Plan> baseline, Phrase step);
     // The plan's name, engine and ports, as a file keeps a baseline.
     static std::shared_ptr<const Plan> AsBaseline(const Plan& plan);
+
+    // The plan's diagram at its export size, the baseline drawn under it:
+    // what every front end writes for the same plan and language.
+    Drawing Diagram(DiagramKind kind, const Translator& translate, calc::DecimalSeparator separator) const;
+    // The baseline as the diagrams draw it under the plan; none without one.
+    std::vector<Ghost> BaselineGhosts() const;
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }

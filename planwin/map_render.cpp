@@ -123,4 +123,49 @@ QByteArray MapPngBytes(const QByteArray& svg, const plan::MapPage& page)
     return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
+QByteArray DiagramPngBytes(const QByteArray& svg)
+{
+    QSvgRenderer renderer(svg);
+    const QSize size = renderer.defaultSize();
+    if (!renderer.isValid() || size.isEmpty()) {
+        return {};
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+QByteArray DiagramPdfBytes(const QByteArray& svg, const QString& title)
+{
+    QSvgRenderer renderer(svg);
+    const QSizeF size = renderer.defaultSize();
+    if (!renderer.isValid() || size.isEmpty()) {
+        return {};
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(title);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    pdf.setResolution(150);
+    QPainter painter(&pdf);
+    // As large as the page allows, its proportions kept, in the middle.
+    const QRectF page(painter.viewport());
+    const double scale = std::min(page.width() / size.width(), page.height() / size.height());
+    const QSizeF drawn = size * scale;
+    renderer.render(&painter, QRectF(page.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn));
+    painter.end();
+    return bytes;
+}
+
 }  // namespace portcalc::planwin

@@ -18,4 +18,10 @@ namespace portcalc::planwin {
 QByteArray MapPdfBytes(const QByteArray& svg, const plan::MapPage& page, const QString& title);
 QByteArray MapPngBytes(const QByteArray& svg, const plan::MapPage& page);
 
+// A diagram's SVG (see diagrams.h) as a PNG at its own size, or on an A4
+// page (landscape when it is wider than high) as a PDF. Empty when it
+// cannot be drawn.
+QByteArray DiagramPngBytes(const QByteArray& svg);
+QByteArray DiagramPdfBytes(const QByteArray& svg, const QString& title);
+
 }  // namespace portcalc::planwin

@@ -55,14 +55,7 @@ QPalette PrintPalette()
     return palette;
 }
 
-Ghosts BaselineGhosts(const PlanDocument& document)
-{
-    Ghosts ghosts;
-    if (const auto& baseline = document.Baseline()) {
-        ghosts.push_back({Ghost::Kind::Baseline, baseline->figures, document.BaselineCurve()});
-    }
-    return ghosts;
-}
+Ghosts BaselineGhosts(const PlanDocument& document) { return document.Session().BaselineGhosts(); }
 
 // The whole export is made in memory first, then written through a
 // temporary file: every write and the flush are checked before the rename,
@@ -85,9 +78,7 @@ QString WriteAtomically(const QString& path, const QByteArray& bytes)
 
 std::string DiagramSvg(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator)
 {
-    const plan::Translator translate = WindowTranslator();
-    return plan::DrawingSvg(plan::DiagramOf(
-        KindOf(diagram), {document.Figures(), document.Curve(), BaselineGhosts(document), translate, separator}));
+    return plan::DrawingSvg(document.Session().Diagram(KindOf(diagram), WindowTranslator(), separator));
 }
 
 QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,

@@ -326,42 +326,42 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorauslass: nur einer der beiden Pläne hat einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="31"/>
+        <location filename="../../plan/port_map.cpp" line="32"/>
         <source>Default layout: ports without a place are laid out by kind</source>
         <translation>Standardanordnung: Kanäle ohne Lage sind nach ihrer Art angeordnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="32"/>
+        <location filename="../../plan/port_map.cpp" line="33"/>
         <source>Widths drawn as chords (as calipers measure them and as the areas are computed); places developed along the wall.</source>
         <translation>Breiten als Sehnen gezeichnet (wie der Messschieber sie misst und wie die Flächen gerechnet werden); Lagen entlang der Wand abgewickelt.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="35"/>
+        <location filename="../../plan/port_map.cpp" line="36"/>
         <source>crown at TDC</source>
         <translation>Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="36"/>
+        <location filename="../../plan/port_map.cpp" line="37"/>
         <source>crown at BDC</source>
         <translation>Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="37"/>
+        <location filename="../../plan/port_map.cpp" line="38"/>
         <source>crown at exhaust opening</source>
         <translation>Kolbenboden bei Auslass öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="38"/>
+        <location filename="../../plan/port_map.cpp" line="39"/>
         <source>crown at transfer opening</source>
         <translation>Kolbenboden bei Überström öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="39"/>
+        <location filename="../../plan/port_map.cpp" line="40"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="40"/>
+        <location filename="../../plan/port_map.cpp" line="41"/>
         <source>exhaust side</source>
         <translation>Auslassseite</translation>
     </message>
@@ -409,154 +409,162 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanDiagrams</name>
     <message>
-        <location filename="../plan_diagrams.cpp" line="104"/>
+        <location filename="../../plan/diagrams.cpp" line="40"/>
         <source>baseline</source>
         <translation>Basis</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="104"/>
+        <location filename="../../plan/diagrams.cpp" line="41"/>
         <source>preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="157"/>
+        <location filename="../../plan/diagrams.cpp" line="125"/>
+        <location filename="../../plan/diagrams.cpp" line="339"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location filename="../../plan/diagrams.cpp" line="127"/>
         <source>Crank circle, TDC at the top, turning clockwise</source>
         <translation>Kurbelkreis, OT oben, Drehung im Uhrzeigersinn</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="166"/>
+        <location filename="../../plan/diagrams.cpp" line="132"/>
         <source>TDC</source>
         <translation>OT</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="167"/>
-        <location filename="../plan_diagrams.cpp" line="445"/>
+        <location filename="../../plan/diagrams.cpp" line="133"/>
+        <location filename="../../plan/diagrams.cpp" line="417"/>
         <source>BDC</source>
         <translation>UT</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="184"/>
+        <location filename="../../plan/diagrams.cpp" line="150"/>
         <source>exhaust %1 – %2</source>
         <translation>Auslass %1 – %2</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="187"/>
+        <location filename="../../plan/diagrams.cpp" line="154"/>
         <source>transfer %1 – %2</source>
         <translation>Überström %1 – %2</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="194"/>
+        <location filename="../../plan/diagrams.cpp" line="162"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="241"/>
+        <location filename="../../plan/diagrams.cpp" line="207"/>
         <source>Exhaust port %1: opens %2, closes %3</source>
         <translation>Auslasskanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="242"/>
+        <location filename="../../plan/diagrams.cpp" line="208"/>
         <source>Transfer port %1: opens %2, closes %3</source>
         <translation>Überströmkanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="265"/>
+        <location filename="../../plan/diagrams.cpp" line="230"/>
         <source>%1: %2 – %3</source>
         <translation>%1: %2 – %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="290"/>
+        <location filename="../../plan/diagrams.cpp" line="247"/>
         <source>Blowdown: from %1 to %2, %3</source>
         <translation>Vorauslass: von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="339"/>
+        <location filename="../../plan/diagrams.cpp" line="341"/>
         <source>Axes: crank angle %1° to %2°, open area 0 to %3 mm²</source>
         <translation>Achsen: Kurbelwinkel %1° bis %2°, offene Fläche 0 bis %3 mm²</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="356"/>
+        <location filename="../../plan/diagrams.cpp" line="354"/>
         <source>crank angle after TDC, °</source>
         <translation>Kurbelwinkel nach OT, °</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="358"/>
+        <location filename="../../plan/diagrams.cpp" line="356"/>
         <source>open area, mm²</source>
         <translation>offene Fläche, mm²</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="375"/>
+        <location filename="../../plan/diagrams.cpp" line="374"/>
         <source>Blowdown: the exhaust area from %1 to %2, %3</source>
         <translation>Vorauslass: die Auslassfläche von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="400"/>
+        <location filename="../../plan/diagrams.cpp" line="391"/>
         <source>%1: summed exhaust and transfer areas</source>
         <translation>%1: Summe der Auslass- und Überströmflächen</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="422"/>
+        <location filename="../../plan/diagrams.cpp" line="401"/>
         <source>Summed exhaust area against crank angle</source>
         <translation>Summe der Auslassflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="424"/>
+        <location filename="../../plan/diagrams.cpp" line="404"/>
         <source>Summed transfer area against crank angle</source>
         <translation>Summe der Überströmflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="440"/>
+        <location filename="../../plan/diagrams.cpp" line="412"/>
         <source>EO %1</source>
         <translation>AÖ %1</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="443"/>
+        <location filename="../../plan/diagrams.cpp" line="415"/>
         <source>TO %1</source>
         <translation>ÜÖ %1</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="468"/>
+        <location filename="../../plan/diagrams.cpp" line="431"/>
         <source>Legend</source>
         <translation>Legende</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="472"/>
+        <location filename="../../plan/diagrams.cpp" line="434"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="473"/>
+        <location filename="../../plan/diagrams.cpp" line="435"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="474"/>
+        <location filename="../../plan/diagrams.cpp" line="436"/>
         <source>blowdown</source>
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="514"/>
+        <location filename="../plan_diagrams.cpp" line="122"/>
         <source>The diagram cannot be drawn.</source>
         <translation>Das Diagramm kann nicht gezeichnet werden.</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="536"/>
+        <location filename="../plan_diagrams.cpp" line="179"/>
+        <location filename="../../plan/diagrams.cpp" line="124"/>
         <source>Timing diagram</source>
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="566"/>
+        <location filename="../plan_diagrams.cpp" line="216"/>
+        <location filename="../../plan/diagrams.cpp" line="337"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="587"/>
+        <location filename="../../plan/diagrams.cpp" line="304"/>
         <source>%1°: exhaust %2 mm², transfer %3 mm²</source>
         <translation>%1°: Auslass %2 mm², Überströmer %3 mm²</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="190"/>
-        <location filename="../plan_diagrams.cpp" line="298"/>
+        <location filename="../../plan/diagrams.cpp" line="158"/>
+        <location filename="../../plan/diagrams.cpp" line="251"/>
         <source>blowdown %1</source>
         <translation>Vorauslass %1</translation>
     </message>
@@ -564,26 +572,23 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanExport</name>
     <message>
-        <location filename="../plan_export.cpp" line="37"/>
         <source>Background</source>
-        <translation>Hintergrund</translation>
+        <translation type="vanished">Hintergrund</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="116"/>
-        <location filename="../plan_export.cpp" line="120"/>
-        <location filename="../plan_export.cpp" line="123"/>
+        <location filename="../plan_export.cpp" line="74"/>
+        <location filename="../plan_export.cpp" line="78"/>
+        <location filename="../plan_export.cpp" line="81"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="132"/>
         <source>Timing diagram</source>
-        <translation>Steuerdiagramm</translation>
+        <translation type="vanished">Steuerdiagramm</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="132"/>
         <source>Open area against crank angle</source>
-        <translation>Offene Fläche über dem Kurbelwinkel</translation>
+        <translation type="vanished">Offene Fläche über dem Kurbelwinkel</translation>
     </message>
     <message>
         <location filename="../map_export.cpp" line="24"/>
@@ -592,14 +597,14 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../map_export.cpp" line="36"/>
-        <location filename="../plan_export.cpp" line="161"/>
+        <location filename="../plan_export.cpp" line="131"/>
         <location filename="../shop_sheet.cpp" line="335"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location filename="../map_export.cpp" line="33"/>
-        <location filename="../plan_export.cpp" line="158"/>
+        <location filename="../plan_export.cpp" line="128"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>

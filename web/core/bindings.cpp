@@ -21,4 +21,5 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("planProfileText", &PlanProfileText);
     emscripten::function("markPlanSaved", &MarkPlanSaved);
     emscripten::function("planCsv", &PlanCsvText);
+    emscripten::function("planDiagram", &PlanDiagramSvg);
 }

@@ -268,6 +268,12 @@ std::string UndoPlan(bool redo)
     return Dump({{"changed", true}, {"rows", RowsJson(Current().last)}});
 }
 
+std::string PlanDiagramSvg(const std::string& kind, const std::string& separator, const std::string& language)
+{
+    const plan::DiagramKind which = kind == "area" ? plan::DiagramKind::AreaCurve : plan::DiagramKind::TimingCircle;
+    return plan::DrawingSvg(Current().session.Diagram(which, TranslatorFor(language), SeparatorOf(separator)));
+}
+
 void MarkPlanSaved() { Current().session.MarkSaved(); }
 
 std::string PlanProfileText() { return plan::ProfileText(Current().session.Current()); }

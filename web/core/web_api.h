@@ -62,6 +62,10 @@ std::string ChangePorts(const std::string& requestJson);
 // Out: {"changed", "rows"}.
 std::string UndoPlan(bool redo);
 
+// The plan's diagram ("timing" or "area") as SVG, at its export size: the
+// bytes the desktop window and portcalc-cli diagram write for the same plan.
+std::string PlanDiagramSvg(const std::string& kind, const std::string& separator, const std::string& language);
+
 // The plan as the desktop saves it, and the step it was saved at.
 std::string PlanProfileText();
 void MarkPlanSaved();

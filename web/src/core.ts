@@ -163,6 +163,8 @@ export type Edited = { ok: true; changed: boolean; rows?: RowChange } | { ok: fa
 
 export type PortsCommand = 'add' | 'duplicate' | 'remove' | 'up' | 'down';
 
+export type DiagramKind = 'timing' | 'area';
+
 // A lone surrogate (half of a pasted emoji) has no UTF-8: it reaches the
 // core as U+FFFD, as any other text the core cannot read would.
 export function wellFormed(text: string): string {
@@ -227,5 +229,10 @@ export class Core {
 
   planCsv(separator: Separator): string {
     return this.module.planCsv(separator);
+  }
+
+  // The plan's diagram as the desktop and the command line write it.
+  planDiagram(kind: DiagramKind, separator: Separator, language: Language): string {
+    return this.module.planDiagram(kind, separator, language);
   }
 }

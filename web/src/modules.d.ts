@@ -17,6 +17,7 @@ declare module 'portcalc-core' {
     planProfileText(): string;
     markPlanSaved(): void;
     planCsv(separator: string): string;
+    planDiagram(kind: string, separator: string, language: string): string;
   }
   const load: (options?: object) => Promise<CoreModule>;
   export default load;

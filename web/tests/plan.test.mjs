@@ -154,6 +154,11 @@ test('ports added, moved and removed from the keyboard; CSV and SVG exports', as
   const text = readFileSync(svgPath, 'utf8');
   assert.match(text, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg /);
   assert.match(text, /<title>Exhaust port Exhaust: opens 83.0°, closes 277.0°<\/title>/);
+  // The bytes the command line (and the desktop window) write for the same plan.
+  const cliPath = join(scratch, 'timing-cli.svg');
+  const run = cli('diagram', exampleProfile, '--type', 'timing', '--language', 'en', '--decimal', '.', '--output', cliPath);
+  assert.equal(run.status, 0, run.err);
+  assert.equal(text, readFileSync(cliPath, 'utf8'));
 });
 
 test('a refusal names the column the user sees, and the headers explain themselves in German', async () => {

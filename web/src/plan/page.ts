@@ -5,10 +5,9 @@
 // diagrams of one cylinder; profiles opened from and saved to files in the
 // desktop's format; the table as CSV and the diagrams as SVG.
 import exampleProfile from 'portcalc-example-profile';
-import type { Core, PlanField, PortsCommand, RowChange } from '../core';
+import type { Core, DiagramKind, PlanField, PortsCommand, RowChange } from '../core';
 import { showBox } from '../dialog';
 import { fill, germanTexts, say, tr, type Language, type Separator } from '../i18n';
-import { areaCurve, svgFile, timingCircle } from './diagrams';
 import { PlanDocument } from './document';
 import { PortTable } from './table';
 
@@ -91,8 +90,8 @@ export class PlanPage {
       { id: 'up', source: 'Move u&p', keys: 'Alt+ArrowUp', run: () => this.changePorts('up') },
       { id: 'down', source: 'Move do&wn', keys: 'Alt+ArrowDown', run: () => this.changePorts('down') },
       { id: 'csv', source: 'Table as &CSV…', run: () => this.exportCsv() },
-      { id: 'circle-svg', source: '&Timing diagram…', run: () => this.exportSvg(this.circleBox, 'timing') },
-      { id: 'curve-svg', source: '&Area diagram…', run: () => this.exportSvg(this.curveBox, 'area') },
+      { id: 'circle-svg', source: '&Timing diagram…', run: () => this.exportSvg('timing') },
+      { id: 'curve-svg', source: '&Area diagram…', run: () => this.exportSvg('area') },
     ];
     this.build();
     this.document_.onChange((rows) => this.changed(rows));
@@ -263,19 +262,16 @@ export class PlanPage {
     }));
   }
 
+  // The core's drawings, as the desktop exports them: the page only shows them.
   private drawDiagrams(): void {
-    const evaluation = this.document_.state;
-    const separator = this.host.separator();
-    const input = {
-      figures: evaluation.figures,
-      curve: evaluation.curve,
-      blowdownFrom: evaluation.blowdown_from_deg,
-      blowdownTo: evaluation.blowdown_to_deg,
-      language: this.language,
-      degrees: (value: number) => `${this.core.fixed(value, 1, separator)}°`,
-    };
-    this.circleBox.replaceChildren(timingCircle(input));
-    this.curveBox.replaceChildren(areaCurve(input));
+    for (const [box, kind] of [[this.circleBox, 'timing'], [this.curveBox, 'area']] as const) {
+      const svg = new DOMParser().parseFromString(this.diagramText(kind), 'image/svg+xml').documentElement;
+      box.replaceChildren(document.importNode(svg, true));
+    }
+  }
+
+  private diagramText(kind: DiagramKind): string {
+    return this.core.planDiagram(kind, this.host.separator(), this.language);
   }
 
   private say(message: string | undefined): void {
@@ -360,9 +356,8 @@ export class PlanPage {
     download(`${this.baseName()}.csv`, this.document_.csv(), 'text/csv');
   }
 
-  private exportSvg(box: HTMLElement, what: string): void {
-    const svg = box.querySelector('svg');
-    if (svg) download(`${this.baseName()}-${what}.svg`, svgFile(svg), 'image/svg+xml');
+  private exportSvg(kind: DiagramKind): void {
+    download(`${this.baseName()}-${kind}.svg`, this.diagramText(kind), 'image/svg+xml');
   }
 
   private baseName(): string {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The portcalc developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A value the plan refuses is said alike by the window and the browser
-// page's seam, in both languages, naming the field as the user sees it.
+// The window, the browser page's seam and the command line say and draw the
+// plan alike: a refused value in both languages, naming the field as the
+// user sees it, and the diagrams' SVG.
 
 #include <QFile>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "field_refusals.h"
+#include "plan_export.h"
 #include "plan_window_fixture.h"
+#include "run_process.h"
 #include "web_api.h"
 
 namespace portcalc::test {
@@ -111,6 +114,58 @@ TEST_P(PlanRefusalTest, WindowAndPageSayTheSameInBothLanguages)
 
 INSTANTIATE_TEST_SUITE_P(EveryFieldAndRule, PlanRefusalTest, ::testing::ValuesIn(tests::kFieldRefusals),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace portcalc::test
+
+namespace portcalc::test {
+namespace {
+
+// The window's export, the page's seam and portcalc-cli diagram write the
+// same SVG bytes for the same plan, language and separator, the baseline
+// drawn under it.
+TEST_F(PlanWindowTest, EveryFrontEndWritesTheSameDiagram)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    window->SetBaseline();
+    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
+    const std::filesystem::path profile = folder / "changed.portplan.json";
+    chosenFile = profile.string();
+    ASSERT_TRUE(window->SaveAs());
+    std::string saved;
+    {
+        std::ifstream in(profile);
+        saved.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    web::UseGermanTexts(GermanCatalogue());
+    ASSERT_TRUE(Json::parse(web::OpenPlan(saved, "en"))["ok"]);
+    const struct {
+        planwin::Diagram diagram;
+        const char* type;
+        planwin::LanguageChoice choice;
+        const char* language;
+        char separator;
+    } cases[] = {
+        {planwin::Diagram::TimingCircle, "timing", planwin::LanguageChoice::English, "en", '.'},
+        {planwin::Diagram::AreaCurve, "area", planwin::LanguageChoice::German, "de", ','},
+    };
+    for (const auto& c : cases) {
+        window->UseLanguage(c.choice);
+        const std::string windows = planwin::DiagramSvg(c.diagram, window->Document(), static_cast<char32_t>(c.separator));
+        const std::string pages = web::PlanDiagramSvg(c.type, std::string(1, c.separator), c.language);
+        const std::filesystem::path output = folder / (std::string(c.type) + ".svg");
+        const ProcessResult cli =
+            RunProcess(PORTCALC_CLI, {"diagram", profile.string(), "--type", c.type, "--language", c.language, "--decimal",
+                                      std::string(1, c.separator), "--output", output.string()});
+        ASSERT_EQ(cli.exitCode, 0) << cli.err;
+        std::ifstream in(output, std::ios::binary);
+        const std::string clis{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(windows.find("id=\"ghost-1\""), std::string::npos) << c.type;
+        EXPECT_EQ(pages, windows) << c.type;
+        EXPECT_EQ(clis, windows) << c.type;
+    }
+    planwin::InstallTranslations(planwin::LanguageChoice::English);
+}
 
 }  // namespace
 }  // namespace portcalc::test
