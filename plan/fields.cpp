@@ -120,6 +120,8 @@ std::string Trimmed(const std::string& text)
 
 const std::vector<Field>& Fields() { return kFields; }
 
+bool OfEngine(FieldId id) { return id >= FieldId::Bore && id <= FieldId::Rpm; }
+
 const Field& FieldOf(FieldId id)
 {
     for (const Field& field : kFields) {

@@ -62,6 +62,8 @@ struct Field {
 };
 
 const std::vector<Field>& Fields();
+// Bore, stroke, rod, deck and speed: the fields a profile's "engine" holds.
+bool OfEngine(FieldId id);
 const Field& FieldOf(FieldId id);
 // The plan's or engine's field (`ofPort` false) or the port's by its key.
 const Field* FieldByKey(const std::string& key, bool ofPort);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "fields.h"
 #include "file_io.h"
 #include "json_reader.h"
 
@@ -21,10 +22,22 @@ constexpr std::size_t kLongestSuggestedKey = 40;
 const std::vector<std::string> kTopFields = {"format", "version", "name",  "engine",
                                              "ports",  "gasket_change_mm", "notes", "baseline"};
 const std::vector<std::string> kBaselineFields = {"name", "engine", "ports"};
-const std::vector<std::string> kEngineFields = {"bore_mm", "stroke_mm", "rod_mm", "deck_mm", "rpm"};
-const std::vector<std::string> kPortFields = {"name",  "kind",  "timing_deg",       "edge_mm",   "width_mm",
-                                              "count", "corner_radius_mm", "bottom_mm", "wanted_timing_deg",
-                                              "place_deg"};
+// The engine's and a port's keys are those of the plan's fields.
+const std::vector<std::string>& FieldKeys(bool ofPort)
+{
+    static const auto keysOf = [](bool port) {
+        std::vector<std::string> keys;
+        for (const Field& field : plan::Fields()) {
+            if (port ? field.ofPort : OfEngine(field.id)) {
+                keys.emplace_back(field.key);
+            }
+        }
+        return keys;
+    };
+    static const std::vector<std::string> engine = keysOf(false);
+    static const std::vector<std::string> port = keysOf(true);
+    return ofPort ? port : engine;
+}
 
 std::size_t EditDistance(const std::string& a, const std::string& b)
 {
@@ -193,7 +206,7 @@ void ReadPlanBody(const Fields& f, const std::string& prefix, const std::string&
     if (f.Has("name")) {
         plan.name = f.Text("name");
     }
-    plan.engine = ReadEngine(Fields(f.Required("engine"), prefix + "engine", kEngineFields, fileName));
+    plan.engine = ReadEngine(Fields(f.Required("engine"), prefix + "engine", FieldKeys(false), fileName));
     const Json& ports = f.Required("ports");
     if (!ports.is_array()) {
         f.Fail(f.Path("ports"), "must be a list");
@@ -201,7 +214,7 @@ void ReadPlanBody(const Fields& f, const std::string& prefix, const std::string&
     plan.ports.reserve(ports.size());
     for (std::size_t i = 0; i < ports.size(); ++i) {
         plan.ports.push_back(
-            ReadPort(Fields(ports[i], prefix + "ports[" + std::to_string(i) + "]", kPortFields, fileName)));
+            ReadPort(Fields(ports[i], prefix + "ports[" + std::to_string(i) + "]", FieldKeys(true), fileName)));
     }
 }
 
