@@ -3,13 +3,19 @@
 
 // The port plan page: the engine, the port table, the totals and the two
 // diagrams of one cylinder; profiles opened from and saved to files in the
-// desktop's format; the table as CSV and the diagrams as SVG.
+// desktop's format; the table as CSV and the diagrams as SVG. The page puts
+// its widgets together and runs its commands; the plan is the core's.
 import exampleProfile from 'portcalc-example-profile';
-import type { Core, DiagramKind, PlanField, PortsCommand, RowChange } from '../core';
+import type { Core, DiagramKind, PortsCommand, RowChange } from '../core';
 import { showBox } from '../dialog';
 import { fill, germanTexts, say, tr, type Language, type Separator } from '../i18n';
+import { commandFor, type Command } from './commands';
 import { PlanDocument } from './document';
+import { DiagramsView, TotalsView } from './figures_view';
+import { download, fileNameOf } from './files';
+import { PlanFields } from './plan_fields';
 import { PortTable } from './table';
+import { Toolbar } from './toolbar';
 
 export interface PlanHost {
   language(): Language;
@@ -19,58 +25,30 @@ export interface PlanHost {
 // A profile is a few kilobytes; this is far beyond any real one.
 const maxProfileBytes = 4 * 1024 * 1024;
 const keptPlanKey = 'portcalc.plan';
-
-interface Command {
-  id: string;
-  source: string;  // the desktop's menu text, translated as there
-  keys?: string;   // aria-keyshortcuts
-  run: () => void;
-}
-
-function download(fileName: string, text: string, type: string): void {
-  const url = URL.createObjectURL(new Blob([text], { type }));
-  const a = document.createElement('a');
-  a.href = url;
-  a.download = fileName;
-  a.style.display = 'none';
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10000);
-}
-
-// A file name from a plan's name: what no file system minds.
-function fileNameOf(name: string, fallback: string): string {
-  const safe = name.replace(/[\u0000-\u001f\u007f/\\:*?"<>|]+/g, ' ').trim().slice(0, 80);
-  return safe || fallback;
-}
+const exampleName = 'rs125-race.portplan.json';
 
 export class PlanPage {
   readonly element = document.createElement('section');
   private readonly document_: PlanDocument;
-  private readonly table: PortTable;
-  private readonly heading = document.createElement('h1');
-  private readonly toolbar = document.createElement('div');
-  private readonly fileInput = document.createElement('input');
-  private readonly engine = document.createElement('fieldset');
-  private readonly engineLegend = document.createElement('legend');
-  private readonly fieldInputs = new Map<string, HTMLInputElement>();
-  private readonly labels = new Map<string, HTMLLabelElement>();
-  private readonly message = document.createElement('p');
-  private readonly totalsHeading = document.createElement('h2');
-  private readonly totals = document.createElement('ul');
-  private readonly diagramsHeading = document.createElement('h2');
-  private readonly circleBox = document.createElement('figure');
-  private readonly curveBox = document.createElement('figure');
-  private readonly buttons = new Map<string, HTMLButtonElement>();
-  private fileName = '';
   private readonly commands: Command[];
+  private readonly toolbar: Toolbar;
+  private readonly fields: PlanFields;
+  private readonly table: PortTable;
+  private readonly totals = new TotalsView();
+  private readonly diagrams = new DiagramsView();
+  private readonly heading = document.createElement('h1');
+  private readonly fileInput = document.createElement('input');
+  private readonly message = document.createElement('p');
+  private fileName = '';
 
   constructor(private readonly core: Core, private readonly host: PlanHost) {
     this.element.id = 'plan';
     this.element.className = 'page plan';
     core.useGermanTexts(germanTexts());
     this.document_ = new PlanDocument(core, host.separator, host.language);
+    this.message.id = 'planMessage';
+    this.message.className = 'message';
+    this.message.setAttribute('role', 'alert');
     this.table = new PortTable(this.document_, {
       header: (column) => column.header,
       cellText: (row, column) => this.document_.state.cells[row]?.[column] ?? '',
@@ -78,25 +56,54 @@ export class PlanPage {
       refused: (message) => this.say(message),
       label: '',
     });
+    this.fields = new PlanFields({
+      commit: (key, text) => this.document_.edit(key, undefined, text),
+      refused: (message) => this.say(message),
+      messageId: this.message.id,
+    });
+    const desktop = (source: string) => () => this.t(source);
+    const undoLabel = (source: string, step: () => string | null) => () => {
+      const name = step();
+      return name ? fill(this.t(`${source} %1`), name) : this.t(source);
+    };
+    const asSvg = (source: string) => () => `${this.t(source).replace('…', '')} ${say(this.language, 'exportSvg')}`;
     this.commands = [
-      { id: 'open', source: '&Open…', keys: 'Control+O', run: () => this.fileInput.click() },
-      { id: 'save', source: '&Save', keys: 'Control+S', run: () => this.save() },
-      { id: 'example', source: '', run: () => this.openText(exampleProfile, 'rs125-race.portplan.json') },
-      { id: 'undo', source: '&Undo', keys: 'Control+Z', run: () => this.document_.undo() },
-      { id: 'redo', source: '&Redo', keys: 'Control+Y Control+Shift+Z', run: () => this.document_.undo(true) },
-      { id: 'add', source: '&Add port', keys: 'Control+Plus', run: () => this.changePorts('add') },
-      { id: 'duplicate', source: '&Duplicate port', keys: 'Control+D', run: () => this.changePorts('duplicate') },
-      { id: 'remove', source: 'Re&move port', keys: 'Delete', run: () => this.changePorts('remove') },
-      { id: 'up', source: 'Move u&p', keys: 'Alt+ArrowUp', run: () => this.changePorts('up') },
-      { id: 'down', source: 'Move do&wn', keys: 'Alt+ArrowDown', run: () => this.changePorts('down') },
-      { id: 'csv', source: 'Table as &CSV…', run: () => this.exportCsv() },
-      { id: 'circle-svg', source: '&Timing diagram…', run: () => this.exportSvg('timing') },
-      { id: 'curve-svg', source: '&Area diagram…', run: () => this.exportSvg('area') },
+      { id: 'open', label: desktop('&Open…'), keys: 'Control+O', whileTyping: true, run: () => this.fileInput.click() },
+      { id: 'save', label: desktop('&Save'), keys: 'Control+S', whileTyping: true, run: () => this.save() },
+      { id: 'example', label: () => say(this.language, 'example'), run: () => this.openText(exampleProfile, exampleName) },
+      { id: 'undo', label: undoLabel('&Undo', () => this.document_.state.undo), keys: 'Control+Z', run: () => this.document_.undo() },
+      { id: 'redo', label: undoLabel('&Redo', () => this.document_.state.redo), keys: 'Control+Y Control+Shift+Z', run: () => this.document_.undo(true) },
+      { id: 'add', label: desktop('&Add port'), keys: 'Control+Plus Control+=', whileTyping: true, run: () => this.changePorts('add') },
+      { id: 'duplicate', label: desktop('&Duplicate port'), keys: 'Control+D', whileTyping: true, run: () => this.changePorts('duplicate') },
+      { id: 'remove', label: desktop('Re&move port'), keys: 'Delete', run: () => this.changePorts('remove') },
+      { id: 'up', label: desktop('Move u&p'), keys: 'Alt+ArrowUp', run: () => this.changePorts('up') },
+      { id: 'down', label: desktop('Move do&wn'), keys: 'Alt+ArrowDown', run: () => this.changePorts('down') },
+      { id: 'csv', label: desktop('Table as &CSV…'), run: () => this.exportCsv() },
+      { id: 'circle-svg', label: asSvg('&Timing diagram…'), run: () => this.exportSvg('timing') },
+      { id: 'curve-svg', label: asSvg('&Area diagram…'), run: () => this.exportSvg('area') },
     ];
-    this.build();
+    this.toolbar = new Toolbar(this.commands);
+    this.fileInput.type = 'file';
+    this.fileInput.accept = '.json,application/json';
+    this.fileInput.hidden = true;
+    this.fileInput.addEventListener('change', () => void this.openChosenFile());
+    this.element.append(this.heading, this.toolbar.element, this.fileInput, this.fields.element, this.message,
+      this.table.element, this.totals.heading, this.totals.list, this.diagrams.heading, this.diagrams.element);
+    // The plan's keys work wherever the focus is while the plan is shown.
+    document.addEventListener('keydown', (event) => {
+      if (!this.element.hidden) this.shortcut(event);
+    });
     this.document_.onChange((rows) => this.changed(rows));
     this.reopen();
-    this.buildFields(this.document_.state.fields);
+  }
+
+  // The page's language or separator changed: the plan is said anew.
+  languageChanged(): void {
+    this.document_.refresh();
+  }
+
+  separatorChanged(): void {
+    this.document_.refresh();
   }
 
   // The plan of the last visit, kept in the browser, so a reload in the
@@ -112,7 +119,7 @@ export class PlanPage {
       // Storage refused or its content spoilt: start from the example.
     }
     if (this.document_.open(exampleProfile)) throw new Error('the example profile is refused');
-    this.fileName = 'rs125-race.portplan.json';
+    this.fileName = exampleName;
   }
 
   private keep(): void {
@@ -131,143 +138,18 @@ export class PlanPage {
     return tr(this.language, context, source);
   }
 
-  private build(): void {
-    this.toolbar.className = 'toolbar';
-    this.toolbar.setAttribute('role', 'toolbar');
-    for (const command of this.commands) {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.id = `plan-${command.id}`;
-      if (command.keys) button.setAttribute('aria-keyshortcuts', command.keys);
-      button.addEventListener('click', () => command.run());
-      this.buttons.set(command.id, button);
-      this.toolbar.append(button);
-    }
-    this.fileInput.type = 'file';
-    this.fileInput.accept = '.json,application/json';
-    this.fileInput.hidden = true;
-    this.fileInput.addEventListener('change', () => void this.openChosenFile());
-
-    this.engine.className = 'engine';
-    this.engine.append(this.engineLegend);
-
-    this.message.id = 'planMessage';
-    this.message.className = 'message';
-    this.message.setAttribute('role', 'alert');
-
-    this.totals.className = 'totals';
-    // The list is named by its heading: a screen reader says "Totals" and reads each line.
-    this.totalsHeading.id = 'planTotalsHeading';
-    this.totals.setAttribute('aria-labelledby', this.totalsHeading.id);
-    this.circleBox.className = 'diagram';
-    this.curveBox.className = 'diagram';
-    const diagrams = document.createElement('div');
-    diagrams.className = 'diagrams';
-    diagrams.append(this.circleBox, this.curveBox);
-
-    this.element.append(this.heading, this.toolbar, this.fileInput, this.engine, this.message, this.table.element,
-      this.totalsHeading, this.totals, this.diagramsHeading, diagrams);
-    // The plan's keys work wherever the focus is while the plan is shown.
-    document.addEventListener('keydown', (event) => {
-      if (!this.element.hidden) this.shortcut(event);
-    });
-  }
-
-  // The plan's name and engine, as the core describes them.
-  private buildFields(fields: readonly PlanField[]): void {
-    for (const { key } of fields) {
-      const input = document.createElement('input');
-      input.id = `plan-${key}`;
-      input.type = 'text';
-      input.autocomplete = 'off';
-      input.spellcheck = false;
-      if (key !== 'name') input.inputMode = 'decimal';
-      const label = document.createElement('label');
-      label.htmlFor = input.id;
-      this.labels.set(key, label);
-      this.fieldInputs.set(key, input);
-      const field = document.createElement('div');
-      field.className = 'field';
-      field.append(label, input);
-      input.addEventListener('change', () => this.commitField(key, input));
-      input.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') this.commitField(key, input);
-      });
-      this.engine.append(field);
-    }
-  }
-
-  // The page's language or separator changed.
-  languageChanged(): void {
-    this.document_.refresh();
-  }
-
-  separatorChanged(): void {
-    this.document_.refresh();
-  }
-
-  private writeTexts(): void {
-    const l = this.language;
-    this.heading.textContent = this.t('Port plan', 'PlanExport');
-    this.toolbar.setAttribute('aria-label', this.t('&Edit'));
-    for (const command of this.commands) {
-      const button = this.buttons.get(command.id) as HTMLButtonElement;
-      button.textContent = command.id === 'example' ? say(l, 'example')
-        : command.id.endsWith('-svg') ? `${this.t(command.source).replace('…', '')} ${say(l, 'exportSvg')}`
-        : this.t(command.source);
-    }
-    this.engineLegend.textContent = say(l, 'engine');
-    for (const field of this.document_.state.fields) {
-      const label = this.labels.get(field.key);
-      if (!label) continue;
-      label.textContent = field.unit ? `${field.label} (${field.unit})` : field.label;
-      label.title = field.definition;
-    }
-    this.totalsHeading.textContent = this.t('Totals');
-    this.diagramsHeading.textContent = this.t('Diagrams');
-  }
-
   private changed(rows: RowChange): void {
     const state = this.document_.state;
-    this.writeTexts();
-    for (const field of state.fields) {
-      const input = this.fieldInputs.get(field.key);
-      if (!input || (input.matches(':focus') && input.hasAttribute('aria-invalid'))) continue;
-      input.value = field.text;
-      input.removeAttribute('aria-invalid');
-    }
+    this.heading.textContent = this.t('Port plan', 'PlanExport');
+    this.toolbar.writeTexts(this.t('&Edit'));
+    this.toolbar.enable('undo', state.undo !== null);
+    this.toolbar.enable('redo', state.redo !== null);
+    this.fields.show(state.fields, say(this.language, 'engine'));
     this.table.update(rows);
-    this.writeTotals();
-    this.drawDiagrams();
-    this.writeUndoLabels();
+    this.totals.show(this.t('Totals'), state.totals);
+    this.diagrams.show(this.t('Diagrams'), (kind) => this.diagramText(kind));
     document.title = `${state.profile.name || this.t('Untitled')}${state.modified ? ' *' : ''} – portcalc`;
     this.keep();
-  }
-
-  private writeUndoLabels(): void {
-    const { undo, redo } = this.document_.state;
-    const undoButton = this.buttons.get('undo') as HTMLButtonElement;
-    const redoButton = this.buttons.get('redo') as HTMLButtonElement;
-    undoButton.textContent = undo ? fill(this.t('&Undo %1'), undo) : this.t('&Undo');
-    redoButton.textContent = redo ? fill(this.t('&Redo %1'), redo) : this.t('&Redo');
-    undoButton.disabled = !undo;
-    redoButton.disabled = !redo;
-  }
-
-  private writeTotals(): void {
-    this.totals.replaceChildren(...this.document_.state.totals.map((line) => {
-      const li = document.createElement('li');
-      li.textContent = line;
-      return li;
-    }));
-  }
-
-  // The core's drawings, as the desktop exports them: the page only shows them.
-  private drawDiagrams(): void {
-    for (const [box, kind] of [[this.circleBox, 'timing'], [this.curveBox, 'area']] as const) {
-      const svg = new DOMParser().parseFromString(this.diagramText(kind), 'image/svg+xml').documentElement;
-      box.replaceChildren(document.importNode(svg, true));
-    }
   }
 
   private diagramText(kind: DiagramKind): string {
@@ -278,22 +160,6 @@ export class PlanPage {
     this.message.textContent = message ?? '';
   }
 
-  private commitField(key: string, input: HTMLInputElement): void {
-    const refusal = this.document_.edit(key, undefined, input.value);
-    if (refusal) {
-      this.refuseField(input, refusal);
-    } else {
-      input.removeAttribute('aria-invalid');
-      this.say(undefined);
-    }
-  }
-
-  private refuseField(input: HTMLInputElement, message: string): void {
-    input.setAttribute('aria-invalid', 'true');
-    input.setAttribute('aria-errormessage', this.message.id);
-    this.say(message);
-  }
-
   private changePorts(command: PortsCommand): void {
     const row = this.table.currentRow;
     this.say(this.document_.ports(command, row < 0 ? undefined : row));
@@ -302,22 +168,11 @@ export class PlanPage {
 
   private shortcut(event: KeyboardEvent): void {
     if (document.querySelector('dialog[open]')) return;
-    const inText = (event.target as HTMLElement).matches('input, select');
-    const ctrl = event.ctrlKey || event.metaKey;
-    const key = event.key.toLowerCase();
-    let command: string | undefined;
-    if (ctrl && key === 'o') command = 'open';
-    else if (ctrl && key === 's') command = 'save';
-    else if (ctrl && !inText && ((key === 'z' && event.shiftKey) || key === 'y')) command = 'redo';
-    else if (ctrl && !inText && key === 'z') command = 'undo';
-    else if (ctrl && (key === '+' || key === '=')) command = 'add';
-    else if (ctrl && key === 'd') command = 'duplicate';
-    else if (!inText && !ctrl && event.key === 'Delete') command = 'remove';
-    else if (event.altKey && !inText && event.key === 'ArrowUp') command = 'up';
-    else if (event.altKey && !inText && event.key === 'ArrowDown') command = 'down';
+    const typing = (event.target as HTMLElement).matches('input, select');
+    const command = commandFor(this.commands, event, typing);
     if (command) {
       event.preventDefault();
-      this.commands.find((c) => c.id === command)?.run();
+      command.run();
     }
   }
 
@@ -347,8 +202,7 @@ export class PlanPage {
   }
 
   private save(): void {
-    const name = this.fileName || `${this.baseName()}.portplan.json`;
-    download(name, this.document_.savedText(), 'application/json');
+    download(this.fileName || `${this.baseName()}.portplan.json`, this.document_.savedText(), 'application/json');
     this.document_.markSaved();
   }
 
