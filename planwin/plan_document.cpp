@@ -17,13 +17,25 @@ PlanDocument::PlanDocument()
     session_.changed = [this](const plan::SessionChange& change) {
         lastRows_ = change.rows;
         emit portsChanged(change);
-        emit fileChanged();
+        emit historyChanged();
+        FollowModified();
     };
     session_.aboutToReset = [this] { emit aboutToReset(); };
     session_.wasReset = [this] {
+        wasModified_ = session_.Modified();
         emit wasReset();
+        emit historyChanged();
         emit fileChanged();
     };
+}
+
+void PlanDocument::FollowModified()
+{
+    // The title's mark follows whether the plan is saved, not every step.
+    if (session_.Modified() != wasModified_) {
+        wasModified_ = session_.Modified();
+        emit fileChanged();
+    }
 }
 
 std::optional<QString> PlanDocument::Said(const plan::EditOutcome& outcome)
@@ -97,6 +109,7 @@ void PlanDocument::SaveAs(const std::string& path)
     plan::SaveProfile(session_.Current(), path);
     path_ = path;
     session_.MarkSaved();
+    wasModified_ = false;
     emit fileChanged();
 }
 

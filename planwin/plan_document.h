@@ -89,14 +89,18 @@ signals:
     // New and Open: a plan that has nothing to do with the one before.
     void aboutToReset();
     void wasReset();
-    // The file, whether it is saved, or the steps to undo and redo changed.
+    // The file, or whether it is saved, changed.
     void fileChanged();
+    // The steps to undo and redo changed.
+    void historyChanged();
 
 private:
     static std::optional<QString> Said(const plan::EditOutcome& outcome);
+    void FollowModified();
 
     plan::PlanSession session_;
     plan::PortsEdit lastRows_;
+    bool wasModified_ = false;
     std::string path_;
 };
 

@@ -139,7 +139,7 @@ void PlanWindow::BuildEditMenu()
     redo_->setShortcuts(QKeySequence::Redo);
     QObject::connect(redo_, &QAction::triggered, this, [this] { Run([this] { document_.Redo(); }); });
     Translate([this] { UpdateUndoActions(); });
-    QObject::connect(&document_, &PlanDocument::fileChanged, this, [this] { UpdateUndoActions(); });
+    QObject::connect(&document_, &PlanDocument::historyChanged, this, [this] { UpdateUndoActions(); });
     edit->addSeparator();
     using Row = std::optional<std::size_t>;
     AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
