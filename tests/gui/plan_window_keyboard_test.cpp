@@ -206,4 +206,53 @@ TEST_F(PlanKeyboardTest, ExportNamesAndHelp)
     EXPECT_EQ(ActionNamed(*window, "Save As…")->shortcut(), QKeySequence(QKeySequence::SaveAs));
 }
 
+// Ports added, moved and removed with the keys, then each step undone and
+// redone: the table has the plan's rows, numbered from 1; the port a step
+// added or moved is the current row, and after an undo the current row is
+// still one of the table's.
+TEST_F(PlanKeyboardTest, UndoingARowStepPutsTheRowsBack)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTableView* view = View();
+    view->setFocus();
+    view->setCurrentIndex(window->Table().index(1, PortTableModel::Name));
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (int r = 0; r < window->Table().rowCount(); ++r) {
+            EXPECT_EQ(window->Table().headerData(r, Qt::Vertical, Qt::DisplayRole).toInt(), r + 1);
+            shown.push_back(Cell(r, PortTableModel::Name));
+        }
+        return shown;
+    };
+    const std::vector<std::string> start = names();
+    Key(Qt::Key_Plus, Qt::ControlModifier);  // below row 2
+    EXPECT_EQ(names()[2], "Port 6");
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    Key(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(names()[1], "Port 6");
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    view->setCurrentIndex(window->Table().index(0, PortTableModel::Name));
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(names().front(), "Port 6");
+    EXPECT_EQ(window->Table().rowCount(), 5);
+
+    const struct {
+        bool redo;
+        std::vector<std::string> rows;
+    } steps[] = {
+        {false, {"Exhaust", "Port 6", "Aux exhaust", "Transfer A", "Transfer B", "Boost"}},
+        {false, {"Exhaust", "Aux exhaust", "Port 6", "Transfer A", "Transfer B", "Boost"}},
+        {false, start},
+        {true, {"Exhaust", "Aux exhaust", "Port 6", "Transfer A", "Transfer B", "Boost"}},
+    };
+    for (const auto& step : steps) {
+        Key(Qt::Key_Z, step.redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        EXPECT_EQ(names(), step.rows);
+        EXPECT_EQ(window->Table().rowCount(), static_cast<int>(window->Document().Plan().ports.size()));
+        EXPECT_LT(view->currentIndex().row(), window->Table().rowCount());
+    }
+}
+
 }  // namespace
