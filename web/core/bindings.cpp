@@ -22,4 +22,5 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("markPlanSaved", &MarkPlanSaved);
     emscripten::function("planCsv", &PlanCsvText);
     emscripten::function("planDiagram", &PlanDiagramSvg);
+    emscripten::function("areaReadOut", &AreaReadOutAt);
 }

@@ -274,6 +274,15 @@ std::string PlanDiagramSvg(const std::string& kind, const std::string& separator
     return plan::DrawingSvg(Current().session.Diagram(which, TranslatorFor(language), SeparatorOf(separator)));
 }
 
+std::string AreaReadOutAt(double x, const std::string& separator, const std::string& language)
+{
+    const plan::PlanSession& s = Current().session;
+    const plan::AngleSpan span = plan::OpenSpan(s.Figures(), s.BaselineGhosts());
+    const double deg = plan::AngleAt(x, plan::kAreaCurveWidth, plan::kAreaCurveHeight, span);
+    return plan::Say(plan::AreaReadOut(deg, plan::AreaAt(s.Current(), deg), SeparatorOf(separator)),
+                     TranslatorFor(language));
+}
+
 void MarkPlanSaved() { Current().session.MarkSaved(); }
 
 std::string PlanProfileText() { return plan::ProfileText(Current().session.Current()); }

@@ -66,6 +66,10 @@ std::string UndoPlan(bool redo);
 // bytes the desktop window and portcalc-cli diagram write for the same plan.
 std::string PlanDiagramSvg(const std::string& kind, const std::string& separator, const std::string& language);
 
+// What the area diagram shows at `x` (its own units, 0 to its width): the
+// crank angle and both areas there, as the window's tooltip says it.
+std::string AreaReadOutAt(double x, const std::string& separator, const std::string& language);
+
 // The plan as the desktop saves it, and the step it was saved at.
 std::string PlanProfileText();
 void MarkPlanSaved();

@@ -231,6 +231,11 @@ export class Core {
     return this.module.planCsv(separator);
   }
 
+  // The crank angle and the areas at `x` of the area diagram (its own units).
+  areaReadOut(x: number, separator: Separator, language: Language): string {
+    return this.module.areaReadOut(x, separator, language);
+  }
+
   // The plan's diagram as the desktop and the command line write it.
   planDiagram(kind: DiagramKind, separator: Separator, language: Language): string {
     return this.module.planDiagram(kind, separator, language);

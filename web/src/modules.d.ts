@@ -18,6 +18,7 @@ declare module 'portcalc-core' {
     markPlanSaved(): void;
     planCsv(separator: string): string;
     planDiagram(kind: string, separator: string, language: string): string;
+    areaReadOut(x: number, separator: string, language: string): string;
   }
   const load: (options?: object) => Promise<CoreModule>;
   export default load;

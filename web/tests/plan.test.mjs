@@ -190,3 +190,16 @@ test('a screen reader reads the totals under their heading', async () => {
   assert.equal(lines[0], 'Hubraum 124,817 cm³');
   assert.ok(lines.some((line) => line.startsWith('Auslass-STA ')), lines.join('\n'));
 });
+
+test('the area diagram reads out the angle and the areas under the pointer', async () => {
+  const { page } = await open(site.browser, site.server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  const area = page.getByRole('img', { name: 'Offene Fläche über dem Kurbelwinkel' });
+  const box = await area.boundingBox();
+  // The plot spans 70° to 290° between x = 115 and 1177 of the drawing's 1200.
+  await page.mouse.move(box.x + box.width * ((115 + 1062 * (110 / 220)) / 1200), box.y + box.height / 2);
+  const text = await page.locator('.read-out').textContent();
+  const match = /^(\d+,\d)°: Auslass (\d+,\d) mm², Überströmer (\d+,\d) mm²$/.exec(text);
+  assert.ok(match, text);
+  assert.ok(Math.abs(Number(match[1].replace(',', '.')) - 180) <= 0.5, text);
+});

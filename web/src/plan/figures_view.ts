@@ -29,24 +29,39 @@ export class TotalsView {
 export class DiagramsView {
   readonly heading = document.createElement('h2');
   readonly element = document.createElement('div');
-  private readonly boxes = new Map<DiagramKind, HTMLElement>();
+  private readonly drawings = new Map<DiagramKind, HTMLElement>();
+  private readonly readOut = document.createElement('output');
 
-  constructor() {
+  // `readOut` says what the area diagram shows at a point of its own width.
+  constructor(readOut: (x: number) => string) {
     this.element.className = 'diagrams';
     for (const kind of ['timing', 'area'] as const) {
       const box = document.createElement('figure');
       box.className = 'diagram';
-      this.boxes.set(kind, box);
+      const drawing = document.createElement('div');
+      box.append(drawing);
+      this.drawings.set(kind, drawing);
       this.element.append(box);
     }
+    // Under the pointer, the angle and the areas there, as the window's tooltip has them.
+    const area = this.drawings.get('area') as HTMLElement;
+    this.readOut.className = 'read-out';
+    area.after(this.readOut);
+    area.addEventListener('pointermove', (event) => {
+      const svg = area.querySelector('svg');
+      const box = svg?.getBoundingClientRect();
+      const width = svg?.viewBox.baseVal.width;
+      if (!box || !width || box.width === 0) return;
+      this.readOut.value = readOut(((event.clientX - box.left) / box.width) * width);
+    });
   }
 
   // Each diagram from the core's SVG text.
   show(heading: string, svgOf: (kind: DiagramKind) => string): void {
     this.heading.textContent = heading;
-    for (const [kind, box] of this.boxes) {
+    for (const [kind, drawing] of this.drawings) {
       const svg = new DOMParser().parseFromString(svgOf(kind), 'image/svg+xml').documentElement;
-      box.replaceChildren(document.importNode(svg, true));
+      drawing.replaceChildren(document.importNode(svg, true));
     }
   }
 }

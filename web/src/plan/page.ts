@@ -35,7 +35,7 @@ export class PlanPage {
   private readonly fields: PlanFields;
   private readonly table: PortTable;
   private readonly totals = new TotalsView();
-  private readonly diagrams = new DiagramsView();
+  private readonly diagrams = new DiagramsView((x) => this.core.areaReadOut(x, this.host.separator(), this.language));
   private readonly heading = document.createElement('h1');
   private readonly fileInput = document.createElement('input');
   private readonly message = document.createElement('p');
