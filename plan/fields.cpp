@@ -147,6 +147,13 @@ std::string LabelText(const Field& field, const Translator& translate)
     return WithoutAccessKey(translate(field.label.context, field.label.source));
 }
 
+Phrase LabelPhrase(const Field& field)
+{
+    Phrase label = Phrase::Of(field.label);
+    label.withoutAccessKey = true;
+    return label;
+}
+
 std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, std::optional<std::size_t> row,
                       calc::DecimalSeparator separator)
 {

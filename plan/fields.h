@@ -68,8 +68,10 @@ const Field& FieldOf(FieldId id);
 // The plan's or engine's field (`ofPort` false) or the port's by its key.
 const Field* FieldByKey(const std::string& key, bool ofPort);
 
-// The label without its access key: "Bore", "Timing °".
+// The label without its access key: "Bore", "Timing °"; as a phrase, for a
+// sentence that names the field.
 std::string LabelText(const Field& field, const Translator& translate);
+Phrase LabelPhrase(const Field& field);
 
 // The field's value as a user edits it: the engine's numbers in full, a
 // port's figures as its cell shows them. Empty where there is none.

@@ -25,9 +25,7 @@ Phrase QuotedName(const std::string& name) { return Phrase::Text(Quoted(name)); 
 Phrase FieldName(const PlanProblem& p)
 {
     if (const Field* field = FieldByKey(p.key, p.port.has_value())) {
-        Phrase label = Phrase::Of(field->label);
-        label.withoutAccessKey = true;
-        return label;
+        return LabelPhrase(*field);
     }
     return Phrase::Text(p.key);
 }

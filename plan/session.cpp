@@ -38,9 +38,7 @@ Phrase EditStep(const Field& field)
     if (field.id == FieldId::PlanName) {
         return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit plan name"));
     }
-    Phrase label = Phrase::Of(field.label);
-    label.withoutAccessKey = true;
-    return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit %1"), {std::move(label)});
+    return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit %1"), {LabelPhrase(field)});
 }
 
 SessionChange Difference(const EvaluatedPlan& before, const EvaluatedPlan& after, const PortsEdit& edit)

@@ -20,15 +20,6 @@ Phrase Phrase::Of(Words words, std::vector<Phrase> arguments)
     return p;
 }
 
-bool Phrase::operator==(const Phrase& other) const
-{
-    const auto same = [](const char* a, const char* b) {
-        return a == b || (a != nullptr && b != nullptr && std::string(a) == b);
-    };
-    return same(words.context, other.words.context) && same(words.source, other.words.source) &&
-           plain == other.plain && arguments == other.arguments && withoutAccessKey == other.withoutAccessKey;
-}
-
 std::string WithoutAccessKey(const std::string& label)
 {
     std::string text;

@@ -37,7 +37,6 @@ struct Phrase {
 
     static Phrase Text(std::string text);
     static Phrase Of(Words words, std::vector<Phrase> arguments = {});
-    bool operator==(const Phrase& other) const;
 };
 
 // A source text in the language of whoever reads it (UTF-8).

@@ -105,12 +105,6 @@ private:
     QColor ink_;
 };
 
-plan::DiagramInput InputOf(const plan::PlanFigures& figures, const std::vector<plan::AreaSample>& curve,
-                           const Ghosts& ghosts, const plan::Translator& translate, calc::DecimalSeparator separator)
-{
-    return plan::DiagramInput{figures, curve, ghosts, translate, separator};
-}
-
 // A paint event is no place for a box: a diagram that cannot be drawn says
 // so where it would have been, and the next change draws it again.
 void PaintOrSayWhy(QPainter& painter, const QRect& area, const QPalette& palette, const std::function<void()>& paint)
@@ -147,7 +141,7 @@ void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFi
 {
     const std::vector<plan::AreaSample> none;
     const plan::Translator translate = WindowTranslator();
-    PaintDrawing(painter, plan::TimingCircle(area.width(), area.height(), InputOf(figures, none, ghosts, translate, separator)),
+    PaintDrawing(painter, plan::TimingCircle(area.width(), area.height(), {figures, none, ghosts, translate, separator}),
                  area, palette.color(QPalette::WindowText), false);
 }
 
@@ -156,7 +150,7 @@ void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<pla
                     const Ghosts& ghosts)
 {
     const plan::Translator translate = WindowTranslator();
-    PaintDrawing(painter, plan::AreaCurve(area.width(), area.height(), InputOf(figures, curve, ghosts, translate, separator)),
+    PaintDrawing(painter, plan::AreaCurve(area.width(), area.height(), {figures, curve, ghosts, translate, separator}),
                  area, palette.color(QPalette::WindowText), false);
 }
 
@@ -183,7 +177,7 @@ plan::Drawing TimingCircleView::Layout() const
     const std::vector<plan::AreaSample> none;
     const plan::Translator translate = WindowTranslator();
     return plan::TimingCircle(width(), height(),
-                              InputOf(document_.Figures(), none, ghosts ? ghosts() : Ghosts(), translate, separator_()));
+                              {document_.Figures(), none, ghosts ? ghosts() : Ghosts(), translate, separator_()});
 }
 
 void TimingCircleView::Describe()
