@@ -249,32 +249,14 @@ namespace {
 
 // The PDF or PNG drawn by Qt, through the module that holds it: the command
 // line itself starts without Qt.
-std::string RenderMap(const std::string& svg, const plan::MapPage& page, int format, const std::string& title)
-{
-    using Write = void (*)(void*, const char*, std::size_t);
-    using Render = int (*)(const char*, std::size_t, double, double, double, double, int, const char*, Write, void*);
-    const auto render = reinterpret_cast<Render>(regional::FindModuleSymbol("portcalc-map-qt.so", "portcalc_render_map"));
-    if (render == nullptr) {
-        throw BadValue("--output: PDF and PNG need the module portcalc-map-qt.so, which is not installed; write .svg");
-    }
-    std::string bytes;
-    const Write append = [](void* to, const char* data, std::size_t size) {
-        static_cast<std::string*>(to)->append(data, size);
-    };
-    if (render(svg.data(), svg.size(), page.widthMm, page.heightMm, page.wallLeftMm, page.wallTopMm, format,
-               title.c_str(), append, &bytes) != 0) {
-        throw BadValue("--output: the map could not be drawn");
-    }
-    return bytes;
-}
+enum class DrawingKind { Map = 0, Diagram = 1 };
 
-// A diagram's PDF or PNG, drawn from its SVG by Qt through the same module.
-std::string RenderDiagram(const std::string& svg, int format, const std::string& title)
+std::string Rendered(const plan::Drawing& drawing, DrawingKind kind, const std::string& path)
 {
     using Write = void (*)(void*, const char*, std::size_t);
-    using Render = int (*)(const char*, std::size_t, int, const char*, Write, void*);
+    using Render = int (*)(const void*, int, int, Write, void*);
     const auto render =
-        reinterpret_cast<Render>(regional::FindModuleSymbol("portcalc-map-qt.so", "portcalc_render_diagram"));
+        reinterpret_cast<Render>(regional::FindModuleSymbol("portcalc-map-qt.so", "portcalc_render_drawing"));
     if (render == nullptr) {
         throw BadValue("--output: PDF and PNG need the module portcalc-map-qt.so, which is not installed; write .svg");
     }
@@ -282,8 +264,10 @@ std::string RenderDiagram(const std::string& svg, int format, const std::string&
     const Write append = [](void* to, const char* data, std::size_t size) {
         static_cast<std::string*>(to)->append(data, size);
     };
-    if (render(svg.data(), svg.size(), format, title.c_str(), append, &bytes) != 0) {
-        throw BadValue("--output: the diagram could not be drawn");
+    const int format = path.ends_with(".pdf") ? 0 : 1;
+    if (render(&drawing, static_cast<int>(kind), format, append, &bytes) != 0) {
+        throw BadValue(kind == DrawingKind::Map ? "--output: the map could not be drawn"
+                                                : "--output: the diagram could not be drawn");
     }
     return bytes;
 }
@@ -327,12 +311,11 @@ ExitStatus RunDiagram(const DiagramArguments& a, CommandContext& context)
     const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
     const plan::DiagramKind kind = a.type == "area" ? plan::DiagramKind::AreaCurve : plan::DiagramKind::TimingCircle;
     const plan::Drawing drawing = session.Diagram(kind, translate, context.separator);
-    const std::string svg = plan::DrawingSvg(drawing);
     std::string bytes;
     if (a.output.ends_with(".svg")) {
-        bytes = svg;
+        bytes = plan::DrawingSvg(drawing);
     } else if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
-        bytes = RenderDiagram(svg, a.output.ends_with(".pdf") ? 0 : 1, drawing.title);
+        bytes = Rendered(drawing, DrawingKind::Diagram, a.output);
     } else {
         throw BadValue("--output: '" + a.output + "': write the diagram as .svg, .pdf or .png");
     }
@@ -344,13 +327,12 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
 {
     const plan::Plan p = Read(a.file);
     const plan::PlanFigures f = Evaluate(p, a.file);
-    const std::string svg = plan::MapSvg(p, f, {context.separator, nullptr});
-    const plan::MapPage page = plan::MapPageOf(plan::MapOf(p, f));
+    const plan::Drawing map = plan::MapDrawing(p, f, {context.separator, plan::InEnglish()});
     std::string bytes;
     if (a.output.ends_with(".svg")) {
-        bytes = svg;
+        bytes = plan::DrawingSvg(map);
     } else if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
-        bytes = RenderMap(svg, page, a.output.ends_with(".pdf") ? 0 : 1, "Port map " + p.name);
+        bytes = Rendered(map, DrawingKind::Map, a.output);
     } else {
         throw BadValue("--output: '" + a.output + "': write the map as .svg, .pdf (1:1) or .png");
     }

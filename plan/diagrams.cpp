@@ -121,7 +121,7 @@ Drawing TimingCircle(double width, double height, const DiagramInput& input)
     const double font = std::max(9.0, std::floor(size / 40));
     const double thick = std::max(3.0, size / 70);
 
-    Drawing d{width, height, say(QT_TRANSLATE_NOOP("PlanDiagrams", "Timing diagram")), {Background(width, height)}};
+    Drawing d{width, height, say(QT_TRANSLATE_NOOP("PlanDiagrams", "Timing diagram")), {Background(width, height)}, {}};
     d.parts.front().title = say(QT_TRANSLATE_NOOP("PlanDiagrams", "Background"));
 
     DrawingPart circle = Part("crank-circle", say(QT_TRANSLATE_NOOP("PlanDiagrams", "Crank circle, TDC at the top, turning clockwise")));
@@ -335,7 +335,7 @@ Drawing AreaCurve(double width, double height, const DiagramInput& input)
     const auto whole = [](double v) { return Fixed(v, 0, U'.'); };
 
     Drawing d{width, height, say(QT_TRANSLATE_NOOP("PlanDiagrams", "Open area against crank angle")),
-              {Background(width, height)}};
+              {Background(width, height)}, {}};
     d.parts.front().title = say(QT_TRANSLATE_NOOP("PlanDiagrams", "Background"));
 
     DrawingPart axes = Part("axes", say(QT_TRANSLATE_NOOP("PlanDiagrams", "Axes: crank angle %1° to %2°, open area 0 to %3 mm²"),

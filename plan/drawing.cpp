@@ -3,6 +3,7 @@
 
 #include "drawing.h"
 
+#include <cmath>
 #include <numbers>
 #include <sstream>
 
@@ -31,9 +32,9 @@ std::string Opacity(const char* attribute, const Colour& c)
     return c.alpha < 1 ? std::string(" ") + attribute + "=\"" + N(c.alpha) + "\"" : std::string();
 }
 
-std::string PenText(const Pen& pen)
+std::string StrokeText(const Pen& pen)
 {
-    std::string text = " fill=\"none\" stroke=\"" + ColourText(pen.colour) + "\" stroke-width=\"" + N(pen.width) +
+    std::string text = " stroke=\"" + ColourText(pen.colour) + "\" stroke-width=\"" + N(pen.width) +
                        "\"" + Opacity("stroke-opacity", pen.colour);
     if (pen.style == LineStyle::Dashed) {
         text += " stroke-dasharray=\"" + N(pen.width * 4) + " " + N(pen.width * 2) + "\"";
@@ -45,6 +46,8 @@ std::string PenText(const Pen& pen)
     }
     return text;
 }
+
+std::string PenText(const Pen& pen) { return " fill=\"none\"" + StrokeText(pen); }
 
 struct Writer {
     std::ostringstream& svg;
@@ -83,6 +86,31 @@ struct Writer {
         }
         svg << "/>\n";
     }
+    void operator()(const Path& p) const
+    {
+        svg << "<path d=\"M " << N(p.start.x) << " " << N(p.start.y);
+        for (const PathStep& step : p.steps) {
+            if (const auto* to = std::get_if<Point>(&step)) {
+                svg << " L " << N(to->x) << " " << N(to->y);
+            } else {
+                const ArcTo& arc = std::get<ArcTo>(step);
+                const Point end = ArcEnd(arc);
+                // SVG's sweep flag 1 turns clockwise as seen (y down).
+                svg << " A " << N(arc.radius) << " " << N(arc.radius) << " 0 "
+                    << (std::fabs(arc.sweepDeg) > 180 ? 1 : 0) << " " << (arc.sweepDeg < 0 ? 1 : 0) << " " << N(end.x)
+                    << " " << N(end.y);
+            }
+        }
+        svg << (p.closed ? " Z\"" : "\"");
+        if (p.fill) {
+            svg << " fill=\"" << ColourText(*p.fill) << "\"" << Opacity("fill-opacity", *p.fill);
+        }
+        if (!p.fill) {
+            svg << " fill=\"none\"";
+        }
+        svg << (p.pen ? StrokeText(*p.pen) : std::string(" stroke=\"none\""));
+        svg << "/>\n";
+    }
     void operator()(const Box& b) const
     {
         svg << "<rect x=\"" << N(b.topLeft.x) << "\" y=\"" << N(b.topLeft.y) << "\" width=\"" << N(b.width)
@@ -95,8 +123,8 @@ struct Writer {
         // The middle line: a third of the size below it is the baseline of
         // ordinary text, in every viewer (dominant-baseline is not).
         svg << "<text x=\"" << N(t.at.x) << "\" y=\"" << N(t.at.y + t.size * 0.35) << "\" font-size=\"" << N(t.size)
-            << "\" text-anchor=\"" << kAnchors[static_cast<int>(t.anchor)] << "\" fill=\"" << ColourText(t.colour)
-            << "\">" << XmlText(t.text) << "</text>\n";
+            << "\" text-anchor=\"" << kAnchors[static_cast<int>(t.anchor)] << "\" fill=\"" << ColourText(t.colour) << "\""
+            << (t.bold ? " font-weight=\"bold\"" : "") << ">" << XmlText(t.text) << "</text>\n";
     }
 };
 
@@ -108,6 +136,14 @@ Point OnCrankCircle(Point centre, double radius, double crankDeg)
     const double sin = calc::portable::Sin(a);
     const double cos = calc::portable::Sin(a + std::numbers::pi / 2);
     return {centre.x + radius * sin, centre.y - radius * cos};
+}
+
+Point ArcEnd(const ArcTo& arc)
+{
+    const double a = (arc.fromDeg + arc.sweepDeg) * std::numbers::pi / 180.0;
+    // Screen angles: up is −y.
+    return {arc.centre.x + arc.radius * calc::portable::Sin(a + std::numbers::pi / 2),
+            arc.centre.y - arc.radius * calc::portable::Sin(a)};
 }
 
 std::string XmlText(const std::string& text)
@@ -141,8 +177,8 @@ std::string DrawingSvg(const Drawing& drawing)
     std::ostringstream svg;
     const std::string title = XmlText(drawing.title);
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << N(drawing.width) << "\" height=\""
-        << N(drawing.height) << "\" viewBox=\"0 0 " << N(drawing.width) << " " << N(drawing.height)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << N(drawing.width) << drawing.unit
+        << "\" height=\"" << N(drawing.height) << drawing.unit << "\" viewBox=\"0 0 " << N(drawing.width) << " " << N(drawing.height)
         << "\" role=\"img\" aria-label=\"" << title << "\" font-family=\"Liberation Sans, Arial, sans-serif\">\n"
         << "<title>" << title << "</title>\n";
     for (const DrawingPart& part : drawing.parts) {

@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 // A drawing as a list of what to draw, in view units (y down): lines,
-// circles, arcs of the crank circle, polylines, boxes and text. The core
+// circles, arcs of the crank circle, polylines, paths, boxes and text. The core
 // lays a diagram out once; SVG is written from the list here, and a window
 // paints the same list (screen, PNG, PDF, print).
 
@@ -68,6 +69,28 @@ struct Polyline {
     Colour fill;
 };
 
+// An arc of a circle, from one angle to another: 0° points right, angles
+// grow anticlockwise as seen (a negative sweep turns clockwise). The path's
+// current point is the arc's start.
+struct ArcTo {
+    Point centre;
+    double radius = 0;
+    double fromDeg = 0;
+    double sweepDeg = 0;
+};
+
+// A straight line to a point, or an arc.
+using PathStep = std::variant<Point, ArcTo>;
+
+// An outline from `start` through its steps, filled, stroked or both.
+struct Path {
+    Point start;
+    std::vector<PathStep> steps;
+    bool closed = false;
+    std::optional<Colour> fill;
+    std::optional<Pen> pen;
+};
+
 struct Box {
     Point topLeft;
     double width = 0;
@@ -84,9 +107,10 @@ struct Text {
     double size = 10;  // the font's pixel size
     Colour colour;
     TextAnchor anchor = TextAnchor::Start;
+    bool bold = false;
 };
 
-using Shape = std::variant<Line, Circle, CrankArc, Polyline, Box, Text>;
+using Shape = std::variant<Line, Circle, CrankArc, Polyline, Path, Box, Text>;
 
 // A named part: SVG gives each its own group with the id and a title that
 // says in words and figures what it shows.
@@ -101,10 +125,15 @@ struct Drawing {
     double height = 0;
     std::string title;
     std::vector<DrawingPart> parts;
+    // What a view unit is on paper: none (a pixel), or "mm" for a drawing
+    // that is printed at 1:1.
+    std::string unit;
 };
 
 // The point at a crank angle on a circle, TDC at the top, clockwise.
 Point OnCrankCircle(Point centre, double radius, double crankDeg);
+// Where an arc ends.
+Point ArcEnd(const ArcTo& arc);
 
 // The drawing as an SVG file (UTF-8, view units as pixels); every text in
 // it, titles included, is plain text, never markup.

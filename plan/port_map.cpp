@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 
 #include "drawing.h"
 #include "number_format.h"
@@ -25,6 +24,8 @@ constexpr double kFootMm = 24.0;   // scale bar and labels below
 constexpr double kBelowBdcMm = 6.0;
 constexpr double kScaleBarMm = 100.0;
 constexpr double kTextMm = 3.2;
+constexpr double kWindowTextMm = 2.6;
+constexpr double kCrownTextMm = 2.4;
 // Left of the wall: the crown lines' labels.
 constexpr double kLabelsMm = 48.0;
 
@@ -39,8 +40,9 @@ const char* const kExhaustOpens = QT_TRANSLATE_NOOP("PlanColumns", "crown at exh
 const char* const kTransferOpens = QT_TRANSLATE_NOOP("PlanColumns", "crown at transfer opening");
 const char* const kScaleBar = QT_TRANSLATE_NOOP("PlanColumns", "100 mm at 1:1: measure it on the print");
 const char* const kExhaustSide = QT_TRANSLATE_NOOP("PlanColumns", "exhaust side");
-
-std::string Mm(double value) { return Fixed(value, 3, U'.'); }
+const char* const kTitle = QT_TRANSLATE_NOOP("PlanColumns", "Port map %1");
+const char* const kWindowTitle =
+    QT_TRANSLATE_NOOP("PlanColumns", "%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°");
 
 double HalfAngleDeg(const Engine& engine, const Port& port)
 {
@@ -183,48 +185,65 @@ MapPage MapPageOf(const PortMap& map)
             kMarginMm + kLabelsMm, kHeadMm};
 }
 
-std::string MapSvg(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options)
+Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options)
 {
-    auto say = [&](const char* english) { return XmlText(options.say ? options.say(english) : english); };
+    auto say = [&](const char* source, std::vector<Phrase> arguments = {}) {
+        return Say(Phrase::Of({"PlanColumns", source}, std::move(arguments)), options.translate);
+    };
+    auto figure = [&](double value, int decimals) { return Phrase::Text(Fixed(value, decimals, options.separator)); };
     const PortMap map = MapOf(plan, figures);
     const MapPage page = MapPageOf(map);
     const double c = map.circumferenceMm;
     const double left = page.wallLeftMm;
     const double top = page.wallTopMm;
     const double middle = left + c / 2;
-    std::ostringstream svg;
-    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << Mm(page.widthMm) << "mm\" height=\""
-        << Mm(page.heightMm) << "mm\" viewBox=\"0 0 " << Mm(page.widthMm) << " " << Mm(page.heightMm)
-        << "\" font-family=\"sans-serif\" font-size=\"" << Mm(kTextMm) << "\">\n"
-        << "<title>" << XmlText(plan.name) << "</title>\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-        << "<text x=\"" << Mm(kMarginMm) << "\" y=\"8\" font-size=\"5\" font-weight=\"bold\">" << XmlText(plan.name)
-        << "</text>\n"
-        << "<text x=\"" << Mm(kMarginMm) << "\" y=\"14\">" << say(kChords) << "</text>\n";
+    const double bottomOfWall = top + map.wallDepthMm;
+    const Colour ink = Colour::Ink();
+    // Texts are placed by their middle line; these by where their baseline was.
+    auto text = [](double x, double baseline, std::string words, double size, TextAnchor anchor = TextAnchor::Start) {
+        return Text{{x, baseline - 0.35 * size}, std::move(words), size, Colour::Ink(), anchor};
+    };
+
+    Drawing d{page.widthMm, page.heightMm, say(kTitle, {Phrase::Text(plan.name)}), {}, "mm"};
+    d.parts.push_back({"background", "", {Box{{0, 0}, page.widthMm, page.heightMm, {255, 255, 255}}}});
+    DrawingPart heading{"heading", d.title, {}};
+    Text name = text(kMarginMm, 8, plan.name, 5);
+    name.bold = true;
+    heading.shapes.push_back(name);
+    heading.shapes.push_back(text(kMarginMm, 14, say(kChords), kTextMm));
     if (map.defaultLayout) {
-        svg << "<text x=\"" << Mm(kMarginMm) << "\" y=\"19\" fill=\"#a04000\">" << say(kDefaultLayout)
-            << "</text>\n";
+        Text guessed = text(kMarginMm, 19, say(kDefaultLayout), kTextMm);
+        guessed.colour = {160, 64, 0};
+        heading.shapes.push_back(guessed);
     }
-    svg << "<rect id=\"wall-outline\" x=\"" << Mm(left) << "\" y=\"" << Mm(top) << "\" width=\"" << Mm(c)
-        << "\" height=\"" << Mm(map.wallDepthMm) << "\" fill=\"#f2f2f2\" stroke=\"none\"/>\n";
+    d.parts.push_back(std::move(heading));
+
+    d.parts.push_back({"wall", "", {Box{{left, top}, c, map.wallDepthMm, {242, 242, 242}}}});
     // Every 90° around the bore, the exhaust side's middle at 0°.
+    DrawingPart quarters{"quarters", "", {}};
     for (int deg = -180; deg <= 180; deg += 90) {
         const double x = middle + deg / 360.0 * c;
-        svg << "<line x1=\"" << Mm(x) << "\" y1=\"" << Mm(top) << "\" x2=\"" << Mm(x) << "\" y2=\""
-            << Mm(top + map.wallDepthMm) << "\" stroke=\"#999\" stroke-width=\"0.2\" stroke-dasharray=\"1 1\"/>\n";
+        quarters.shapes.push_back(Line{{x, top}, {x, bottomOfWall}, {{153, 153, 153}, 0.2, LineStyle::Dashed}});
     }
+    d.parts.push_back(std::move(quarters));
+    DrawingPart crown{"crown-lines", "", {}};
     for (const CrownLine& line : map.crown) {
         const double y = top + line.depthMm;
-        svg << "<line x1=\"" << Mm(left) << "\" y1=\"" << Mm(y) << "\" x2=\"" << Mm(left + c) << "\" y2=\"" << Mm(y)
-            << "\" stroke=\"#3050c0\" stroke-width=\"0.25\" stroke-dasharray=\"2 1\"/>\n";
+        crown.shapes.push_back(Line{{left, y}, {left + c, y}, {{48, 80, 192}, 0.25, LineStyle::Dashed}});
     }
+    d.parts.push_back(std::move(crown));
+
     for (const MapWindow& w : map.windows) {
         const Port& port = plan.ports[w.port];
         const PortFigures& f = figures.ports[w.port];
         const double bottom = w.bottomMm.value_or(map.wallDepthMm);
-        const double r = std::min({w.cornerRadiusMm, w.halfWidthMm, bottom - w.topMm});
+        const double r = std::max(0.0, std::min({w.cornerRadiusMm, w.halfWidthMm, bottom - w.topMm}));
         const bool exhaust = port.kind == PortKind::Exhaust;
+        DrawingPart part{"port-" + std::to_string(w.port) + (w.mirrored ? "-mirrored" : ""),
+                         say(kWindowTitle, {Phrase::Text(port.name), figure(f.timingDeg, 1), figure(w.topMm, 2),
+                                            figure(2 * w.halfWidthMm, 2), figure(w.placeDeg, 1)}),
+                         {}};
+        // A window across the seam at the back shows at both ends.
         for (double shift : {0.0, -c, c}) {
             const double x = middle + w.centreMm + shift;
             if (x + w.halfWidthMm < left || x - w.halfWidthMm > left + c) {
@@ -234,54 +253,62 @@ std::string MapSvg(const Plan& plan, const PlanFigures& figures, const MapDrawin
             const double rr = x + w.halfWidthMm;
             const double t = top + w.topMm;
             const double b = top + bottom;
-            const std::string id = "port-" + std::to_string(w.port) + (w.mirrored ? "-mirrored" : "") +
-                                   (shift == 0 ? "" : shift < 0 ? "-wrapped-left" : "-wrapped-right");
-            svg << "<path id=\"" << id << "\" d=\"M " << Mm(l) << " " << Mm(b) << " L " << Mm(l) << " " << Mm(t + r)
-                << " A " << Mm(r) << " " << Mm(r) << " 0 0 1 " << Mm(l + r) << " " << Mm(t) << " L " << Mm(rr - r) << " "
-                << Mm(t) << " A " << Mm(r) << " " << Mm(r) << " 0 0 1 " << Mm(rr) << " " << Mm(t + r) << " L " << Mm(rr)
-                << " " << Mm(b) << (w.bottomMm ? " Z" : "") << "\" fill=\"" << (exhaust ? "#f4c7b0" : "#b9d6f2")
-                << "\" stroke=\"" << (exhaust ? "#a03000" : "#1a5fa0") << "\" stroke-width=\"0.3\"><title>"
-                << XmlText(port.name) << "</title></path>\n"
-                << "<text x=\"" << Mm(x) << "\" y=\"" << Mm(t + 4) << "\" text-anchor=\"middle\" font-size=\"2.6\">"
-                << XmlText(port.name) << "</text>\n"
-                << "<text x=\"" << Mm(x) << "\" y=\"" << Mm(t + 7.2) << "\" text-anchor=\"middle\" font-size=\"2.6\">"
-                << Fixed(f.timingDeg, 1, options.separator) << "°</text>\n";
+            Path outline{{l, b},
+                         {Point{l, t + r}, ArcTo{{l + r, t + r}, r, 180, -90}, Point{rr - r, t},
+                          ArcTo{{rr - r, t + r}, r, 90, -90}, Point{rr, b}},
+                         w.bottomMm.has_value(),
+                         exhaust ? Colour{244, 199, 176} : Colour{185, 214, 242},
+                         Pen{exhaust ? Colour{160, 48, 0} : Colour{26, 95, 160}, 0.3}};
+            part.shapes.push_back(std::move(outline));
+            part.shapes.push_back(text(x, t + 4, port.name, kWindowTextMm, TextAnchor::Middle));
+            part.shapes.push_back(
+                text(x, t + 7.2, Fixed(f.timingDeg, 1, options.separator) + "°", kWindowTextMm, TextAnchor::Middle));
         }
+        d.parts.push_back(std::move(part));
     }
-    // A port across the seam at the back shows at both ends; what lies
-    // beyond the wall is covered (SVG Tiny, which Qt draws, has no clipping).
-    svg << "<rect x=\"0\" y=\"" << Mm(top - 0.5) << "\" width=\"" << Mm(left) << "\" height=\""
-        << Mm(map.wallDepthMm + 1) << "\" fill=\"white\"/>\n"
-        << "<rect x=\"" << Mm(left + c) << "\" y=\"" << Mm(top - 0.5) << "\" width=\"" << Mm(page.widthMm - left - c)
-        << "\" height=\"" << Mm(map.wallDepthMm + 1) << "\" fill=\"white\"/>\n"
-        << "<rect x=\"" << Mm(left) << "\" y=\"" << Mm(top) << "\" width=\"" << Mm(c) << "\" height=\""
-        << Mm(map.wallDepthMm) << "\" fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"/>\n";
+
+    // What lies beyond the wall is covered: SVG Tiny, which Qt draws, has no
+    // clipping.
+    DrawingPart frame{"wall-outline", "", {}};
+    frame.shapes.push_back(Box{{0, top - 0.5}, left, map.wallDepthMm + 1, {255, 255, 255}});
+    frame.shapes.push_back(Box{{left + c, top - 0.5}, page.widthMm - left - c, map.wallDepthMm + 1, {255, 255, 255}});
+    frame.shapes.push_back(Path{{left, top}, {Point{left + c, top}, Point{left + c, bottomOfWall}, Point{left, bottomOfWall}},
+                                true, std::nullopt, Pen{ink, 0.3}});
     for (int deg = -180; deg <= 180; deg += 90) {
         const double x = middle + deg / 360.0 * c;
-        svg << "<text x=\"" << Mm(x) << "\" y=\"" << Mm(top - 1.5) << "\" text-anchor=\"middle\">" << deg << "°"
-            << (deg == 0 ? " " + say(kExhaustSide) : std::string()) << "</text>\n";
+        frame.shapes.push_back(text(x, top - 1.5,
+                                    std::to_string(deg) + "°" + (deg == 0 ? " " + say(kExhaustSide) : std::string()),
+                                    kTextMm, TextAnchor::Middle));
     }
     for (const CrownLine& line : map.crown) {
         const char* label = line.at == CrownLine::At::Tdc            ? kTdc
                             : line.at == CrownLine::At::ExhaustOpens ? kExhaustOpens
                             : line.at == CrownLine::At::TransferOpens ? kTransferOpens
                                                                       : kBdc;
-        svg << "<text x=\"" << Mm(left - 1.5) << "\" y=\"" << Mm(top + line.depthMm + 1) << "\" text-anchor=\"end\" font-size=\"2.4\">"
-            << say(label) << " " << Fixed(line.depthMm, 2, options.separator) << "</text>\n";
+        frame.shapes.push_back(text(left - 1.5, top + line.depthMm + 1,
+                                    say(label) + " " + Fixed(line.depthMm, 2, options.separator), kCrownTextMm,
+                                    TextAnchor::End));
     }
+    d.parts.push_back(std::move(frame));
+
     // The scale bar, with a tick every 10 mm: a printer that scaled the page
     // shows here.
-    const double barY = top + map.wallDepthMm + 10;
-    svg << "<g id=\"scale-bar\" stroke=\"black\" stroke-width=\"0.3\">\n<line x1=\"" << Mm(left) << "\" y1=\""
-        << Mm(barY) << "\" x2=\"" << Mm(left + kScaleBarMm) << "\" y2=\"" << Mm(barY) << "\"/>\n";
+    const double barY = bottomOfWall + 10;
+    DrawingPart scale{"scale-bar", say(kScaleBar), {}};
+    const Pen black{ink, 0.3};
+    scale.shapes.push_back(Line{{left, barY}, {left + kScaleBarMm, barY}, black});
     for (int mm = 0; mm <= 100; mm += 10) {
         const double tick = mm % 50 == 0 ? 3 : 1.5;
-        svg << "<line x1=\"" << Mm(left + mm) << "\" y1=\"" << Mm(barY - tick) << "\" x2=\"" << Mm(left + mm)
-            << "\" y2=\"" << Mm(barY) << "\"/>\n";
+        scale.shapes.push_back(Line{{left + mm, barY - tick}, {left + mm, barY}, black});
     }
-    svg << "</g>\n<text x=\"" << Mm(left) << "\" y=\"" << Mm(barY + 5) << "\">" << say(kScaleBar) << "</text>\n"
-        << "</svg>\n";
-    return svg.str();
+    scale.shapes.push_back(text(left, barY + 5, say(kScaleBar), kTextMm));
+    d.parts.push_back(std::move(scale));
+    return d;
+}
+
+std::string MapSvg(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options)
+{
+    return DrawingSvg(MapDrawing(plan, figures, options));
 }
 
 }  // namespace portcalc::plan

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing.h"
 #include "number_text.h"
 #include "plan.h"
+#include "wording.h"
 
 // The cylinder wall unrolled: the bore's circumference across (developed
 // along the wall, the middle of the exhaust side in the middle), depth from
@@ -66,14 +68,15 @@ std::optional<MapHit> PortAt(const PortMap& map, double acrossMm, double downMm)
 // was (the mirrored one of a pair moves the other way), kept within ±180°.
 double DraggedPlace(const PortMap& map, const MapWindow& window, double acrossMm);
 
-// The map as SVG at 1:1 (user units are mm), each window an element with the
-// id "port-N" (N its row from 0, "port-N-mirrored" for the second of a pair)
-// and the port's name as its title. `say` gives the labels in the language
-// of the caller from their English.
+// The map drawn at 1:1 (view units are mm), each window a part with the id
+// "port-N" (N its row from 0, "port-N-mirrored" for the second of a pair)
+// titled with the port's name and figures; words in the translator's
+// language.
 struct MapDrawingOptions {
     calc::DecimalSeparator separator = U'.';
-    std::string (*say)(const char* english) = nullptr;  // none: English
+    Translator translate = InEnglish();
 };
+Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options = {});
 std::string MapSvg(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options = {});
 
 // The SVG page's size in mm and where the wall starts on it.

@@ -256,6 +256,47 @@ Drawing PlanSession::Diagram(DiagramKind kind, const Translator& translate, calc
     return DiagramOf(kind, {state_.figures, curve_, BaselineGhosts(), translate, separator});
 }
 
+std::optional<Plan> PlanSession::Dragged(const MapDrag& drag) const
+{
+    const PortMap map = MapOf(state_.plan, state_.figures);
+    for (const MapWindow& w : map.windows) {
+        if (w.port == drag.window.port && w.mirrored == drag.window.mirrored) {
+            Plan next = state_.plan;
+            next.ports[w.port].placeDeg = DraggedPlace(map, w, drag.acrossMm);
+            return next;
+        }
+    }
+    return std::nullopt;
+}
+
+Drawing PlanSession::Map(const Translator& translate, calc::DecimalSeparator separator,
+                         const std::optional<MapDrag>& drag) const
+{
+    // A place moves no edge: the figures stay the plan's while dragging.
+    const std::optional<Plan> dragged = drag ? Dragged(*drag) : std::nullopt;
+    return MapDrawing(dragged ? *dragged : state_.plan, state_.figures, {separator, translate});
+}
+
+std::optional<MapHit> PlanSession::MapHitAt(double xMm, double yMm) const
+{
+    const PortMap map = MapOf(state_.plan, state_.figures);
+    const MapPage page = MapPageOf(map);
+    return PortAt(map, xMm - page.wallLeftMm - map.circumferenceMm / 2, yMm - page.wallTopMm);
+}
+
+EditOutcome PlanSession::DropOnMap(const MapDrag& drag)
+{
+    std::optional<Plan> next = Dragged(drag);
+    if (!next || drag.acrossMm == 0) {
+        return {};
+    }
+    const std::size_t row = drag.window.port;
+    return Apply(std::move(*next),
+                 StepName(QT_TRANSLATE_NOOP("PlanWindow", "Move %1 around the bore"),
+                          {Phrase::Text(state_.plan.ports[row].name)}),
+                 {}, row);
+}
+
 std::optional<Phrase> PlanSession::UndoStep() const
 {
     return CanUndo() ? std::optional<Phrase>(steps_[done_ - 1].name) : std::nullopt;

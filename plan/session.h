@@ -15,6 +15,7 @@
 #include "fields.h"
 #include "plan.h"
 #include "plan_edits.h"
+#include "port_map.h"
 #include "rules.h"
 #include "wording.h"
 
@@ -26,6 +27,13 @@
 // browser page drive the same session and only show it.
 
 namespace portcalc::plan {
+
+// A window of the port map dragged `acrossMm` along the wall (the second of
+// a pair moves the other way).
+struct MapDrag {
+    MapHit window;
+    double acrossMm = 0;
+};
 
 // Steps that continue one another undo as one: typing into one field of the
 // plan, keystroke by keystroke. One key a field; ports' cells are committed
@@ -112,6 +120,16 @@ public:
     // The plan's diagram at its export size, the baseline drawn under it:
     // what every front end writes for the same plan and language.
     Drawing Diagram(DiagramKind kind, const Translator& translate, calc::DecimalSeparator separator) const;
+    // The port map at 1:1; while a window is dragged, with the port where
+    // the drag has it.
+    Drawing Map(const Translator& translate, calc::DecimalSeparator separator,
+                const std::optional<MapDrag>& drag = std::nullopt) const;
+    // The window at a point of the map's page (mm from its top left); none
+    // where the wall or the margin is.
+    std::optional<MapHit> MapHitAt(double xMm, double yMm) const;
+    // A drag on the map let go: the port's new place as one step.
+    EditOutcome DropOnMap(const MapDrag& drag);
+
     // The baseline as the diagrams draw it under the plan; none without one.
     std::vector<Ghost> BaselineGhosts() const;
 
@@ -145,6 +163,8 @@ private:
     };
     // The plan's figures, or the problem that keeps it from having them.
     static std::optional<PlanProblem> Evaluate(const Plan& plan, PlanFigures& figures);
+    // The plan with a map window dragged; none when no such window is drawn.
+    std::optional<Plan> Dragged(const MapDrag& drag) const;
     void Take(const EvaluatedPlan& state, const PortsEdit& edit);
     void FollowBaseline();
 

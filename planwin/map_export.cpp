@@ -19,16 +19,14 @@ struct Texts {
 
 QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path)
 {
-    const QByteArray svg = MapSvgText(document.Plan(), document.Figures(), separator);
-    const plan::MapPage page = plan::MapPageOf(plan::MapOf(document.Plan(), document.Figures()));
-    const QString title = Texts::tr("Port map %1").arg(ShownText(document.Plan().name));
+    const plan::Drawing map = MapDrawing(document.Plan(), document.Figures(), separator);
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        bytes = svg;
+        bytes = QByteArray::fromStdString(plan::DrawingSvg(map));
     } else if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        bytes = MapPdfBytes(svg, page, title);
+        bytes = MapPdfBytes(map);
     } else if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        bytes = MapPngBytes(svg, page);
+        bytes = MapPngBytes(map);
     } else {
         return Texts::tr("%1: export as .png, .svg or .pdf").arg(path);
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Lengths in mm; `format` 0 is PDF, 1 is PNG. The bytes go to `write`.
+// The bytes go to `write`.
 using Write = void (*)(void* context, const char* bytes, std::size_t size);
 
 // Fonts and painting need an application object; a command line has no
@@ -38,31 +38,18 @@ std::unique_ptr<QGuiApplication> EnsureApplication()
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int portcalc_render_map(const char* svg, std::size_t svgSize, double widthMm,
-                                                                double heightMm, double wallLeftMm, double wallTopMm,
-                                                                int format, const char* titleUtf8, Write write,
-                                                                void* context)
+// A drawing of the core (`drawing` points to a portcalc::plan::Drawing: this
+// module is built from the same sources as the command line and installed
+// with it) as PDF (`format` 0) or PNG (1); `kind` 0 is the port map at 1:1,
+// 1 a diagram.
+extern "C" [[gnu::visibility("default")]] int portcalc_render_drawing(const void* drawing, int kind, int format,
+                                                                    Write write, void* context)
 {
     const std::unique_ptr<QGuiApplication> application = EnsureApplication();
-    const QByteArray drawing(svg, static_cast<qsizetype>(svgSize));
-    const portcalc::plan::MapPage page{widthMm, heightMm, wallLeftMm, wallTopMm};
-    const QByteArray bytes = format == 0 ? portcalc::planwin::MapPdfBytes(drawing, page, QString::fromUtf8(titleUtf8))
-                                         : portcalc::planwin::MapPngBytes(drawing, page);
-    if (bytes.isEmpty()) {
-        return 1;
-    }
-    write(context, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return 0;
-}
-
-// A diagram's SVG as PDF (`format` 0) or PNG (1).
-extern "C" [[gnu::visibility("default")]] int portcalc_render_diagram(const char* svg, std::size_t svgSize, int format,
-                                                                    const char* titleUtf8, Write write, void* context)
-{
-    const std::unique_ptr<QGuiApplication> application = EnsureApplication();
-    const QByteArray drawing(svg, static_cast<qsizetype>(svgSize));
-    const QByteArray bytes = format == 0 ? portcalc::planwin::DiagramPdfBytes(drawing, QString::fromUtf8(titleUtf8))
-                                         : portcalc::planwin::DiagramPngBytes(drawing);
+    const auto& shown = *static_cast<const portcalc::plan::Drawing*>(drawing);
+    using namespace portcalc::planwin;
+    const QByteArray bytes = kind == 0 ? (format == 0 ? MapPdfBytes(shown) : MapPngBytes(shown))
+                                       : (format == 0 ? DiagramPdfBytes(shown) : DiagramPngBytes(shown));
     if (bytes.isEmpty()) {
         return 1;
     }

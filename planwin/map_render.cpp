@@ -9,8 +9,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 #include <cmath>
+
+#include "drawing_painter.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -31,6 +32,14 @@ QSizeF LandscapeMm(QPageSize::PageSizeId id)
     return portrait.transposed();
 }
 
+QByteArray PngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
 void CropMarks(QPainter& painter, const QRectF& box, double mark)
 {
     painter.setPen(QPen(Qt::black, mark / 40));
@@ -42,13 +51,12 @@ void CropMarks(QPainter& painter, const QRectF& box, double mark)
 
 }  // namespace
 
-QByteArray MapPdfBytes(const QByteArray& svg, const plan::MapPage& page, const QString& title)
+QByteArray MapPdfBytes(const plan::Drawing& map)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgRenderer renderer(svg);
-    const QSizeF content(page.widthMm, page.heightMm);
+    const QSizeF content(map.width, map.height);
     auto fits = [&](QSizeF paper) {
         return content.width() <= paper.width() - 2 * kPrinterMarginMm &&
                content.height() <= paper.height() - 2 * kPrinterMarginMm;
@@ -58,18 +66,18 @@ QByteArray MapPdfBytes(const QByteArray& svg, const plan::MapPage& page, const Q
     const bool single = fits(a4) || fits(a3);
     const QSizeF paper = fits(a4) ? a4 : fits(a3) ? a3 : a4;
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(title);
+    pdf.setTitle(QString::fromStdString(map.title));
     pdf.setPageSize(QPageSize(fits(a3) && !fits(a4) ? QPageSize::A3 : QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     pdf.setResolution(kPdfDotsPerInch);
     QPainter painter(&pdf);
-    // Painter units are mm from here on: the SVG's mm land on the paper's mm.
+    // Painter units are mm from here on: the drawing's mm land on the paper's mm.
     const double dotsPerMm = kPdfDotsPerInch / kMmPerInch;
     painter.scale(dotsPerMm, dotsPerMm);
     if (single) {
         const QPointF at((paper.width() - content.width()) / 2, (paper.height() - content.height()) / 2);
-        renderer.render(&painter, QRectF(at, content));
+        PaintDrawing(painter, map, QRectF(at, content), Qt::black, true);
         return painter.end() ? bytes : QByteArray();
     }
     // Too long for one sheet: A4 pieces, each with crop marks at the edges of
@@ -86,7 +94,7 @@ QByteArray MapPdfBytes(const QByteArray& svg, const plan::MapPage& page, const Q
             painter.save();
             painter.setClipRect(window);
             const QPointF origin(kPrinterMarginMm - c * usable.width(), kPrinterMarginMm - r * usable.height());
-            renderer.render(&painter, QRectF(origin, content));
+            PaintDrawing(painter, map, QRectF(origin, content), Qt::black, true);
             painter.restore();
             CropMarks(painter, window, 5);
             // Painter units are mm: a font of 3 pixels is 3 mm high.
@@ -104,68 +112,61 @@ QByteArray MapPdfBytes(const QByteArray& svg, const plan::MapPage& page, const Q
     return painter.end() ? bytes : QByteArray();
 }
 
-QByteArray MapPngBytes(const QByteArray& svg, const plan::MapPage& page)
+QByteArray MapPngBytes(const plan::Drawing& map)
 {
-    QImage image(QSize(static_cast<int>(std::ceil(page.widthMm * kPngPixelsPerMm)),
-                       static_cast<int>(std::ceil(page.heightMm * kPngPixelsPerMm))),
+    QImage image(QSize(static_cast<int>(std::ceil(map.width * kPngPixelsPerMm)),
+                       static_cast<int>(std::ceil(map.height * kPngPixelsPerMm))),
                  QImage::Format_ARGB32);
+    if (image.isNull()) {
+        return {};
+    }
     image.fill(Qt::white);
     // Printed at its physical size by programs that read it.
     image.setDotsPerMeterX(static_cast<int>(kPngPixelsPerMm * 1000));
     image.setDotsPerMeterY(static_cast<int>(kPngPixelsPerMm * 1000));
     {
         QPainter painter(&image);
-        QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+        PaintDrawing(painter, map, QRectF(QPointF(0, 0), QSizeF(image.size())), Qt::black, true);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") ? bytes : QByteArray();
+    return PngOf(image);
 }
 
-QByteArray DiagramPngBytes(const QByteArray& svg)
+QByteArray DiagramPngBytes(const plan::Drawing& diagram)
 {
-    QSvgRenderer renderer(svg);
-    const QSize size = renderer.defaultSize();
-    if (!renderer.isValid() || size.isEmpty()) {
+    QImage image(QSize(static_cast<int>(std::ceil(diagram.width)), static_cast<int>(std::ceil(diagram.height))),
+                 QImage::Format_ARGB32);
+    if (image.isNull()) {
         return {};
     }
-    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
+        PaintDrawing(painter, diagram, QRectF(QPointF(0, 0), QSizeF(diagram.width, diagram.height)), Qt::black, true);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") ? bytes : QByteArray();
+    return PngOf(image);
 }
 
-QByteArray DiagramPdfBytes(const QByteArray& svg, const QString& title)
+QByteArray DiagramPdfBytes(const plan::Drawing& diagram)
 {
-    QSvgRenderer renderer(svg);
-    const QSizeF size = renderer.defaultSize();
-    if (!renderer.isValid() || size.isEmpty()) {
+    if (diagram.width <= 0 || diagram.height <= 0) {
         return {};
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(title);
+    pdf.setTitle(QString::fromStdString(diagram.title));
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    pdf.setPageOrientation(diagram.width > diagram.height ? QPageLayout::Landscape : QPageLayout::Portrait);
     pdf.setResolution(150);
     QPainter painter(&pdf);
     // As large as the page allows, its proportions kept, in the middle.
     const QRectF page(painter.viewport());
-    const double scale = std::min(page.width() / size.width(), page.height() / size.height());
-    const QSizeF drawn = size * scale;
-    renderer.render(&painter, QRectF(page.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn));
-    painter.end();
-    return bytes;
+    const double scale = std::min(page.width() / diagram.width, page.height() / diagram.height);
+    const QSizeF drawn = QSizeF(diagram.width, diagram.height) * scale;
+    PaintDrawing(painter, diagram, QRectF(page.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn),
+                 Qt::black, true);
+    return painter.end() ? bytes : QByteArray();
 }
 
 }  // namespace portcalc::planwin

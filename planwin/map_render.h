@@ -6,22 +6,23 @@
 #include <QByteArray>
 #include <QString>
 
-#include "port_map.h"
+#include "drawing.h"
 
-// The port map's SVG drawn by Qt at 1:1: a PDF on a page that holds it (A4
+// The port map drawn by Qt at 1:1: a PDF on a page that holds it (A4
 // landscape, else A3 landscape, else A4 sheets to be joined at their marks),
 // or a PNG at 10 pixels a mm. Empty when it cannot be drawn. Needs only
 // QtGui, so the command line can draw it too (through a module it loads).
+// The PDF is titled with the drawing's title.
 
 namespace portcalc::planwin {
 
-QByteArray MapPdfBytes(const QByteArray& svg, const plan::MapPage& page, const QString& title);
-QByteArray MapPngBytes(const QByteArray& svg, const plan::MapPage& page);
+QByteArray MapPdfBytes(const plan::Drawing& map);
+QByteArray MapPngBytes(const plan::Drawing& map);
 
-// A diagram's SVG (see diagrams.h) as a PNG at its own size, or on an A4
-// page (landscape when it is wider than high) as a PDF. Empty when it
-// cannot be drawn.
-QByteArray DiagramPngBytes(const QByteArray& svg);
-QByteArray DiagramPdfBytes(const QByteArray& svg, const QString& title);
+// A diagram (see diagrams.h) as a PNG at its own size, or on an A4 page
+// (landscape when it is wider than high) as a PDF. Empty when it cannot be
+// drawn.
+QByteArray DiagramPngBytes(const plan::Drawing& diagram);
+QByteArray DiagramPdfBytes(const plan::Drawing& diagram);
 
 }  // namespace portcalc::planwin

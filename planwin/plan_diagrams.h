@@ -13,6 +13,7 @@
 
 #include "diagrams.h"
 #include "drawing.h"
+#include "drawing_painter.h"
 #include "number_text.h"
 #include "plan.h"
 #include "plan_document.h"
@@ -25,11 +26,6 @@ namespace portcalc::planwin {
 
 using Ghost = plan::Ghost;
 using Ghosts = std::vector<plan::Ghost>;
-
-// Paints a drawing laid out for `area`'s size at its top left; the medium's
-// text in `ink`. A screen leaves out the white background a file has.
-void PaintDrawing(QPainter& painter, const plan::Drawing& drawing, const QRectF& area, const QColor& ink,
-                  bool withBackground);
 
 // The diagrams, laid out for `area` and painted into it; texts in the
 // window's language, figures with `separator`.

@@ -69,6 +69,8 @@ std::optional<QString> PlanDocument::RemovePort(std::size_t row) { return Said(s
 
 std::optional<QString> PlanDocument::MovePort(std::size_t row, int by) { return Said(session_.MovePort(row, by)); }
 
+std::optional<QString> PlanDocument::DropOnMap(const plan::MapDrag& drag) { return Said(session_.DropOnMap(drag)); }
+
 QString PlanDocument::UndoText() const
 {
     const auto step = session_.UndoStep();

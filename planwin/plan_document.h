@@ -62,6 +62,8 @@ public:
     std::optional<QString> DuplicatePort(std::size_t row);
     std::optional<QString> RemovePort(std::size_t row);
     std::optional<QString> MovePort(std::size_t row, int by);
+    // A window of the port map dragged and let go.
+    std::optional<QString> DropOnMap(const plan::MapDrag& drag);
 
     // The history: the step Undo and Redo would take, in the window's language.
     bool CanUndo() const { return session_.CanUndo(); }

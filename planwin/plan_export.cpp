@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "map_render.h"
 #include "number_format.h"
 #include "plan_columns.h"
 #include "plan_csv.h"
@@ -92,29 +93,9 @@ QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::Decim
         // The bytes the command line and the browser page write for the same plan.
         bytes = QByteArray::fromStdString(DiagramSvg(diagram, document, separator));
     } else if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(diagram == Diagram::TimingCircle ? QPageLayout::Portrait : QPageLayout::Landscape);
-        pdf.setResolution(150);
-        const QRectF area(0, 0, pdf.width(), pdf.height());
-        const plan::Drawing drawing = DrawingOf(diagram, area.width(), area.height(), document, separator);
-        pdf.setTitle(QString::fromStdString(drawing.title));
-        QPainter painter(&pdf);
-        PaintDrawing(painter, drawing, area, Qt::black, true);
+        bytes = DiagramPdfBytes(DrawingOf(diagram, size.width(), size.height(), document, separator));
     } else if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        QImage image(size, QImage::Format_ARGB32);
-        {
-            QPainter painter(&image);
-            PaintDrawing(painter, DrawingOf(diagram, size.width(), size.height(), document, separator),
-                         QRectF(QPointF(0, 0), size), Qt::black, true);
-        }
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) {
-            bytes.clear();
-        }
+        bytes = DiagramPngBytes(DrawingOf(diagram, size.width(), size.height(), document, separator));
     } else {
         return Texts::tr("%1: export as .png, .svg or .pdf").arg(path);
     }

@@ -7,8 +7,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
+#include "drawing_painter.h"
 #include "plan_messages.h"
 
 namespace portcalc::planwin {
@@ -18,13 +18,11 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanWindow)
 };
 
-std::string Say(const char* english) { return QCoreApplication::translate("PlanColumns", english).toStdString(); }
-
 }  // namespace
 
-QByteArray MapSvgText(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator)
+plan::Drawing MapDrawing(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator)
 {
-    return QByteArray::fromStdString(plan::MapSvg(plan, figures, {separator, &Say}));
+    return plan::MapDrawing(plan, figures, {separator, WindowTranslator()});
 }
 
 PortMapView::PortMapView(PlanDocument& document, std::function<calc::DecimalSeparator()> separator, QWidget* parent)
@@ -50,27 +48,21 @@ void PortMapView::SetSelected(std::optional<std::size_t> row)
     update();
 }
 
-const plan::Plan& PortMapView::Shown() const { return drag_ ? drag_->plan : document_.Plan(); }
-
 QRectF PortMapView::Target() const
 {
     // The page, as large as fits, its proportions kept.
-    const plan::PortMap map = plan::MapOf(document_.Plan(), document_.Figures());
-    const plan::MapPage page = plan::MapPageOf(map);
+    const plan::MapPage page = plan::MapPageOf(plan::MapOf(document_.Plan(), document_.Figures()));
     const double scale = std::min(width() / page.widthMm, height() / page.heightMm);
     const QSizeF size(page.widthMm * scale, page.heightMm * scale);
     return {QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size};
 }
 
-QPointF PortMapView::WallPoint(const QPointF& at) const
+QPointF PortMapView::PagePoint(const QPointF& at) const
 {
-    const plan::PortMap map = plan::MapOf(document_.Plan(), document_.Figures());
-    const plan::MapPage page = plan::MapPageOf(map);
+    const plan::MapPage page = plan::MapPageOf(plan::MapOf(document_.Plan(), document_.Figures()));
     const QRectF target = Target();
     const double mmPerPixel = page.widthMm / target.width();
-    const double x = (at.x() - target.left()) * mmPerPixel;
-    const double y = (at.y() - target.top()) * mmPerPixel;
-    return {x - page.wallLeftMm - map.circumferenceMm / 2, y - page.wallTopMm};
+    return (at - target.topLeft()) * mmPerPixel;
 }
 
 QPointF PortMapView::WidgetPoint(double acrossMm, double downMm) const
@@ -87,21 +79,20 @@ void PortMapView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    const plan::Plan& shown = Shown();
-    // Only places change while dragging: the figures stay the document's.
-    const plan::PlanFigures& figures = document_.Figures();
-    QSvgRenderer renderer(MapSvgText(shown, figures, separator_()));
-    renderer.render(&painter, Target());
-    if (selected_ && *selected_ < shown.ports.size()) {
-        const plan::PortMap map = plan::MapOf(shown, figures);
+    const plan::PlanSession& session = document_.Session();
+    const plan::Drawing map =
+        session.Map(WindowTranslator(), separator_(), drag_ ? std::optional(drag_->drag) : std::nullopt);
+    PaintDrawing(painter, map, Target(), Qt::black, true);
+    if (selected_ && *selected_ < document_.Plan().ports.size() && !drag_) {
+        const plan::PortMap windows = plan::MapOf(document_.Plan(), document_.Figures());
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2.5));
         painter.setBrush(Qt::NoBrush);
-        for (const plan::MapWindow& w : map.windows) {
+        for (const plan::MapWindow& w : windows.windows) {
             if (w.port == *selected_) {
                 const QPointF topLeft = WidgetPoint(w.centreMm - w.halfWidthMm, w.topMm);
                 const QPointF bottomRight =
-                    WidgetPoint(w.centreMm + w.halfWidthMm, w.bottomMm.value_or(map.wallDepthMm));
+                    WidgetPoint(w.centreMm + w.halfWidthMm, w.bottomMm.value_or(windows.wallDepthMm));
                 painter.drawRect(QRectF(topLeft, bottomRight).adjusted(-3, -3, 3, 3));
             }
         }
@@ -113,20 +104,15 @@ void PortMapView::Run(const std::function<void()>& handler) { dispatch ? dispatc
 void PortMapView::mousePressEvent(QMouseEvent* event)
 {
     Run([this, at = event->position()] {
-        const plan::PortMap map = plan::MapOf(document_.Plan(), document_.Figures());
-        const QPointF wall = WallPoint(at);
-        const auto hit = plan::PortAt(map, wall.x(), wall.y());
+        const QPointF page = PagePoint(at);
+        const auto hit = document_.Session().MapHitAt(page.x(), page.y());
         if (!hit) {
             return;
         }
         if (onSelect) {
             onSelect(hit->port);
         }
-        for (const plan::MapWindow& w : map.windows) {
-            if (w.port == hit->port && w.mirrored == hit->mirrored) {
-                drag_ = Drag{w, wall.x(), document_.Plan(), false};
-            }
-        }
+        drag_ = Drag{{*hit, 0}, page.x()};
     });
 }
 
@@ -136,10 +122,7 @@ void PortMapView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     Run([this, at = event->position()] {
-        const plan::PortMap map = plan::MapOf(document_.Plan(), document_.Figures());
-        const double across = WallPoint(at).x() - drag_->startAcrossMm;
-        drag_->plan.ports[drag_->window.port].placeDeg = plan::DraggedPlace(map, drag_->window, across);
-        drag_->moved = true;
+        drag_->drag.acrossMm = PagePoint(at).x() - drag_->startXMm;
         update();
     });
 }
@@ -149,17 +132,11 @@ void PortMapView::mouseReleaseEvent(QMouseEvent* /*event*/)
     if (!drag_) {
         return;
     }
-    Drag done = std::move(*drag_);
+    const plan::MapDrag done = drag_->drag;
     drag_.reset();
-    Run([this, &done] {
-        if (done.moved) {
-            const plan::Phrase step = WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Move %1 around the bore"),
-                                                 {plan::Phrase::Text(done.plan.ports[done.window.port].name)});
-            if (auto problem = document_.Change(std::move(done.plan), step, done.window.port)) {
-                if (onRefused) {
-                    onRefused(*problem);
-                }
-            }
+    Run([this, done] {
+        if (auto problem = document_.DropOnMap(done); problem && onRefused) {
+            onRefused(*problem);
         }
         update();
     });

@@ -14,8 +14,8 @@
 
 namespace portcalc::planwin {
 
-// The port map in the window's language, as SVG (the core draws it).
-QByteArray MapSvgText(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator);
+// The port map in the window's language (the core lays it out).
+plan::Drawing MapDrawing(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator);
 
 // The port map on screen: the cylinder wall unrolled. Clicking a port selects
 // its row; dragging it moves it around the bore, as one step on release.
@@ -31,9 +31,8 @@ public:
     std::function<void(const QString& message)> onRefused;
     std::function<void(const std::function<void()>& handler)> dispatch;
 
-    // Where a point of the widget is on the wall: mm across from the exhaust
-    // side's middle, mm down from the top face.
-    QPointF WallPoint(const QPointF& widgetPoint) const;
+    // Where a point on the wall (mm across from the exhaust side's middle,
+    // mm down from the top face) is in the widget.
     QPointF WidgetPoint(double acrossMm, double downMm) const;
 
 protected:
@@ -44,19 +43,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The plan as drawn: the document's, or the one being dragged.
-    const plan::Plan& Shown() const;
     QRectF Target() const;
+    // A point of the widget on the map's page, in mm from its top left.
+    QPointF PagePoint(const QPointF& widgetPoint) const;
     void Run(const std::function<void()>& handler);
 
     PlanDocument& document_;
     std::function<calc::DecimalSeparator()> separator_;
     std::optional<std::size_t> selected_;
     struct Drag {
-        plan::MapWindow window;
-        double startAcrossMm;
-        plan::Plan plan;
-        bool moved = false;
+        plan::MapDrag drag;
+        double startXMm;
     };
     std::optional<Drag> drag_;
 };

@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <numeric>
 
@@ -285,10 +284,11 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
     sheet.Paragraph(Texts::tr("Port map, scaled to the page. To mark the cylinder, export the port map as PDF and "
                               "print it at 100 %: it is drawn at 1:1."),
                     sheet.Plain(), 0.6);
-    const QByteArray svg = MapSvgText(p, f, separator);
-    const plan::MapPage page = plan::MapPageOf(plan::MapOf(p, f));
-    const double height = sheet.Width() * page.heightMm / page.widthMm;
-    sheet.Picture(height, [svg](QPainter& painter, const QRectF& area) { QSvgRenderer(svg).render(&painter, area); });
+    const plan::Drawing map = MapDrawing(p, f, separator);
+    const double height = sheet.Width() * map.height / map.width;
+    sheet.Picture(height, [map](QPainter& painter, const QRectF& area) {
+        PaintDrawing(painter, map, area, Qt::black, true);
+    });
     std::vector<SheetPage> pages = std::move(sheet).Pages();
     // Every page says which it is, so loose sheets go back in order.
     const int count = static_cast<int>(pages.size());

@@ -542,7 +542,7 @@ TEST(MapCommand, WritesSvgPdfAndPngAndRefusesOtherFormats)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::ifstream in(out);
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(svg.find("<title>RS125 race</title>"), std::string::npos);
+    EXPECT_NE(svg.find("<title>Port map RS125 race</title>"), std::string::npos);
     EXPECT_NE(svg.find("id=\"port-4\""), std::string::npos);
     EXPECT_NE(svg.find("Default layout"), std::string::npos);
     std::filesystem::remove(out);

@@ -10,9 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <stdexcept>
 
 #include "compare.h"
+#include "drawing.h"
 #include "port_map.h"
 #include "preview.h"
 #include "profile.h"
@@ -256,30 +257,64 @@ TEST(PortMap, HitsAndDrags)
     EXPECT_EQ(DraggedPlace(map, mirrored, -1000), 180);
 }
 
-TEST(PortMap, TheSvgDrawsEachWindowAtOneToOne)
+const DrawingPart& PartOf(const Drawing& drawing, const std::string& id)
+{
+    const auto part = std::find_if(drawing.parts.begin(), drawing.parts.end(),
+                                   [&](const DrawingPart& p) { return p.id == id; });
+    if (part == drawing.parts.end()) {
+        throw std::runtime_error("no part " + id);
+    }
+    return *part;
+}
+
+TEST(PortMap, TheDrawingPlacesEachWindowAtOneToOne)
 {
     Plan plan = Example(194, 130);
     plan.ports[0].placeDeg = 0;
+    plan.ports[0].cornerRadius = 6;
+    const Drawing map = MapDrawing(plan, EvaluatePlan(plan));
+    EXPECT_EQ(map.unit, "mm");
+    const Box& wall = std::get<Box>(PartOf(map, "wall").shapes.front());
+    EXPECT_NEAR(wall.width, 169.6460033, 1e-6);  // π × 54
+
+    const Path& exhaust = std::get<Path>(PartOf(map, "port-0").shapes.front());
+    ASSERT_EQ(exhaust.steps.size(), 5U);
+    const double left = exhaust.start.x;
+    const double right = std::get<Point>(exhaust.steps[4]).x;
+    EXPECT_NEAR(right - left, 38, 1e-9);                             // the chord
+    EXPECT_NEAR((left + right) / 2 - wall.topLeft.x, wall.width / 2, 1e-9);  // at 0°, mid-wall
+    // The edge: deck 1.2 + x(83°) = 28.50605 mm (mpmath) below the top face.
+    const ArcTo& firstCorner = std::get<ArcTo>(exhaust.steps[1]);
+    const Point top = ArcEnd(firstCorner);
+    EXPECT_NEAR(top.y - wall.topLeft.y, 28.50605, 1e-5);
+    // The outline is one line: each corner starts where the side before it
+    // ends and ends where the top starts, 6 mm in from the side.
+    EXPECT_NEAR(std::get<Point>(exhaust.steps[0]).y, top.y + 6, 1e-9);
+    EXPECT_NEAR(top.x, left + 6, 1e-9);
+    EXPECT_NEAR(std::get<Point>(exhaust.steps[2]).y, top.y, 1e-9);
+    const Point secondEnd = ArcEnd(std::get<ArcTo>(exhaust.steps[3]));
+    EXPECT_NEAR(secondEnd.x, right, 1e-9);
+    EXPECT_NEAR(secondEnd.y, top.y + 6, 1e-9);
+
+    // The pair's second window, at −place, mirrors the first about mid-wall.
+    const Path& a = std::get<Path>(PartOf(map, "port-2").shapes.front());
+    const Path& aMirrored = std::get<Path>(PartOf(map, "port-2-mirrored").shapes.front());
+    const double middle = wall.topLeft.x + wall.width / 2;
+    EXPECT_NEAR(a.start.x - middle, middle - std::get<Point>(aMirrored.steps[4]).x, 1e-9);
+}
+
+TEST(PortMap, TheSvgHoldsTheDrawingAsPlainTextAtMillimetres)
+{
+    Plan plan = Example(194, 130);
     plan.name = "A & <B>";
     const std::string svg = MapSvg(plan, EvaluatePlan(plan));
-    EXPECT_NE(svg.find("<title>A &amp; &lt;B&gt;</title>"), std::string::npos);
-    const std::regex wall(R"re(id="wall-outline" x="([0-9.]+)" y="([0-9.]+)" width="([0-9.]+)")re");
-    std::smatch w;
-    ASSERT_TRUE(std::regex_search(svg, w, wall));
-    EXPECT_NEAR(std::stod(w[3]), 169.646, 1e-3);
-    // M left bottom L left top+R A R R 0 0 1 left+R top L right-R top A ... right top+R L right bottom
-    const std::regex exhaust(
-        R"re(id="port-0" d="M ([0-9.]+) [0-9.]+ L [0-9.]+ [0-9.]+ A [0-9.]+ [0-9.]+ 0 0 1 [0-9.]+ ([0-9.]+) L [0-9.]+ [0-9.]+ A [0-9.]+ [0-9.]+ 0 0 1 ([0-9.]+) )re");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, exhaust));
-    const double left = std::stod(m[1]);
-    const double right = std::stod(m[3]);
-    EXPECT_NEAR(right - left, 38, 2e-3);                                   // the chord
-    EXPECT_NEAR((left + right) / 2 - std::stod(w[1]), 169.646 / 2, 2e-3);  // at 0°, mid-wall
-    // The edge: deck 1.2 + x(83°) = 28.50605 mm (mpmath) below the top face.
-    EXPECT_NEAR(std::stod(m[2]) - std::stod(w[2]), 28.50605, 2e-3);
-    EXPECT_NE(svg.find("id=\"port-2-mirrored\""), std::string::npos);
+    EXPECT_NE(svg.find("<title>Port map A &amp; &lt;B&gt;</title>"), std::string::npos);
+    EXPECT_EQ(svg.find("<B>"), std::string::npos);
+    EXPECT_NE(svg.find(R"(width="241.65mm")"), std::string::npos) << svg.substr(0, 300);
+    EXPECT_NE(svg.find(R"(<g id="port-2-mirrored">)"), std::string::npos);
     EXPECT_NE(svg.find("Default layout"), std::string::npos);
+    // An arc turning clockwise as seen: SVG's sweep flag 1.
+    EXPECT_NE(svg.find(" A 6.00 6.00 0 0 1 "), std::string::npos);
 }
 
 }  // namespace

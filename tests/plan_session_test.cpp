@@ -108,6 +108,7 @@ const StepCase kSteps[] = {
     {"Duplicate", [](PlanSession& s) { return s.DuplicatePort(2, kEnglish); }, PortsEdit::Kind::Insert},
     {"Remove", [](PlanSession& s) { return s.RemovePort(0); }, PortsEdit::Kind::Remove},
     {"Move", [](PlanSession& s) { return s.MovePort(4, -1); }, PortsEdit::Kind::Move},
+    {"MapDrag", [](PlanSession& s) { return s.DropOnMap({{2, true}, -10}); }, PortsEdit::Kind::Values},
     {"Baseline",
      [](PlanSession& s) { return s.SetBaseline(PlanSession::AsBaseline(s.Current()), Phrase::Text("baseline")); },
      PortsEdit::Kind::Values},
@@ -155,6 +156,52 @@ TEST_P(SessionStep, UndoAndRedoGiveFreshFigures)
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SessionStep, ::testing::ValuesIn(kSteps),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PlanSession, TheMapIsDraggedByTheWindowUnderThePointer)
+{
+    PlanSession session = ExampleSession();
+    Plan placed = session.Current();
+    placed.ports[2].placeDeg = 100;
+    ASSERT_TRUE(session.Apply(placed, Phrase::Text("place")));
+    const PortMap map = MapOf(session.Current(), session.Figures());
+    const MapPage page = MapPageOf(map);
+    // Transfer A's second window, 100° the other way: its middle, 3 mm below
+    // its edge, in the page's mm.
+    const double x = page.wallLeftMm + map.circumferenceMm / 2 - 100.0 / 360.0 * map.circumferenceMm;
+    const double y = page.wallTopMm + 42.775 + 3;
+    const auto hit = session.MapHitAt(x, y);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->port, 2U);
+    EXPECT_TRUE(hit->mirrored);
+    EXPECT_FALSE(session.MapHitAt(x, page.wallTopMm + 42.775 - 1));  // the wall above it
+    EXPECT_FALSE(session.MapHitAt(1, 1));                            // the margin
+
+    // While dragged 10 mm left, the map draws the pair 10 mm further apart;
+    // the plan stays as it was until the drop.
+    const MapDrag drag{*hit, -10};
+    auto leftOf = [](const Drawing& drawing, const std::string& id) {
+        for (const DrawingPart& part : drawing.parts) {
+            if (part.id == id) {
+                return std::get<Path>(part.shapes.front()).start.x;
+            }
+        }
+        return 0.0;
+    };
+    const Drawing before = session.Map(kEnglish, U'.');
+    const Drawing dragging = session.Map(kEnglish, U'.', drag);
+    EXPECT_NEAR(leftOf(dragging, "port-2-mirrored") - leftOf(before, "port-2-mirrored"), -10, 1e-9);
+    EXPECT_NEAR(leftOf(dragging, "port-2") - leftOf(before, "port-2"), 10, 1e-9);
+    EXPECT_EQ(*session.Current().ports[2].placeDeg, 100);
+
+    const std::size_t steps = session.StepCount();
+    ASSERT_TRUE(session.DropOnMap(drag));
+    EXPECT_EQ(session.StepCount(), steps + 1);
+    EXPECT_EQ(English(*session.UndoStep()), "Move Transfer A around the bore");
+    EXPECT_NEAR(*session.Current().ports[2].placeDeg, 100 + 10 / (3.14159265358979 * 54) * 360, 1e-9);
+    // A click without a drag is no step.
+    EXPECT_FALSE(session.DropOnMap({*hit, 0}).changed);
+    EXPECT_EQ(session.StepCount(), steps + 1);
+}
 
 TEST(PlanSession, KeystrokesInOneFieldAreOneStepUntilSaved)
 {

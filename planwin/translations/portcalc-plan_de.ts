@@ -326,44 +326,54 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorauslass: nur einer der beiden Pläne hat einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="32"/>
+        <location filename="../../plan/port_map.cpp" line="33"/>
         <source>Default layout: ports without a place are laid out by kind</source>
         <translation>Standardanordnung: Kanäle ohne Lage sind nach ihrer Art angeordnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="33"/>
+        <location filename="../../plan/port_map.cpp" line="34"/>
         <source>Widths drawn as chords (as calipers measure them and as the areas are computed); places developed along the wall.</source>
         <translation>Breiten als Sehnen gezeichnet (wie der Messschieber sie misst und wie die Flächen gerechnet werden); Lagen entlang der Wand abgewickelt.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="36"/>
+        <location filename="../../plan/port_map.cpp" line="37"/>
         <source>crown at TDC</source>
         <translation>Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="37"/>
+        <location filename="../../plan/port_map.cpp" line="38"/>
         <source>crown at BDC</source>
         <translation>Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="38"/>
+        <location filename="../../plan/port_map.cpp" line="39"/>
         <source>crown at exhaust opening</source>
         <translation>Kolbenboden bei Auslass öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="39"/>
+        <location filename="../../plan/port_map.cpp" line="40"/>
         <source>crown at transfer opening</source>
         <translation>Kolbenboden bei Überström öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="40"/>
+        <location filename="../../plan/port_map.cpp" line="41"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="41"/>
+        <location filename="../../plan/port_map.cpp" line="42"/>
         <source>exhaust side</source>
         <translation>Auslassseite</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="43"/>
+        <source>Port map %1</source>
+        <translation>Kanalabwicklung %1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="45"/>
+        <source>%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°</source>
+        <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
     </message>
     <message>
         <location filename="../../plan/preview.cpp" line="15"/>
@@ -541,18 +551,18 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="122"/>
+        <location filename="../plan_diagrams.cpp" line="29"/>
         <source>The diagram cannot be drawn.</source>
         <translation>Das Diagramm kann nicht gezeichnet werden.</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="179"/>
+        <location filename="../plan_diagrams.cpp" line="69"/>
         <location filename="../../plan/diagrams.cpp" line="124"/>
         <source>Timing diagram</source>
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="216"/>
+        <location filename="../plan_diagrams.cpp" line="106"/>
         <location filename="../../plan/diagrams.cpp" line="337"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
@@ -576,9 +586,9 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Hintergrund</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="74"/>
-        <location filename="../plan_export.cpp" line="78"/>
-        <location filename="../plan_export.cpp" line="81"/>
+        <location filename="../plan_export.cpp" line="68"/>
+        <location filename="../plan_export.cpp" line="72"/>
+        <location filename="../plan_export.cpp" line="75"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -591,20 +601,19 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Offene Fläche über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="24"/>
         <source>Port map %1</source>
-        <translation>Kanalabwicklung %1</translation>
+        <translation type="vanished">Kanalabwicklung %1</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="36"/>
-        <location filename="../plan_export.cpp" line="131"/>
+        <location filename="../map_export.cpp" line="34"/>
+        <location filename="../plan_export.cpp" line="103"/>
         <location filename="../shop_sheet.cpp" line="335"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="33"/>
-        <location filename="../plan_export.cpp" line="128"/>
+        <location filename="../map_export.cpp" line="31"/>
+        <location filename="../plan_export.cpp" line="100"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
@@ -614,68 +623,68 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="242"/>
+        <location filename="../shop_sheet.cpp" line="241"/>
         <location filename="../shop_sheet.cpp" line="301"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="188"/>
+        <location filename="../shop_sheet.cpp" line="187"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="207"/>
+        <location filename="../shop_sheet.cpp" line="206"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="208"/>
+        <location filename="../shop_sheet.cpp" line="207"/>
         <source>Edge mm before → after</source>
         <translation>Oberkante mm vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="208"/>
+        <location filename="../shop_sheet.cpp" line="207"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="211"/>
+        <location filename="../shop_sheet.cpp" line="210"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="212"/>
+        <location filename="../shop_sheet.cpp" line="211"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="243"/>
+        <location filename="../shop_sheet.cpp" line="242"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="246"/>
+        <location filename="../shop_sheet.cpp" line="245"/>
         <source>Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 mm, Hub %2 mm, Pleuel %3 mm, Deckhöhe %4 mm, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="252"/>
+        <location filename="../shop_sheet.cpp" line="251"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="262"/>
+        <location filename="../shop_sheet.cpp" line="261"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="263"/>
+        <location filename="../shop_sheet.cpp" line="262"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="285"/>
+        <location filename="../shop_sheet.cpp" line="284"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
@@ -685,7 +694,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 — Seite %2 von %3</translation>
     </message>
     <message>
-        <location filename="../map_render.cpp" line="97"/>
+        <location filename="../map_render.cpp" line="105"/>
         <source>Sheet %1 of %2: row %3, column %4; join at the marks</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; an den Marken aneinanderlegen</translation>
     </message>
@@ -697,117 +706,117 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="38"/>
+        <location filename="../../plan/problem_words.cpp" line="36"/>
         <source>must be greater than 0</source>
         <translation>muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="41"/>
+        <location filename="../../plan/problem_words.cpp" line="39"/>
         <source>must be from %1 to %2 mm</source>
         <translation>muss von %1 bis %2 mm reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="43"/>
+        <location filename="../../plan/problem_words.cpp" line="41"/>
         <source>must be longer than the crank radius (half the stroke)</source>
         <translation>muss länger als der Kurbelradius (der halbe Hub) sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="45"/>
+        <location filename="../../plan/problem_words.cpp" line="43"/>
         <source>must be at most %1 × the stroke</source>
         <translation>darf höchstens %1 × der Hub sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="47"/>
+        <location filename="../../plan/problem_words.cpp" line="45"/>
         <source>must be from %1 to %2 rpm</source>
         <translation>muss von %1 bis %2 U/min reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="50"/>
+        <location filename="../../plan/problem_words.cpp" line="48"/>
         <source>must be at most %1 characters long</source>
         <translation>darf höchstens %1 Zeichen lang sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="51"/>
+        <location filename="../../plan/problem_words.cpp" line="49"/>
         <source>the plan needs at least one port</source>
         <translation>der Plan braucht mindestens einen Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="53"/>
+        <location filename="../../plan/problem_words.cpp" line="51"/>
         <source>a plan holds at most %1 ports</source>
         <translation>ein Plan hat höchstens %1 Kanäle</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="54"/>
+        <location filename="../../plan/problem_words.cpp" line="52"/>
         <source>must be between 0 and 360 degrees</source>
         <translation>muss zwischen 0 und 360 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="56"/>
+        <location filename="../../plan/problem_words.cpp" line="54"/>
         <source>must be below the crown&apos;s position at TDC (the deck height)</source>
         <translation>muss unter der Stellung des Kolbenbodens im OT liegen (der Deckhöhe)</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="59"/>
+        <location filename="../../plan/problem_words.cpp" line="57"/>
         <source>must be above the crown&apos;s position at BDC (deck height + stroke)</source>
         <translation>muss über der Stellung des Kolbenbodens im UT liegen (Deckhöhe + Hub)</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="60"/>
+        <location filename="../../plan/problem_words.cpp" line="58"/>
         <source>must be 0 or more</source>
         <translation>muss 0 oder mehr sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="61"/>
+        <location filename="../../plan/problem_words.cpp" line="59"/>
         <source>must be at most half the width</source>
         <translation>darf höchstens die halbe Breite sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="63"/>
+        <location filename="../../plan/problem_words.cpp" line="61"/>
         <source>must be a whole number from 1 to %1</source>
         <translation>muss eine ganze Zahl von 1 bis %1 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="64"/>
+        <location filename="../../plan/problem_words.cpp" line="62"/>
         <source>must be below the upper edge</source>
         <translation>muss unter der Oberkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="66"/>
+        <location filename="../../plan/problem_words.cpp" line="64"/>
         <source>%1 is already the name of row %2</source>
         <translation>%1 ist schon der Name von Zeile %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="70"/>
+        <location filename="../../plan/problem_words.cpp" line="68"/>
         <source>%1 would never close: its upper edge would be above the crown at TDC</source>
         <translation>%1 würde nie schließen: seine Oberkante läge über dem Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="74"/>
+        <location filename="../../plan/problem_words.cpp" line="72"/>
         <source>%1 would never open: its upper edge would be below the crown at BDC</source>
         <translation>%1 würde nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="77"/>
+        <location filename="../../plan/problem_words.cpp" line="75"/>
         <source>must be from %1 to %2 degrees</source>
         <translation>muss zwischen %1 und %2 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="95"/>
+        <location filename="../../plan/problem_words.cpp" line="93"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="97"/>
+        <location filename="../../plan/problem_words.cpp" line="95"/>
         <source>The kind is %1 or %2.</source>
         <translation>Die Art ist %1 oder %2.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="112"/>
+        <location filename="../../plan/problem_words.cpp" line="110"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="118"/>
+        <location filename="../../plan/problem_words.cpp" line="116"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -832,7 +841,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="93"/>
+        <location filename="../../plan/problem_words.cpp" line="91"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -921,8 +930,8 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../plan_window.cpp" line="143"/>
-        <location filename="../port_map_view.cpp" line="34"/>
-        <location filename="../port_map_view.cpp" line="41"/>
+        <location filename="../port_map_view.cpp" line="32"/>
+        <location filename="../port_map_view.cpp" line="39"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
@@ -951,7 +960,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="43"/>
+        <location filename="../../plan/session.cpp" line="41"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
@@ -1066,7 +1075,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="193"/>
+        <location filename="../../plan/session.cpp" line="191"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
@@ -1081,7 +1090,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="203"/>
+        <location filename="../../plan/session.cpp" line="201"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
@@ -1111,12 +1120,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="213"/>
+        <location filename="../../plan/session.cpp" line="211"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="226"/>
+        <location filename="../../plan/session.cpp" line="224"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
@@ -1126,7 +1135,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="227"/>
+        <location filename="../../plan/session.cpp" line="225"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
@@ -1425,13 +1434,13 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Bei gleicher Kanalgeometrie fällt die STA mit 1/Drehzahl: die letzte Spalte ist die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben. 1 s·cm²/cm³ = 100 s/m. Ein Urteil wird nicht gefällt.</translation>
     </message>
     <message>
-        <location filename="../port_map_view.cpp" line="35"/>
-        <location filename="../port_map_view.cpp" line="42"/>
+        <location filename="../port_map_view.cpp" line="33"/>
+        <location filename="../port_map_view.cpp" line="40"/>
         <source>Click a port to select its row; drag it to move it around the bore</source>
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../port_map_view.cpp" line="156"/>
+        <location filename="../../plan/session.cpp" line="295"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>

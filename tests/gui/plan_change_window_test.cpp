@@ -308,7 +308,7 @@ PdfDrawing ReadPage(const std::string& content)
         } else if (token == "re" && n >= 4) {
             path.push_back(apply(ctm, operands[n - 4], operands[n - 3]));
             path.push_back(apply(ctm, operands[n - 4] + operands[n - 2], operands[n - 3] + operands[n - 1]));
-        } else if (token == "f" || token == "S" || token == "n" || token == "B") {
+        } else if (token == "f" || token == "f*" || token == "S" || token == "n" || token == "B" || token == "B*") {
             if (token != "S" && token != "n" && !path.empty()) {
                 double left = path.front().x(), right = left, top = path.front().y(), bottom = top;
                 for (const QPointF& p : path) {
@@ -360,6 +360,11 @@ TEST_F(PlanWindowTest, TheMapPdfIsOneToOne)
         return std::fabs(s.from.y() - s.to.y()) < 1e-6 && std::fabs(std::fabs(s.to.x() - s.from.x()) * kMmPerPoint - 100) < 0.01;
     });
     EXPECT_TRUE(bar);
+    // Its words are text in an embedded font, not outlines: a reader finds,
+    // copies and reads them aloud.
+    EXPECT_NE(streams.front().find(" Tj"), std::string::npos);
+    EXPECT_NE(pdf.find("/FontFile2"), std::string::npos);
+    EXPECT_NE(pdf.find("/ToUnicode"), std::string::npos);
 }
 
 TEST_F(PlanWindowTest, NotesAreAStepAndSaved)
