@@ -13,6 +13,7 @@
 #include "calculate.h"
 #include "figures_json.h"
 #include "plan_columns.h"
+#include "port_map.h"
 #include "profile.h"
 #include "twin.h"
 #include "web_api.h"
@@ -221,6 +222,46 @@ std::vector<std::string> FieldsOf(const std::string& source, const std::string& 
     return fields;
 }
 
+// The open plan's map and where its wall lies on the page.
+std::pair<portcalc::plan::PortMap, portcalc::plan::MapPage> MapOfOpenPlan()
+{
+    const Json state = Json::parse(portcalc::web::PlanState(".", "en"));
+    const portcalc::plan::Plan plan = portcalc::plan::ParseProfileFields(state["profile"].dump(), "state");
+    const portcalc::plan::PortMap map = portcalc::plan::MapOf(plan, portcalc::plan::EvaluatePlan(plan));
+    return {map, portcalc::plan::MapPageOf(map)};
+}
+
+TEST(WebApi, TheMapIsDraggedThroughTheSeamAsOneStep)
+{
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);
+    const auto [map, page] = MapOfOpenPlan();
+    // The exhaust's window, at 0° in the middle of the wall, 3 mm below its edge.
+    const Json hit = Json::parse(portcalc::web::MapHitAt(page.wallLeftMm + map.circumferenceMm / 2,
+                                                         page.wallTopMm + map.windows[0].topMm + 3));
+    ASSERT_TRUE(hit.is_object()) << hit;
+    EXPECT_EQ(hit["port"], 0);
+    EXPECT_EQ(hit["mirrored"], false);
+    EXPECT_TRUE(Json::parse(portcalc::web::MapHitAt(1, 1)).is_null());
+
+    const std::string before = portcalc::web::PlanMapSvg("", ".", "en");
+    const std::string dragging = portcalc::web::PlanMapSvg(R"({"port": 0, "mirrored": false, "across_mm": 5})", ".", "en");
+    EXPECT_NE(dragging, before);
+    EXPECT_EQ(portcalc::web::PlanMapSvg("not json", ".", "en"), before);  // no drag: the plan's map
+
+    for (const char* bad : {"[]", R"({"port": -1, "across_mm": 5})", R"({"port": 0, "across_mm": "5"})", "{"}) {
+        EXPECT_EQ(Json::parse(portcalc::web::DropOnMap(bad))["ok"], false) << bad;
+    }
+    portcalc::web::UseGermanTexts(
+        Json({{std::string("PlanWindow") + '\0' + "Move %1 around the bore", "%1 am Umfang verschieben"}}).dump());
+    const Json dropped =
+        Json::parse(portcalc::web::DropOnMap(R"({"port": 0, "mirrored": false, "across_mm": 5, "language": "de"})"));
+    ASSERT_EQ(dropped["ok"], true) << dropped;
+    EXPECT_EQ(dropped["changed"], true);
+    EXPECT_EQ(portcalc::web::PlanMapSvg("", ".", "en"), dragging);  // let go where the drag had it
+    const Json state = Json::parse(portcalc::web::PlanState(".", "de"));
+    EXPECT_EQ(state["undo"], "Exhaust am Umfang verschieben");
+}
+
 TEST(WebApi, AnswersHaveTheFieldsThePageReads)
 {
     const std::string ts = CoreTs();
@@ -230,10 +271,13 @@ TEST(WebApi, AnswersHaveTheFieldsThePageReads)
     const Json problem =
         Json::parse(portcalc::web::EditPlan(R"({"field": "bore_mm", "text": "0", "separator": "."})"))["problem"];
     const Json rows = Json::parse(portcalc::web::EditPlan(R"({"field": "bore_mm", "text": "55", "separator": "."})"))["rows"];
+    const auto [map, page] = MapOfOpenPlan();
+    const Json window = Json::parse(portcalc::web::MapHitAt(page.wallLeftMm + map.circumferenceMm / 2,
+                                                            page.wallTopMm + map.windows[0].topMm + 3));
     const std::pair<const char*, Json> answers[] = {
         {"PlanState", state},         {"Column", state["columns"][0]}, {"PlanField", state["fields"][0]},
         {"Problem", problem},         {"RowChange", rows},             {"Figures", state["figures"]},
-        {"PortFigures", state["figures"]["ports"][0]},
+        {"PortFigures", state["figures"]["ports"][0]}, {"MapWindow", window},
     };
     for (const auto& [type, answer] : answers) {
         for (const std::string& field : FieldsOf(ts, type)) {

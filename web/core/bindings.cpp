@@ -23,4 +23,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("planCsv", &PlanCsvText);
     emscripten::function("planDiagram", &PlanDiagramSvg);
     emscripten::function("areaReadOut", &AreaReadOutAt);
+    emscripten::function("planMap", &PlanMapSvg);
+    emscripten::function("mapHit", &MapHitAt);
+    emscripten::function("dropOnMap", &DropOnMap);
 }

@@ -6,6 +6,7 @@
 // text already in the page's language.
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -95,6 +96,22 @@ Json Outcome(const plan::EditOutcome& outcome, const plan::Translator& translate
 std::string Translated(const plan::Words& words, const plan::Translator& translate)
 {
     return words.source ? translate(words.context, words.source) : std::string();
+}
+
+// A drag as the page sends it; none when the text holds none.
+std::optional<plan::MapDrag> DragOf(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    if (!request.is_object()) {
+        return std::nullopt;
+    }
+    const auto port = request.find("port");
+    const auto across = request.find("across_mm");
+    if (port == request.end() || !port->is_number_unsigned() || across == request.end() || !across->is_number() ||
+        !std::isfinite(across->get<double>())) {
+        return std::nullopt;
+    }
+    return plan::MapDrag{{port->get<std::size_t>(), Flag(request, "mirrored")}, across->get<double>()};
 }
 
 std::string Said(const plan::Sentence& sentence, const plan::Translator& translate)
@@ -281,6 +298,28 @@ std::string AreaReadOutAt(double x, const std::string& separator, const std::str
     const double deg = plan::AngleAt(x, plan::kAreaCurveWidth, plan::kAreaCurveHeight, span);
     return plan::Say(plan::AreaReadOut(deg, plan::AreaAt(s.Current(), deg), SeparatorOf(separator)),
                      TranslatorFor(language));
+}
+
+std::string PlanMapSvg(const std::string& dragJson, const std::string& separator, const std::string& language)
+{
+    return plan::DrawingSvg(
+        Current().session.Map(TranslatorFor(language), SeparatorOf(separator), DragOf(dragJson)));
+}
+
+std::string MapHitAt(double xMm, double yMm)
+{
+    const auto hit = Current().session.MapHitAt(xMm, yMm);
+    return hit ? Dump({{"port", hit->port}, {"mirrored", hit->mirrored}}) : std::string("null");
+}
+
+std::string DropOnMap(const std::string& requestJson)
+{
+    const std::optional<plan::MapDrag> drag = DragOf(requestJson);
+    if (!drag) {
+        return Dump({{"ok", false}, {"said", "bad request"}});
+    }
+    const plan::Translator translate = TranslatorFor(Text(Json::parse(requestJson), "language"));
+    return Dump(Outcome(Current().session.DropOnMap(*drag), translate));
 }
 
 void MarkPlanSaved() { Current().session.MarkSaved(); }

@@ -70,6 +70,19 @@ std::string PlanDiagramSvg(const std::string& kind, const std::string& separator
 // crank angle and both areas there, as the window's tooltip says it.
 std::string AreaReadOutAt(double x, const std::string& separator, const std::string& language);
 
+// The port map at 1:1 as SVG (its units are mm). While a window is dragged,
+// `dragJson` is {"port", "mirrored", "across_mm"} and the map shows the port
+// where the drag has it; else empty.
+std::string PlanMapSvg(const std::string& dragJson, const std::string& separator, const std::string& language);
+
+// The window at a point of the map (mm from its top left): {"port",
+// "mirrored"}, or null where the wall or the margin is.
+std::string MapHitAt(double xMm, double yMm);
+
+// In: {"port", "mirrored", "across_mm", "language"}: a drag let go, one step.
+// Out: as EditPlan's.
+std::string DropOnMap(const std::string& requestJson);
+
 // The plan as the desktop saves it, and the step it was saved at.
 std::string PlanProfileText();
 void MarkPlanSaved();

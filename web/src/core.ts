@@ -165,6 +165,17 @@ export type PortsCommand = 'add' | 'duplicate' | 'remove' | 'up' | 'down';
 
 export type DiagramKind = 'timing' | 'area';
 
+// A window of the port map: its port's row, and whether it is the second of a pair.
+export interface MapWindow {
+  port: number;
+  mirrored: boolean;
+}
+
+// A window dragged along the wall, in mm.
+export interface MapDrag extends MapWindow {
+  across_mm: number;
+}
+
 // A lone surrogate (half of a pasted emoji) has no UTF-8: it reaches the
 // core as U+FFFD, as any other text the core cannot read would.
 export function wellFormed(text: string): string {
@@ -234,6 +245,21 @@ export class Core {
   // The crank angle and the areas at `x` of the area diagram (its own units).
   areaReadOut(x: number, separator: Separator, language: Language): string {
     return this.module.areaReadOut(x, separator, language);
+  }
+
+  // The port map at 1:1 (its units are mm); while a window is dragged, with
+  // the port where the drag has it.
+  planMap(drag: MapDrag | null, separator: Separator, language: Language): string {
+    return this.module.planMap(drag ? JSON.stringify(drag) : '', separator, language);
+  }
+
+  // The window at a point of the map (mm from its top left), if any.
+  mapHit(x: number, y: number): MapWindow | null {
+    return JSON.parse(this.module.mapHit(x, y)) as MapWindow | null;
+  }
+
+  dropOnMap(drag: MapDrag, language: Language): Edited {
+    return JSON.parse(this.module.dropOnMap(JSON.stringify({ ...drag, language }))) as Edited;
   }
 
   // The plan's diagram as the desktop and the command line write it.

@@ -19,6 +19,9 @@ declare module 'portcalc-core' {
     planCsv(separator: string): string;
     planDiagram(kind: string, separator: string, language: string): string;
     areaReadOut(x: number, separator: string, language: string): string;
+    planMap(drag: string, separator: string, language: string): string;
+    mapHit(x: number, y: number): string;
+    dropOnMap(request: string): string;
   }
   const load: (options?: object) => Promise<CoreModule>;
   export default load;

@@ -203,3 +203,43 @@ test('the area diagram reads out the angle and the areas under the pointer', asy
   assert.ok(match, text);
   assert.ok(Math.abs(Number(match[1].replace(',', '.')) - 180) <= 0.5, text);
 });
+
+test('a port dragged on the map moves around the bore as one step; the map is the command line\'s', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  const map = page.getByRole('img', { name: 'Kanalabwicklung RS125 race' });
+  // Before any drag, the bytes `portcalc-cli map` writes in English differ
+  // only in words; the windows are where the command line puts them.
+  const cliMap = join(scratch, 'map.svg');
+  assert.equal(cli('map', exampleProfile, '--output', cliMap, '--decimal', ',').status, 0);
+  const cliText = readFileSync(cliMap, 'utf8');
+  const shownText = await map.evaluate((svg) => new XMLSerializer().serializeToString(svg));
+  const exhaustPath = (text) => /<g id="port-0">[\s\S]*?<path d="([^"]+)"/.exec(text)?.[1];
+  assert.equal(exhaustPath(shownText), exhaustPath(cliText));
+
+  // The exhaust (at 0° by default) dragged 10 mm of the map to the right.
+  await map.scrollIntoViewIfNeeded();
+  const box = await map.boundingBox();
+  const viewWidth = await map.evaluate((svg) => svg.viewBox.baseVal.width);
+  const pixelsPerMm = box.width / viewWidth;
+  const exhaust = await map.locator('#port-0 > path').boundingBox();
+  const from = { x: exhaust.x + exhaust.width / 2, y: exhaust.y + exhaust.height / 2 };
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(from.x + 5 * pixelsPerMm, from.y);
+  await page.mouse.move(from.x + 10 * pixelsPerMm, from.y);
+  await page.mouse.up();
+  // 10 mm along a bore of 54 mm: 10 / (π · 54) · 360° = 21.22°.
+  const { headers, rows } = await table(page);
+  const place = Number(rows[0][headers.indexOf('Lage °')].replace(',', '.'));
+  assert.ok(Math.abs(place - 21.22) < 0.2, rows[0].join(' | '));
+  const moved = await page.locator('.port-map #port-0 > path').boundingBox();
+  assert.ok(Math.abs(moved.x - exhaust.x - 10 * pixelsPerMm) < 1.5, `${moved.x} ${exhaust.x}`);
+  // The row of the port taken is the table's current row.
+  assert.equal(await page.locator('tbody tr[aria-selected="true"] td').first().textContent(), 'Exhaust');
+  // One step, undone with the key.
+  await page.getByRole('gridcell').first().focus();
+  await page.keyboard.press('Control+z');
+  assert.equal((await table(page)).rows[0][headers.indexOf('Lage °')], '');
+  assert.deepEqual(problems, []);
+});

@@ -4,7 +4,7 @@
 // The plan being edited, as the core's plan session holds it: the page
 // sends what the user typed or chose and shows what the core answers. The
 // rules, the words, the figures and the undo history are the core's.
-import type { Core, Edited, PlanState, PortsCommand, RowChange } from '../core';
+import type { Core, Edited, MapDrag, PlanState, PortsCommand, RowChange } from '../core';
 import type { Language, Separator } from '../i18n';
 
 const noRows: RowChange = { kind: 'values', row: 0, to: 0, changedRows: [] };
@@ -45,6 +45,11 @@ export class PlanDocument {
 
   ports(command: PortsCommand, row: number | undefined): string | undefined {
     return this.taken(this.core.changePorts(command, row, this.language()));
+  }
+
+  // A window of the port map let go where the drag has it.
+  dropOnMap(drag: MapDrag): string | undefined {
+    return this.taken(this.core.dropOnMap(drag, this.language()));
   }
 
   undo(redo = false): void {

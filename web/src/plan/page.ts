@@ -13,6 +13,7 @@ import { commandFor, type Command } from './commands';
 import { PlanDocument } from './document';
 import { DiagramsView, TotalsView } from './figures_view';
 import { download, fileNameOf } from './files';
+import { MapView } from './map_view';
 import { PlanFields } from './plan_fields';
 import { PortTable } from './table';
 import { Toolbar } from './toolbar';
@@ -36,6 +37,7 @@ export class PlanPage {
   private readonly table: PortTable;
   private readonly totals = new TotalsView();
   private readonly diagrams = new DiagramsView((x) => this.core.areaReadOut(x, this.host.separator(), this.language));
+  private readonly map: MapView;
   private readonly heading = document.createElement('h1');
   private readonly fileInput = document.createElement('input');
   private readonly message = document.createElement('p');
@@ -61,6 +63,12 @@ export class PlanPage {
       refused: (message) => this.say(message),
       messageId: this.message.id,
     });
+    this.map = new MapView({
+      svg: (drag) => this.core.planMap(drag, this.host.separator(), this.language),
+      hit: (x, y) => this.core.mapHit(x, y),
+      select: (row) => this.table.select(row),
+      drop: (drag) => this.say(this.document_.dropOnMap(drag)),
+    });
     const desktop = (source: string) => () => this.t(source);
     const undoLabel = (source: string, step: () => string | null) => () => {
       const name = step();
@@ -81,6 +89,7 @@ export class PlanPage {
       { id: 'csv', label: desktop('Table as &CSV…'), run: () => this.exportCsv() },
       { id: 'circle-svg', label: asSvg('&Timing diagram…'), run: () => this.exportSvg('timing') },
       { id: 'curve-svg', label: asSvg('&Area diagram…'), run: () => this.exportSvg('area') },
+      { id: 'map-svg', label: asSvg('Port &map (1:1)…'), run: () => this.exportMap() },
     ];
     this.toolbar = new Toolbar(this.commands);
     this.fileInput.type = 'file';
@@ -88,7 +97,8 @@ export class PlanPage {
     this.fileInput.hidden = true;
     this.fileInput.addEventListener('change', () => void this.openChosenFile());
     this.element.append(this.heading, this.toolbar.element, this.fileInput, this.fields.element, this.message,
-      this.table.element, this.totals.heading, this.totals.list, this.diagrams.heading, this.diagrams.element);
+      this.table.element, this.totals.heading, this.totals.list, this.diagrams.heading, this.diagrams.element,
+      this.map.heading, this.map.element);
     // The plan's keys work wherever the focus is while the plan is shown.
     document.addEventListener('keydown', (event) => {
       if (!this.element.hidden) this.shortcut(event);
@@ -148,6 +158,7 @@ export class PlanPage {
     this.table.update(rows);
     this.totals.show(this.t('Totals'), state.totals);
     this.diagrams.show(this.t('Diagrams'), (kind) => this.diagramText(kind));
+    this.map.show(this.t('Port map'), this.t('Click a port to select its row; drag it to move it around the bore'));
     document.title = `${state.profile.name || this.t('Untitled')}${state.modified ? ' *' : ''} – portcalc`;
     this.keep();
   }
@@ -212,6 +223,10 @@ export class PlanPage {
 
   private exportSvg(kind: DiagramKind): void {
     download(`${this.baseName()}-${kind}.svg`, this.diagramText(kind), 'image/svg+xml');
+  }
+
+  private exportMap(): void {
+    download(`${this.baseName()}-map.svg`, this.core.planMap(null, this.host.separator(), this.language), 'image/svg+xml');
   }
 
   private baseName(): string {

@@ -80,6 +80,11 @@ export class PortTable {
     this.markCurrent();
   }
 
+  // The row a click elsewhere (the port map) chose, the column kept.
+  select(row: number): void {
+    this.choose([row, this.column], false);
+  }
+
   focus(): void {
     this.cell(this.row, this.column)?.focus();
   }
