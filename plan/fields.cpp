@@ -26,18 +26,20 @@ const std::vector<Field> kFields = {
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "The name of the cylinder: it titles the report")},
      FieldReading::Text},
     {FieldId::Bore, false, "bore_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Bore")}, kMm,
-     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Cylinder bore")}, FieldReading::Number},
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Cylinder bore")}, FieldReading::Number, 0, {.engine = &Engine::bore}},
     {FieldId::Stroke, false, "stroke_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Stroke")}, kMm,
-     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Piston stroke")}, FieldReading::Number},
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Piston stroke")}, FieldReading::Number, 0, {.engine = &Engine::stroke}},
     {FieldId::Rod, false, "rod_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Con-&rod")}, kMm,
-     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Con-rod length, centre to centre")}, FieldReading::Number},
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Con-rod length, centre to centre")}, FieldReading::Number, 0,
+     {.engine = &Engine::rod}},
     {FieldId::Deck, false, "deck_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Deck height")}, kMm,
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "From the cylinder's top face down to the piston crown at TDC; "
                                                     "negative when the crown stands above it")},
-     FieldReading::Number},
+     FieldReading::Number, 0, {.engine = &Engine::deck}},
     {FieldId::Rpm, false, "rpm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Engine s&peed")},
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "rpm")},
-     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "For open times, time-areas and STA")}, FieldReading::Number},
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "For open times, time-areas and STA")}, FieldReading::Number, 0,
+     {.engine = &Engine::rpm}},
     {FieldId::GasketChange, false, "gasket_change_mm",
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Base &gasket change")}, kMm,
      {"PlanWindow",
@@ -52,60 +54,34 @@ const std::vector<Field> kFields = {
      FieldReading::Kind},
     {FieldId::Timing, true, "timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Timing °")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Degrees of crank rotation the port stays open, symmetric about BDC")},
-     FieldReading::Number},
+     FieldReading::Number, 2},
     {FieldId::Edge, true, "edge_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Edge mm")}, kNoUnit,
      {"PlanColumns",
       QT_TRANSLATE_NOOP("PlanColumns", "The upper edge in mm below the cylinder's top face (the reference)")},
-     FieldReading::Number},
+     FieldReading::Number, 3},
     {FieldId::Width, true, "width_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Width mm")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Chordal width in mm, measured across the bore")},
-     FieldReading::Number},
+     FieldReading::Number, 2, {.port = &Port::width, .newPort = 14}},
     {FieldId::CornerRadius, true, "corner_radius_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Corner R mm")},
      kNoUnit, {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Radius of the top corners in mm, at most half the width")},
-     FieldReading::Number},
+     FieldReading::Number, 2, {.port = &Port::cornerRadius, .absent = 0.0, .newPort = 2}},
     {FieldId::Count, true, "count", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Count")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "How many identical ports: 2 for a pair")},
      FieldReading::WholeNumber},
     {FieldId::Bottom, true, "bottom_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Lower edge mm")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The lower edge in mm below the reference; empty: below anything "
                                                       "the crown uncovers")},
-     FieldReading::OptionalNumber},
+     FieldReading::OptionalNumber, 3, {.optionalOfPort = &Port::bottom}},
     {FieldId::WantedTiming, true, "wanted_timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Wanted °")},
      kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The timing aimed at, in degrees: File mm says how to get there")},
-     FieldReading::OptionalNumber},
+     FieldReading::OptionalNumber, 2, {.optionalOfPort = &Port::wantedTiming}},
     {FieldId::Place, true, "place_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Place °")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Where the port's centre sits around the bore, degrees from the "
                                                       "middle of the exhaust side; a pair sits at ± this angle. Empty: "
                                                       "the port map lays it out by kind")},
-     FieldReading::OptionalNumber},
+     FieldReading::OptionalNumber, 1, {.optionalOfPort = &Port::placeDeg}},
 };
-
-// Where each field's value lives in a plan.
-double* NumberIn(Plan& plan, Port* port, FieldId id)
-{
-    switch (id) {
-    case FieldId::Bore: return &plan.engine.bore;
-    case FieldId::Stroke: return &plan.engine.stroke;
-    case FieldId::Rod: return &plan.engine.rod;
-    case FieldId::Deck: return &plan.engine.deck;
-    case FieldId::Rpm: return &plan.engine.rpm;
-    case FieldId::Width: return &port->width;
-    case FieldId::CornerRadius: return &port->cornerRadius;
-    default: return nullptr;
-    }
-}
-
-std::optional<double>* OptionalIn(Plan& plan, Port* port, FieldId id)
-{
-    switch (id) {
-    case FieldId::GasketChange: return &plan.gasketChange;
-    case FieldId::Bottom: return &port->bottom;
-    case FieldId::WantedTiming: return &port->wantedTiming;
-    case FieldId::Place: return &port->placeDeg;
-    default: return nullptr;
-    }
-}
 
 std::string Trimmed(const std::string& text)
 {
@@ -168,9 +144,7 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
     if (id == FieldId::GasketChange) {
         return plan.gasketChange ? calc::NumberToText(*plan.gasketChange, separator) : std::string();
     }
-    const Engine& e = plan.engine;
-    const double values[] = {e.bore, e.stroke, e.rod, e.deck, e.rpm};
-    return calc::NumberToText(values[static_cast<std::size_t>(id) - static_cast<std::size_t>(FieldId::Bore)], separator);
+    return calc::NumberToText(plan.engine.*field.number.engine, separator);
 }
 
 std::string KindWord(PortKind kind, const Translator& translate) { return translate("PlanColumns", KindKey(kind)); }
@@ -217,7 +191,13 @@ std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::
         }
         port->count = static_cast<int>(*number);
         return std::nullopt;
-    case FieldReading::OptionalNumber: *OptionalIn(plan, port, id) = number; return std::nullopt;
+    case FieldReading::OptionalNumber:
+        if (id == FieldId::GasketChange) {
+            plan.gasketChange = number;
+        } else {
+            port->*field.number.optionalOfPort = number;
+        }
+        return std::nullopt;
     case FieldReading::Number: break;
     }
     // A port's edge is given as a timing or as a height, never both.
@@ -225,15 +205,23 @@ std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::
         port->edge = {UpperEdge::Given::Timing, *number};
     } else if (id == FieldId::Edge) {
         port->edge = {UpperEdge::Given::Height, *number};
+    } else if (field.number.engine != nullptr) {
+        plan.engine.*field.number.engine = *number;
     } else {
-        *NumberIn(plan, port, id) = *number;
+        port->*field.number.port = *number;
     }
     return std::nullopt;
 }
 
 Port NewPort(std::string name)
 {
-    return Port{std::move(name), PortKind::Transfer, {UpperEdge::Given::Timing, 128}, 14, 2, 1, {}, {}, {}};
+    Port port{std::move(name), PortKind::Transfer, {UpperEdge::Given::Timing, 128}, 0, 0, 1, {}, {}, {}};
+    for (const Field& field : kFields) {
+        if (field.number.port != nullptr) {
+            port.*field.number.port = field.number.newPort;
+        }
+    }
+    return port;
 }
 
 std::string NewPortName(const Plan& plan, const Translator& translate)

@@ -51,6 +51,20 @@ enum class FieldReading {
     WholeNumber,     // a whole number within the rule's bounds
 };
 
+// Where a number the user types lives in a plan. A port's number field with
+// a place here is read, written, shown and defaulted from this table alone;
+// the names, the kind, the edge and the count are read their own ways.
+struct NumberPlace {
+    double Engine::* engine = nullptr;
+    double Port::* port = nullptr;
+    std::optional<double> Port::* optionalOfPort = nullptr;
+    // A port's number a profile may leave out, and what it then holds;
+    // none: the profile must give it.
+    std::optional<double> absent = std::nullopt;
+    // What a port added to the plan holds.
+    double newPort = 0;
+};
+
 struct Field {
     FieldId id;
     bool ofPort;          // a column of the port table; else a field of the plan or engine
@@ -59,6 +73,8 @@ struct Field {
     Words unit;           // "mm", "rpm"; none for a port's column
     Words definition;     // what it holds and how it is reckoned (a tooltip)
     FieldReading reading;
+    int decimals = 0;     // a port's cell, for people; machines get full precision
+    NumberPlace number{};
 };
 
 const std::vector<Field>& Fields();

@@ -19,7 +19,7 @@ nlohmann::ordered_json FiguresJson(const Plan& p, const PlanFigures& f)
                 j[column.key] = f.ports[i].name;
             } else if (id == ColumnId::Kind) {
                 j[column.key] = KindKey(f.ports[i].kind);
-            } else if (const auto value = column.value(p.ports[i], f.ports[i])) {
+            } else if (const auto value = column.Value(p.ports[i], f.ports[i])) {
                 j[column.key] = *value;
             }
         }

@@ -19,20 +19,23 @@ using Value = std::optional<double> (*)(const Port&, const PortFigures&);
 // are described there, once.
 std::vector<PlanColumn> DescribeColumns()
 {
-    auto typed = [](ColumnId column, FieldId field, int decimals, Value value) {
+    // A column of a number the table says where it lives needs nothing
+    // more; the others say how their figure is found.
+    auto typed = [](ColumnId column, FieldId field, Value value = nullptr) {
         const Field& f = FieldOf(field);
-        return PlanColumn{column, f.key, f.label.source, decimals, field, value, f.definition.source};
+        return PlanColumn{column, f.key, f.label.source, f.decimals, field, value, f.definition.source};
     };
     return {
-        typed(ColumnId::Name, FieldId::PortName, 0, nullptr),
-        typed(ColumnId::Kind, FieldId::Kind, 0, nullptr),
-        typed(ColumnId::Timing, FieldId::Timing, 2, [](const Port&, const PortFigures& f) -> V { return f.timingDeg; }),
-        typed(ColumnId::Edge, FieldId::Edge, 3, [](const Port&, const PortFigures& f) -> V { return f.edgeMm; }),
-        typed(ColumnId::Width, FieldId::Width, 2, [](const Port& p, const PortFigures&) -> V { return p.width; }),
-        typed(ColumnId::CornerRadius, FieldId::CornerRadius, 2, [](const Port& p, const PortFigures&) -> V { return p.cornerRadius; }),
-        typed(ColumnId::Count, FieldId::Count, 0, [](const Port& p, const PortFigures&) -> V { return p.count; }),
-        typed(ColumnId::Bottom, FieldId::Bottom, 3, [](const Port& p, const PortFigures&) -> V { return p.bottom; }),
-        typed(ColumnId::WantedTiming, FieldId::WantedTiming, 2, [](const Port&, const PortFigures& f) -> V { return f.wantedTimingDeg; }),
+        typed(ColumnId::Name, FieldId::PortName),
+        typed(ColumnId::Kind, FieldId::Kind),
+        typed(ColumnId::Timing, FieldId::Timing, [](const Port&, const PortFigures& f) -> V { return f.timingDeg; }),
+        typed(ColumnId::Edge, FieldId::Edge, [](const Port&, const PortFigures& f) -> V { return f.edgeMm; }),
+        typed(ColumnId::Width, FieldId::Width),
+        typed(ColumnId::CornerRadius, FieldId::CornerRadius),
+        typed(ColumnId::Count, FieldId::Count, [](const Port& p, const PortFigures&) -> V { return p.count; }),
+        typed(ColumnId::Bottom, FieldId::Bottom),
+        typed(ColumnId::WantedTiming, FieldId::WantedTiming,
+              [](const Port&, const PortFigures& f) -> V { return f.wantedTimingDeg; }),
         {ColumnId::Opens, "opens_deg", QT_TRANSLATE_NOOP("PlanColumns", "Opens °"), 2, std::nullopt,
          [](const Port&, const PortFigures& f) -> V { return f.opensDeg; },
          QT_TRANSLATE_NOOP("PlanColumns", "Crank degrees after TDC where the port opens")},
@@ -62,7 +65,7 @@ std::vector<PlanColumn> DescribeColumns()
         {ColumnId::GasketForWanted, "gasket_for_wanted_mm", QT_TRANSLATE_NOOP("PlanColumns", "or gasket mm"), 3, std::nullopt,
          [](const Port&, const PortFigures& f) -> V { return f.gasketMm; },
          QT_TRANSLATE_NOOP("PlanColumns", "Or the base gasket change that gives the wanted timing, mm")},
-        typed(ColumnId::Place, FieldId::Place, 1, [](const Port& p, const PortFigures&) -> V { return p.placeDeg; }),
+        typed(ColumnId::Place, FieldId::Place),
     };
 }
 
@@ -106,6 +109,24 @@ const char* KindKey(PortKind kind)
     return kind == PortKind::Exhaust ? QT_TRANSLATE_NOOP("PlanColumns", "exhaust") : QT_TRANSLATE_NOOP("PlanColumns", "transfer");
 }
 
+std::optional<double> PlanColumn::Value(const Port& port, const PortFigures& figures) const
+{
+    if (figure != nullptr) {
+        return figure(port, figures);
+    }
+    if (!field) {
+        return std::nullopt;
+    }
+    const NumberPlace& place = FieldOf(*field).number;
+    if (place.port != nullptr) {
+        return port.*place.port;
+    }
+    if (place.optionalOfPort != nullptr) {
+        return port.*place.optionalOfPort;
+    }
+    return std::nullopt;
+}
+
 std::string CellText(const PlanColumn& column, const Port& port, const PortFigures& figures,
                      calc::DecimalSeparator separator)
 {
@@ -115,7 +136,7 @@ std::string CellText(const PlanColumn& column, const Port& port, const PortFigur
     case ColumnId::Count: return std::to_string(port.count);
     default: break;
     }
-    const std::optional<double> value = column.value(port, figures);
+    const std::optional<double> value = column.Value(port, figures);
     return value ? Fixed(*value, column.decimals, separator) : std::string();
 }
 

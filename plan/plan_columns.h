@@ -49,8 +49,11 @@ struct PlanColumn {
     // The plan's field the user types into the column; none: computed.
     std::optional<FieldId> field;
     bool Editable() const { return field.has_value(); }
-    // The figure of one port, where the column has one (none: not asked).
-    std::optional<double> (*value)(const Port& port, const PortFigures& figures);
+    // The figure of one port, where the column has one.
+    std::optional<double> Value(const Port& port, const PortFigures& figures) const;
+    // How the figure of one port is found, for a column whose field does
+    // not say where its number lives (none: a name or a kind).
+    std::optional<double> (*figure)(const Port& port, const PortFigures& figures);
     // What the column holds, its unit and how it is reckoned (a tooltip).
     const char* definition;
 };

@@ -28,7 +28,7 @@ std::string PlanCsv(const Plan& plan, const PlanFigures& f, calc::DecimalSeparat
             } else if (id == ColumnId::Kind) {
                 row.push_back(KindKey(f.ports[i].kind));
             } else {
-                const std::optional<double> value = Column(id).value(plan.ports[i], f.ports[i]);
+                const std::optional<double> value = Column(id).Value(plan.ports[i], f.ports[i]);
                 row.push_back(value ? FullPrecision(*value, separator) : std::string());
             }
         }

@@ -10,6 +10,7 @@
 #include "fields.h"
 #include "file_io.h"
 #include "json_reader.h"
+#include "plan_columns.h"
 
 namespace portcalc::plan {
 namespace {
@@ -147,11 +148,11 @@ private:
 Engine ReadEngine(const Fields& f)
 {
     Engine e;
-    e.bore = f.Number("bore_mm");
-    e.stroke = f.Number("stroke_mm");
-    e.rod = f.Number("rod_mm");
-    e.deck = f.Number("deck_mm");
-    e.rpm = f.Number("rpm");
+    for (const Field& field : plan::Fields()) {
+        if (field.number.engine != nullptr) {
+            e.*field.number.engine = f.Number(field.key);
+        }
+    }
     return e;
 }
 
@@ -175,27 +176,22 @@ Port ReadPort(const Fields& f)
     } else {
         p.edge = {UpperEdge::Given::Height, f.Number("edge_mm")};
     }
-    p.width = f.Number("width_mm");
-    if (f.Has("corner_radius_mm")) {
-        p.cornerRadius = f.Number("corner_radius_mm");
-    }
-    if (f.Has("count")) {
-        const Json& count = f.Required("count");
-        // Unsigned first: a huge count must not wrap round to a small one.
-        if (!count.is_number_unsigned() || count.get<std::uint64_t>() < 1 ||
-            count.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxCount)) {
-            f.Fail(f.Path("count"), "must be a whole number from 1 to " + std::to_string(kMaxCount));
+    // In the table's order: the first fault of a port is the one said.
+    for (const Field& field : plan::Fields()) {
+        const NumberPlace& place = field.number;
+        if (field.id == FieldId::Count && f.Has(field.key)) {
+            const Json& count = f.Required(field.key);
+            // Unsigned first: a huge count must not wrap round to a small one.
+            if (!count.is_number_unsigned() || count.get<std::uint64_t>() < 1 ||
+                count.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxCount)) {
+                f.Fail(f.Path(field.key), "must be a whole number from 1 to " + std::to_string(kMaxCount));
+            }
+            p.count = static_cast<int>(count.get<std::uint64_t>());
+        } else if (place.port != nullptr) {
+            p.*place.port = place.absent && !f.Has(field.key) ? *place.absent : f.Number(field.key);
+        } else if (place.optionalOfPort != nullptr && f.Has(field.key)) {
+            p.*place.optionalOfPort = f.Number(field.key);
         }
-        p.count = static_cast<int>(count.get<std::uint64_t>());
-    }
-    if (f.Has("bottom_mm")) {
-        p.bottom = f.Number("bottom_mm");
-    }
-    if (f.Has("wanted_timing_deg")) {
-        p.wantedTiming = f.Number("wanted_timing_deg");
-    }
-    if (f.Has("place_deg")) {
-        p.placeDeg = f.Number("place_deg");
     }
     return p;
 }
@@ -220,29 +216,39 @@ void ReadPlanBody(const Fields& f, const std::string& prefix, const std::string&
 
 nlohmann::ordered_json EngineJson(const Engine& e)
 {
-    return {{"bore_mm", e.bore}, {"stroke_mm", e.stroke}, {"rod_mm", e.rod}, {"deck_mm", e.deck}, {"rpm", e.rpm}};
+    nlohmann::ordered_json engine;
+    for (const Field& field : plan::Fields()) {
+        if (field.number.engine != nullptr) {
+            engine[field.key] = e.*field.number.engine;
+        }
+    }
+    return engine;
 }
 
+// In the order of the table: a file reads as the window's columns do.
 nlohmann::ordered_json PortsJson(const std::vector<Port>& ports)
 {
     using Ordered = nlohmann::ordered_json;
     Ordered list = Ordered::array();
     for (const Port& p : ports) {
         Ordered port;
-        port["name"] = p.name;
-        port["kind"] = p.kind == PortKind::Exhaust ? "exhaust" : "transfer";
-        port[p.edge.given == UpperEdge::Given::Timing ? "timing_deg" : "edge_mm"] = p.edge.value;
-        port["width_mm"] = p.width;
-        port["corner_radius_mm"] = p.cornerRadius;
-        port["count"] = p.count;
-        if (p.bottom) {
-            port["bottom_mm"] = *p.bottom;
-        }
-        if (p.wantedTiming) {
-            port["wanted_timing_deg"] = *p.wantedTiming;
-        }
-        if (p.placeDeg) {
-            port["place_deg"] = *p.placeDeg;
+        for (const Field& field : plan::Fields()) {
+            const NumberPlace& place = field.number;
+            if (field.id == FieldId::PortName) {
+                port[field.key] = p.name;
+            } else if (field.id == FieldId::Kind) {
+                port[field.key] = KindKey(p.kind);
+            } else if (field.id == FieldId::Timing && p.edge.given == UpperEdge::Given::Timing) {
+                port[field.key] = p.edge.value;
+            } else if (field.id == FieldId::Edge && p.edge.given == UpperEdge::Given::Height) {
+                port[field.key] = p.edge.value;
+            } else if (field.id == FieldId::Count) {
+                port[field.key] = p.count;
+            } else if (place.port != nullptr) {
+                port[field.key] = p.*place.port;
+            } else if (place.optionalOfPort != nullptr && p.*place.optionalOfPort) {
+                port[field.key] = *(p.*place.optionalOfPort);
+            }
         }
         list.push_back(std::move(port));
     }

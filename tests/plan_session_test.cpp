@@ -70,6 +70,42 @@ TEST(PlanSession, EveryTypedFieldIsAColumnOrAPlanField)
     }
 }
 
+TEST(PlanSession, ANumberFieldOfThePortIsReadWrittenAndShownFromItsEntry)
+{
+    // Each port number the table places: typed into a cell, it is in the
+    // cell, in the saved profile and in the profile read back, and a new
+    // port holds the table's default.
+    PlanSession session = ExampleSession();
+    const Port fresh = NewPort("New");
+    int checked = 0;
+    for (const Field& field : Fields()) {
+        const NumberPlace& place = field.number;
+        if (place.port == nullptr && place.optionalOfPort == nullptr) {
+            continue;
+        }
+        ++checked;
+        // Within every rule: 1.5 mm is a radius, a lower edge (below the
+        // exhaust's), a width, a wanted timing and a place.
+        const std::size_t row = 2;
+        const std::string typed = field.id == FieldId::Bottom ? "50.5" : field.id == FieldId::Width ? "12.5" : "1.5";
+        ASSERT_TRUE(session.Edit(field.id, row, typed, U'.')) << field.key;
+        const double value = std::stod(typed);
+        const Port& port = session.Current().ports[row];
+        EXPECT_EQ(place.port ? port.*place.port : *(port.*place.optionalOfPort), value) << field.key;
+        EXPECT_EQ(ColumnOf(field.id).Value(port, session.Figures().ports[row]), value) << field.key;
+        const std::string saved = ProfileText(session.Current());
+        EXPECT_NE(saved.find("\"" + std::string(field.key) + "\": " + typed), std::string::npos) << saved;
+        const Port reread = ParseProfile(saved, "saved").ports[row];
+        EXPECT_EQ(place.port ? reread.*place.port : *(reread.*place.optionalOfPort), value) << field.key;
+        if (place.port != nullptr) {
+            EXPECT_EQ(fresh.*place.port, place.newPort) << field.key;
+        } else {
+            EXPECT_FALSE(fresh.*place.optionalOfPort) << field.key;
+        }
+    }
+    EXPECT_EQ(checked, 5);  // width, corner radius, lower edge, wanted timing, place
+}
+
 // Each kind of step, then undo and redo: every state's figures and curve are
 // those of a fresh evaluation of its plan, and undo gives back the plan
 // before the step exactly.

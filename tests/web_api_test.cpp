@@ -129,9 +129,6 @@ TEST(WebApi, PlanAnswersWithTheCoresFiguresAndCells)
             EXPECT_EQ(page["cells"][r][c], portcalc::plan::CellText(columns[c], plan.ports[r], figures.ports[r], U','));
         }
     }
-    EXPECT_EQ(page["curve"].size(), 361u);
-    EXPECT_EQ(page["blowdown_from_deg"], figures.ports[0].opensDeg);
-    EXPECT_EQ(page["blowdown_to_deg"], figures.ports[1].opensDeg);
     EXPECT_EQ(portcalc::web::PlanProfileText(), portcalc::plan::ProfileText(plan));
     EXPECT_EQ(page["undo"], nullptr);
     EXPECT_FALSE(page["modified"]);

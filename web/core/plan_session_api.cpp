@@ -190,33 +190,18 @@ std::string PlanState(const std::string& separator, const std::string& language)
     for (const plan::Sentence& line : plan::Totals(figures, sep)) {
         totals.push_back(Said(line, translate));
     }
-    Json curve = Json::array();
-    for (const plan::AreaSample& a : s.Curve()) {
-        curve.push_back({a.crankDeg, a.exhaustMm2, a.transferMm2});
-    }
     const auto step = [&translate](const std::optional<plan::Phrase>& phrase) {
         return phrase ? Json(plan::Say(*phrase, translate)) : Json(nullptr);
     };
-    Json answer = {{"profile", Json::parse(plan::ProfileText(p))},
+    const Json answer = {{"profile", Json::parse(plan::ProfileText(p))},
                    {"figures", plan::FiguresJson(p, figures)},
                    {"columns", std::move(columns)},
                    {"cells", std::move(cells)},
                    {"fields", std::move(fields)},
                    {"totals", std::move(totals)},
-                   {"curve", std::move(curve)},
                    {"undo", step(s.UndoStep())},
                    {"redo", step(s.RedoStep())},
                    {"modified", s.Modified()}};
-    if (figures.blowdown) {
-        double exhaustOpens = 360;
-        double transferOpens = 360;
-        for (const plan::PortFigures& f : figures.ports) {
-            double& first = f.kind == plan::PortKind::Exhaust ? exhaustOpens : transferOpens;
-            first = std::min(first, f.opensDeg);
-        }
-        answer["blowdown_from_deg"] = exhaustOpens;
-        answer["blowdown_to_deg"] = transferOpens;
-    }
     return Dump(answer);
 }
 

@@ -43,10 +43,8 @@ std::string OpenPlan(const std::string& profileText, const std::string& language
 // object), "figures" (as the command line's JSON), "columns" [{key, header,
 // definition, decimals, editable}], "cells" (each port's as the desktop
 // table shows them), "fields" [{key, label, unit, definition, text}] (the
-// plan's name and engine), "totals" (lines), "curve" [[deg, exhaust mm²,
-// transfer mm²], ...], "undo" and "redo" (the steps' names, or null),
-// "modified", and "blowdown_from_deg", "blowdown_to_deg" where there is a
-// blowdown}.
+// plan's name and engine), "totals" (lines), "undo" and "redo" (the steps'
+// names, or null), "modified"}. The diagrams and the map are drawn apart.
 std::string PlanState(const std::string& separator, const std::string& language);
 
 // What was typed into a field. In: {"field" (its key), "port" (true for a

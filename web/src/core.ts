@@ -141,12 +141,9 @@ export interface PlanState {
   cells: string[][];
   fields: PlanField[];
   totals: string[];
-  curve: [number, number, number][];
   undo: string | null;
   redo: string | null;
   modified: boolean;
-  blowdown_from_deg?: number;
-  blowdown_to_deg?: number;
 }
 
 // What happened to the rows, so the table follows row by row.
