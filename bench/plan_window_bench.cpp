@@ -37,7 +37,7 @@ plan::Plan TenPorts()
 void BM_EditToRedrawnDiagrams(benchmark::State& state)
 {
     planwin::PlanWindow window([] { return U'.'; }, planwin::QtPrompts());
-    if (window.Document().Change(TenPorts(), QStringLiteral("ten ports"))) {
+    if (window.Document().Change(TenPorts(), plan::Phrase::Text("ten ports"))) {
         state.SkipWithError("the ten-port plan was refused");
         return;
     }
@@ -45,7 +45,7 @@ void BM_EditToRedrawnDiagrams(benchmark::State& state)
     QApplication::processEvents();
     auto* circle = window.findChild<planwin::TimingCircleView*>();
     auto* curve = window.findChild<planwin::AreaCurveView*>();
-    const QModelIndex timing = window.Table().index(0, planwin::PortTableModel::Timing);
+    const QModelIndex timing = window.Table().index(0, planwin::PortTableModel::ColumnOf(plan::ColumnId::Timing));
     bool up = false;
     for (auto _ : state) {
         up = !up;

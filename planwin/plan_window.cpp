@@ -117,7 +117,7 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setItemDelegateForColumn(PortTableModel::Kind, new KindDelegate(table_));
+    table_->setItemDelegateForColumn(PortTableModel::ColumnOf(plan::ColumnId::Kind), new KindDelegate(table_));
     pages_ = new QTabWidget(splitter);
     pages_->setObjectName(QStringLiteral("pages"));
     auto* diagrams = new QSplitter(Qt::Horizontal, pages_);
@@ -206,18 +206,18 @@ void PlanWindow::BuildColumnMenu()
     QHeaderView* header = table_->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     const QStringList hidden = QSettings().value(kHiddenColumnsKey).toStringList();
-    for (int column = 0; column < PortTableModel::ColumnCount; ++column) {
-        table_->setColumnHidden(column, column != PortTableModel::Name && hidden.contains(QString::number(column)));
+    for (int column = 0; column < PortTableModel::ColumnCount(); ++column) {
+        table_->setColumnHidden(column, column != PortTableModel::ColumnOf(plan::ColumnId::Name) && hidden.contains(QString::number(column)));
     }
     QObject::connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& at) {
         Run([this, header, at] {
             QMenu menu(this);
-            for (int column = 0; column < PortTableModel::ColumnCount; ++column) {
-                QAction* action = menu.addAction(PortTableModel::Header(static_cast<PortTableModel::Column>(column)));
+            for (int column = 0; column < PortTableModel::ColumnCount(); ++column) {
+                QAction* action = menu.addAction(PortTableModel::Header(column));
                 action->setCheckable(true);
                 action->setChecked(!table_->isColumnHidden(column));
                 // The name says which row is which: it stays.
-                action->setEnabled(column != PortTableModel::Name);
+                action->setEnabled(column != PortTableModel::ColumnOf(plan::ColumnId::Name));
                 QObject::connect(action, &QAction::toggled, this, [this, column](bool shown) { ShowColumn(column, shown); });
             }
             menu.exec(header->mapToGlobal(at));
@@ -235,7 +235,7 @@ void PlanWindow::ShowColumn(int column, bool shown)
 {
     table_->setColumnHidden(column, !shown);
     QStringList hidden;
-    for (int c = 0; c < PortTableModel::ColumnCount; ++c) {
+    for (int c = 0; c < PortTableModel::ColumnCount(); ++c) {
         if (table_->isColumnHidden(c)) {
             hidden.push_back(QString::number(c));
         }

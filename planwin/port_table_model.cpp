@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -21,18 +22,23 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PortTableModel)
 };
 
-// The window's columns, in the order of Column: the plan's one description
-// of each.
-constexpr plan::ColumnId kShown[] = {
-    plan::ColumnId::Name,       plan::ColumnId::Kind,      plan::ColumnId::Timing,       plan::ColumnId::Edge,
-    plan::ColumnId::Width,      plan::ColumnId::CornerRadius, plan::ColumnId::Count,     plan::ColumnId::Bottom,
-    plan::ColumnId::WantedTiming, plan::ColumnId::Opens,   plan::ColumnId::Closes,       plan::ColumnId::OpenMs,
-    plan::ColumnId::AngleArea,  plan::ColumnId::TimeArea,  plan::ColumnId::Sta,          plan::ColumnId::File,
-    plan::ColumnId::Place,
-};
-static_assert(std::size(kShown) == PortTableModel::ColumnCount);
+const std::vector<plan::ColumnId>& Shown()
+{
+    static const std::vector<plan::ColumnId> shown = [] {
+        std::vector<plan::ColumnId> ids;
+        for (const plan::PlanColumn& column : plan::PlanColumns()) {
+            if (column.id != plan::ColumnId::TimingWithGasket && column.id != plan::ColumnId::GasketForWanted) {
+                ids.push_back(column.id);
+            }
+        }
+        return ids;
+    }();
+    return shown;
+}
 
-const plan::PlanColumn& Described(int column) { return plan::Column(kShown[column]); }
+const plan::PlanColumn& Described(int column) { return plan::Column(Shown().at(static_cast<std::size_t>(column))); }
+
+bool IsColumn(int column, plan::ColumnId id) { return Shown().at(static_cast<std::size_t>(column)) == id; }
 
 bool Editable(int column) { return Described(column).Editable(); }
 
@@ -76,7 +82,7 @@ PortTableModel::PortTableModel(PlanDocument& document, std::function<calc::Decim
             return;
         }
         for (const std::size_t r : change.changedRows) {
-            emit dataChanged(index(row(r), 0), index(row(r), ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+            emit dataChanged(index(row(r), 0), index(row(r), ColumnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
         }
     });
 }
@@ -86,14 +92,14 @@ int PortTableModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(document_.Plan().ports.size());
 }
 
-int PortTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int PortTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount(); }
 
 QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f, int column) const
 {
-    if (column == Name) {
+    if (IsColumn(column, plan::ColumnId::Name)) {
         return ShownText(port.name);
     }
-    if (column == Kind) {
+    if (IsColumn(column, plan::ColumnId::Kind)) {
         return KindName(port.kind);
     }
     return QString::fromStdString(plan::CellText(Described(column), port, f, separator_()));
@@ -103,12 +109,15 @@ QString PortTableModel::Change(std::size_t row, int column) const
 {
     // Beside the value, what it was in the baseline: "196.00 (+6.00)".
     const auto& comparison = document_.Comparison();
-    if (!comparison || row >= comparison->ports.size() || (column != Timing && column != Edge && column != Sta)) {
+    const plan::ColumnId id = Shown().at(static_cast<std::size_t>(column));
+    using plan::ColumnId;
+    if (!comparison || row >= comparison->ports.size() ||
+        (id != ColumnId::Timing && id != ColumnId::Edge && id != ColumnId::Sta)) {
         return {};
     }
     const plan::PortChange& port = comparison->ports[row];
     const std::optional<plan::Change>& change =
-        column == Timing ? port.timingDeg : column == Edge ? port.edgeMm : port.staSPerM;
+        id == ColumnId::Timing ? port.timingDeg : id == ColumnId::Edge ? port.edgeMm : port.staSPerM;
     if (!port.before) {
         return QStringLiteral(" ") + Texts::tr("(new)");
     }
@@ -147,7 +156,7 @@ QVariant PortTableModel::data(const QModelIndex& index, int role) const
     if (refused && role == Qt::ForegroundRole) {
         return QColor(Qt::black);
     }
-    if (role == Qt::TextAlignmentRole && index.column() > Kind) {
+    if (role == Qt::TextAlignmentRole && index.column() > ColumnOf(plan::ColumnId::Kind)) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     }
     return {};
@@ -155,7 +164,7 @@ QVariant PortTableModel::data(const QModelIndex& index, int role) const
 
 QVariant PortTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < ColumnCount) {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < ColumnCount()) {
         return QCoreApplication::translate("PlanColumns", Described(section).definition);
     }
     if (role != Qt::DisplayRole) {
@@ -164,7 +173,7 @@ QVariant PortTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    return section >= 0 && section < ColumnCount ? Header(static_cast<Column>(section)) : QVariant();
+    return section >= 0 && section < ColumnCount() ? Header(section) : QVariant();
 }
 
 Qt::ItemFlags PortTableModel::flags(const QModelIndex& index) const
@@ -217,31 +226,35 @@ QString PortTableModel::KindName(plan::PortKind kind)
     return QCoreApplication::translate("PlanColumns", plan::KindKey(kind));
 }
 
-QString PortTableModel::Header(Column column)
+QString PortTableModel::Header(int column)
 {
     return QCoreApplication::translate("PlanColumns", Described(column).header);
 }
 
-PortTableModel::Column PortTableModel::ColumnFor(plan::FieldId field)
+int PortTableModel::ColumnFor(plan::FieldId field) { return ColumnOf(plan::ColumnOf(field).id); }
+
+int PortTableModel::ColumnCount() { return static_cast<int>(Shown().size()); }
+
+int PortTableModel::ColumnOf(plan::ColumnId id)
 {
-    for (int column = 0; column < ColumnCount; ++column) {
-        if (Described(column).field == field) {
-            return static_cast<Column>(column);
-        }
+    const auto& shown = Shown();
+    const auto at = std::find(shown.begin(), shown.end(), id);
+    if (at == shown.end()) {
+        throw std::logic_error("a column the table does not show");
     }
-    throw std::logic_error("a field the table does not show");
+    return static_cast<int>(at - shown.begin());
 }
 
 void PortTableModel::Retranslate()
 {
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount() - 1);
     AllCellsChanged();
 }
 
 void PortTableModel::AllCellsChanged()
 {
     if (rowCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
     }
 }
 

@@ -19,26 +19,11 @@ namespace portcalc::planwin {
 // other, since the core computes it from the edge as given.
 class PortTableModel : public QAbstractTableModel {
 public:
-    enum Column {
-        Name,
-        Kind,
-        Timing,
-        Edge,
-        Width,
-        CornerRadius,
-        Count,
-        Bottom,
-        WantedTiming,
-        Opens,
-        Closes,
-        OpenMs,
-        AngleArea,
-        TimeArea,
-        Sta,
-        File,
-        Place,
-        ColumnCount
-    };
+    // The window's columns: the core's, in its order, but the timings with
+    // the gasket change and the gasket for the wanted timing, which the
+    // totals say.
+    static int ColumnCount();
+    static int ColumnOf(plan::ColumnId id);
 
     PortTableModel(PlanDocument& document, std::function<calc::DecimalSeparator()> separator);
 
@@ -57,9 +42,9 @@ public:
     // The kinds and the column headers as the table names them, in the
     // language in force (the report uses the same words).
     static QString KindName(plan::PortKind kind);
-    static QString Header(Column column);
+    static QString Header(int column);
     // The column a field of the port is typed into.
-    static Column ColumnFor(plan::FieldId field);
+    static int ColumnFor(plan::FieldId field);
 
     // Where a refused edit is said (the status bar).
     std::function<void(const QString& message)> onRefused;

@@ -88,9 +88,9 @@ int main(int argc, char** argv)
             // previewed, then the port map and the reference figures.
             const QString suffix = look.language == planwin::LanguageChoice::German ? QStringLiteral("-de") : QString();
             window.SetBaseline();
-            window.Table().setData(window.Table().index(1, planwin::PortTableModel::Timing), QStringLiteral("192"),
+            window.Table().setData(window.Table().index(1, planwin::PortTableModel::ColumnOf(plan::ColumnId::Timing)), QStringLiteral("192"),
                                    Qt::EditRole);
-            window.Table().setData(window.Table().index(0, planwin::PortTableModel::WantedTiming), QStringLiteral("196"),
+            window.Table().setData(window.Table().index(0, planwin::PortTableModel::ColumnOf(plan::ColumnId::WantedTiming)), QStringLiteral("196"),
                                    Qt::EditRole);
             window.findChild<QTableView*>(QStringLiteral("ports"))->setCurrentIndex(window.Table().index(0, 0));
             QApplication::processEvents();

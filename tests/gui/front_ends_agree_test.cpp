@@ -128,7 +128,7 @@ TEST_F(PlanWindowTest, EveryFrontEndWritesTheSameDiagram)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     window->SetBaseline();
-    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("196")));
     const std::filesystem::path profile = folder / "changed.portplan.json";
     chosenFile = profile.string();
     ASSERT_TRUE(window->SaveAs());

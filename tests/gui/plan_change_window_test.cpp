@@ -54,9 +54,9 @@ TEST_F(PlanWindowTest, BaselineAndCompareAgreeWithTheCommandLine)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_B, Qt::ControlModifier);  // Set as baseline
     ASSERT_TRUE(window->Document().Baseline());
-    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
-    EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00 (+2.00)");
-    EXPECT_EQ(Cell(0, PortTableModel::Edge), "28.019 (-0.487)");  // mpmath: x(82°) − x(83°) = −0.487255
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("196")));
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), "196.00 (+2.00)");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Edge)), "28.019 (-0.487)");  // mpmath: x(82°) − x(83°) = −0.487255
     EXPECT_TRUE(LabelText(*window, "totals").contains(QStringLiteral("Blowdown 32.0° → 33.0° (+1.0°)")));
     EXPECT_TRUE(LabelText(*window, "totals").contains(QStringLiteral("Exhaust STA 0.020600 → 0.020998 s/m (+0.000398)")));
 
@@ -87,7 +87,7 @@ TEST_F(PlanWindowTest, BaselineAndCompareAgreeWithTheCommandLine)
     EXPECT_NEAR(window->Document().Comparison()->blowdownDeg->Delta(), 1.0, 1e-9);
     window->ClearBaseline();
     EXPECT_FALSE(window->Document().Baseline());
-    EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), "196.00");
     window->Document().Undo();
     EXPECT_TRUE(window->Document().Baseline());
 }
@@ -108,7 +108,7 @@ TEST_P(PreviewTest, ShopWordsGhostAndOneStepToApply)
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ASSERT_TRUE(Edit(k.row, PortTableModel::WantedTiming, QString::fromLatin1(k.wanted)));
+    ASSERT_TRUE(Edit(k.row, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming), QString::fromLatin1(k.wanted)));
     Select(*window, 0);
     Select(*window, k.row);
     ASSERT_TRUE(window->Preview());
@@ -209,11 +209,11 @@ TEST_F(PlanWindowTest, TheMapSelectsAndMovesPorts)
     const double moved = (to.x() - from.x()) / pixelsPerMm * 10;  // what the pixels allowed
     EXPECT_NEAR(*window->Document().Plan().ports[0].placeDeg, moved / (std::numbers::pi * 54) * 360, 1e-6);
     EXPECT_NEAR(*window->Document().Plan().ports[0].placeDeg, 21.22, 0.3);
-    EXPECT_EQ(Cell(0, PortTableModel::Place).substr(0, 2), "21");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Place)).substr(0, 2), "21");
     window->Document().Undo();
     EXPECT_FALSE(window->Document().Plan().ports[0].placeDeg);
     // And by its field, from the keyboard.
-    ASSERT_TRUE(Edit(2, PortTableModel::Place, QStringLiteral("95")));
+    ASSERT_TRUE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::Place), QStringLiteral("95")));
     EXPECT_EQ(plan::MapOf(window->Document().Plan(), window->Document().Figures()).windows[3].placeDeg, 95);
 }
 
@@ -389,9 +389,9 @@ TEST_F(PlanWindowTest, TheShopSheetClipsNoText)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     window->SetBaseline();
-    ASSERT_TRUE(Edit(0, PortTableModel::WantedTiming, QStringLiteral("196")));
-    ASSERT_TRUE(Edit(2, PortTableModel::WantedTiming, QStringLiteral("128")));
-    ASSERT_TRUE(Edit(3, PortTableModel::Name, QStringLiteral("Transfer B with a name as long as a tuner might give it")));
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming), QStringLiteral("196")));
+    ASSERT_TRUE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming), QStringLiteral("128")));
+    ASSERT_TRUE(Edit(3, PortTableModel::ColumnOf(plan::ColumnId::Name), QStringLiteral("Transfer B with a name as long as a tuner might give it")));
     notesAnswer = QStringLiteral("Chamfer every edge 0.5 mm. The bridge stays 5 mm wide; do not touch the boost port.");
     window->EditNotes();
     for (const auto paper : {planwin::PaperSize::A4, planwin::PaperSize::Letter}) {

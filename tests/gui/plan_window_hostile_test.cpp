@@ -109,24 +109,24 @@ TEST_F(PlanWindowTest, MessagesSayWhatIsWrongWithWhatTheUserGave)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     EXPECT_TRUE(window->Document().StepCount() == 0);
-    EXPECT_FALSE(Edit(0, PortTableModel::Name, QStringLiteral("Boost")));
+    EXPECT_FALSE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Name), QStringLiteral("Boost")));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Row 1, Port: 'Boost' is already the name of row 5");
-    EXPECT_FALSE(Edit(2, PortTableModel::Count, QStringLiteral("3e9")));
+    EXPECT_FALSE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::Count), QStringLiteral("3e9")));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
               "Row 3, Count: must be a whole number from 1 to 1000");
     const QString pasted = QString(200, QLatin1Char('9')) + QStringLiteral("x");
-    EXPECT_FALSE(Edit(2, PortTableModel::Width, pasted));
+    EXPECT_FALSE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::Width), pasted));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
               "'" + std::string(60, '9') + "…' is not a number (the decimal separator is '.').");
 
     window->Table().setData(window->Table().index(0, 0), QStringLiteral("Exhaust"), Qt::EditRole);
     QTableView* view = window->findChild<QTableView*>(QStringLiteral("ports"));
-    view->setCurrentIndex(window->Table().index(0, PortTableModel::Name));
+    view->setCurrentIndex(window->Table().index(0, PortTableModel::ColumnOf(plan::ColumnId::Name)));
     Trigger(*window, "Duplicate port");
-    view->setCurrentIndex(window->Table().index(0, PortTableModel::Name));
+    view->setCurrentIndex(window->Table().index(0, PortTableModel::ColumnOf(plan::ColumnId::Name)));
     Trigger(*window, "Duplicate port");
-    EXPECT_EQ(Cell(1, PortTableModel::Name), "Exhaust copy 2");
-    EXPECT_EQ(Cell(2, PortTableModel::Name), "Exhaust copy");
+    EXPECT_EQ(Cell(1, PortTableModel::ColumnOf(plan::ColumnId::Name)), "Exhaust copy 2");
+    EXPECT_EQ(Cell(2, PortTableModel::ColumnOf(plan::ColumnId::Name)), "Exhaust copy");
 }
 
 // The table by column, an edit that lands in its own row only, and an Open
@@ -134,24 +134,24 @@ TEST_F(PlanWindowTest, MessagesSayWhatIsWrongWithWhatTheUserGave)
 TEST_F(PlanWindowTest, CellsByColumnAndEditsByRow)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
-    EXPECT_EQ(Cell(0, PortTableModel::Width), "38.00");
-    EXPECT_EQ(Cell(0, PortTableModel::CornerRadius), "6.00");
-    EXPECT_EQ(Cell(0, PortTableModel::Opens), "83.00");
-    EXPECT_EQ(Cell(0, PortTableModel::Closes), "277.00");
-    EXPECT_EQ(Cell(1, PortTableModel::Count), "2");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Width)), "38.00");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::CornerRadius)), "6.00");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Opens)), "83.00");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Closes)), "277.00");
+    EXPECT_EQ(Cell(1, PortTableModel::ColumnOf(plan::ColumnId::Count)), "2");
     std::vector<std::string> before;
     for (int row = 0; row < 5; ++row) {
-        before.push_back(Cell(row, PortTableModel::Timing));
+        before.push_back(Cell(row, PortTableModel::ColumnOf(plan::ColumnId::Timing)));
     }
-    ASSERT_TRUE(Edit(2, PortTableModel::Timing, QStringLiteral("132")));
+    ASSERT_TRUE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("132")));
     for (int row = 0; row < 5; ++row) {
-        EXPECT_EQ(Cell(row, PortTableModel::Timing), row == 2 ? "132.00" : before[static_cast<std::size_t>(row)]) << row;
+        EXPECT_EQ(Cell(row, PortTableModel::ColumnOf(plan::ColumnId::Timing)), row == 2 ? "132.00" : before[static_cast<std::size_t>(row)]) << row;
     }
     EXPECT_EQ(window->Document().StepCount(), 1);
     // The wanted timing is typed in its own column; what to file follows.
-    ASSERT_TRUE(Edit(0, PortTableModel::WantedTiming, QStringLiteral("196")));
-    EXPECT_EQ(Cell(0, PortTableModel::WantedTiming), "196.00");
-    EXPECT_EQ(Cell(0, PortTableModel::File), "-0.487");
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming), QStringLiteral("196")));
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming)), "196.00");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::File)), "-0.487");
     answer = planwin::UnsavedAnswer::Discard;
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     EXPECT_EQ(window->Document().StepCount(), 0);
@@ -180,15 +180,15 @@ TEST_F(PlanWindowTest, WantedTimingGasketAndNameAreStepsOfThePlan)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     planwin::PlanDocument& document = window->Document();
-    ASSERT_TRUE(Edit(1, PortTableModel::WantedTiming, QStringLiteral("192")));
-    ASSERT_TRUE(Edit(1, PortTableModel::Name, QStringLiteral("Aux")));
-    EXPECT_EQ(Cell(1, PortTableModel::WantedTiming), "192.00");
+    ASSERT_TRUE(Edit(1, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming), QStringLiteral("192")));
+    ASSERT_TRUE(Edit(1, PortTableModel::ColumnOf(plan::ColumnId::Name), QStringLiteral("Aux")));
+    EXPECT_EQ(Cell(1, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming)), "192.00");
     QTableView* view = window->findChild<QTableView*>(QStringLiteral("ports"));
-    view->setCurrentIndex(window->Table().index(1, PortTableModel::Name));
+    view->setCurrentIndex(window->Table().index(1, PortTableModel::ColumnOf(plan::ColumnId::Name)));
     Trigger(*window, "Move down");
-    EXPECT_EQ(Cell(2, PortTableModel::Name), "Aux");
-    EXPECT_EQ(Cell(2, PortTableModel::WantedTiming), "192.00");
-    EXPECT_EQ(Cell(1, PortTableModel::WantedTiming), "");
+    EXPECT_EQ(Cell(2, PortTableModel::ColumnOf(plan::ColumnId::Name)), "Aux");
+    EXPECT_EQ(Cell(2, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming)), "192.00");
+    EXPECT_EQ(Cell(1, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming)), "");
 
     QLineEdit* gasket = window->EngineField("gasket");
     gasket->setFocus();
@@ -221,14 +221,14 @@ TEST_F(PlanWindowTest, WantedTimingGasketAndNameAreStepsOfThePlan)
     for (int i = 0; i < 3; ++i) {
         document.Undo();
     }
-    EXPECT_EQ(Cell(1, PortTableModel::Name), "Aux exhaust");
-    EXPECT_EQ(Cell(1, PortTableModel::WantedTiming), "");
+    EXPECT_EQ(Cell(1, PortTableModel::ColumnOf(plan::ColumnId::Name)), "Aux exhaust");
+    EXPECT_EQ(Cell(1, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming)), "");
     // Open starts afresh: nothing of the previous plan's settings stays.
     answer = planwin::UnsavedAnswer::Discard;
     ASSERT_TRUE(window->OpenFile(QString::fromStdString(path)));
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     EXPECT_FALSE(document.Plan().gasketChange);
-    EXPECT_EQ(Cell(2, PortTableModel::WantedTiming), "");
+    EXPECT_EQ(Cell(2, PortTableModel::ColumnOf(plan::ColumnId::WantedTiming)), "");
 }
 
 // Names aimed at what reads the exports: the SVG stays well-formed XML,
@@ -326,7 +326,7 @@ TEST_F(PlanWindowTest, AFileNameThatIsNoUtf8)
     const std::string path = (folder / "caf\xe9.portplan.json").string();
     std::ofstream(path) << FileText(PORTCALC_EXAMPLE);
     ASSERT_TRUE(window->OpenPath(path)) << (errors.empty() ? "" : errors[0]);
-    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("196")));
     ASSERT_TRUE(window->Save());
     EXPECT_EQ(plan::ReadProfile(path).ports[0].edge.value, 196);
 }

@@ -59,7 +59,7 @@ TEST_F(PlanKeyboardTest, ThreePortsTypedWithTabAndEnter)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const std::string start = plan::ProfileText(window->Document().Plan());
     View()->setFocus();
-    View()->setCurrentIndex(window->Table().index(0, PortTableModel::Name));
+    View()->setCurrentIndex(window->Table().index(0, PortTableModel::ColumnOf(plan::ColumnId::Name)));
     Key(Qt::Key_Plus, Qt::ControlModifier);
     Key(Qt::Key_Plus, Qt::ControlModifier);
     ASSERT_EQ(window->Table().rowCount(), 3);
@@ -118,15 +118,15 @@ TEST_F(PlanKeyboardTest, EnterGoesDownAndARefusalStaysInItsCell)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     View()->setFocus();
-    View()->setCurrentIndex(window->Table().index(0, PortTableModel::Width));
+    View()->setCurrentIndex(window->Table().index(0, PortTableModel::ColumnOf(plan::ColumnId::Width)));
     Keys(QStringLiteral("40"));
     Key(Qt::Key_Return);
     EXPECT_EQ(window->Document().Plan().ports[0].width, 40);
-    EXPECT_EQ(View()->currentIndex(), window->Table().index(1, PortTableModel::Width));
+    EXPECT_EQ(View()->currentIndex(), window->Table().index(1, PortTableModel::ColumnOf(plan::ColumnId::Width)));
     Keys(QStringLiteral("0"));
     Key(Qt::Key_Return);
     EXPECT_EQ(window->Document().Plan().ports[1].width, 9);
-    const QModelIndex refused = window->Table().index(1, PortTableModel::Width);
+    const QModelIndex refused = window->Table().index(1, PortTableModel::ColumnOf(plan::ColumnId::Width));
     EXPECT_EQ(refused.data().toString().toStdString(), "0");
     EXPECT_EQ(refused.data(Qt::ToolTipRole).toString().toStdString(), "Row 2, Width mm: must be greater than 0");
     // The decimal separator in force is the only one: a point where it is a comma is refused and said so.
@@ -147,7 +147,7 @@ TEST(PlanWindowSeparator, FollowsTheRegionalSettingsAndReadsOnlyTheSeparatorInFo
     prompts.showError = [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); };
     planwin::PlanWindow window([&separator] { return separator; }, prompts);
     ASSERT_TRUE(window.OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
-    const QModelIndex width = window.Table().index(0, PortTableModel::Width);
+    const QModelIndex width = window.Table().index(0, PortTableModel::ColumnOf(plan::ColumnId::Width));
     EXPECT_EQ(width.data().toString().toStdString(), "38.00");
     separator = U',';
     window.SeparatorChanged();
@@ -217,12 +217,12 @@ TEST_F(PlanKeyboardTest, UndoingARowStepPutsTheRowsBack)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTableView* view = View();
     view->setFocus();
-    view->setCurrentIndex(window->Table().index(1, PortTableModel::Name));
+    view->setCurrentIndex(window->Table().index(1, PortTableModel::ColumnOf(plan::ColumnId::Name)));
     const auto names = [this] {
         std::vector<std::string> shown;
         for (int r = 0; r < window->Table().rowCount(); ++r) {
             EXPECT_EQ(window->Table().headerData(r, Qt::Vertical, Qt::DisplayRole).toInt(), r + 1);
-            shown.push_back(Cell(r, PortTableModel::Name));
+            shown.push_back(Cell(r, PortTableModel::ColumnOf(plan::ColumnId::Name)));
         }
         return shown;
     };
@@ -233,7 +233,7 @@ TEST_F(PlanKeyboardTest, UndoingARowStepPutsTheRowsBack)
     Key(Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(names()[1], "Port 6");
     EXPECT_EQ(view->currentIndex().row(), 1);
-    view->setCurrentIndex(window->Table().index(0, PortTableModel::Name));
+    view->setCurrentIndex(window->Table().index(0, PortTableModel::ColumnOf(plan::ColumnId::Name)));
     Key(Qt::Key_Delete);
     EXPECT_EQ(names().front(), "Port 6");
     EXPECT_EQ(window->Table().rowCount(), 5);

@@ -63,12 +63,12 @@ TEST_F(PlanWindowTest, ShowsWhatTheCommandLineComputes)
     for (int row = 0; row < window->Table().rowCount(); ++row) {
         const auto& port = json["ports"][static_cast<std::size_t>(row)];
         SCOPED_TRACE(row);
-        EXPECT_EQ(Cell(row, PortTableModel::Name), port["name"].get<std::string>());
-        EXPECT_EQ(Cell(row, PortTableModel::Timing), shown(port["timing_deg"], 2));
-        EXPECT_EQ(Cell(row, PortTableModel::Edge), shown(port["edge_mm"], 3));
-        EXPECT_EQ(Cell(row, PortTableModel::Opens), shown(port["opens_deg"], 2));
-        EXPECT_EQ(Cell(row, PortTableModel::AngleArea), shown(port["angle_area_mm2deg"], 1));
-        EXPECT_EQ(Cell(row, PortTableModel::Sta), shown(port["sta_s_per_m"], 6));
+        EXPECT_EQ(Cell(row, PortTableModel::ColumnOf(plan::ColumnId::Name)), port["name"].get<std::string>());
+        EXPECT_EQ(Cell(row, PortTableModel::ColumnOf(plan::ColumnId::Timing)), shown(port["timing_deg"], 2));
+        EXPECT_EQ(Cell(row, PortTableModel::ColumnOf(plan::ColumnId::Edge)), shown(port["edge_mm"], 3));
+        EXPECT_EQ(Cell(row, PortTableModel::ColumnOf(plan::ColumnId::Opens)), shown(port["opens_deg"], 2));
+        EXPECT_EQ(Cell(row, PortTableModel::ColumnOf(plan::ColumnId::AngleArea)), shown(port["angle_area_mm2deg"], 1));
+        EXPECT_EQ(Cell(row, PortTableModel::ColumnOf(plan::ColumnId::Sta)), shown(port["sta_s_per_m"], 6));
     }
     const std::string totals = window->findChild<QLabel*>("totals")->text().toStdString();
     EXPECT_NE(totals.find("Blowdown " + shown(json["blowdown"]["deg"], 2)), std::string::npos) << totals;
@@ -80,26 +80,26 @@ TEST_F(PlanWindowTest, EditingTheTimingMovesTheEdgeAndUndoRestores)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     const plan::Engine engine = window->Document().Plan().engine;
-    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
-    EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
-    EXPECT_EQ(Cell(0, PortTableModel::Edge), plan::Fixed(plan::EdgeForTiming(engine, 196), 3, U'.'));
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("196")));
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), "196.00");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Edge)), plan::Fixed(plan::EdgeForTiming(engine, 196), 3, U'.'));
     EXPECT_TRUE(window->Document().Modified());
     // And the edge the other way.
-    ASSERT_TRUE(Edit(0, PortTableModel::Edge, QStringLiteral("28.0")));
-    EXPECT_EQ(Cell(0, PortTableModel::Timing), plan::Fixed(plan::TimingForEdge(engine, 28.0), 2, U'.'));
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Edge), QStringLiteral("28.0")));
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), plan::Fixed(plan::TimingForEdge(engine, 28.0), 2, U'.'));
     window->Document().Undo();
     window->Document().Undo();
-    EXPECT_EQ(Cell(0, PortTableModel::Timing), "194.00");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), "194.00");
     EXPECT_FALSE(window->Document().Modified());
     window->Document().Redo();
-    EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), "196.00");
 }
 
 // The kind is chosen from a list in the table, with the keyboard as well.
 TEST_F(PlanWindowTest, TheKindIsChosenFromAList)
 {
     auto* table = window->findChild<QTableView*>("ports");
-    const QModelIndex kind = window->Table().index(0, PortTableModel::Kind);
+    const QModelIndex kind = window->Table().index(0, PortTableModel::ColumnOf(plan::ColumnId::Kind));
     table->setCurrentIndex(kind);
     table->edit(kind);
     auto* box = table->findChild<QComboBox*>();
@@ -108,7 +108,7 @@ TEST_F(PlanWindowTest, TheKindIsChosenFromAList)
     box->setCurrentText(QStringLiteral("transfer"));
     QTest::keyClick(box, Qt::Key_Return);
     QApplication::processEvents();  // the view commits the editor's value queued
-    EXPECT_EQ(Cell(0, PortTableModel::Kind), "transfer");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Kind)), "transfer");
     EXPECT_EQ(window->Document().Plan().ports[0].kind, plan::PortKind::Transfer);
 }
 
@@ -116,13 +116,13 @@ TEST_F(PlanWindowTest, ARefusedValueChangesNothingAndIsSaid)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     const std::string before = plan::ProfileText(window->Document().Plan());
-    EXPECT_FALSE(Edit(0, PortTableModel::Width, QStringLiteral("0")));
+    EXPECT_FALSE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Width), QStringLiteral("0")));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Row 1, Width mm: must be greater than 0");
-    EXPECT_FALSE(Edit(0, PortTableModel::Timing, QStringLiteral("abc")));
-    EXPECT_FALSE(Edit(0, PortTableModel::CornerRadius, QStringLiteral("30")));
+    EXPECT_FALSE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("abc")));
+    EXPECT_FALSE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::CornerRadius), QStringLiteral("30")));
     // A count beyond any whole number the plan holds: refused, not converted.
     for (const char* count : {"1e300", "2,5", "2.5", "-3"}) {
-        EXPECT_FALSE(Edit(0, PortTableModel::Count, QString::fromLatin1(count))) << count;
+        EXPECT_FALSE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Count), QString::fromLatin1(count))) << count;
     }
     // A typed engine value the core refuses: marked, the last valid plan stays.
     QLineEdit* rod = window->EngineField("rod");
@@ -146,7 +146,7 @@ TEST_F(PlanWindowTest, TypingAnEngineValueRecomputesAsOneUndoStep)
     rpm->selectAll();
     QTest::keyClicks(rpm, QStringLiteral("10000"));
     EXPECT_EQ(window->Document().Plan().engine.rpm, 10000);
-    EXPECT_EQ(Cell(0, PortTableModel::OpenMs), plan::Fixed(194.0 / 60.0, 3, U'.'));
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::OpenMs)), plan::Fixed(194.0 / 60.0, 3, U'.'));
     EXPECT_EQ(window->Document().StepCount(), 1);
     // Ctrl+Z in the field undoes the plan's step, not just the field's text:
     // the field never shows a value the plan does not hold.
@@ -166,7 +166,7 @@ TEST_F(PlanWindowTest, TypingAnEngineValueRecomputesAsOneUndoStep)
 TEST_F(PlanWindowTest, SaveAndOpenRoundTrip)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
-    ASSERT_TRUE(Edit(2, PortTableModel::Width, QStringLiteral("15")));
+    ASSERT_TRUE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::Width), QStringLiteral("15")));
     chosenFile = (folder / "saved.portplan.json").string();
     ASSERT_TRUE(window->SaveAs());
     EXPECT_FALSE(window->Document().Modified());
@@ -191,7 +191,7 @@ TEST_F(PlanWindowTest, RecentFilesNewestFirst)
 TEST_F(PlanWindowTest, ABadFileIsShownAndTheOpenPlanStays)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
-    ASSERT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("196")));
     const std::string before = plan::ProfileText(window->Document().Plan());
     const std::string bad = (folder / "bad.portplan.json").string();
     std::ofstream(bad) << R"({"format": "portcalc-plan", "version": 1, "engine": {}, "ports": []})";
@@ -204,7 +204,7 @@ TEST_F(PlanWindowTest, ABadFileIsShownAndTheOpenPlanStays)
 
 TEST_F(PlanWindowTest, ClosingWithChangesAsks)
 {
-    ASSERT_TRUE(Edit(0, PortTableModel::Count, QStringLiteral("2")));
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Count), QStringLiteral("2")));
     answer = planwin::UnsavedAnswer::Cancel;
     EXPECT_FALSE(window->close());
     EXPECT_EQ(questions.size(), 1U);
@@ -230,9 +230,9 @@ TEST_F(PlanWindowTest, PortsAreAddedDuplicatedMovedAndRemoved)
     EXPECT_EQ(window->Table().rowCount(), start + 1);
     trigger("Duplicate port");
     EXPECT_EQ(window->Table().rowCount(), start + 2);
-    EXPECT_EQ(Cell(start + 1, PortTableModel::Name), Cell(start, PortTableModel::Name) + " copy");
+    EXPECT_EQ(Cell(start + 1, PortTableModel::ColumnOf(plan::ColumnId::Name)), Cell(start, PortTableModel::ColumnOf(plan::ColumnId::Name)) + " copy");
     trigger("Move up");
-    EXPECT_EQ(Cell(start, PortTableModel::Name).ends_with(" copy"), true);
+    EXPECT_EQ(Cell(start, PortTableModel::ColumnOf(plan::ColumnId::Name)).ends_with(" copy"), true);
     trigger("Remove port");
     EXPECT_EQ(window->Table().rowCount(), start + 1);
     window->Document().Undo();
@@ -345,7 +345,7 @@ double CrankAngleOf(QPointF point, QPointF centre)
 TEST_F(PlanWindowTest, TheExportedSvgNamesItsArcsAndCurves)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
-    ASSERT_TRUE(Edit(0, PortTableModel::Name, QStringLiteral("Exhaust <main> & \"bridge\"")));
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Name), QStringLiteral("Exhaust <main> & \"bridge\"")));
     const std::filesystem::path circle = folder / "circle.svg";
     const std::filesystem::path area = folder / "area.svg";
     ASSERT_EQ(planwin::ExportDiagram(planwin::Diagram::TimingCircle, window->Document(), U'.',
@@ -411,8 +411,8 @@ TEST_F(PlanWindowTest, AFailingHandlerIsShownAndTheWindowGoesOn)
         EXPECT_EQ(plan::ProfileText(window->Document().Plan()), before);
     }
     failure = nullptr;
-    EXPECT_TRUE(Edit(0, PortTableModel::Timing, QStringLiteral("196")));
-    EXPECT_EQ(Cell(0, PortTableModel::Timing), "196.00");
+    EXPECT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("196")));
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), "196.00");
 }
 
 // The access keys of one menu or one form, in the language in force: each
@@ -448,9 +448,9 @@ TEST_F(PlanWindowTest, SpeaksTheChosenLanguageAndRemembersIt)
     for (const auto& l : languages) {
         window->UseLanguage(l.choice);
         EXPECT_EQ(window->menuBar()->actions().front()->text().toStdString(), l.fileMenu);
-        EXPECT_EQ(window->Table().headerData(PortTableModel::Name, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+        EXPECT_EQ(window->Table().headerData(PortTableModel::ColumnOf(plan::ColumnId::Name), Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
                   l.portHeader);
-        EXPECT_EQ(Cell(0, PortTableModel::Kind), l.exhaust);
+        EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Kind)), l.exhaust);
         EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("totals"))->text().toStdString().rfind(l.totalsStart, 0), 0u);
         EXPECT_EQ(planwin::StoredLanguageChoice(), l.choice);
 
@@ -473,7 +473,7 @@ TEST_F(PlanWindowTest, SpeaksTheChosenLanguageAndRemembersIt)
     }
     // A kind typed in the language in force is understood.
     window->UseLanguage(planwin::LanguageChoice::German);
-    EXPECT_TRUE(Edit(0, PortTableModel::Kind, QStringLiteral("Überströmer")));
+    EXPECT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Kind), QStringLiteral("Überströmer")));
     EXPECT_EQ(window->Document().Plan().ports[0].kind, plan::PortKind::Transfer);
     window->UseLanguage(planwin::LanguageChoice::System);
     EXPECT_EQ(planwin::StoredLanguageChoice(), planwin::LanguageChoice::System);
