@@ -77,15 +77,25 @@ std::string Joined(const std::vector<std::string>& items, const std::string& bet
 
 // A line of the key cut in its middle to fit `characters`: the names of
 // many ports sharing a ring would otherwise run off the circle.
-std::string Elided(const std::string& text, std::size_t characters)
+// A name cut shorter than this ("A…B") says nothing.
+constexpr std::size_t kFewestElided = 3;
+
+// Where each character starts, in bytes.
+std::vector<std::size_t> CharacterStarts(const std::string& text)
 {
-    std::vector<std::size_t> starts;  // of each character, in bytes
+    std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < text.size();) {
         starts.push_back(i);
         char32_t c = 0;
         const std::size_t length = calc::DecodeUtf8(std::string_view(text).substr(i), c);
         i += length == 0 ? 1 : length;
     }
+    return starts;
+}
+
+std::string Elided(const std::string& text, std::size_t characters)
+{
+    const std::vector<std::size_t> starts = CharacterStarts(text);
     if (starts.size() <= characters || characters < 3) {
         return text;
     }
@@ -227,11 +237,17 @@ Drawing TimingCircle(double width, double height, const DiagramInput& input)
     const auto characters = static_cast<std::size_t>(keyWidth / (font * 0.55));
     double y = centre.y - radius * 0.78 + font * 0.6;
     for (const Ring& ring : rings) {
-        const std::string line = say(QT_TRANSLATE_NOOP("PlanDiagrams", "%1: %2 – %3"),
-                                     {Joined(ring.names, ", "), say.Degrees(ring.opens), say.Degrees(ring.closes)});
-        lines.push_back(line);
+        auto lineWith = [&](const std::string& names) {
+            return say(QT_TRANSLATE_NOOP("PlanDiagrams", "%1: %2 – %3"),
+                       {names, say.Degrees(ring.opens), say.Degrees(ring.closes)});
+        };
+        const std::string names = Joined(ring.names, ", ");
+        lines.push_back(lineWith(names));
+        // Only the names give way: a figure cut short would read as another.
+        const std::size_t figureCharacters = CharacterStarts(lineWith("")).size();
+        const std::size_t room = characters > figureCharacters + kFewestElided ? characters - figureCharacters : kFewestElided;
         if (y <= centre.y - font * 0.6) {  // more rings than room: the rest are in the table
-            key.shapes.push_back(Text{{centre.x, y}, Elided(line, characters), font,
+            key.shapes.push_back(Text{{centre.x, y}, lineWith(Elided(names, room)), font,
                                       ring.kind == PortKind::Exhaust ? ExhaustColour() : TransferColour(),
                                       TextAnchor::Middle});
         }

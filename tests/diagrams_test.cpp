@@ -152,3 +152,29 @@ TEST(Diagrams, SvgHoldsNamesAsTextAndTheCrankAngleOfEachArc)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Diagrams, AKeyTooLongForTheCircleShortensTheNamesNeverTheFigures)
+{
+    PlanSession session;
+    Plan plan = ReadProfile(PORTCALC_EXAMPLE);
+    plan.ports[1].name = "Auxiliary exhaust on the left-hand side";
+    ASSERT_EQ(session.Replace(plan), std::nullopt);
+    // The window's small circle: the key has room for about two dozen characters.
+    const Drawing circle = portcalc::plan::TimingCircle(230, 230, {session.Figures(), session.Curve(), {}, InEnglish(), U'.'});
+    const std::vector<std::string> expected = {"83.0° – 277.0°", "85.0° – 275.0°", "115.0° – 245.0°", "116.0° – 244.0°"};
+    std::vector<std::string> shown;
+    for (const Shape& shape : PartNamed(circle, "arc-key").shapes) {
+        shown.push_back(std::get<Text>(shape).text);
+    }
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        // Each line ends with both figures whole, after its (shortened) names.
+        EXPECT_TRUE(shown[i].ends_with(": " + expected[i])) << shown[i];
+    }
+    EXPECT_NE(shown[1].find("…"), std::string::npos) << shown[1];
+    EXPECT_EQ(shown[1].rfind("Aux", 0), 0u) << shown[1];
+}
+
+}  // namespace
