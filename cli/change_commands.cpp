@@ -291,10 +291,12 @@ plan::Translator GermanWords()
     };
 }
 
-void WriteOutput(const std::string& path, const std::string& bytes)
+void WriteOutput(const std::string& path, const std::string& bytes, bool force)
 {
     try {
-        plan::WriteFileAtomically(path, bytes);
+        plan::WriteFileAtomically(path, bytes, force ? plan::ReadOnly::Replace : plan::ReadOnly::Refuse);
+    } catch (const plan::ReadOnlyFile& e) {
+        throw BadValue(std::string(e.what()) + " (--force replaces it)");
     } catch (const plan::ProfileError& e) {
         throw BadValue(e.what());
     }
@@ -319,7 +321,7 @@ ExitStatus RunDiagram(const DiagramArguments& a, CommandContext& context)
     } else {
         throw BadValue("--output: '" + a.output + "': write the diagram as .svg, .pdf or .png");
     }
-    WriteOutput(a.output, bytes);
+    WriteOutput(a.output, bytes, a.force);
     return ExitStatus::Result;
 }
 
@@ -327,7 +329,8 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
 {
     const plan::Plan p = Read(a.file);
     const plan::PlanFigures f = Evaluate(p, a.file);
-    const plan::Drawing map = plan::MapDrawing(p, f, {context.separator, plan::InEnglish()});
+    const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
+    const plan::Drawing map = plan::MapDrawing(p, f, {context.separator, translate});
     std::string bytes;
     if (a.output.ends_with(".svg")) {
         bytes = plan::DrawingSvg(map);
@@ -336,7 +339,7 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
     } else {
         throw BadValue("--output: '" + a.output + "': write the map as .svg, .pdf (1:1) or .png");
     }
-    WriteOutput(a.output, bytes);
+    WriteOutput(a.output, bytes, a.force);
     return ExitStatus::Result;
 }
 

@@ -35,7 +35,9 @@ ExitStatus RunReference(const ReferenceArguments& arguments, CommandContext& con
 
 struct MapArguments {
     std::string file;
+    std::string language = "en";  // or "de"
     std::string output;
+    bool force = false;  // replace a read-only output
     std::optional<std::string> decimal;  // of the figures in the labels
 };
 
@@ -47,6 +49,7 @@ struct DiagramArguments {
     std::string type = "timing";     // or "area"
     std::string language = "en";     // or "de"
     std::string output;
+    bool force = false;  // replace a read-only output
     std::optional<std::string> decimal;  // of the figures in the labels
 };
 

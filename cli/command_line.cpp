@@ -275,7 +275,11 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     CLI::App* mapCommand = app.add_subcommand(
         "map", "The port map: the cylinder wall unrolled, each port at its place, at 1:1 with a 100 mm scale bar");
     mapCommand->add_option("FILE", map.file, "the profile")->required();
+    mapCommand->add_option("--language", map.language, "the language of its texts: en or de")
+        ->check(CLI::IsMember({"en", "de"}))
+        ->default_str("en");
     mapCommand->add_option("--output", map.output, "the file to write, .svg, .pdf (1:1 on A4 or A3) or .png; replaced atomically")->required();
+    mapCommand->add_flag("--force", map.force, "replace the output even when it is read-only");
     AddDecimalOption(*mapCommand, map.decimal);
 
     DiagramArguments diagram;
@@ -291,6 +295,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         ->default_str("en");
     diagramCommand->add_option("--output", diagram.output, "the file to write, .svg, .pdf (on A4) or .png; replaced atomically")
         ->required();
+    diagramCommand->add_flag("--force", diagram.force, "replace the output even when it is read-only");
     AddDecimalOption(*diagramCommand, diagram.decimal);
 
     // get_subcommands returns a fresh vector on each call: one copy, one range.

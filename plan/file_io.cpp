@@ -144,9 +144,38 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes)
     }
 }
 
-void WriteFileAtomically(const std::string& requested, std::string_view bytes)
+Replaceable CanReplace(const std::string& path)
+{
+    // The rename would put a regular file in place of a FIFO or a device
+    // (as root, of /dev/null itself): such a target is left alone.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) != 0) {
+        return Replaceable::Yes;
+    }
+    if (!S_ISREG(existing.st_mode)) {
+        return Replaceable::NotARegularFile;
+    }
+    // The rename needs only the folder's permission; a file its owner made
+    // read-only is theirs to replace, when they say so. Root may write
+    // anything, so the mode says it.
+    const bool writable = (existing.st_mode & 0222) != 0 && (::geteuid() == 0 || ::access(path.c_str(), W_OK) == 0);
+    return writable ? Replaceable::Yes : Replaceable::ReadOnly;
+}
+
+void WriteFileAtomically(const std::string& requested, std::string_view bytes, ReadOnly readOnly)
 {
     const std::string path = LinkTarget(requested);
+    switch (CanReplace(path)) {
+    case Replaceable::NotARegularFile: throw ProfileError(requested + ": is not a regular file, and is left as it is");
+    case Replaceable::ReadOnly:
+        if (readOnly == ReadOnly::Refuse) {
+            throw ReadOnlyFile(requested + ": is read-only, and is left as it is");
+        }
+        break;
+    case Replaceable::Yes: break;
+    }
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
     const std::string folder = FolderOf(path);
     const std::string base = BaseOf(path);
     RemoveAbandonedTemporaries(folder, base);
@@ -172,8 +201,7 @@ void WriteFileAtomically(const std::string& requested, std::string_view bytes)
     }
     // mkstemp makes the file private; keep what the replaced file had, or
     // give a new one the mode any new file would get.
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
+    if (exists) {
         // Only an owner or root may give a file away; otherwise it becomes ours.
         if (::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0) {
             (void)::fchown(fd.get(), static_cast<uid_t>(-1), existing.st_gid);

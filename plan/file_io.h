@@ -18,12 +18,31 @@ namespace portcalc::plan {
 // device is refused at once instead of being read (a FIFO would block).
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
+// Whether a file the user made read-only may be replaced: only when they
+// said so (a command line's --force, a window's question answered).
+enum class ReadOnly { Refuse, Replace };
+
+// A read-only file left as it was; the caller may ask and try again.
+class ReadOnlyFile : public ProfileError {
+public:
+    using ProfileError::ProfileError;
+};
+
+// Whether a save may put a new file where `path` (links followed) is: it is
+// not there yet or is a file the user may write; it is read-only (replaced
+// only when the user says so); or it is no regular file (a FIFO, a device,
+// a folder), never replaced.
+enum class Replaceable { Yes, ReadOnly, NotARegularFile };
+Replaceable CanReplace(const std::string& path);
+
 // Replaces the file with `bytes` through a temporary file in the same folder
 // and an atomic rename, so a crash or a full disk leaves the old file or the
 // new one, never half of one. A symbolic link is followed: its target is
 // replaced and the link stays. The replaced file's owner and group are kept
 // where the user may set them, and its permission bits (never set-id bits).
 // Temporaries that an interrupted save left beside the file are removed.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// What exists and is no regular file (a FIFO, a device, a folder) is never
+// replaced; a read-only file only with ReadOnly::Replace.
+void WriteFileAtomically(const std::string& path, std::string_view bytes, ReadOnly readOnly = ReadOnly::Refuse);
 
 }  // namespace portcalc::plan

@@ -345,6 +345,9 @@ std::string ProfileText(const Plan& plan)
     return json.dump(2) + "\n";
 }
 
-void SaveProfile(const Plan& plan, const std::string& path) { WriteFileAtomically(path, ProfileText(plan)); }
+void SaveProfile(const Plan& plan, const std::string& path, ReadOnly readOnly)
+{
+    WriteFileAtomically(path, ProfileText(plan), readOnly);
+}
 
 }  // namespace portcalc::plan

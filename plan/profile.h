@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_io.h"
 #include "plan.h"
 #include "profile_error.h"
 #include "rules.h"
@@ -43,7 +44,8 @@ Plan ParseProfileFields(std::string_view text, const std::string& fileName);
 std::string ProfileText(const Plan& plan);
 
 // Writes through a temporary file in the same folder and an atomic rename,
-// so a crash leaves the old profile or the new one, never half of one.
-void SaveProfile(const Plan& plan, const std::string& path);
+// so a crash leaves the old profile or the new one, never half of one (see
+// WriteFileAtomically for what is never replaced).
+void SaveProfile(const Plan& plan, const std::string& path, ReadOnly readOnly = ReadOnly::Refuse);
 
 }  // namespace portcalc::plan

@@ -17,7 +17,8 @@ struct Texts {
 
 }  // namespace
 
-QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path)
+QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                  plan::ReadOnly readOnly)
 {
     const plan::Drawing map = MapDrawing(document.Plan(), document.Figures(), separator);
     QByteArray bytes;
@@ -33,7 +34,7 @@ QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator
     if (bytes.isEmpty()) {
         return Texts::tr("%1 could not be written").arg(path);
     }
-    return WriteAtomically(path, bytes);
+    return WriteAtomically(path, bytes, readOnly);
 }
 
 }  // namespace portcalc::planwin

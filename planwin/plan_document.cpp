@@ -106,9 +106,9 @@ void PlanDocument::Open(const std::string& path)
     }
 }
 
-void PlanDocument::SaveAs(const std::string& path)
+void PlanDocument::SaveAs(const std::string& path, plan::ReadOnly readOnly)
 {
-    plan::SaveProfile(session_.Current(), path);
+    plan::SaveProfile(session_.Current(), path, readOnly);
     path_ = path;
     session_.MarkSaved();
     wasModified_ = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compare.h"
+#include "file_io.h"
 #include "plan.h"
 #include "plan_edits.h"
 #include "session.h"
@@ -80,8 +81,9 @@ public:
     void New();
     // Throws plan::ProfileError and keeps the open plan when the file is bad.
     void Open(const std::string& path);
-    // Atomic; throws plan::ProfileError when it cannot be written.
-    void SaveAs(const std::string& path);
+    // Atomic; throws plan::ProfileError when it cannot be written (a
+    // read-only file only with ReadOnly::Replace).
+    void SaveAs(const std::string& path, plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
 
 signals:
     // Rows are about to come, go or move (or, for Values, nothing of the

@@ -61,8 +61,17 @@ Ghosts BaselineGhosts(const PlanDocument& document) { return document.Session().
 // The whole export is made in memory first, then written through a
 // temporary file: every write and the flush are checked before the rename,
 // so a full disk leaves the previous export as it was and says so.
-QString WriteAtomically(const QString& path, const QByteArray& bytes)
+QString WriteAtomically(const QString& path, const QByteArray& bytes, plan::ReadOnly readOnly)
 {
+    switch (plan::CanReplace(PathBytes(path))) {
+    case plan::Replaceable::NotARegularFile: return Texts::tr("%1 is not a regular file, and is left as it is").arg(path);
+    case plan::Replaceable::ReadOnly:
+        if (readOnly == plan::ReadOnly::Refuse) {
+            return Texts::tr("%1 is read-only, and is left as it is").arg(path);
+        }
+        break;
+    case plan::Replaceable::Yes: break;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return Texts::tr("%1 could not be written: %2").arg(path, file.errorString());
@@ -83,7 +92,7 @@ std::string DiagramSvg(Diagram diagram, const PlanDocument& document, calc::Deci
 }
 
 QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,
-                      const QString& path)
+                      const QString& path, plan::ReadOnly readOnly)
 {
     const QSize size = diagram == Diagram::TimingCircle
                            ? QSize(static_cast<int>(plan::kTimingCircleSize), static_cast<int>(plan::kTimingCircleSize))
@@ -102,14 +111,15 @@ QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::Decim
     if (bytes.isEmpty()) {
         return Texts::tr("%1 could not be written").arg(path);
     }
-    return WriteAtomically(path, bytes);
+    return WriteAtomically(path, bytes, readOnly);
 }
 
-QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path)
+QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                  plan::ReadOnly readOnly)
 {
     const std::string text =
         plan::PlanCsv(document.Plan(), document.Figures(), separator, [](const std::string& name) { return name; });
-    return WriteAtomically(path, QByteArray::fromStdString(text));
+    return WriteAtomically(path, QByteArray::fromStdString(text), readOnly);
 }
 
 }  // namespace portcalc::planwin

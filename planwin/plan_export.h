@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+#include "file_io.h"
 #include "number_text.h"
 #include "plan_diagrams.h"
 #include "plan_document.h"
@@ -20,7 +21,7 @@ enum class Diagram { TimingCircle, AreaCurve };
 // temporary file, so a failure leaves no half file. Returns the reason when
 // it fails, empty when it worked.
 QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,
-                      const QString& path);
+                      const QString& path, plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
 // The diagram as SVG at its export size: the core's, as the command line
 // and the browser page write it.
 std::string DiagramSvg(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator);
@@ -33,18 +34,21 @@ Ghosts BaselineGhosts(const PlanDocument& document);
 // The shop sheet (see shop_sheet.h) on A4 or Letter.
 enum class PaperSize { A4, Letter };
 QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separator, PaperSize paper,
-                     const QString& path);
+                     const QString& path, plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
 
 // The port table and totals as CSV, as portcalc-cli plan --format csv writes them.
-QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path);
+QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                  plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
 
 // The port map at 1:1: SVG in mm, PNG at 10 pixels a mm, PDF on a page
 // that holds it (A4 landscape, else A3 landscape, else A4 pages to be joined
 // at their marks), with its 100 mm scale bar to check the print.
-QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path);
+QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                  plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
 
 // The bytes of an export, written through a temporary file; the reason when
-// it fails, empty when it worked.
-QString WriteAtomically(const QString& path, const QByteArray& bytes);
+// it fails, empty when it worked. A FIFO or a device is never replaced, a
+// read-only file only with ReadOnly::Replace.
+QString WriteAtomically(const QString& path, const QByteArray& bytes, plan::ReadOnly readOnly);
 
 }  // namespace portcalc::planwin

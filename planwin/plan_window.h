@@ -126,6 +126,12 @@ private:
     // Asks where to export, suggesting a name from the plan's; a name typed
     // without one of `suffixes` gets the first.
     QString ChooseExport(const QString& title, const QString& filter, const char* part, const QStringList& suffixes);
+    // Whether a file may be written at `path`: a FIFO or a device never, a
+    // read-only file when the user says so (`readOnly` then says Replace).
+    bool MayWrite(const std::string& path, plan::ReadOnly& readOnly);
+    // An export to `path` (none when the choice was cancelled); its problem
+    // said in a box.
+    void Export(const QString& path, const std::function<QString(plan::ReadOnly readOnly)>& write);
     void FitToScreen();
     void BuildColumnMenu();
 

@@ -91,8 +91,12 @@ bool PlanWindow::Save()
     if (document_.Path().empty()) {
         return SaveAs();
     }
+    plan::ReadOnly readOnly = plan::ReadOnly::Refuse;
+    if (!MayWrite(document_.Path(), readOnly)) {
+        return false;
+    }
     try {
-        document_.SaveAs(document_.Path());
+        document_.SaveAs(document_.Path(), readOnly);
     } catch (const std::exception& e) {
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
@@ -103,17 +107,46 @@ bool PlanWindow::Save()
 bool PlanWindow::SaveAs()
 {
     const QString path = prompts_.chooseFile(this, true);
-    if (path.isEmpty()) {
+    plan::ReadOnly readOnly = plan::ReadOnly::Refuse;
+    if (path.isEmpty() || !MayWrite(PathBytes(path), readOnly)) {
         return false;
     }
     try {
-        document_.SaveAs(PathBytes(path));
+        document_.SaveAs(PathBytes(path), readOnly);
     } catch (const std::exception& e) {
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }
     Remember(path);
     return true;
+}
+
+bool PlanWindow::MayWrite(const std::string& path, plan::ReadOnly& readOnly)
+{
+    switch (plan::CanReplace(path)) {
+    case plan::Replaceable::NotARegularFile:
+        prompts_.showError(this, Texts::tr("%1 is not a regular file, and is left as it is").arg(ShownPath(path)));
+        return false;
+    case plan::Replaceable::ReadOnly:
+        if (!prompts_.askReplace(this, Texts::tr("%1 is read-only. Replace it anyway?").arg(ShownPath(path)))) {
+            return false;
+        }
+        readOnly = plan::ReadOnly::Replace;
+        return true;
+    case plan::Replaceable::Yes: return true;
+    }
+    return false;
+}
+
+void PlanWindow::Export(const QString& path, const std::function<QString(plan::ReadOnly readOnly)>& write)
+{
+    plan::ReadOnly readOnly = plan::ReadOnly::Refuse;
+    if (path.isEmpty() || !MayWrite(PathBytes(path), readOnly)) {
+        return;
+    }
+    if (const QString problem = write(readOnly); !problem.isEmpty()) {
+        prompts_.showError(this, problem);
+    }
 }
 
 bool PlanWindow::MaybeSave()

@@ -80,11 +80,9 @@ void PlanWindow::BuildFileMenu()
     QMenu* exportMenu = AddMenu(file, QT_TRANSLATE_NOOP("PlanWindow", "&Export"));
     auto exportDiagram = [this](Diagram diagram, const QString& title, const char* part) {
         const QString path = ChooseExport(title, Texts::tr("Pictures (*.png *.svg *.pdf)"), part, {"png", "svg", "pdf"});
-        if (!path.isEmpty()) {
-            if (const QString problem = ExportDiagram(diagram, document_, separator_(), path); !problem.isEmpty()) {
-                prompts_.showError(this, problem);
-            }
-        }
+        Export(path, [&](plan::ReadOnly readOnly) {
+            return ExportDiagram(diagram, document_, separator_(), path, readOnly);
+        });
     };
     AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Timing diagram…"), {},
         [=] { exportDiagram(Diagram::TimingCircle, Texts::tr("Export timing diagram"), "timing"); });
@@ -97,11 +95,9 @@ void PlanWindow::BuildFileMenu()
         const QKeySequence key = (paper == PaperSize::Letter) == letter ? QKeySequence::Print : QKeySequence();
         AddAction(exportMenu, label, key, [this, paper = paper] {
             const QString path = ChooseExport(Texts::tr("Export report"), Texts::tr("PDF (*.pdf)"), "report", {"pdf"});
-            if (!path.isEmpty()) {
-                if (const QString problem = ExportReport(document_, separator_(), paper, path); !problem.isEmpty()) {
-                    prompts_.showError(this, problem);
-                }
-            }
+            Export(path, [&](plan::ReadOnly readOnly) {
+                return ExportReport(document_, separator_(), paper, path, readOnly);
+            });
         });
     }
     AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Port &map (1:1)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
@@ -109,19 +105,11 @@ void PlanWindow::BuildFileMenu()
         const QString path =
             ChooseExport(Texts::tr("Export port map"), Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"), "map",
                          {"pdf", "svg", "png"});
-        if (!path.isEmpty()) {
-            if (const QString problem = ExportMap(document_, separator_(), path); !problem.isEmpty()) {
-                prompts_.showError(this, problem);
-            }
-        }
+        Export(path, [&](plan::ReadOnly readOnly) { return ExportMap(document_, separator_(), path, readOnly); });
     });
     AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"), {}, [this] {
         const QString path = ChooseExport(Texts::tr("Export table"), Texts::tr("CSV (*.csv)"), "ports", {"csv"});
-        if (!path.isEmpty()) {
-            if (const QString problem = ExportCsv(document_, separator_(), path); !problem.isEmpty()) {
-                prompts_.showError(this, problem);
-            }
-        }
+        Export(path, [&](plan::ReadOnly readOnly) { return ExportCsv(document_, separator_(), path, readOnly); });
     });
     file->addSeparator();
     AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&Quit"), QKeySequence::Quit, [this] { close(); });

@@ -32,6 +32,13 @@ Prompts QtPrompts()
         default: return UnsavedAnswer::Cancel;
         }
     };
+    p.askReplace = [](QWidget* parent, const QString& question) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
     p.showError = [](QWidget* parent, const QString& text) {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);

@@ -17,6 +17,8 @@ enum class UnsavedAnswer { Save, Discard, Cancel };
 // record them instead of waiting for a click. Texts are plain text.
 struct Prompts {
     std::function<UnsavedAnswer(QWidget* parent, const QString& question)> askUnsaved;
+    // A yes-or-no question whose safe answer, and the default, is no.
+    std::function<bool(QWidget* parent, const QString& question)> askReplace;
     std::function<void(QWidget* parent, const QString& text)> showError;
     // A text to read (the guide, About), with its title.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showText;

@@ -305,7 +305,7 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
 }
 
 QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separator, PaperSize paper,
-                     const QString& path)
+                     const QString& path, plan::ReadOnly readOnly)
 {
     QByteArray bytes;
     {
@@ -335,7 +335,7 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
             return Texts::tr("%1 could not be written").arg(path);
         }
     }
-    return WriteAtomically(path, bytes);
+    return WriteAtomically(path, bytes, readOnly);
 }
 
 }  // namespace portcalc::planwin

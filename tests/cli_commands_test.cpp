@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 #include "exit_status.h"
 #include "run_process.h"
@@ -566,6 +567,41 @@ TEST(MapCommand, WritesSvgPdfAndPngAndRefusesOtherFormats)
     r = Cli({"map", PORTCALC_EXAMPLE, "--output", "map.eps"});
     EXPECT_EQ(r.exitCode, Code(ExitStatus::Error));
     EXPECT_NE(r.err.find("write the map as .svg, .pdf (1:1) or .png"), std::string::npos) << r.err;
+}
+
+// An output is a regular file put in place of the old: a FIFO (or a link to
+// one) is left alone, a read-only file only goes with --force.
+TEST(MapCommand, SpecialAndReadOnlyOutputsAreLeftWithoutForce)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "portcalc-outputs-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path fifo = folder / "pipe.svg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path link = folder / "link.svg";
+    std::filesystem::create_symlink(fifo, link);
+    for (const auto& command : {"map", "diagram"}) {
+        for (const std::filesystem::path& target : {fifo, link}) {
+            const ProcessResult r = Cli({command, PORTCALC_EXAMPLE, "--output", target.string(), "--force"});
+            EXPECT_EQ(r.exitCode, Code(ExitStatus::Error)) << command;
+            EXPECT_EQ(r.err, "portcalc-cli: " + target.string() + ": is not a regular file, and is left as it is\n");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    const std::filesystem::path kept = folder / "kept.svg";
+    std::ofstream(kept) << "old";
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+    ProcessResult r = Cli({"diagram", PORTCALC_EXAMPLE, "--output", kept.string()});
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::Error));
+    EXPECT_EQ(r.err, "portcalc-cli: " + kept.string() + ": is read-only, and is left as it is (--force replaces it)\n");
+    std::ifstream before(kept);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>()), "old");
+    r = Cli({"diagram", PORTCALC_EXAMPLE, "--output", kept.string(), "--force"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream after(kept);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()).substr(0, 5), "<?xml");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

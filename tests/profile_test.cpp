@@ -342,6 +342,43 @@ TEST_F(ProfileFiles, OnlyRegularFilesAreRead)
     }
 }
 
+// A save puts a regular file where it writes: a FIFO or a device in its
+// place (or at the end of a link) would be replaced by one, and is left
+// alone; a file its owner made read-only is replaced only when asked to.
+TEST_F(ProfileFiles, SpecialAndReadOnlyFilesAreLeftAsTheyAre)
+{
+    const Plan plan = ParseProfile(Profile(kEngine, "[" + kPort + "]"), "x");
+    const std::string fifo = (folder / "fifo.portplan.json").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = (folder / "link.portplan.json").string();
+    std::filesystem::create_symlink(fifo, link);
+    for (const std::string& path : {fifo, link}) {
+        for (const ReadOnly readOnly : {ReadOnly::Refuse, ReadOnly::Replace}) {
+            try {
+                SaveProfile(plan, path, readOnly);
+                ADD_FAILURE() << path << " was replaced";
+            } catch (const ProfileError& e) {
+                EXPECT_EQ(std::string(e.what()), path + ": is not a regular file, and is left as it is");
+            }
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+    const std::filesystem::path kept = folder / "kept.portplan.json";
+    std::ofstream(kept) << "old";
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    EXPECT_EQ(CanReplace(kept.string()), Replaceable::ReadOnly);
+    EXPECT_THROW(SaveProfile(plan, kept.string()), ReadOnlyFile);
+    EXPECT_EQ(ReadRegularFile(kept.string(), 100), "old");
+    SaveProfile(plan, kept.string(), ReadOnly::Replace);
+    EXPECT_EQ(ReadProfile(kept.string()).ports, plan.ports);
+    // Still read-only, as its owner left it.
+    EXPECT_EQ(CanReplace(kept.string()), Replaceable::ReadOnly);
+    EXPECT_EQ(CanReplace((folder / "new.portplan.json").string()), Replaceable::Yes);
+}
+
 // Saving through a link replaces what the link points at; the link stays a link.
 TEST_F(ProfileFiles, SavingThroughALinkReplacesItsTarget)
 {

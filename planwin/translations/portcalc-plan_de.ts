@@ -75,228 +75,228 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanColumns</name>
     <message>
-        <location filename="../../plan/fields.cpp" line="47"/>
+        <location filename="../../plan/fields.cpp" line="49"/>
         <source>Port</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="48"/>
+        <location filename="../../plan/fields.cpp" line="50"/>
         <source>The port&apos;s name, unique in the plan</source>
         <translation>Der Name des Kanals, einmalig im Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="49"/>
+        <location filename="../../plan/fields.cpp" line="51"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="51"/>
+        <location filename="../../plan/fields.cpp" line="53"/>
         <source>Exhaust (also an auxiliary exhaust) or transfer (also a boost port)</source>
         <translation>Auslass (auch Hilfsauslass) oder Überströmer (auch Boostkanal)</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="53"/>
+        <location filename="../../plan/fields.cpp" line="55"/>
         <source>Timing °</source>
         <translation>Steuerzeit °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="54"/>
+        <location filename="../../plan/fields.cpp" line="56"/>
         <source>Degrees of crank rotation the port stays open, symmetric about BDC</source>
         <translation>Grad Kurbeldrehung, die der Kanal offen bleibt, symmetrisch zum UT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="56"/>
+        <location filename="../../plan/fields.cpp" line="58"/>
         <source>Edge mm</source>
         <translation>Oberkante mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="58"/>
+        <location filename="../../plan/fields.cpp" line="60"/>
         <source>The upper edge in mm below the cylinder&apos;s top face (the reference)</source>
         <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug)</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="60"/>
+        <location filename="../../plan/fields.cpp" line="62"/>
         <source>Width mm</source>
         <translation>Breite mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="61"/>
+        <location filename="../../plan/fields.cpp" line="63"/>
         <source>Chordal width in mm, measured across the bore</source>
         <translation>Sehnenbreite in mm, quer über die Bohrung gemessen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="63"/>
+        <location filename="../../plan/fields.cpp" line="65"/>
         <source>Corner R mm</source>
         <translation>Eckradius mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="64"/>
+        <location filename="../../plan/fields.cpp" line="66"/>
         <source>Radius of the top corners in mm, at most half the width</source>
         <translation>Radius der oberen Ecken in mm, höchstens die halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="66"/>
+        <location filename="../../plan/fields.cpp" line="68"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="67"/>
+        <location filename="../../plan/fields.cpp" line="69"/>
         <source>How many identical ports: 2 for a pair</source>
         <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="69"/>
+        <location filename="../../plan/fields.cpp" line="71"/>
         <source>Lower edge mm</source>
         <translation>Unterkante mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="70"/>
+        <location filename="../../plan/fields.cpp" line="72"/>
         <source>The lower edge in mm below the reference; empty: below anything the crown uncovers</source>
         <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="73"/>
+        <location filename="../../plan/fields.cpp" line="75"/>
         <source>Wanted °</source>
         <translation>Soll °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="75"/>
+        <location filename="../../plan/fields.cpp" line="77"/>
         <source>The timing aimed at, in degrees: File mm says how to get there</source>
         <translation>Die angestrebte Steuerzeit in Grad: Feilen mm sagt, wie man hinkommt</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="36"/>
+        <location filename="../../plan/plan_columns.cpp" line="39"/>
         <source>Opens °</source>
         <translation>Öffnet °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="38"/>
+        <location filename="../../plan/plan_columns.cpp" line="41"/>
         <source>Crank degrees after TDC where the port opens</source>
         <translation>Kurbelgrad nach OT, bei denen der Kanal öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="39"/>
+        <location filename="../../plan/plan_columns.cpp" line="42"/>
         <source>Closes °</source>
         <translation>Schließt °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="41"/>
+        <location filename="../../plan/plan_columns.cpp" line="44"/>
         <source>Crank degrees after TDC where the port closes</source>
         <translation>Kurbelgrad nach OT, bei denen der Kanal schließt</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="42"/>
+        <location filename="../../plan/plan_columns.cpp" line="45"/>
         <source>Open ms</source>
         <translation>Offen ms</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="44"/>
+        <location filename="../../plan/plan_columns.cpp" line="47"/>
         <source>How long the port is open at the engine speed, in ms</source>
         <translation>Wie lange der Kanal bei der Drehzahl offen ist, in ms</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="45"/>
+        <location filename="../../plan/plan_columns.cpp" line="48"/>
         <source>Angle-area mm²·°</source>
         <translation>Winkelfläche mm²·°</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="47"/>
+        <location filename="../../plan/plan_columns.cpp" line="50"/>
         <source>The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°</source>
         <translation>Die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist, alle Kanäle der Zeile zusammen, mm²·°</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="49"/>
+        <location filename="../../plan/plan_columns.cpp" line="52"/>
         <source>Time-area mm²·s</source>
         <translation>Zeitfläche mm²·s</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="51"/>
+        <location filename="../../plan/plan_columns.cpp" line="54"/>
         <source>The angle-area over the time of one degree: open area × time, mm²·s</source>
         <translation>Die Winkelfläche mal der Dauer eines Grades: offene Fläche × Zeit, mm²·s</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="52"/>
+        <location filename="../../plan/plan_columns.cpp" line="55"/>
         <source>STA s/m</source>
         <translation>STA s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="54"/>
+        <location filename="../../plan/plan_columns.cpp" line="57"/>
         <source>Specific time-area: the time-area per swept volume, s/m</source>
         <translation>Spezifische Zeitfläche: die Zeitfläche je Hubraum, s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="55"/>
+        <location filename="../../plan/plan_columns.cpp" line="58"/>
         <source>With gasket °</source>
         <translation>Mit Dichtung °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="57"/>
+        <location filename="../../plan/plan_columns.cpp" line="60"/>
         <source>The port&apos;s timing with the base gasket change</source>
         <translation>Die Steuerzeit des Kanals mit der geänderten Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="58"/>
+        <location filename="../../plan/plan_columns.cpp" line="61"/>
         <source>File mm</source>
         <translation>Feilen mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="60"/>
+        <location filename="../../plan/plan_columns.cpp" line="63"/>
         <source>How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)</source>
         <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist, mm: negativ hebt sie an (Material abtragen)</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="62"/>
+        <location filename="../../plan/plan_columns.cpp" line="65"/>
         <source>or gasket mm</source>
         <translation>oder Dichtung mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="64"/>
+        <location filename="../../plan/plan_columns.cpp" line="67"/>
         <source>Or the base gasket change that gives the wanted timing, mm</source>
         <translation>Oder die Änderung der Fußdichtung, die die Soll-Steuerzeit gibt, mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="77"/>
+        <location filename="../../plan/fields.cpp" line="79"/>
         <source>Place °</source>
         <translation>Lage °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="78"/>
+        <location filename="../../plan/fields.cpp" line="80"/>
         <source>Where the port&apos;s centre sits around the bore, degrees from the middle of the exhaust side; a pair sits at ± this angle. Empty: the port map lays it out by kind</source>
         <translation>Wo die Kanalmitte am Umfang liegt, in Grad von der Mitte der Auslassseite; ein Paar liegt bei ± diesem Winkel. Leer: die Kanalabwicklung ordnet den Kanal nach seiner Art an</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="70"/>
+        <location filename="../../plan/plan_columns.cpp" line="73"/>
         <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
         <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="71"/>
+        <location filename="../../plan/plan_columns.cpp" line="74"/>
         <source>Blowdown %1 ° = %2 ms, angle-area %3 mm²·°, STA %4 s/m</source>
         <translation>Vorauslass %1 ° = %2 ms, Winkelfläche %3 mm²·°, STA %4 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="72"/>
+        <location filename="../../plan/plan_columns.cpp" line="75"/>
         <location filename="../../plan/compare.cpp" line="21"/>
         <source>Blowdown: needs an exhaust and a transfer port</source>
         <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="73"/>
+        <location filename="../../plan/plan_columns.cpp" line="76"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="74"/>
+        <location filename="../../plan/plan_columns.cpp" line="77"/>
         <source>Deck with the gasket change %1 mm</source>
         <translation>Deckhöhe mit geänderter Fußdichtung %1 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="106"/>
+        <location filename="../../plan/plan_columns.cpp" line="109"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="106"/>
+        <location filename="../../plan/plan_columns.cpp" line="109"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
@@ -429,124 +429,124 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="125"/>
-        <location filename="../../plan/diagrams.cpp" line="339"/>
+        <location filename="../../plan/diagrams.cpp" line="135"/>
+        <location filename="../../plan/diagrams.cpp" line="355"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="127"/>
+        <location filename="../../plan/diagrams.cpp" line="137"/>
         <source>Crank circle, TDC at the top, turning clockwise</source>
         <translation>Kurbelkreis, OT oben, Drehung im Uhrzeigersinn</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="132"/>
+        <location filename="../../plan/diagrams.cpp" line="142"/>
         <source>TDC</source>
         <translation>OT</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="133"/>
-        <location filename="../../plan/diagrams.cpp" line="417"/>
+        <location filename="../../plan/diagrams.cpp" line="143"/>
+        <location filename="../../plan/diagrams.cpp" line="433"/>
         <source>BDC</source>
         <translation>UT</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="150"/>
+        <location filename="../../plan/diagrams.cpp" line="160"/>
         <source>exhaust %1 – %2</source>
         <translation>Auslass %1 – %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="154"/>
+        <location filename="../../plan/diagrams.cpp" line="164"/>
         <source>transfer %1 – %2</source>
         <translation>Überström %1 – %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="162"/>
+        <location filename="../../plan/diagrams.cpp" line="172"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="207"/>
+        <location filename="../../plan/diagrams.cpp" line="217"/>
         <source>Exhaust port %1: opens %2, closes %3</source>
         <translation>Auslasskanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="208"/>
+        <location filename="../../plan/diagrams.cpp" line="218"/>
         <source>Transfer port %1: opens %2, closes %3</source>
         <translation>Überströmkanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="230"/>
+        <location filename="../../plan/diagrams.cpp" line="241"/>
         <source>%1: %2 – %3</source>
         <translation>%1: %2 – %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="247"/>
+        <location filename="../../plan/diagrams.cpp" line="263"/>
         <source>Blowdown: from %1 to %2, %3</source>
         <translation>Vorauslass: von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="341"/>
+        <location filename="../../plan/diagrams.cpp" line="357"/>
         <source>Axes: crank angle %1° to %2°, open area 0 to %3 mm²</source>
         <translation>Achsen: Kurbelwinkel %1° bis %2°, offene Fläche 0 bis %3 mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="354"/>
+        <location filename="../../plan/diagrams.cpp" line="370"/>
         <source>crank angle after TDC, °</source>
         <translation>Kurbelwinkel nach OT, °</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="356"/>
+        <location filename="../../plan/diagrams.cpp" line="372"/>
         <source>open area, mm²</source>
         <translation>offene Fläche, mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="374"/>
+        <location filename="../../plan/diagrams.cpp" line="390"/>
         <source>Blowdown: the exhaust area from %1 to %2, %3</source>
         <translation>Vorauslass: die Auslassfläche von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="391"/>
+        <location filename="../../plan/diagrams.cpp" line="407"/>
         <source>%1: summed exhaust and transfer areas</source>
         <translation>%1: Summe der Auslass- und Überströmflächen</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="401"/>
+        <location filename="../../plan/diagrams.cpp" line="417"/>
         <source>Summed exhaust area against crank angle</source>
         <translation>Summe der Auslassflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="404"/>
+        <location filename="../../plan/diagrams.cpp" line="420"/>
         <source>Summed transfer area against crank angle</source>
         <translation>Summe der Überströmflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="412"/>
+        <location filename="../../plan/diagrams.cpp" line="428"/>
         <source>EO %1</source>
         <translation>AÖ %1</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="415"/>
+        <location filename="../../plan/diagrams.cpp" line="431"/>
         <source>TO %1</source>
         <translation>ÜÖ %1</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="431"/>
+        <location filename="../../plan/diagrams.cpp" line="447"/>
         <source>Legend</source>
         <translation>Legende</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="434"/>
+        <location filename="../../plan/diagrams.cpp" line="450"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="435"/>
+        <location filename="../../plan/diagrams.cpp" line="451"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="436"/>
+        <location filename="../../plan/diagrams.cpp" line="452"/>
         <source>blowdown</source>
         <translation>Vorauslass</translation>
     </message>
@@ -557,24 +557,24 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../plan_diagrams.cpp" line="69"/>
-        <location filename="../../plan/diagrams.cpp" line="124"/>
+        <location filename="../../plan/diagrams.cpp" line="134"/>
         <source>Timing diagram</source>
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
         <location filename="../plan_diagrams.cpp" line="106"/>
-        <location filename="../../plan/diagrams.cpp" line="337"/>
+        <location filename="../../plan/diagrams.cpp" line="353"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="304"/>
+        <location filename="../../plan/diagrams.cpp" line="320"/>
         <source>%1°: exhaust %2 mm², transfer %3 mm²</source>
         <translation>%1°: Auslass %2 mm², Überströmer %3 mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="158"/>
-        <location filename="../../plan/diagrams.cpp" line="251"/>
+        <location filename="../../plan/diagrams.cpp" line="168"/>
+        <location filename="../../plan/diagrams.cpp" line="267"/>
         <source>blowdown %1</source>
         <translation>Vorauslass %1</translation>
     </message>
@@ -586,9 +586,19 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Hintergrund</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="68"/>
-        <location filename="../plan_export.cpp" line="72"/>
-        <location filename="../plan_export.cpp" line="75"/>
+        <location filename="../plan_export.cpp" line="67"/>
+        <source>%1 is not a regular file, and is left as it is</source>
+        <translation>%1 ist keine gewöhnliche Datei und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <location filename="../plan_export.cpp" line="70"/>
+        <source>%1 is read-only, and is left as it is</source>
+        <translation>%1 ist schreibgeschützt und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <location filename="../plan_export.cpp" line="77"/>
+        <location filename="../plan_export.cpp" line="81"/>
+        <location filename="../plan_export.cpp" line="84"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -605,15 +615,15 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Kanalabwicklung %1</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="34"/>
-        <location filename="../plan_export.cpp" line="103"/>
+        <location filename="../map_export.cpp" line="35"/>
+        <location filename="../plan_export.cpp" line="112"/>
         <location filename="../shop_sheet.cpp" line="335"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="31"/>
-        <location filename="../plan_export.cpp" line="100"/>
+        <location filename="../map_export.cpp" line="32"/>
+        <location filename="../plan_export.cpp" line="109"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
@@ -884,32 +894,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Pleuellänge, Mitte Auge bis Mitte Auge</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="34"/>
+        <location filename="../../plan/fields.cpp" line="35"/>
         <source>&amp;Deck height</source>
         <translation>Dec&amp;khöhe</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="35"/>
+        <location filename="../../plan/fields.cpp" line="36"/>
         <source>From the cylinder&apos;s top face down to the piston crown at TDC; negative when the crown stands above it</source>
         <translation>Von der Zylinderoberkante bis zum Kolbenboden im OT; negativ, wenn der Kolben übersteht</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="38"/>
+        <location filename="../../plan/fields.cpp" line="39"/>
         <source>Engine s&amp;peed</source>
         <translation>Dreh&amp;zahl</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="40"/>
+        <location filename="../../plan/fields.cpp" line="41"/>
         <source>For open times, time-areas and STA</source>
         <translation>Für Öffnungszeiten, Zeitquerschnitte und STA</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="42"/>
+        <location filename="../../plan/fields.cpp" line="44"/>
         <source>Base &amp;gasket change</source>
         <translation>&amp;Fußdichtung ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="44"/>
+        <location filename="../../plan/fields.cpp" line="46"/>
         <source>A thicker gasket (positive) lifts the cylinder: every port&apos;s new timing is shown</source>
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
@@ -1010,62 +1020,62 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="89"/>
+        <location filename="../plan_window_menus.cpp" line="87"/>
         <source>&amp;Timing diagram…</source>
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="90"/>
+        <location filename="../plan_window_menus.cpp" line="88"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="91"/>
+        <location filename="../plan_window_menus.cpp" line="89"/>
         <source>&amp;Area diagram…</source>
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="92"/>
+        <location filename="../plan_window_menus.cpp" line="90"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="99"/>
+        <location filename="../plan_window_menus.cpp" line="97"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="99"/>
+        <location filename="../plan_window_menus.cpp" line="97"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="118"/>
+        <location filename="../plan_window_menus.cpp" line="110"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="119"/>
+        <location filename="../plan_window_menus.cpp" line="111"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="119"/>
+        <location filename="../plan_window_menus.cpp" line="111"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="127"/>
+        <location filename="../plan_window_menus.cpp" line="115"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="132"/>
+        <location filename="../plan_window_menus.cpp" line="120"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="145"/>
+        <location filename="../plan_window_menus.cpp" line="133"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
@@ -1080,7 +1090,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="149"/>
+        <location filename="../plan_window_menus.cpp" line="137"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
@@ -1095,27 +1105,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="93"/>
+        <location filename="../plan_window_menus.cpp" line="91"/>
         <source>&amp;Shop sheet (PDF, A4)…</source>
         <translation>&amp;Werkstattblatt (PDF, A4)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="94"/>
+        <location filename="../plan_window_menus.cpp" line="92"/>
         <source>Shop sheet (PDF, &amp;Letter)…</source>
         <translation>Werkstattblatt (PDF, &amp;Letter)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="107"/>
+        <location filename="../plan_window_menus.cpp" line="103"/>
         <source>Port &amp;map (1:1)…</source>
         <translation>Kanal&amp;abwicklung (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="110"/>
+        <location filename="../plan_window_menus.cpp" line="106"/>
         <source>Export port map</source>
         <translation>Kanalabwicklung exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="110"/>
+        <location filename="../plan_window_menus.cpp" line="106"/>
         <source>PDF at 1:1, pictures (*.pdf *.svg *.png)</source>
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
@@ -1130,7 +1140,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal nach oben</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="158"/>
+        <location filename="../plan_window_menus.cpp" line="146"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
@@ -1140,32 +1150,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="167"/>
+        <location filename="../plan_window_menus.cpp" line="155"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="182"/>
+        <location filename="../plan_window_menus.cpp" line="170"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="183"/>
+        <location filename="../plan_window_menus.cpp" line="171"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="184"/>
+        <location filename="../plan_window_menus.cpp" line="172"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="185"/>
+        <location filename="../plan_window_menus.cpp" line="173"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="186"/>
+        <location filename="../plan_window_menus.cpp" line="174"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
@@ -1219,22 +1229,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window_files.cpp" line="124"/>
+        <location filename="../plan_window_files.cpp" line="128"/>
+        <source>%1 is not a regular file, and is left as it is</source>
+        <translation>%1 ist keine gewöhnliche Datei und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_files.cpp" line="131"/>
+        <source>%1 is read-only. Replace it anyway?</source>
+        <translation>%1 ist schreibgeschützt. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_files.cpp" line="157"/>
         <source>The port plan has changes that are not saved. Save them?</source>
         <translation>Der Kanalplan hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="39"/>
+        <location filename="../../plan/fields.cpp" line="40"/>
         <source>rpm</source>
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="152"/>
+        <location filename="../plan_window_menus.cpp" line="140"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="155"/>
+        <location filename="../plan_window_menus.cpp" line="143"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>
@@ -1448,7 +1468,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PortTableModel</name>
     <message>
-        <location filename="../port_table_model.cpp" line="113"/>
+        <location filename="../port_table_model.cpp" line="122"/>
         <source>(new)</source>
         <translation>(neu)</translation>
     </message>
@@ -1472,22 +1492,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>Prompts</name>
     <message>
-        <location filename="../prompts.cpp" line="46"/>
+        <location filename="../prompts.cpp" line="53"/>
         <source>Port plans (*.portplan.json)</source>
         <translation>Kanalpläne (*.portplan.json)</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="47"/>
+        <location filename="../prompts.cpp" line="54"/>
         <source>Port plans (*.portplan.json);;Reference sets and other JSON (*.json)</source>
         <translation>Kanalpläne (*.portplan.json);;Vergleichswerte und anderes JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="48"/>
+        <location filename="../prompts.cpp" line="55"/>
         <source>Save port plan</source>
         <translation>Kanalplan speichern</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="49"/>
+        <location filename="../prompts.cpp" line="56"/>
         <source>Open port plan</source>
         <translation>Kanalplan öffnen</translation>
     </message>

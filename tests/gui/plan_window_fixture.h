@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QSettings>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,10 @@ protected:
         prompts.askUnsaved = [this](QWidget*, const QString& question) {
             questions.push_back(question.toStdString());
             return answer;
+        };
+        prompts.askReplace = [this](QWidget*, const QString& question) {
+            questions.push_back(question.toStdString());
+            return replaceAnswer;
         };
         prompts.showError = [this](QWidget*, const QString& text) { errors.push_back(text.toStdString()); };
         prompts.showText = [this](QWidget*, const QString& title, const QString& text) {
@@ -83,6 +88,7 @@ protected:
     std::vector<std::string> errors;
     std::vector<std::string> texts;  // what the guide and About showed
     planwin::UnsavedAnswer answer = planwin::UnsavedAnswer::Cancel;
+    bool replaceAnswer = false;  // to "replace the read-only file?"
     std::string chosenFile;
     std::optional<QString> notesAnswer;  // what the notes editor returns
     std::vector<std::string> editedTexts;  // what it was given
@@ -90,6 +96,17 @@ protected:
     std::function<void()> failure;  // what a file dialog does instead of answering
     std::filesystem::path folder;
 };
+
+// The window's action whose text, without its access-key marks, is `text`.
+inline QAction* ActionNamed(QWidget& window, const char* text)
+{
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text().remove(QLatin1Char('&')) == QString::fromUtf8(text)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 
 inline std::string FileText(const std::filesystem::path& path)
 {

@@ -25,6 +25,7 @@
 // Files, names and disks a user can be sent or run into, in the plan window.
 
 using namespace portcalc;
+using test::ActionNamed;
 using test::FileText;
 using test::PlanWindowTest;
 using planwin::PortTableModel;
@@ -321,6 +322,50 @@ TEST_F(PlanWindowTest, AFullDiskLeavesThePreviousExport)
 }
 
 // A file name that is no UTF-8 is opened and saved by its bytes.
+// Save and every export put a regular file in place of the old: a FIFO is
+// left alone with a box; a read-only file is replaced only when the user
+// says yes.
+TEST_F(PlanWindowTest, SpecialAndReadOnlyFilesAreLeftUnlessTheUserSaysSo)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const std::filesystem::path fifo = folder / "pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    chosenFile = fifo.string();
+    ActionNamed(*window, "Table as CSV…")->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.back(), fifo.string() + " is not a regular file, and is left as it is");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    const std::filesystem::path kept = folder / "kept.portplan.json";
+    std::ofstream(kept) << "old";
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+    ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Width), QStringLiteral("39")));
+    chosenFile = kept.string();
+    replaceAnswer = false;
+    EXPECT_FALSE(window->SaveAs());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.back(), kept.string() + " is read-only. Replace it anyway?");
+    EXPECT_EQ(FileText(kept), "old");
+    EXPECT_TRUE(window->Document().Modified());
+    replaceAnswer = true;
+    EXPECT_TRUE(window->SaveAs());
+    EXPECT_EQ(plan::ReadProfile(kept.string()).ports[0].width, 39);
+    EXPECT_FALSE(window->Document().Modified());
+    // An export onto a read-only file: asked too, and "no" keeps it.
+    const std::filesystem::path table = folder / "kept.csv";
+    std::ofstream(table) << "old";
+    std::filesystem::permissions(table, std::filesystem::perms::owner_read);
+    chosenFile = table.string();
+    replaceAnswer = false;
+    ActionNamed(*window, "Table as CSV…")->trigger();
+    EXPECT_EQ(questions.size(), 3u);
+    EXPECT_EQ(FileText(table), "old");
+    replaceAnswer = true;
+    ActionNamed(*window, "Table as CSV…")->trigger();
+    EXPECT_NE(FileText(table).find("Exhaust"), std::string::npos);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(PlanWindowTest, AFileNameThatIsNoUtf8)
 {
     const std::string path = (folder / "caf\xe9.portplan.json").string();

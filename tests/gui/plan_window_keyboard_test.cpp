@@ -19,6 +19,7 @@
 
 using namespace portcalc;
 using planwin::PortTableModel;
+using test::ActionNamed;
 using test::PlanWindowTest;
 
 namespace {
@@ -158,16 +159,6 @@ TEST(PlanWindowSeparator, FollowsTheRegionalSettingsAndReadsOnlyTheSeparatorInFo
               "'39.5' is not a number (the decimal separator is ',').");
     EXPECT_TRUE(window.Table().setData(width, QStringLiteral("39,5"), Qt::EditRole));
     EXPECT_EQ(window.Document().Plan().ports[0].width, 39.5);
-}
-
-QAction* ActionNamed(QWidget& window, const char* text)
-{
-    for (QAction* action : window.findChildren<QAction*>()) {
-        if (action->text().remove(QLatin1Char('&')) == QString::fromUtf8(text)) {
-            return action;
-        }
-    }
-    return nullptr;
 }
 
 // Exports offer a name from the plan's, and a name typed without a suffix
