@@ -57,6 +57,8 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
             QT_TRANSLATE_NOOP("PlanMessages", "must be above the crown's position at BDC (deck height + stroke)"));
     case Rule::CornerRadiusNegative: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be 0 or more"));
     case Rule::CornerRadiusOverHalfWidth: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be at most half the width"));
+    case Rule::WidthOverBore:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be at most the bore, %1 mm"), {Bound(p.high)});
     case Rule::CountRange:
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be a whole number from 1 to %1"), {Bound(p.high)});
     case Rule::BottomAboveEdge: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be below the upper edge"));

@@ -92,6 +92,11 @@ bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)
     if (!c.Length(i, "width_mm", p.width)) {
         return false;
     }
+    // Wider than the bore the chord has no place on the wall, and the open
+    // area would be a figure of no cylinder.
+    if (p.width > engine.bore) {
+        return c.Fail(i, "width_mm", Rule::WidthOverBore, 0, engine.bore);
+    }
     if (!(p.cornerRadius >= 0)) {
         return c.Fail(i, "corner_radius_mm", Rule::CornerRadiusNegative);
     }
@@ -149,6 +154,7 @@ std::string PlanProblem::Message() const
     case Rule::EdgeBelowBdc: return "must be above the crown's BDC position (deck_mm + stroke_mm)";
     case Rule::CornerRadiusNegative: return "must be 0 or more";
     case Rule::CornerRadiusOverHalfWidth: return "must be at most half of width_mm";
+    case Rule::WidthOverBore: return "must be at most the bore, " + BoundText(high) + " mm";
     case Rule::CountRange: return "must be a whole number from 1 to " + BoundText(high);
     case Rule::BottomAboveEdge: return "must be below the upper edge";
     case Rule::DuplicateName:

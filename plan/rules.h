@@ -47,6 +47,7 @@ enum class Rule {
     EdgeBelowBdc,        // and above it at BDC
     CornerRadiusNegative,
     CornerRadiusOverHalfWidth,
+    WidthOverBore,       // a chord is at most the bore, `high` mm
     CountRange,          // a whole number from 1 to `high`
     BottomAboveEdge,
     DuplicateName,       // the name of `otherPort` already

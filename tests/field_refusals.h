@@ -55,6 +55,9 @@ inline const FieldRefusal kFieldRefusals[] = {
      "Zeile 1, Breite mm: muss größer als 0 sein"},
     {"WidthTooLarge", plan::FieldId::Width, 0, "6000", '.', "Row 1, Width mm: must be from 1 to 5000 mm",
      "Zeile 1, Breite mm: muss von 1 bis 5000 mm reichen"},
+    // A chord of 60 mm has no place on a bore of 54.
+    {"WidthOverBore", plan::FieldId::Width, 0, "60", '.', "Row 1, Width mm: must be at most the bore, 54 mm",
+     "Zeile 1, Breite mm: darf höchstens die Bohrung sein, 54 mm"},
     {"CornerNegative", plan::FieldId::CornerRadius, 0, "-1", '.', "Row 1, Corner R mm: must be 0 or more",
      "Zeile 1, Eckradius mm: muss 0 oder mehr sein"},
     {"CornerOverHalfWidth", plan::FieldId::CornerRadius, 0, "20", '.', "Row 1, Corner R mm: must be at most half the width",

@@ -782,51 +782,56 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/problem_words.cpp" line="61"/>
+        <source>must be at most the bore, %1 mm</source>
+        <translation>darf höchstens die Bohrung sein, %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="63"/>
         <source>must be a whole number from 1 to %1</source>
         <translation>muss eine ganze Zahl von 1 bis %1 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="62"/>
+        <location filename="../../plan/problem_words.cpp" line="64"/>
         <source>must be below the upper edge</source>
         <translation>muss unter der Oberkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="64"/>
+        <location filename="../../plan/problem_words.cpp" line="66"/>
         <source>%1 is already the name of row %2</source>
         <translation>%1 ist schon der Name von Zeile %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="68"/>
+        <location filename="../../plan/problem_words.cpp" line="70"/>
         <source>%1 would never close: its upper edge would be above the crown at TDC</source>
         <translation>%1 würde nie schließen: seine Oberkante läge über dem Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="72"/>
+        <location filename="../../plan/problem_words.cpp" line="74"/>
         <source>%1 would never open: its upper edge would be below the crown at BDC</source>
         <translation>%1 würde nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="75"/>
+        <location filename="../../plan/problem_words.cpp" line="77"/>
         <source>must be from %1 to %2 degrees</source>
         <translation>muss zwischen %1 und %2 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="93"/>
+        <location filename="../../plan/problem_words.cpp" line="95"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="95"/>
+        <location filename="../../plan/problem_words.cpp" line="97"/>
         <source>The kind is %1 or %2.</source>
         <translation>Die Art ist %1 oder %2.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="110"/>
+        <location filename="../../plan/problem_words.cpp" line="112"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="116"/>
+        <location filename="../../plan/problem_words.cpp" line="118"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -851,7 +856,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="91"/>
+        <location filename="../../plan/problem_words.cpp" line="93"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>

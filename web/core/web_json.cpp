@@ -49,6 +49,7 @@ const char* RuleName(plan::Rule rule)
     case Rule::GasketNeverCloses: return "GasketNeverCloses";
     case Rule::GasketNeverOpens: return "GasketNeverOpens";
     case Rule::PlaceRange: return "PlaceRange";
+    case Rule::WidthOverBore: return "WidthOverBore";
     case Rule::NotesTooLong: return "NotesTooLong";
     case Rule::NotANumber: return "NotANumber";
     case Rule::NameRequired: return "NameRequired";

@@ -92,6 +92,7 @@ export type Rule =
   | 'GasketNeverCloses'
   | 'GasketNeverOpens'
   | 'PlaceRange'
+  | 'WidthOverBore'
   | 'NotesTooLong'
   | 'NotANumber'
   | 'NameRequired'
