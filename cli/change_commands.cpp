@@ -187,14 +187,20 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
     case Format::Json: {
         Json list = Json::array();
         for (const plan::ReferenceRow& r : rows) {
-            list.push_back({{"item", plan::ItemKey(r.item)},
-                            {"plan", plan::InUnit(r.planSPerM, unit)},
-                            {"reference_low", plan::InUnit(r.band.lowSPerM, unit)},
-                            {"reference_high", plan::InUnit(r.band.highSPerM, unit)},
-                            {"ratio_low", r.ratioLow},
-                            {"ratio_high", r.ratioHigh},
-                            {"rpm_for_low", r.rpmForLow},
-                            {"rpm_for_high", r.rpmForHigh}});
+            const bool compared = r.compared == plan::Compared::Yes;
+            const auto figure = [compared](double v) { return compared ? Json(v) : Json(nullptr); };
+            Json row = {{"item", plan::ItemKey(r.item)},
+                        {"plan", plan::InUnit(r.planSPerM, unit)},
+                        {"reference_low", plan::InUnit(r.band.lowSPerM, unit)},
+                        {"reference_high", plan::InUnit(r.band.highSPerM, unit)},
+                        {"ratio_low", figure(r.ratioLow)},
+                        {"ratio_high", figure(r.ratioHigh)},
+                        {"rpm_for_low", figure(r.rpmForLow)},
+                        {"rpm_for_high", figure(r.rpmForHigh)}};
+            if (!compared) {
+                row["nothing_to_compare"] = plan::NothingToCompare(r.compared);
+            }
+            list.push_back(std::move(row));
         }
         const Json json = {{"reference", reference.name}, {"source", reference.source},
                            {"basis", reference.basis},    {"unit", plan::UnitText(unit)},
@@ -205,15 +211,17 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
     case Format::Csv: {
         const char sep = plan::CsvFieldSeparator(s);
         context.out << plan::CsvLine({"item", "plan", "reference_low", "reference_high", "ratio_low", "ratio_high",
-                                      "rpm_for_low", "rpm_for_high", "unit"},
+                                      "rpm_for_low", "rpm_for_high", "unit", "note"},
                                      sep);
         for (const plan::ReferenceRow& r : rows) {
+            const bool compared = r.compared == plan::Compared::Yes;
+            const auto figure = [&](double v) { return compared ? plan::FullPrecision(v, s) : std::string(); };
             context.out << plan::CsvLine(
                 {plan::ItemKey(r.item), plan::FullPrecision(plan::InUnit(r.planSPerM, unit), s),
                  plan::FullPrecision(plan::InUnit(r.band.lowSPerM, unit), s),
-                 plan::FullPrecision(plan::InUnit(r.band.highSPerM, unit), s), plan::FullPrecision(r.ratioLow, s),
-                 plan::FullPrecision(r.ratioHigh, s), plan::FullPrecision(r.rpmForLow, s),
-                 plan::FullPrecision(r.rpmForHigh, s), plan::UnitText(unit)},
+                 plan::FullPrecision(plan::InUnit(r.band.highSPerM, unit), s), figure(r.ratioLow),
+                 figure(r.ratioHigh), figure(r.rpmForLow), figure(r.rpmForHigh), plan::UnitText(unit),
+                 compared ? "" : plan::NothingToCompare(r.compared)},
                 sep);
         }
         break;
@@ -223,16 +231,26 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
                     << "\n\n";
         const std::string u = plan::UnitText(unit);
         TextTable table(context.out, {"", "This plan " + u, "Reference " + u, "Ratio", "Same STA at rpm"}, 1);
+        std::vector<std::string> notes;
         for (const plan::ReferenceRow& r : rows) {
             const bool band = r.band.lowSPerM != r.band.highSPerM;
+            const bool compared = r.compared == plan::Compared::Yes;
+            if (!compared) {
+                notes.push_back(std::string(plan::ItemKey(r.item)) + ": " + plan::NothingToCompare(r.compared));
+            }
             table.Row({plan::ItemKey(r.item), sta(r.planSPerM, s),
                        band ? sta(r.band.lowSPerM, s) + " – " + sta(r.band.highSPerM, s) : sta(r.band.lowSPerM, s),
-                       band ? plan::Fixed(r.ratioHigh, 2, s) + " – " + plan::Fixed(r.ratioLow, 2, s)
-                            : plan::Fixed(r.ratioLow, 2, s),
-                       band ? plan::Fixed(r.rpmForHigh, 0, s) + " – " + plan::Fixed(r.rpmForLow, 0, s)
-                            : plan::Fixed(r.rpmForLow, 0, s)});
+                       !compared ? "–"
+                       : band    ? plan::Fixed(r.ratioHigh, 2, s) + " – " + plan::Fixed(r.ratioLow, 2, s)
+                                 : plan::Fixed(r.ratioLow, 2, s),
+                       !compared ? "–"
+                       : band    ? plan::Fixed(r.rpmForHigh, 0, s) + " – " + plan::Fixed(r.rpmForLow, 0, s)
+                                 : plan::Fixed(r.rpmForLow, 0, s)});
         }
         table.Finish();
+        for (const std::string& note : notes) {
+            context.out << note << '\n';
+        }
         context.out << '\n' << plan::kStaDefinition << '\n';
         if (!reference.basis.empty()) {
             context.out << reference.basis << '\n';

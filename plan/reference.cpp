@@ -180,6 +180,17 @@ Reference ReadReferenceFile(const std::string& path)
     return ReferenceFromPlan(EvaluatePlan(plan), plan.name.empty() ? path : plan.name, path);
 }
 
+const char* NothingToCompare(Compared compared)
+{
+    switch (compared) {
+    case Compared::Yes: return nullptr;
+    case Compared::PlanHasNone: return QT_TRANSLATE_NOOP("PlanColumns", "nothing to compare: the plan has no such figure");
+    case Compared::ReferenceHasNone:
+        return QT_TRANSLATE_NOOP("PlanColumns", "nothing to compare: the reference's figure is 0 or too small");
+    }
+    return nullptr;
+}
+
 std::vector<ReferenceRow> CompareWithReference(const PlanFigures& figures, double rpm, const Reference& reference)
 {
     std::vector<ReferenceRow> rows;
@@ -195,8 +206,19 @@ std::vector<ReferenceRow> CompareWithReference(const PlanFigures& figures, doubl
             plan = figures.blowdown->staSPerM;
             break;
         }
-        rows.push_back({band.item, plan, band, plan / band.lowSPerM, plan / band.highSPerM,
-                        rpm * plan / band.lowSPerM, rpm * plan / band.highSPerM});
+        ReferenceRow row{band.item, plan, band, Compared::Yes, plan / band.lowSPerM, plan / band.highSPerM,
+                         rpm * plan / band.lowSPerM, rpm * plan / band.highSPerM};
+        // A plan without transfer ports, or a reference of none (or of a
+        // figure so small that the ratio overflows): there is nothing to
+        // compare, and no infinity is printed as a ratio.
+        const bool finite = std::isfinite(row.ratioLow) && std::isfinite(row.ratioHigh) &&
+                            std::isfinite(row.rpmForLow) && std::isfinite(row.rpmForHigh);
+        if (!(plan > 0)) {
+            row = {band.item, plan, band, Compared::PlanHasNone, 0, 0, 0, 0};
+        } else if (!(band.lowSPerM > 0) || !finite) {
+            row = {band.item, plan, band, Compared::ReferenceHasNone, 0, 0, 0, 0};
+        }
+        rows.push_back(row);
     }
     return rows;
 }

@@ -72,11 +72,19 @@ Reference HandbookReference();
 // a profile, whose plan's own figures are the reference.
 Reference ReadReferenceFile(const std::string& path);
 
+// Whether a figure could be held against the reference's: a ratio and a
+// speed need a figure on both sides, and finite results.
+enum class Compared { Yes, PlanHasNone, ReferenceHasNone };
+
+// Why a row has no ratio, in words (none for a row that has one).
+const char* NothingToCompare(Compared compared);
+
 struct ReferenceRow {
     ReferenceItem item;
     double planSPerM;
     ReferenceBand band;
-    // plan / reference, at each end of the band.
+    Compared compared;
+    // plan / reference, at each end of the band; only where compared.
     double ratioLow;
     double ratioHigh;
     // At fixed geometry STA falls as 1/rpm: the speed at which this plan's

@@ -300,10 +300,18 @@ void PlanWindow::RefreshReference()
         plan::CompareWithReference(document_.Figures(), document_.Plan().engine.rpm, reference);
     std::vector<QStringList> table = {{QString(), Texts::tr("This plan, %1").arg(unit), Texts::tr("Reference, %1").arg(unit),
                                        Texts::tr("Ratio"), Texts::tr("Same STA at rpm")}};
+    QStringList notes;
     for (const plan::ReferenceRow& r : rows) {
         const QString item = r.item == plan::ReferenceItem::Exhaust    ? Texts::tr("Exhaust")
                              : r.item == plan::ReferenceItem::Transfer ? Texts::tr("Transfer")
                                                                        : Texts::tr("Blowdown");
+        if (r.compared != plan::Compared::Yes) {
+            notes.push_back(item + QStringLiteral(": ") +
+                            QCoreApplication::translate("PlanColumns", plan::NothingToCompare(r.compared)));
+            table.push_back({item, sta(r.planSPerM), range(sta(r.band.lowSPerM), sta(r.band.highSPerM)),
+                             QStringLiteral("–"), QStringLiteral("–")});
+            continue;
+        }
         table.push_back({item, sta(r.planSPerM), range(sta(r.band.lowSPerM), sta(r.band.highSPerM)),
                          range(fixed(r.ratioHigh, 2), fixed(r.ratioLow, 2)),
                          range(fixed(r.rpmForHigh, 0), fixed(r.rpmForLow, 0))});
@@ -327,6 +335,7 @@ void PlanWindow::RefreshReference()
         }
         lines.push_back(line);
     }
+    lines.append(notes);
     lines.push_back(QString());
     lines.push_back(Translated(plan::kStaDefinition));
     if (!reference.basis.empty()) {

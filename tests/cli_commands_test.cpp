@@ -536,6 +536,29 @@ TEST(ReferenceCommand, TheSpeedThatGivesTheReferenceFigure)
     std::filesystem::remove(best);
 }
 
+// A reference set with a figure of 5e-324: its ratios would overflow. Each
+// format says there is nothing to compare; none prints inf or nan.
+TEST(ReferenceCommand, NothingToCompareInEveryFormat)
+{
+    const std::filesystem::path tiny = std::filesystem::temp_directory_path() / "portcalc-reference-tiny.json";
+    std::ofstream(tiny) << R"({"format": "portcalc-reference", "version": 1, "name": "Tiny", "source": "s",
+        "unit": "s/m", "basis": "whole-open-period", "bands": [{"item": "transfer", "low": 5e-324, "high": 5e-324}]})";
+    const std::string note = "nothing to compare: the reference's figure is 0 or too small";
+    ProcessResult r = Cli({"reference", PORTCALC_EXAMPLE, "--with", tiny.string(), "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(json["rows"][0]["ratio_low"].is_null());
+    EXPECT_EQ(json["rows"][0]["nothing_to_compare"], note);
+    for (const char* format : {"text", "csv"}) {
+        r = Cli({"reference", PORTCALC_EXAMPLE, "--with", tiny.string(), "--format", format});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find(note), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("inf"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
+    }
+    std::filesystem::remove(tiny);
+}
+
 TEST(MapCommand, WritesSvgPdfAndPngAndRefusesOtherFormats)
 {
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "portcalc-map-test.svg";

@@ -186,6 +186,34 @@ TEST(Reference, TheSpeedThatGivesTheReferenceFigure)
     EXPECT_NEAR(EvaluatePlan(slower).exhaustStaSPerM, 0.025, 1e-12);
 }
 
+TEST(Reference, NothingToCompareIsSaidNeverAnInfiniteRatio)
+{
+    Plan exhaustsOnly = Example(194, 130);
+    std::erase_if(exhaustsOnly.ports, [](const Port& p) { return p.kind == PortKind::Transfer; });
+    const struct {
+        const char* name;
+        Plan plan;
+        ReferenceBand band;
+        Compared compared;
+    } cases[] = {
+        {"a reference without transfers", Example(194, 130), {ReferenceItem::Transfer, 0, 0}, Compared::ReferenceHasNone},
+        {"a band of the smallest double", Example(194, 130), {ReferenceItem::Exhaust, 5e-324, 5e-324},
+         Compared::ReferenceHasNone},
+        {"a band from 0", Example(194, 130), {ReferenceItem::Exhaust, 0, 0.03}, Compared::ReferenceHasNone},
+        {"a plan without transfers", exhaustsOnly, {ReferenceItem::Transfer, 0.016, 0.02}, Compared::PlanHasNone},
+        {"both", Example(194, 130), {ReferenceItem::Exhaust, 0.028, 0.03}, Compared::Yes},
+    };
+    for (const auto& c : cases) {
+        const std::vector<ReferenceRow> rows = CompareWithReference(EvaluatePlan(c.plan), 12000, {"R", "S", {}, {c.band}});
+        ASSERT_EQ(rows.size(), 1U) << c.name;
+        EXPECT_EQ(rows[0].compared, c.compared) << c.name;
+        for (const double figure : {rows[0].ratioLow, rows[0].ratioHigh, rows[0].rpmForLow, rows[0].rpmForHigh}) {
+            EXPECT_TRUE(std::isfinite(figure)) << c.name;
+        }
+        EXPECT_EQ(NothingToCompare(c.compared) == nullptr, c.compared == Compared::Yes) << c.name;
+    }
+}
+
 TEST(Reference, TheShippedSetReads)
 {
     const Reference r = ParseReference(R"({"format": "portcalc-reference", "version": 1, "name": "J",

@@ -415,6 +415,16 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <source>A band on the mean-area basis (mean open area over the opening half × that half&apos;s time) is doubled: a port symmetric about BDC closes as it opens, so its whole open period integrates twice its opening half.</source>
         <translation>Ein Bereich auf Basis der mittleren Fläche (mittlere offene Fläche über die öffnende Hälfte × deren Zeit) wird verdoppelt: ein zum UT symmetrischer Kanal schließt, wie er öffnet, also ergibt seine ganze Öffnungszeit das Doppelte seiner öffnenden Hälfte.</translation>
     </message>
+    <message>
+        <location filename="../../plan/reference.cpp" line="187"/>
+        <source>nothing to compare: the plan has no such figure</source>
+        <translation>nichts zu vergleichen: der Plan hat keine solche Kennzahl</translation>
+    </message>
+    <message>
+        <location filename="../../plan/reference.cpp" line="189"/>
+        <source>nothing to compare: the reference&apos;s figure is 0 or too small</source>
+        <translation>nichts zu vergleichen: die Kennzahl der Referenz ist 0 oder zu klein</translation>
+    </message>
 </context>
 <context>
     <name>PlanDiagrams</name>
@@ -1429,32 +1439,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Gleiche STA bei 1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="304"/>
+        <location filename="../plan_window_change.cpp" line="305"/>
         <source>Exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="305"/>
+        <location filename="../plan_window_change.cpp" line="306"/>
         <source>Transfer</source>
         <translation>Überström</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="306"/>
+        <location filename="../plan_window_change.cpp" line="307"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="317"/>
+        <location filename="../plan_window_change.cpp" line="325"/>
         <source>Reference: %1</source>
         <translation>Vergleich: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="318"/>
+        <location filename="../plan_window_change.cpp" line="326"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="335"/>
+        <location filename="../plan_window_change.cpp" line="344"/>
         <source>At fixed port geometry STA falls as 1/rpm: the last column is the speed at which this plan&apos;s ports give the reference&apos;s figure. 1 s·cm²/cm³ = 100 s/m. No verdict is given.</source>
         <translation>Bei gleicher Kanalgeometrie fällt die STA mit 1/Drehzahl: die letzte Spalte ist die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben. 1 s·cm²/cm³ = 100 s/m. Ein Urteil wird nicht gefällt.</translation>
     </message>

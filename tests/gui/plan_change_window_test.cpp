@@ -182,6 +182,16 @@ TEST_F(PlanWindowTest, ReferenceFiguresAndUnits)
     EXPECT_TRUE(text.contains(QStringLiteral("dirtrider.net")));
     EXPECT_FALSE(window->UseReferenceFile(QString::fromStdString((folder / "missing.json").string())));
     EXPECT_EQ(errors.size(), 1U);
+    // A cylinder without transfer ports as the reference: nothing to
+    // compare for them, said so, and no infinite ratio.
+    plan::Plan exhaustsOnly = plan::ReadProfile(PORTCALC_EXAMPLE);
+    std::erase_if(exhaustsOnly.ports, [](const plan::Port& p) { return p.kind == plan::PortKind::Transfer; });
+    plan::SaveProfile(exhaustsOnly, reference);
+    ASSERT_TRUE(window->UseReferenceFile(QString::fromStdString(reference)));
+    text = LabelText(*window, "reference");
+    EXPECT_TRUE(text.contains(QStringLiteral("Transfer: nothing to compare: the reference's figure is 0 or too small")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("inf"))) << text.toStdString();
 }
 
 TEST_F(PlanWindowTest, TheMapSelectsAndMovesPorts)
