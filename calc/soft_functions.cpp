@@ -390,6 +390,8 @@ double RoundedToDouble(const Wide& w)
 
 // Below this the sine and the arcsine of x round to x itself.
 constexpr double kSmallArgument = 0x1p-27;
+// The reduction holds a whole part of up to 54 bits.
+constexpr double kLargestArgument = 0x1p53;
 
 }  // namespace
 
@@ -418,15 +420,18 @@ namespace portable {
 
 double Sin(double x)
 {
-    if (std::fabs(x) < kSmallArgument || !std::isfinite(x)) {
-        return !std::isfinite(x) ? std::numeric_limits<double>::quiet_NaN() : x;
+    if (!(std::fabs(x) < kLargestArgument)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (std::fabs(x) < kSmallArgument) {
+        return x;
     }
     return RoundedToDouble(CosSinOf(FromDouble(x), true).sin);
 }
 
 HalfAngleSines SinesOfHalfAndWhole(double x)
 {
-    if (std::fabs(x) < kSmallArgument || !std::isfinite(x)) {
+    if (std::fabs(x) < kSmallArgument || !(std::fabs(x) < kLargestArgument)) {
         return {Sin(x / 2), Sin(x)};
     }
     Wide half = FromDouble(x);

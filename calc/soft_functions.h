@@ -29,7 +29,8 @@ Extended SoftAcosAsX87(double x);
 // The same functions on doubles, each rounded once from the wide result:
 // the same bits on every processor and C library, where the C library's own
 // sin, acos and asin differ in the last bit from one to the next. A NaN
-// outside the domain.
+// outside the domain: for the sines, an argument of 2^53 or more in
+// magnitude (whole turns are best taken off in degrees, exactly, first).
 namespace portable {
 double Sin(double x);
 // sin(x/2) and sin x from one evaluation (the crank formula needs both).

@@ -20,7 +20,10 @@ double PistonDrop(const Engine& engine, double crankDeg)
 {
     const double r = engine.stroke / 2;
     const double L = engine.rod;
-    const double theta = crankDeg * kRadiansPerDegree;
+    // A whole turn changes nothing; fmod takes whole turns off exactly, so a
+    // huge angle (1e20° is 280° on) gets the drop of its own place on the
+    // circle, which no reduction in radians would keep.
+    const double theta = std::fmod(crankDeg, 360.0) * kRadiansPerDegree;
     const calc::portable::HalfAngleSines sines = calc::portable::SinesOfHalfAndWhole(theta);
     const double s = r * sines.whole;
     const double half = sines.half;

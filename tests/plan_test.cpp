@@ -104,6 +104,15 @@ TEST(Engine, PistonDropAgainstTheCrankTriangle)
         EXPECT_NEAR(PistonDrop(e, deg), r + 110.0 - pin, 1e-12) << deg;
     }
     EXPECT_NEAR(PistonDrop(e, 180), 54.5, 1e-12);
+    // Whole turns change nothing, however many: 1e20 is 280 on (1e20 mod
+    // 360 in integers), 1e308 is 296, and −1e20 is −280.
+    const struct {
+        double huge;
+        double same;
+    } turns[] = {{1e20, 280}, {1e308, 296}, {-1e20, -280}, {720.5, 0.5}};
+    for (const auto& t : turns) {
+        EXPECT_EQ(PistonDrop(e, t.huge), PistonDrop(e, t.same)) << t.huge;
+    }
 }
 
 // The test's own geometry, written apart from the code under test: the pin

@@ -248,6 +248,15 @@ TEST(PortableFunctions, CorrectlyRoundedToDouble)
         ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Acos(edge), boost::multiprecision::acos(Big(edge)))) << edge;
         ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Sin(edge), boost::multiprecision::sin(Big(edge)))) << edge;
     }
+    // The largest arguments the reduction holds, against 200 bits; beyond
+    // them, NaN (no reduction and no undefined shift).
+    for (double large : {0x1p52, -0x1p53 + 1, 1e15 + 0.5}) {
+        ASSERT_TRUE(NearlyNearest(portcalc::calc::portable::Sin(large), boost::multiprecision::sin(Big(large)))) << large;
+    }
+    for (double beyond : {0x1p53, 1e20, -1e308}) {
+        EXPECT_TRUE(std::isnan(portcalc::calc::portable::Sin(beyond))) << beyond;
+        EXPECT_TRUE(std::isnan(portcalc::calc::portable::SinesOfHalfAndWhole(beyond).whole)) << beyond;
+    }
     std::printf("%d sines, arccosines and arcsines on doubles: all within 2^-7 ulp of correct rounding, %d "
                 "rounded the other way\n",
                 checked, roundedTheOtherWay);
