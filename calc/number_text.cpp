@@ -96,6 +96,12 @@ bool Scan(std::string_view text, std::string_view separator, ScannedNumber& out)
 // exceeds the extended range.
 Extended ValueOf(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t scale)
 {
+    // Zeros closing the fraction change no value: "1.000…" is 1 however many
+    // there are, and they do not count towards the digits' range.
+    const std::size_t lastDigit = fractionDigits.find_last_not_of('0');
+    const std::size_t kept = lastDigit == std::string_view::npos ? 0 : lastDigit + 1;
+    scale += static_cast<std::int64_t>(fractionDigits.size() - kept);
+    fractionDigits = fractionDigits.substr(0, kept);
     integerDigits.remove_prefix(std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
     const std::size_t fractionSignificant =
         integerDigits.empty() ? fractionDigits.size() - std::min(fractionDigits.find_first_not_of('0'), fractionDigits.size())

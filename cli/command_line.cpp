@@ -372,8 +372,13 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
 // reader that has gone turn the status into OutputLost.
 ExitStatus CheckWritten(ExitStatus status, std::ostream& out, std::ostream& err)
 {
+    // A write that failed while the command ran left the stream bad, and a
+    // bad stream's flush tries nothing: cleared, the flush tries what is
+    // still pending again, and the system says why it fails.
+    const bool failedBefore = !out;
+    out.clear();
     errno = 0;
-    if (!out.flush()) {
+    if (!out.flush() || failedBefore) {
         const int error = errno;
         err << "portcalc-cli: the output could not be written"
             << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';

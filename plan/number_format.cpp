@@ -102,6 +102,10 @@ std::string Fixed(double value, int decimals, calc::DecimalSeparator separator)
             calc::DoubleToChars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
         text.assign(buffer.data(), written.ptr);
     }
+    // −0, or a small negative rounded to nothing, is no figure below zero.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
     return WithSeparator(std::move(text), separator);
 }
 

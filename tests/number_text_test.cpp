@@ -145,6 +145,13 @@ TEST(TextToNumber, SignificantDigitsBeyondTheExtendedRangeAreRejected)
     EXPECT_NEAR(static_cast<double>(Read(fourThousand, U',')), 1.0 / 3.0, 1e-16);
     const std::string leadingZeros = std::string(5000, '0') + "1";
     EXPECT_EQ(Read(leadingZeros, U','), 1.0L);
+    // Zeros closing the fraction are no significant digits: a text equal to
+    // 1 or to 54.5 reads so however long it is, as its short form does.
+    EXPECT_EQ(Read("1," + std::string(100000, '0'), U','), Read("1,0000000000000000000", U','));
+    EXPECT_EQ(Read("54,5" + std::string(5000, '0') + "E1", U','), 545.0L);
+    EXPECT_EQ(Read("0," + std::string(100000, '0'), U','), 0.0L);
+    // Digits that are not zeros still count.
+    EXPECT_THROW(Read("1," + std::string(5000, '0') + "1", U','), EConvertError);
 }
 
 TEST(TextToNumber, ManyDigitsAreRoundedCorrectly)

@@ -16,11 +16,17 @@ using portcalc::cli::Fixed;
 
 namespace {
 
+// printf's fixed notation, but for a zero: "-0.000" (from −0 or a small
+// negative) is no figure below zero, and people are shown "0.000".
 std::string Printf(double value, int decimals)
 {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    std::string text = buffer;
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 // Fixed notation must be printf's, digit for digit, ties and signs included.
@@ -43,6 +49,9 @@ TEST(Fixed, AgreesWithPrintf)
         ASSERT_EQ(Fixed(v, d, U'.'), Printf(v, d)) << v << " with " << d;
     }
     EXPECT_EQ(Fixed(-2.5, 2, U','), "-2,50");
+    EXPECT_EQ(Fixed(-0.0, 3, U'.'), "0.000");
+    EXPECT_EQ(Fixed(-0.0004, 3, U','), "0,000");
+    EXPECT_EQ(Fixed(-0.0005001, 3, U'.'), "-0.001");
 }
 
 // Written as it goes: the rows after those held back to settle the widths

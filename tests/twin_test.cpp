@@ -152,6 +152,14 @@ TEST(TwinUsage, ASeparatorMustBeACharacterThatCanSeparate)
     EXPECT_EQ(arabic.out, "28\u066B2772663696821\n");
 }
 
+// A zero is shown without a sign, whichever way it was typed or rounded.
+TEST(TwinOutput, NoNegativeZero)
+{
+    const ProcessResult r = RunProcess(PORTCALC_CLI, {"ignition", "--stroke", "54.5", "--rod", "110", "--mm", "-0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "0.00 ° before TDC = 0.000 mm before TDC\n");
+}
+
 TEST(TwinUsage, ArgumentsEchoedInUsageErrorsAreEscaped)
 {
     const ProcessResult r = RunProcess(PORTCALC_CLI, {"--\x1b[2J"});
@@ -182,6 +190,13 @@ TEST(TwinOutput, LostOutputIsAFailureSaidOnStderr)
     // --help is output too.
     const ProcessResult help = RunProcess(PORTCALC_CLI, {"--help"}, {}, {.stdoutTo = StdoutTo::DevFull});
     EXPECT_EQ(help.exitCode, Code(ExitStatus::OutputLost));
+    // An output larger than the stream's buffer fails while the command
+    // runs, not at the last flush; the reason is said all the same.
+    const ProcessResult table = RunProcess(
+        PORTCALC_CLI, {"table", "--stroke", "54.5", "--rod", "110", "--from", "0", "--to", "360", "--step", "0.01"}, {},
+        {.stdoutTo = StdoutTo::DevFull});
+    EXPECT_EQ(table.exitCode, Code(ExitStatus::OutputLost));
+    EXPECT_EQ(table.err, "portcalc-cli: the output could not be written: No space left on device\n");
 }
 
 #if !defined(__SANITIZE_ADDRESS__)  // the address sanitizer's allocator does not live within such a limit
