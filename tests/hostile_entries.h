@@ -57,7 +57,10 @@ inline std::vector<HostileEntry> HostileEntries()
         {"FourThousandDigits", "54,5" + std::string(3996, '0'), HostileEntry::Result, kResult},
         {"FortyThousandDigits", "1" + std::string(39999, '0'), HostileEntry::Rejected},
         {"MaximalEditLength", std::string(32767, '5'), HostileEntry::Rejected},
-        {"TooManyDigitsExactlyAtTheEditLimit", "54,5" + std::string(32763, '0'), HostileEntry::Rejected},
+        // Zeros closing a fraction are no digits of its value: 54,5 up to the
+        // edit's limit is 54,5, as its short form is.
+        {"ZerosUpToTheEditLimit", "54,5" + std::string(32763, '0'), HostileEntry::Result, kResult},
+        {"DigitsUpToTheEditLimit", "54,5" + std::string(32762, '0') + "1", HostileEntry::Rejected},
         {"PrintfDirectives", "%s%n%x%p%d", HostileEntry::Rejected},
         {"MarkupBold", "<b>x</b>", HostileEntry::Rejected},
         {"MarkupImage", "<img src=x>", HostileEntry::Rejected},
