@@ -349,6 +349,11 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
     const plan::PlanFigures f = Evaluate(p, a.file);
     const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
     const plan::Drawing map = plan::MapDrawing(p, f, {context.separator, translate});
+    if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
+        if (const auto tooLarge = plan::MapTooLarge(map, a.output.ends_with(".pdf") ? plan::MapFile::Pdf : plan::MapFile::Png)) {
+            throw BadValue("--output: " + plan::English(*tooLarge));
+        }
+    }
     std::string bytes;
     if (a.output.ends_with(".svg")) {
         bytes = plan::DrawingSvg(map);

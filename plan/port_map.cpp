@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "drawing.h"
@@ -122,7 +123,11 @@ std::vector<double> PlacesOf(const Plan& plan)
 PortMap MapOf(const Plan& plan, const PlanFigures& figures)
 {
     const Engine& e = plan.engine;
-    PortMap map{std::numbers::pi * e.bore, e.deck + e.stroke + kBelowBdcMm, {}, {}, false};
+    double lowest = e.deck + e.stroke;
+    for (const Port& p : plan.ports) {
+        lowest = std::max(lowest, p.bottom.value_or(lowest));
+    }
+    PortMap map{std::numbers::pi * e.bore, lowest + kBelowBdcMm, std::min(0.0, e.deck), {}, {}, false};
     const std::vector<double> places = PlacesOf(plan);
     for (std::size_t i = 0; i < plan.ports.size(); ++i) {
         const Port& p = plan.ports[i];
@@ -181,8 +186,9 @@ double DraggedPlace(const PortMap& map, const MapWindow& window, double acrossMm
 MapPage MapPageOf(const PortMap& map)
 {
     const double scaleRoom = kScaleBarMm;
-    return {std::max(map.circumferenceMm, scaleRoom) + 2 * kMarginMm + kLabelsMm, kHeadMm + map.wallDepthMm + kFootMm,
-            kMarginMm + kLabelsMm, kHeadMm};
+    const double drawnDepth = map.wallDepthMm - map.wallTopMm;
+    return {std::max(map.circumferenceMm, scaleRoom) + 2 * kMarginMm + kLabelsMm, kHeadMm + drawnDepth + kFootMm,
+            kMarginMm + kLabelsMm, kHeadMm - map.wallTopMm};
 }
 
 Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options)
@@ -198,6 +204,8 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     const double top = page.wallTopMm;
     const double middle = left + c / 2;
     const double bottomOfWall = top + map.wallDepthMm;
+    const double topOfWall = top + map.wallTopMm;
+    const double drawnDepth = map.wallDepthMm - map.wallTopMm;
     const Colour ink = Colour::Ink();
     // Texts are placed by their middle line; these by where their baseline was.
     auto text = [](double x, double baseline, std::string words, double size, TextAnchor anchor = TextAnchor::Start) {
@@ -218,12 +226,12 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     }
     d.parts.push_back(std::move(heading));
 
-    d.parts.push_back({"wall", "", {Box{{left, top}, c, map.wallDepthMm, {242, 242, 242}}}});
+    d.parts.push_back({"wall", "", {Box{{left, topOfWall}, c, drawnDepth, {242, 242, 242}}}});
     // Every 90° around the bore, the exhaust side's middle at 0°.
     DrawingPart quarters{"quarters", "", {}};
     for (int deg = -180; deg <= 180; deg += 90) {
         const double x = middle + deg / 360.0 * c;
-        quarters.shapes.push_back(Line{{x, top}, {x, bottomOfWall}, {{153, 153, 153}, 0.2, LineStyle::Dashed}});
+        quarters.shapes.push_back(Line{{x, topOfWall}, {x, bottomOfWall}, {{153, 153, 153}, 0.2, LineStyle::Dashed}});
     }
     d.parts.push_back(std::move(quarters));
     DrawingPart crown{"crown-lines", "", {}};
@@ -270,13 +278,14 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     // What lies beyond the wall is covered: SVG Tiny, which Qt draws, has no
     // clipping.
     DrawingPart frame{"wall-outline", "", {}};
-    frame.shapes.push_back(Box{{0, top - 0.5}, left, map.wallDepthMm + 1, {255, 255, 255}});
-    frame.shapes.push_back(Box{{left + c, top - 0.5}, page.widthMm - left - c, map.wallDepthMm + 1, {255, 255, 255}});
-    frame.shapes.push_back(Path{{left, top}, {Point{left + c, top}, Point{left + c, bottomOfWall}, Point{left, bottomOfWall}},
+    frame.shapes.push_back(Box{{0, topOfWall - 0.5}, left, drawnDepth + 1, {255, 255, 255}});
+    frame.shapes.push_back(Box{{left + c, topOfWall - 0.5}, page.widthMm - left - c, drawnDepth + 1, {255, 255, 255}});
+    frame.shapes.push_back(Path{{left, topOfWall},
+                                {Point{left + c, topOfWall}, Point{left + c, bottomOfWall}, Point{left, bottomOfWall}},
                                 true, std::nullopt, Pen{ink, 0.3}});
     for (int deg = -180; deg <= 180; deg += 90) {
         const double x = middle + deg / 360.0 * c;
-        frame.shapes.push_back(text(x, top - 1.5,
+        frame.shapes.push_back(text(x, topOfWall - 1.5,
                                     std::to_string(deg) + "°" + (deg == 0 ? " " + say(kExhaustSide) : std::string()),
                                     kTextMm, TextAnchor::Middle));
     }
@@ -304,6 +313,52 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     scale.shapes.push_back(text(left, barY + 5, say(kScaleBar), kTextMm));
     d.parts.push_back(std::move(scale));
     return d;
+}
+
+MapSheets SheetsOf(const Drawing& map)
+{
+    auto fits = [&](double longSide, double shortSide) {
+        return map.width <= longSide - 2 * kPrinterMarginMm && map.height <= shortSide - 2 * kPrinterMarginMm;
+    };
+    if (fits(kA4LongMm, kA4ShortMm)) {
+        return {MapPaper::A4, 1, 1};
+    }
+    if (fits(kA3LongMm, kA4LongMm)) {
+        return {MapPaper::A3, 1, 1};
+    }
+    const double across = kA4LongMm - 2 * kPrinterMarginMm;
+    const double down = kA4ShortMm - 2 * kPrinterMarginMm;
+    // Counted in doubles: a map of any accepted plan is far below int's range
+    // in sheets, but the count is checked before it is used.
+    const double columns = std::ceil(map.width / across);
+    const double rows = std::ceil(map.height / down);
+    const double most = static_cast<double>(std::numeric_limits<int>::max());
+    return {MapPaper::A4Sheets, static_cast<int>(std::min(columns, most)), static_cast<int>(std::min(rows, most))};
+}
+
+std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file)
+{
+    const Phrase size = Phrase::Text(Fixed(map.width, 0, U'.') + " × " + Fixed(map.height, 0, U'.'));
+    if (file == MapFile::Png) {
+        const double pixels = map.width * kMapPngPixelsPerMm * map.height * kMapPngPixelsPerMm;
+        if (!(pixels <= kMaxMapPngPixels)) {
+            return Phrase::Of({"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The port map is %1 mm: as a PNG at 10 "
+                                                                               "pixels a mm it would have %2 million "
+                                                                               "pixels, more than %3. Write it as SVG.")},
+                              {size, Phrase::Text(Fixed(pixels / 1e6, 0, U'.')),
+                               Phrase::Text(Fixed(kMaxMapPngPixels / 1e6, 0, U'.'))});
+        }
+        return std::nullopt;
+    }
+    const MapSheets sheets = SheetsOf(map);
+    const double count = static_cast<double>(sheets.columns) * sheets.rows;
+    if (!(count <= kMaxMapSheets)) {
+        return Phrase::Of({"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The port map is %1 mm: at 1:1 it would "
+                                                                           "take %2 A4 sheets, more than %3. Write it "
+                                                                           "as SVG.")},
+                          {size, Phrase::Text(Fixed(count, 0, U'.')), Phrase::Text(std::to_string(kMaxMapSheets))});
+    }
+    return std::nullopt;
 }
 
 std::string MapSvg(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options)

@@ -42,7 +42,10 @@ struct CrownLine {
 
 struct PortMap {
     double circumferenceMm;
-    double wallDepthMm;  // from the top face to below the crown at BDC
+    double wallDepthMm;  // from the top face to below the crown at BDC and every lower edge
+    // Where the wall is drawn from: the top face, or the crown at TDC where
+    // it stands above the face (a negative deck); ≤ 0.
+    double wallTopMm;
     std::vector<MapWindow> windows;
     std::vector<CrownLine> crown;
     bool defaultLayout;  // some port has no place of its own
@@ -79,7 +82,8 @@ struct MapDrawingOptions {
 Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options = {});
 std::string MapSvg(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options = {});
 
-// The SVG page's size in mm and where the wall starts on it.
+// The SVG page's size in mm and where the wall starts on it: its left end
+// and the top face.
 struct MapPage {
     double widthMm;
     double heightMm;
@@ -87,5 +91,29 @@ struct MapPage {
     double wallTopMm;
 };
 MapPage MapPageOf(const PortMap& map);
+
+// The map on paper at 1:1: on one A4 landscape sheet, else one A3 landscape
+// sheet, else on A4 landscape sheets to be joined, `columns` × `rows`.
+enum class MapPaper { A4, A3, A4Sheets };
+struct MapSheets {
+    MapPaper paper;
+    int columns;
+    int rows;
+};
+inline constexpr double kA4LongMm = 297;
+inline constexpr double kA4ShortMm = 210;
+inline constexpr double kA3LongMm = 420;
+// Room a printer cannot print on, and the overlap of sheets to join.
+inline constexpr double kPrinterMarginMm = 8;
+MapSheets SheetsOf(const Drawing& map);
+
+// A map PNG has 10 pixels a mm; beyond these the files would take minutes
+// and gigabytes, and a tuner would rather have the SVG.
+inline constexpr double kMapPngPixelsPerMm = 10;
+inline constexpr double kMaxMapPngPixels = 50e6;
+inline constexpr int kMaxMapSheets = 100;
+enum class MapFile { Png, Pdf };
+// Why the map is not written in that form; none when it is.
+std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file);
 
 }  // namespace portcalc::plan

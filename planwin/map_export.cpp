@@ -21,6 +21,12 @@ QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator
                   plan::ReadOnly readOnly)
 {
     const plan::Drawing map = MapDrawing(document.Plan(), document.Figures(), separator);
+    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (pdf || path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        if (const auto tooLarge = plan::MapTooLarge(map, pdf ? plan::MapFile::Pdf : plan::MapFile::Png)) {
+            return SaidText(*tooLarge);
+        }
+    }
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         bytes = QByteArray::fromStdString(plan::DrawingSvg(map));

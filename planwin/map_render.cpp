@@ -22,15 +22,6 @@ struct Texts {
 
 constexpr double kMmPerInch = 25.4;
 constexpr int kPdfDotsPerInch = 1200;
-constexpr double kPngPixelsPerMm = 10.0;
-// Room a printer cannot print on, and the overlap of tiles to join.
-constexpr double kPrinterMarginMm = 8.0;
-
-QSizeF LandscapeMm(QPageSize::PageSizeId id)
-{
-    const QSizeF portrait = QPageSize(id).size(QPageSize::Millimeter);
-    return portrait.transposed();
-}
 
 QByteArray PngOf(const QImage& image)
 {
@@ -53,21 +44,20 @@ void CropMarks(QPainter& painter, const QRectF& box, double mark)
 
 QByteArray MapPdfBytes(const plan::Drawing& map)
 {
+    // The caller says why (plan::MapTooLarge); this only keeps the bound.
+    if (plan::MapTooLarge(map, plan::MapFile::Pdf)) {
+        return {};
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QSizeF content(map.width, map.height);
-    auto fits = [&](QSizeF paper) {
-        return content.width() <= paper.width() - 2 * kPrinterMarginMm &&
-               content.height() <= paper.height() - 2 * kPrinterMarginMm;
-    };
-    const QSizeF a4 = LandscapeMm(QPageSize::A4);
-    const QSizeF a3 = LandscapeMm(QPageSize::A3);
-    const bool single = fits(a4) || fits(a3);
-    const QSizeF paper = fits(a4) ? a4 : fits(a3) ? a3 : a4;
+    const plan::MapSheets sheets = plan::SheetsOf(map);
+    const QSizeF paper = sheets.paper == plan::MapPaper::A3 ? QSizeF(plan::kA3LongMm, plan::kA4LongMm)
+                                                             : QSizeF(plan::kA4LongMm, plan::kA4ShortMm);
     QPdfWriter pdf(&buffer);
     pdf.setTitle(QString::fromStdString(map.title));
-    pdf.setPageSize(QPageSize(fits(a3) && !fits(a4) ? QPageSize::A3 : QPageSize::A4));
+    pdf.setPageSize(QPageSize(sheets.paper == plan::MapPaper::A3 ? QPageSize::A3 : QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     pdf.setResolution(kPdfDotsPerInch);
@@ -75,16 +65,17 @@ QByteArray MapPdfBytes(const plan::Drawing& map)
     // Painter units are mm from here on: the drawing's mm land on the paper's mm.
     const double dotsPerMm = kPdfDotsPerInch / kMmPerInch;
     painter.scale(dotsPerMm, dotsPerMm);
-    if (single) {
+    if (sheets.paper != plan::MapPaper::A4Sheets) {
         const QPointF at((paper.width() - content.width()) / 2, (paper.height() - content.height()) / 2);
         PaintDrawing(painter, map, QRectF(at, content), Qt::black, true);
         return painter.end() ? bytes : QByteArray();
     }
     // Too long for one sheet: A4 pieces, each with crop marks at the edges of
     // its part, to be cut there and laid edge to edge.
+    using plan::kPrinterMarginMm;
     const QSizeF usable(paper.width() - 2 * kPrinterMarginMm, paper.height() - 2 * kPrinterMarginMm);
-    const int columns = static_cast<int>(std::ceil(content.width() / usable.width()));
-    const int rows = static_cast<int>(std::ceil(content.height() / usable.height()));
+    const int columns = sheets.columns;
+    const int rows = sheets.rows;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (r > 0 || c > 0) {
@@ -114,16 +105,19 @@ QByteArray MapPdfBytes(const plan::Drawing& map)
 
 QByteArray MapPngBytes(const plan::Drawing& map)
 {
-    QImage image(QSize(static_cast<int>(std::ceil(map.width * kPngPixelsPerMm)),
-                       static_cast<int>(std::ceil(map.height * kPngPixelsPerMm))),
+    if (plan::MapTooLarge(map, plan::MapFile::Png)) {
+        return {};
+    }
+    QImage image(QSize(static_cast<int>(std::ceil(map.width * plan::kMapPngPixelsPerMm)),
+                       static_cast<int>(std::ceil(map.height * plan::kMapPngPixelsPerMm))),
                  QImage::Format_ARGB32);
     if (image.isNull()) {
         return {};
     }
     image.fill(Qt::white);
     // Printed at its physical size by programs that read it.
-    image.setDotsPerMeterX(static_cast<int>(kPngPixelsPerMm * 1000));
-    image.setDotsPerMeterY(static_cast<int>(kPngPixelsPerMm * 1000));
+    image.setDotsPerMeterX(static_cast<int>(plan::kMapPngPixelsPerMm * 1000));
+    image.setDotsPerMeterY(static_cast<int>(plan::kMapPngPixelsPerMm * 1000));
     {
         QPainter painter(&image);
         PaintDrawing(painter, map, QRectF(QPointF(0, 0), QSizeF(image.size())), Qt::black, true);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "drawing.h"
+#include "port_map.h"
 
 // The port map drawn by Qt at 1:1: a PDF on a page that holds it (A4
 // landscape, else A3 landscape, else A4 sheets to be joined at their marks),

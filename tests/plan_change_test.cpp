@@ -331,6 +331,60 @@ TEST(PortMap, TheDrawingPlacesEachWindowAtOneToOne)
     EXPECT_NEAR(a.start.x - middle, middle - std::get<Point>(aMirrored.steps[4]).x, 1e-9);
 }
 
+// Every accepted plan can be drawn: a crown far above the top face (the
+// deck's bound is ±5000 mm) still gives a page with the wall and every
+// window on it.
+TEST(PortMap, ANegativeDeckIsDrawnOnThePage)
+{
+    Plan plan = Example(194, 130);
+    plan.engine.deck = -5000;
+    for (Port& port : plan.ports) {
+        port.edge = {UpperEdge::Given::Height, -5000 + 30};
+    }
+    const PortMap map = MapOf(plan, EvaluatePlan(plan));
+    const MapPage page = MapPageOf(map);
+    EXPECT_GT(page.heightMm, 0);
+    for (const MapWindow& w : map.windows) {
+        const double top = page.wallTopMm + w.topMm;
+        EXPECT_GE(top, page.wallTopMm + map.wallTopMm) << w.port;
+        EXPECT_LE(top, page.wallTopMm + map.wallDepthMm) << w.port;
+        EXPECT_GT(top, 0) << w.port;
+        EXPECT_LT(top, page.heightMm) << w.port;
+    }
+    const Drawing drawing = MapDrawing(plan, EvaluatePlan(plan));
+    EXPECT_EQ(drawing.height, page.heightMm);
+    EXPECT_GT(std::get<Box>(PartOf(drawing, "wall").shapes.front()).height, 0);
+}
+
+// A map too large for a PNG or too many sheets is refused with its size,
+// before anything is drawn; the example's fits both.
+TEST(PortMap, OutputsBeyondTheirBoundsAreRefusedWithTheSize)
+{
+    Plan plan = Example(194, 130);
+    const Drawing example = MapDrawing(plan, EvaluatePlan(plan));
+    EXPECT_FALSE(MapTooLarge(example, MapFile::Png));
+    EXPECT_FALSE(MapTooLarge(example, MapFile::Pdf));
+    EXPECT_EQ(SheetsOf(example).paper, MapPaper::A4);
+
+    plan.engine.bore = 3000;  // a wall 9425 mm long
+    const Drawing large = MapDrawing(plan, EvaluatePlan(plan));
+    const auto png = MapTooLarge(large, MapFile::Png);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(English(*png).rfind("The port map is 9497 × 114 mm: as a PNG at 10 pixels a mm it would have 108 million", 0),
+              0U)
+        << English(*png);
+    // 9497 mm in sheets 281 mm wide: 34 of them, one row.
+    EXPECT_EQ(SheetsOf(large).columns, 34);
+    EXPECT_EQ(SheetsOf(large).rows, 1);
+    EXPECT_FALSE(MapTooLarge(large, MapFile::Pdf));
+    plan.engine.bore = 5000;
+    plan.engine.stroke = 2000;
+    plan.engine.rod = 4000;
+    const auto pdf = MapTooLarge(MapDrawing(plan, EvaluatePlan(plan)), MapFile::Pdf);
+    ASSERT_TRUE(pdf);
+    EXPECT_NE(English(*pdf).find("A4 sheets, more than 100"), std::string::npos) << English(*pdf);
+}
+
 TEST(PortMap, TheSvgHoldsTheDrawingAsPlainTextAtMillimetres)
 {
     Plan plan = Example(194, 130);

@@ -326,54 +326,64 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorauslass: nur einer der beiden Pläne hat einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="33"/>
+        <location filename="../../plan/port_map.cpp" line="34"/>
         <source>Default layout: ports without a place are laid out by kind</source>
         <translation>Standardanordnung: Kanäle ohne Lage sind nach ihrer Art angeordnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="34"/>
+        <location filename="../../plan/port_map.cpp" line="35"/>
         <source>Widths drawn as chords (as calipers measure them and as the areas are computed); places developed along the wall.</source>
         <translation>Breiten als Sehnen gezeichnet (wie der Messschieber sie misst und wie die Flächen gerechnet werden); Lagen entlang der Wand abgewickelt.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="37"/>
+        <location filename="../../plan/port_map.cpp" line="38"/>
         <source>crown at TDC</source>
         <translation>Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="38"/>
+        <location filename="../../plan/port_map.cpp" line="39"/>
         <source>crown at BDC</source>
         <translation>Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="39"/>
+        <location filename="../../plan/port_map.cpp" line="40"/>
         <source>crown at exhaust opening</source>
         <translation>Kolbenboden bei Auslass öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="40"/>
+        <location filename="../../plan/port_map.cpp" line="41"/>
         <source>crown at transfer opening</source>
         <translation>Kolbenboden bei Überström öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="41"/>
+        <location filename="../../plan/port_map.cpp" line="42"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="42"/>
+        <location filename="../../plan/port_map.cpp" line="43"/>
         <source>exhaust side</source>
         <translation>Auslassseite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="43"/>
+        <location filename="../../plan/port_map.cpp" line="44"/>
         <source>Port map %1</source>
         <translation>Kanalabwicklung %1</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="45"/>
+        <location filename="../../plan/port_map.cpp" line="46"/>
         <source>%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°</source>
         <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="345"/>
+        <source>The port map is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
+        <translation>Die Kanalabwicklung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="356"/>
+        <source>The port map is %1 mm: at 1:1 it would take %2 A4 sheets, more than %3. Write it as SVG.</source>
+        <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 A4-Blätter, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
         <location filename="../../plan/preview.cpp" line="15"/>
@@ -625,14 +635,14 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Kanalabwicklung %1</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="35"/>
+        <location filename="../map_export.cpp" line="41"/>
         <location filename="../plan_export.cpp" line="112"/>
         <location filename="../shop_sheet.cpp" line="335"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="32"/>
+        <location filename="../map_export.cpp" line="38"/>
         <location filename="../plan_export.cpp" line="109"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
@@ -714,7 +724,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 — Seite %2 von %3</translation>
     </message>
     <message>
-        <location filename="../map_render.cpp" line="105"/>
+        <location filename="../map_render.cpp" line="96"/>
         <source>Sheet %1 of %2: row %3, column %4; join at the marks</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; an den Marken aneinanderlegen</translation>
     </message>
