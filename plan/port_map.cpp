@@ -72,9 +72,13 @@ std::vector<double> PlacesOf(const Plan& plan)
             main = i;
         }
     }
-    if (main && !places[*main]) {
-        places[*main] = 0.0;
-        exhaustReach = HalfAngleDeg(e, plan.ports[*main]);
+    if (main) {
+        // Beside the main exhaust wherever it sits: at its own place (0° as
+        // often as not) or, without one, in the middle.
+        if (!places[*main]) {
+            places[*main] = 0.0;
+        }
+        exhaustReach = std::fabs(*places[*main]) + HalfAngleDeg(e, plan.ports[*main]);
     }
     for (std::size_t i = 0; i < plan.ports.size(); ++i) {
         const Port& p = plan.ports[i];

@@ -263,6 +263,25 @@ TEST(PortMap, DefaultLayoutLeavesNoWindowOverlapping)
     }
 }
 
+// The main exhaust placed by hand (at 0°, where it would be anyway, or
+// beside it): the auxiliary exhausts are laid out beside it, never on it.
+TEST(PortMap, AuxiliaryExhaustsStayBesideAMainExhaustWithItsOwnPlace)
+{
+    for (const double place : {0.0, 20.0}) {
+        Plan plan = Example(194, 130);
+        plan.ports[0].placeDeg = place;
+        const PortMap map = MapOf(plan, EvaluatePlan(plan));
+        for (std::size_t i = 0; i < map.windows.size(); ++i) {
+            for (std::size_t j = i + 1; j < map.windows.size(); ++j) {
+                const MapWindow& a = map.windows[i];
+                const MapWindow& b = map.windows[j];
+                EXPECT_GT(std::fabs(a.centreMm - b.centreMm), a.halfWidthMm + b.halfWidthMm)
+                    << "main at " << place << "°: windows " << i << " and " << j;
+            }
+        }
+    }
+}
+
 TEST(PortMap, HitsAndDrags)
 {
     Plan plan = Example(194, 130);
