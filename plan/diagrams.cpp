@@ -247,7 +247,8 @@ Drawing TimingCircle(double width, double height, const DiagramInput& input)
         const std::size_t figureCharacters = CharacterStarts(lineWith("")).size();
         const std::size_t room = characters > figureCharacters + kFewestElided ? characters - figureCharacters : kFewestElided;
         if (y <= centre.y - font * 0.6) {  // more rings than room: the rest are in the table
-            key.shapes.push_back(Text{{centre.x, y}, lineWith(Elided(names, room)), font,
+            // The names as one isolate: an override in a name turns no figure.
+            key.shapes.push_back(Text{{centre.x, y}, lineWith(IsolatedName(Elided(names, room))), font,
                                       ring.kind == PortKind::Exhaust ? ExhaustColour() : TransferColour(),
                                       TextAnchor::Middle});
         }

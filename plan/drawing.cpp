@@ -146,6 +146,49 @@ Point ArcEnd(const ArcTo& arc)
             arc.centre.y - arc.radius * calc::portable::Sin(a)};
 }
 
+namespace {
+
+bool IsControl(char32_t c) { return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || (c >= 0x7F && c <= 0x9F); }
+
+// The marks that embed, override or isolate a direction, and the two
+// direction marks.
+bool SteersDirection(char32_t c)
+{
+    return c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x061C;
+}
+
+template <typename Keep>
+std::string EachCharacter(const std::string& text, Keep keep)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = calc::DecodeUtf8(std::string_view(text).substr(i), c);
+        keep(out, length == 0 ? std::string_view("\xEF\xBF\xBD") : std::string_view(text).substr(i, length),
+             length == 0 ? char32_t{0xFFFD} : c);
+        i += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string IsolatedName(const std::string& text)
+{
+    return "\u2068" + EachCharacter(text, [](std::string& out, std::string_view bytes, char32_t c) {
+               out += IsControl(c) ? std::string_view("\xEF\xBF\xBD") : bytes;
+           }) + "\u2069";
+}
+
+std::string MetadataText(const std::string& text)
+{
+    return EachCharacter(text, [](std::string& out, std::string_view bytes, char32_t c) {
+        if (!IsControl(c) && !SteersDirection(c)) {
+            out += bytes;
+        }
+    });
+}
+
 std::string XmlText(const std::string& text)
 {
     std::string out;

@@ -139,6 +139,17 @@ Point ArcEnd(const ArcTo& arc);
 // it, titles included, is plain text, never markup.
 std::string DrawingSvg(const Drawing& drawing);
 
+// A name as a line of a drawing or a sheet shows it: controls (C0 but tab
+// and line breaks, C1) as U+FFFD, the whole set apart by a first-strong
+// isolate, so that a right-to-left override in it turns none of the text
+// around it (a name ending in an override keeps its neighbours where they were).
+std::string IsolatedName(const std::string& text);
+
+// Text for a file's metadata (a PDF's title), which no reader lays out
+// with care: controls and the invisible marks that steer the direction of
+// text are left out.
+std::string MetadataText(const std::string& text);
+
 // Text for XML: what XML 1.0 forbids (C0 controls but tab and line breaks,
 // U+FFFE, U+FFFF, bytes that are no UTF-8) becomes U+FFFD; markup is escaped.
 std::string XmlText(const std::string& text);

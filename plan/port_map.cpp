@@ -219,7 +219,7 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     Drawing d{page.widthMm, page.heightMm, say(kTitle, {Phrase::Text(plan.name)}), {}, "mm"};
     d.parts.push_back({"background", "", {Box{{0, 0}, page.widthMm, page.heightMm, {255, 255, 255}}}});
     DrawingPart heading{"heading", d.title, {}};
-    Text name = text(kMarginMm, 8, plan.name, 5);
+    Text name = text(kMarginMm, 8, IsolatedName(plan.name), 5);
     name.bold = true;
     heading.shapes.push_back(name);
     heading.shapes.push_back(text(kMarginMm, 14, say(kChords), kTextMm));
@@ -272,7 +272,7 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
                          exhaust ? Colour{244, 199, 176} : Colour{185, 214, 242},
                          Pen{exhaust ? Colour{160, 48, 0} : Colour{26, 95, 160}, 0.3}};
             part.shapes.push_back(std::move(outline));
-            part.shapes.push_back(text(x, t + 4, port.name, kWindowTextMm, TextAnchor::Middle));
+            part.shapes.push_back(text(x, t + 4, IsolatedName(port.name), kWindowTextMm, TextAnchor::Middle));
             part.shapes.push_back(
                 text(x, t + 7.2, Fixed(f.timingDeg, 1, options.separator) + "°", kWindowTextMm, TextAnchor::Middle));
         }

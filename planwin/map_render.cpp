@@ -56,7 +56,7 @@ QByteArray MapPdfBytes(const plan::Drawing& map)
     const QSizeF paper = sheets.paper == plan::MapPaper::A3 ? QSizeF(plan::kA3LongMm, plan::kA4LongMm)
                                                              : QSizeF(plan::kA4LongMm, plan::kA4ShortMm);
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(QString::fromStdString(map.title));
+    pdf.setTitle(QString::fromStdString(plan::MetadataText(map.title)));
     pdf.setPageSize(QPageSize(sheets.paper == plan::MapPaper::A3 ? QPageSize::A3 : QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -149,7 +149,7 @@ QByteArray DiagramPdfBytes(const plan::Drawing& diagram)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(QString::fromStdString(diagram.title));
+    pdf.setTitle(QString::fromStdString(plan::MetadataText(diagram.title)));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(diagram.width > diagram.height ? QPageLayout::Landscape : QPageLayout::Portrait);
     pdf.setResolution(150);

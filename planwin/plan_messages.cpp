@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "drawing.h"
+
 namespace portcalc::planwin {
 namespace {
 
@@ -66,6 +68,8 @@ QString ShownText(const std::string& utf8)
     }
     return text;
 }
+
+QString PaperText(const std::string& utf8) { return ShownText(plan::IsolatedName(utf8)); }
 
 QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 

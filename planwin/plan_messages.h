@@ -37,6 +37,10 @@ QString QuotedText(const QString& text);
 // the characters XML 1.0 forbids (C0 controls but tab and line breaks,
 // U+FFFE, U+FFFF, unpaired surrogates) become U+FFFD.
 QString ShownText(const std::string& utf8);
+// A name or the notes on paper: controls (C1 too) as U+FFFD, the whole set
+// apart by an isolate, so that a right-to-left override in it turns nothing
+// printed beside it.
+QString PaperText(const std::string& utf8);
 
 // File names are the file system's bytes, whatever their encoding.
 QString ShownPath(const std::string& path);

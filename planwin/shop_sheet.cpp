@@ -190,7 +190,7 @@ std::vector<QStringList> PortRows(const PlanDocument& document, calc::DecimalSep
     for (std::size_t i = 0; i < p.ports.size(); ++i) {
         QStringList cells;
         for (const ColumnId id : ids) {
-            cells.push_back(id == ColumnId::Name   ? ShownText(p.ports[i].name)
+            cells.push_back(id == ColumnId::Name   ? PaperText(p.ports[i].name)
                             : id == ColumnId::Kind ? PortTableModel::KindName(p.ports[i].kind)
                                                    : QString::fromStdString(plan::CellText(
                                                          plan::Column(id), p.ports[i], f.ports[i], separator)));
@@ -212,7 +212,7 @@ std::vector<QStringList> ComparisonRows(const plan::PlanComparison& c, calc::Dec
         return was + QStringLiteral(" → ") + now;
     };
     for (const plan::PortChange& p : c.ports) {
-        rows.push_back({ShownText(p.name), pair(p.before, p.after, &plan::PortFigures::timingDeg, 2),
+        rows.push_back({PaperText(p.name), pair(p.before, p.after, &plan::PortFigures::timingDeg, 2),
                         pair(p.before, p.after, &plan::PortFigures::edgeMm, 3),
                         pair(p.before, p.after, &plan::PortFigures::staSPerM, 6)});
     }
@@ -238,7 +238,7 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
     Sheet sheet(device, 9 * pixelsPerPoint);
     QFont title = sheet.Bold();
     title.setPixelSize(static_cast<int>(14 * pixelsPerPoint));
-    sheet.Paragraph(p.name.empty() ? Texts::tr("Port plan") : ShownText(p.name), title, 0.2);
+    sheet.Paragraph(p.name.empty() ? Texts::tr("Port plan") : PaperText(p.name), title, 0.2);
     sheet.Paragraph(Texts::tr("Shop sheet of %1, portcalc-plan %2")
                         .arg(QDate::currentDate().toString(Qt::ISODate), QStringLiteral(PORTCALC_VERSION)),
                     sheet.Plain());
@@ -249,7 +249,7 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
                     sheet.Plain(), 1);
     if (!p.notes.empty()) {
         sheet.Paragraph(Texts::tr("Notes"), sheet.Bold(), 0.2);
-        sheet.Paragraph(ShownText(p.notes), sheet.Plain(), 1);
+        sheet.Paragraph(PaperText(p.notes), sheet.Plain(), 1);
     }
     sheet.Table(PortRows(document, separator), 2);
     for (const plan::Sentence& sentence : plan::Totals(f, separator)) {
@@ -259,7 +259,7 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
     if (const auto& comparison = document.Comparison()) {
         const std::string& was = document.Baseline()->plan.name;
         sheet.Paragraph(was.empty() ? Texts::tr("Before and after")
-                                    : Texts::tr("Before (%1) and after").arg(ShownText(was)),
+                                    : Texts::tr("Before (%1) and after").arg(PaperText(was)),
                         sheet.Bold(), 0.4);
         sheet.Table(ComparisonRows(*comparison, separator), 1);
         for (const plan::Sentence& sentence : plan::ComparisonTotals(*comparison, separator)) {
@@ -298,7 +298,7 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
     for (int i = 0; i < count; ++i) {
         pages[static_cast<std::size_t>(i)].texts.push_back(
             {QRectF(0, device.height() - footer, device.width(), footer),
-             Texts::tr("%1 — page %2 of %3").arg(p.name.empty() ? Texts::tr("Port plan") : ShownText(p.name)).arg(i + 1).arg(count),
+             Texts::tr("%1 — page %2 of %3").arg(p.name.empty() ? Texts::tr("Port plan") : PaperText(p.name)).arg(i + 1).arg(count),
              small, Qt::AlignRight | Qt::AlignVCenter});
     }
     return pages;
@@ -312,7 +312,7 @@ QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separa
         QBuffer file(&bytes);
         file.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&file);
-        pdf.setTitle(Texts::tr("Port plan %1").arg(ShownText(document.Plan().name)));
+        pdf.setTitle(Texts::tr("Port plan %1").arg(QString::fromStdString(plan::MetadataText(document.Plan().name))));
         SetUpSheetPaper(pdf, paper);
         const std::vector<SheetPage> pages = LayOutShopSheet(document, separator, pdf);
         QPainter painter(&pdf);

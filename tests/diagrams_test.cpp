@@ -174,7 +174,35 @@ TEST(Diagrams, AKeyTooLongForTheCircleShortensTheNamesNeverTheFigures)
         EXPECT_TRUE(shown[i].ends_with(": " + expected[i])) << shown[i];
     }
     EXPECT_NE(shown[1].find("…"), std::string::npos) << shown[1];
-    EXPECT_EQ(shown[1].rfind("Aux", 0), 0u) << shown[1];
+    // The names set apart as one isolate, so that no override in them turns a figure.
+    EXPECT_EQ(shown[1].rfind("\u2068Aux", 0), 0u) << shown[1];
+    EXPECT_NE(shown[1].find("\u2069: 85.0°"), std::string::npos) << shown[1];
+}
+
+}  // namespace
+
+namespace {
+
+// What a name may hold that would mislead on paper or in a file's metadata.
+TEST(DrawingText, NamesAreIsolatedAndMetadataHasNoControls)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::string isolated;  // as a drawing shows it
+        std::string metadata;  // as a PDF's title holds it
+    } cases[] = {
+        {"plain", "Exhaust", "\u2068Exhaust\u2069", "Exhaust"},
+        {"override", "Race\u202Eexe.gnp", "\u2068Race\u202Eexe.gnp\u2069", "Raceexe.gnp"},
+        {"terminal", "A\x1b[2J", "\u2068A\uFFFD[2J\u2069", "A[2J"},
+        {"C1", "A\u0085B\u009B", "\u2068A\uFFFDB\uFFFD\u2069", "AB"},
+        {"marks", "\u200FA\u2066B\u2069", "\u2068\u200FA\u2066B\u2069\u2069", "AB"},
+        {"no UTF-8", "A\xff", "\u2068A\uFFFD\u2069", "A\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsolatedName(c.text), c.isolated) << c.name;
+        EXPECT_EQ(MetadataText(c.text), c.metadata) << c.name;
+    }
 }
 
 }  // namespace
