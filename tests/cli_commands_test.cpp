@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -417,6 +418,38 @@ TEST(TableCommand, ReferenceFigures)
     EXPECT_CLOSE(rows[0]["below_reference_mm"].get<double>(), 28.5060509623564);
     const ProcessResult ignition = Cli({"ignition", "--stroke", "54.5", "--rod", "110", "--mm", "40", "--format", "json"});
     EXPECT_CLOSE(nlohmann::json::parse(ignition.out)["degrees_before_tdc"].get<double>(), 111.005559026177);
+}
+
+// The CSV read back with a deck: each row's below-reference figure is its
+// below-TDC figure plus the deck, the below-TDC figure the crank triangle's.
+// And the text of a plan at another speed names the speed its times are at.
+TEST(TableCommand, CsvWithADeckAndAPlanAtAnotherSpeedReadBack)
+{
+    const ProcessResult csv = Cli({"table", "--stroke", "54.5", "--rod", "110", "--deck", "1.2", "--from", "80",
+                                   "--to", "100", "--step", "10", "--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "crank_deg,below_tdc_mm,below_reference_mm,port_timing_deg");
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        double deg = 0, tdc = 0, reference = 0, timing = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf", &deg, &tdc, &reference, &timing), 4) << line;
+        const double a = deg * 3.14159265358979323846 / 180;
+        const double s = 27.25 * std::sin(a);
+        EXPECT_NEAR(tdc, 27.25 * (1 - std::cos(a)) + 110 - std::sqrt(110 * 110 - s * s), 1e-12) << line;
+        EXPECT_NEAR(reference - tdc, 1.2, 1e-12) << line;
+        EXPECT_NEAR(timing, 360 - 2 * deg, 1e-12) << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 3);
+
+    const ProcessResult plan = Cli({"plan", PORTCALC_EXAMPLE, "--rpm", "11000"});
+    ASSERT_EQ(plan.exitCode, 0) << plan.err;
+    EXPECT_NE(plan.out.find("at 11000 rpm"), std::string::npos) << plan.out;
+    // 194° at 11000 rpm: 194 / (6 · 11000) s = 2.939 ms.
+    EXPECT_NE(plan.out.find("  2.939  "), std::string::npos) << plan.out;
 }
 
 // The worked example's exhaust row, column by column, in each format;

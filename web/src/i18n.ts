@@ -86,6 +86,10 @@ const pageTexts = {
   exportSvg: { de: 'als SVG', en: 'as SVG' },
   undoKeys: { de: 'Strg+Z / Strg+Y', en: 'Ctrl+Z / Ctrl+Y' },
   notOpened: { de: '%1 konnte nicht geöffnet werden: %2', en: '%1 could not be opened: %2' },
+  notUtf8: {
+    de: 'Byte %1 ist kein UTF-8; ein Profil ist UTF-8 (die Datei ist wohl anders kodiert)',
+    en: 'byte %1 is not UTF-8; a profile is UTF-8 (the file is likely in another encoding)',
+  },
   tableHelp: {
     de: 'Pfeiltasten wählen eine Zelle, Eingabe oder Tippen ändert sie, Eingabe übernimmt, Esc verwirft.',
     en: 'Arrow keys choose a cell, Enter or typing edits it, Enter commits, Esc discards.',

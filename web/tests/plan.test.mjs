@@ -126,6 +126,24 @@ test('a file that is no profile is refused with its reason, and the plan stays',
   assert.match(await box.locator('.box-text').textContent(), /^bad\.portplan\.json konnte nicht geöffnet werden: .*bore_mm/);
   await page.keyboard.press('Enter');
   assert.deepEqual(await table(page), before);
+
+  // The example with one byte that is no UTF-8 in a port's name (as a file
+  // saved in Latin-1 has it), and the example in UTF-16: refused, naming the
+  // byte, as the desktop refuses them; nothing of them is opened.
+  const example = readFileSync(exampleProfile);
+  const at = example.indexOf('Transfer A');
+  const latin1 = Buffer.concat([example.subarray(0, at), Buffer.from([0xdc]), example.subarray(at + 1)]);
+  const utf16 = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(example.toString('utf8'), 'utf16le')]);
+  for (const [buffer, offset] of [[latin1, at], [utf16, 0]]) {
+    const next = page.waitForEvent('filechooser');
+    await page.getByRole('button', { name: 'Öffnen…' }).click();
+    await (await next).setFiles({ name: 'other.portplan.json', mimeType: 'application/json', buffer });
+    await box.waitFor();
+    assert.equal(await box.locator('.box-text').textContent(),
+      `other.portplan.json konnte nicht geöffnet werden: Byte ${offset} ist kein UTF-8; ein Profil ist UTF-8 (die Datei ist wohl anders kodiert)`);
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await table(page), before);
+  }
 });
 
 test('ports added, moved and removed from the keyboard; CSV and SVG exports', async () => {

@@ -12,7 +12,7 @@ import { fill, germanTexts, say, tr, type Language, type Separator } from '../i1
 import { commandFor, type Command } from './commands';
 import { PlanDocument } from './document';
 import { DiagramsView, TotalsView } from './figures_view';
-import { download, fileNameOf } from './files';
+import { download, fileNameOf, utf8Text } from './files';
 import { MapView } from './map_view';
 import { PlanFields } from './plan_fields';
 import { PortTable } from './table';
@@ -197,7 +197,12 @@ export class PlanPage {
       await failed(`${file.size} bytes`);
       return;
     }
-    const refusal = this.openText(await file.text(), file.name);
+    const read = utf8Text(new Uint8Array(await file.arrayBuffer()));
+    if ('badByte' in read) {
+      await failed(fill(say(this.language, 'notUtf8'), read.badByte));
+      return;
+    }
+    const refusal = this.openText(read.text, file.name);
     if (refusal) await failed(refusal);
   }
 
