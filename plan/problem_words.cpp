@@ -19,7 +19,13 @@ Phrase Said(const char* source, std::vector<Phrase> arguments = {})
 
 Phrase Bound(double value) { return Phrase::Text(BoundText(value)); }
 
-Phrase QuotedName(const std::string& name) { return Phrase::Text(Quoted(name)); }
+// Quoted and set apart by an isolate: an override typed into a cell or a
+// name turns no word of the sentence around it.
+Phrase QuotedName(const std::string& name)
+{
+    const std::string quoted = Quoted(name);
+    return Phrase::Text("'\u2068" + quoted.substr(1, quoted.size() - 2) + "\u2069'");
+}
 
 // The field by what the user sees it under: a column header or a label.
 Phrase FieldName(const PlanProblem& p)

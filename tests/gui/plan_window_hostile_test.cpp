@@ -111,14 +111,14 @@ TEST_F(PlanWindowTest, MessagesSayWhatIsWrongWithWhatTheUserGave)
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     EXPECT_TRUE(window->Document().StepCount() == 0);
     EXPECT_FALSE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Name), QStringLiteral("Boost")));
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Row 1, Port: 'Boost' is already the name of row 5");
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Row 1, Port: '\u2068Boost\u2069' is already the name of row 5");
     EXPECT_FALSE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::Count), QStringLiteral("3e9")));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
               "Row 3, Count: must be a whole number from 1 to 1000");
     const QString pasted = QString(200, QLatin1Char('9')) + QStringLiteral("x");
     EXPECT_FALSE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::Width), pasted));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
-              "'" + std::string(60, '9') + "…' is not a number (the decimal separator is '.').");
+              "'\u2068" + std::string(60, '9') + "…\u2069' is not a number (the decimal separator is '.').");
 
     window->Table().setData(window->Table().index(0, 0), QStringLiteral("Exhaust"), Qt::EditRole);
     QTableView* view = window->findChild<QTableView*>(QStringLiteral("ports"));
@@ -169,7 +169,7 @@ TEST_F(PlanWindowTest, AGasketChangeBeyondTdcIsRefused)
     QTest::keyClicks(gasket, QStringLiteral("30"));
     EXPECT_FALSE(gasket->styleSheet().isEmpty());
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
-              "Base gasket change: 'Exhaust' would never close: its upper edge would be above the crown at TDC");
+              "Base gasket change: '\u2068Exhaust\u2069' would never close: its upper edge would be above the crown at TDC");
     EXPECT_EQ(window->Document().Plan().gasketChange, 3.0);
     EXPECT_NEAR(window->Document().Figures().deckWithGasketMm.value_or(0), 4.2, 1e-12);
 }

@@ -156,7 +156,7 @@ TEST(PlanWindowSeparator, FollowsTheRegionalSettingsAndReadsOnlyTheSeparatorInFo
     EXPECT_EQ(window.EngineField("stroke")->text().toStdString(), "54,5");
     EXPECT_FALSE(window.Table().setData(width, QStringLiteral("39.5"), Qt::EditRole));
     EXPECT_EQ(width.data(Qt::ToolTipRole).toString().toStdString(),
-              "'39.5' is not a number (the decimal separator is ',').");
+              "'\u206839.5\u2069' is not a number (the decimal separator is ',').");
     EXPECT_TRUE(window.Table().setData(width, QStringLiteral("39,5"), Qt::EditRole));
     EXPECT_EQ(window.Document().Plan().ports[0].width, 39.5);
 }

@@ -96,7 +96,7 @@ test('an edit at the keyboard, its undo, a refused value, and the saved profile'
   await page.keyboard.type('x');
   await page.keyboard.press('Enter');
   assert.equal(await page.getByRole('alert').filter({ hasText: 'Zahl' }).textContent(),
-    "'x' ist keine Zahl (das Dezimaltrennzeichen ist ',').");
+    "'\u2068x\u2069' ist keine Zahl (das Dezimaltrennzeichen ist ',').");
   await page.keyboard.press('Escape');
   assert.equal((await table(page)).rows[0][sta], shown(expected.ports[0].sta_s_per_m, 6));
 
