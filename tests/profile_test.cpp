@@ -230,9 +230,16 @@ TEST(Profile, SavedFieldsReadBackBitForBit)
     auto baseline = std::make_shared<Plan>(plan);
     baseline->name = "Before";
     baseline->ports[0].edge.value = 190.0625;
+    // A baseline measured on another engine: every engine field its own, so
+    // a baseline written with the plan's engine would show.
+    baseline->engine = {54.5, 54.25, 109.875, 0.625, 11500.25};
+    baseline->ports[1].width = 13.375;
     baseline->notes.clear();
     plan.baseline = baseline;
     const Plan back = ParseProfile(ProfileText(plan), "x");
+    ASSERT_TRUE(back.baseline);
+    EXPECT_EQ(back.baseline->engine, baseline->engine);
+    EXPECT_EQ(back.baseline->ports, baseline->ports);
     EXPECT_EQ(back.notes, plan.notes);
     EXPECT_FALSE(back.ports[0].placeDeg);
     ASSERT_TRUE(back.ports[1].placeDeg);
