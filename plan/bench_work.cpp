@@ -51,17 +51,6 @@ constexpr int kWidthDecimals = 2;
 // A change that shows as 0 at these decimals is no change at the bench.
 bool Shows(double mm, int decimals) { return std::fabs(mm) >= 0.5 * std::pow(10.0, -decimals); }
 
-const PortFigures* Find(const PlanFigures& figures, const std::string& name, std::size_t& index)
-{
-    for (std::size_t i = 0; i < figures.ports.size(); ++i) {
-        if (figures.ports[i].name == name) {
-            index = i;
-            return &figures.ports[i];
-        }
-    }
-    return nullptr;
-}
-
 std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& beforeFigures, std::size_t b,
                                    const Plan& after, const PlanFigures& afterFigures, std::size_t a,
                                    calc::DecimalSeparator sep)
@@ -116,9 +105,9 @@ std::vector<PortWork> BenchWork(const Plan& before, const PlanFigures& beforeFig
 {
     std::vector<PortWork> work;
     for (std::size_t a = 0; a < after.ports.size(); ++a) {
-        std::size_t b = 0;
         PortWork port{after.ports[a].name, PortWork::Status::Changed, {}, {}};
-        if (!Find(beforeFigures, after.ports[a].name, b)) {
+        const auto found = IndexOfPort(beforeFigures, after.ports[a].name);
+        if (!found) {
             port.status = PortWork::Status::New;
             for (const FieldId field : kDimensions) {
                 port.dimensions.push_back({field, {}, FieldText(after, afterFigures, field, a, separator)});
@@ -127,6 +116,7 @@ std::vector<PortWork> BenchWork(const Plan& before, const PlanFigures& beforeFig
             work.push_back(std::move(port));
             continue;
         }
+        const std::size_t b = *found;
         for (const FieldId field : kDimensions) {
             DimensionChange change{field, FieldText(before, beforeFigures, field, b, separator),
                                    FieldText(after, afterFigures, field, a, separator)};
@@ -143,8 +133,7 @@ std::vector<PortWork> BenchWork(const Plan& before, const PlanFigures& beforeFig
         }
     }
     for (std::size_t b = 0; b < before.ports.size(); ++b) {
-        std::size_t a = 0;
-        if (!Find(afterFigures, before.ports[b].name, a)) {
+        if (!IndexOfPort(afterFigures, before.ports[b].name)) {
             PortWork port{before.ports[b].name, PortWork::Status::Gone, {}, {{kGonePort, {}}}};
             for (const FieldId field : kDimensions) {
                 port.dimensions.push_back({field, FieldText(before, beforeFigures, field, b, separator), {}});

@@ -38,12 +38,6 @@ const char* const kSpeedAlone =
     QT_TRANSLATE_NOOP("PlanColumns", "The speed alone: exhaust STA %1 → %2 s/m, transfer STA %3 → %4 s/m");
 const char* const kSpeedAloneBlowdown = QT_TRANSLATE_NOOP("PlanColumns", "The speed alone: blowdown STA %1 → %2 s/m");
 
-const PortFigures* Find(const PlanFigures& figures, const std::string& name)
-{
-    const auto found = std::find_if(figures.ports.begin(), figures.ports.end(),
-                                    [&](const PortFigures& p) { return p.name == name; });
-    return found == figures.ports.end() ? nullptr : &*found;
-}
 
 }  // namespace
 
@@ -52,7 +46,8 @@ PlanComparison ComparePlans(const PlanFigures& before, const PlanFigures& after)
     PlanComparison c;
     for (const PortFigures& now : after.ports) {
         PortChange change{now.name, std::nullopt, now, std::nullopt, std::nullopt, std::nullopt};
-        if (const PortFigures* was = Find(before, now.name)) {
+        if (const auto b = IndexOfPort(before, now.name)) {
+            const PortFigures* was = &before.ports[*b];
             change.before = *was;
             change.timingDeg = Change{was->timingDeg, now.timingDeg};
             change.edgeMm = Change{was->edgeMm, now.edgeMm};
@@ -61,7 +56,7 @@ PlanComparison ComparePlans(const PlanFigures& before, const PlanFigures& after)
         c.ports.push_back(std::move(change));
     }
     for (const PortFigures& was : before.ports) {
-        if (!Find(after, was.name)) {
+        if (!IndexOfPort(after, was.name)) {
             c.ports.push_back({was.name, was, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
         }
     }
@@ -76,8 +71,15 @@ PlanComparison ComparePlans(const PlanFigures& before, const PlanFigures& after)
     return c;
 }
 
+PlanFigures AtSpeedOf(const Plan& before, const Plan& after)
+{
+    PlanQuestions atSpeedAfter;
+    atSpeedAfter.rpm = after.engine.rpm;
+    return EvaluatePlan(before, atSpeedAfter);
+}
+
 PlanComparison ComparePlans(const Plan& before, const PlanFigures& beforeFigures, const Plan& after,
-                            const PlanFigures& afterFigures)
+                            const PlanFigures& afterFigures, const PlanFigures* beforeAtSpeedAfter)
 {
     std::vector<EngineChange> engine;
     for (const Field& field : Fields()) {
@@ -94,17 +96,18 @@ PlanComparison ComparePlans(const Plan& before, const PlanFigures& beforeFigures
         c.engineChanges = std::move(engine);
         return c;
     }
-    PlanQuestions atSpeedAfter;
-    atSpeedAfter.rpm = after.engine.rpm;
-    const PlanFigures beforeAtSpeedAfter = EvaluatePlan(before, atSpeedAfter);
-    PlanComparison c = ComparePlans(beforeAtSpeedAfter, afterFigures);
+    std::optional<PlanFigures> evaluated;
+    if (!beforeAtSpeedAfter) {
+        beforeAtSpeedAfter = &evaluated.emplace(AtSpeedOf(before, after));
+    }
+    PlanComparison c = ComparePlans(*beforeAtSpeedAfter, afterFigures);
     c.engineChanges = std::move(engine);
     SpeedEffect speed{{before.engine.rpm, after.engine.rpm},
-                      {beforeFigures.exhaustStaSPerM, beforeAtSpeedAfter.exhaustStaSPerM},
-                      {beforeFigures.transferStaSPerM, beforeAtSpeedAfter.transferStaSPerM},
+                      {beforeFigures.exhaustStaSPerM, beforeAtSpeedAfter->exhaustStaSPerM},
+                      {beforeFigures.transferStaSPerM, beforeAtSpeedAfter->transferStaSPerM},
                       std::nullopt};
-    if (beforeFigures.blowdown && beforeAtSpeedAfter.blowdown) {
-        speed.blowdownStaSPerM = Change{beforeFigures.blowdown->staSPerM, beforeAtSpeedAfter.blowdown->staSPerM};
+    if (beforeFigures.blowdown && beforeAtSpeedAfter->blowdown) {
+        speed.blowdownStaSPerM = Change{beforeFigures.blowdown->staSPerM, beforeAtSpeedAfter->blowdown->staSPerM};
     }
     c.speedEffect = speed;
     return c;

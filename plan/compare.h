@@ -72,9 +72,13 @@ PlanComparison ComparePlans(const PlanFigures& before, const PlanFigures& after)
 // port's change shows only what the port did; the engine's changes and the
 // speed's own effect are apart. The figures are each plan's at its own
 // speed. Throws FigureError where the plan before has no figures at the
-// speed after.
+// speed after. A caller that compares with one `before` again and again
+// (the window at each edit) passes `before` at that speed as it has it.
 PlanComparison ComparePlans(const Plan& before, const PlanFigures& beforeFigures, const Plan& after,
-                            const PlanFigures& afterFigures);
+                            const PlanFigures& afterFigures, const PlanFigures* beforeAtSpeedAfter = nullptr);
+
+// `before` at the speed of `after`, as ComparePlans needs it.
+PlanFigures AtSpeedOf(const Plan& before, const Plan& after);
 
 // What a comparison says first, a sentence a line: the engine's changes
 // ("Engine speed 12000 → 11500 rpm"), the speed the ports are compared at,

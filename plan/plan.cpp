@@ -270,6 +270,16 @@ private:
 
 }  // namespace
 
+std::optional<std::size_t> IndexOfPort(const PlanFigures& figures, const std::string& name)
+{
+    const auto found = std::find_if(figures.ports.begin(), figures.ports.end(),
+                                    [&](const PortFigures& p) { return p.name == name; });
+    if (found == figures.ports.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - figures.ports.begin());
+}
+
 PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
 {
     const Asked asked = AskedOf(plan, questions);

@@ -106,6 +106,10 @@ struct PlanFigures {
     std::optional<double> deckWithGasketMm;
 };
 
+// Where the port of that name stands among the figures, if the plan has it.
+// Names are unique within a plan, so two plans' ports pair up by name.
+std::optional<std::size_t> IndexOfPort(const PlanFigures& figures, const std::string& name);
+
 // A question the plan cannot answer: a wanted timing for no port of the
 // plan, a speed or a gasket change beyond what makes sense for it.
 class QuestionError : public std::invalid_argument {

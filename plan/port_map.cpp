@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <set>
+#include <utility>
 
 #include "drawing.h"
 #include "number_format.h"
@@ -392,12 +394,12 @@ std::vector<MapWarning> MapWarnings(const Plan& plan, const PortMap& map, double
         }
     }
     const std::vector<MapWindow>& w = map.windows;
+    // A port has one or two windows, so a pair of ports can overlap twice;
+    // it is said once.
+    std::set<std::pair<std::size_t, std::size_t>> reported;
     for (std::size_t a = 0; a < w.size(); ++a) {
         for (std::size_t b = a + 1; b < w.size(); ++b) {
-            const bool reported = std::any_of(warnings.begin(), warnings.end(), [&](const MapWarning& m) {
-                return m.kind == MapWarning::Kind::Overlap && m.port == w[a].port && m.other == w[b].port;
-            });
-            if (reported) {
+            if (reported.count({w[a].port, w[b].port}) != 0) {
                 continue;
             }
             const bool deep = Overlap(w[a].topMm, w[a].bottomMm.value_or(map.wallDepthMm), w[b].topMm,
@@ -410,6 +412,7 @@ std::vector<MapWarning> MapWarnings(const Plan& plan, const PortMap& map, double
                                            w[b].centreMm + shift + w[b].halfWidthMm);
             }
             if (deep && across) {
+                reported.insert({w[a].port, w[b].port});
                 warnings.push_back({MapWarning::Kind::Overlap, w[a].port, w[b].port, 0});
             }
         }

@@ -349,6 +349,7 @@ void PlanSession::FollowBaseline()
     if (!baseline) {
         baseline_.reset();
         baselineOf_.reset();
+        baselineAtSpeed_.reset();
         baselineCurve_.clear();
         comparison_.reset();
         return;
@@ -361,9 +362,18 @@ void PlanSession::FollowBaseline()
         }
         baseline_ = EvaluatedPlan{*baseline, std::move(figures)};
         baselineOf_ = baseline;
+        baselineAtSpeed_.reset();
         baselineCurve_ = AreaCurve(*baseline, kCurveSteps);
     }
-    comparison_ = ComparePlans(baseline_->plan, baseline_->figures, state_.plan, state_.figures);
+    const Plan& was = baseline_->plan;
+    if (was.engine.rpm == state_.plan.engine.rpm) {
+        baselineAtSpeed_.reset();
+    } else if (!baselineAtSpeed_ || state_.plan.engine.rpm != baselineAtSpeedRpm_) {
+        baselineAtSpeed_ = AtSpeedOf(was, state_.plan);
+        baselineAtSpeedRpm_ = state_.plan.engine.rpm;
+    }
+    comparison_ = ComparePlans(was, baseline_->figures, state_.plan, state_.figures,
+                               baselineAtSpeed_ ? &*baselineAtSpeed_ : nullptr);
 }
 
 }  // namespace portcalc::plan

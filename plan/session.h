@@ -172,6 +172,10 @@ private:
     std::vector<AreaSample> curve_;
     std::optional<EvaluatedPlan> baseline_;
     std::shared_ptr<const Plan> baselineOf_;
+    // The baseline at the plan's speed where the two differ, so an edit at an
+    // unchanged speed does not evaluate the baseline again.
+    std::optional<PlanFigures> baselineAtSpeed_;
+    double baselineAtSpeedRpm_ = 0;
     std::vector<AreaSample> baselineCurve_;
     std::optional<PlanComparison> comparison_;
     std::vector<Step> steps_;
