@@ -374,7 +374,42 @@ void WriteOutput(const std::string& path, const std::string& bytes, bool force)
     }
 }
 
+// The shop sheet drawn by Qt, through the same module as the PDF drawings.
+std::string SheetPdf(const plan::PlanSession& session, bool german, bool letter, calc::DecimalSeparator separator)
+{
+    using Write = void (*)(void*, const char*, std::size_t);
+    using Render = int (*)(const void*, int, int, unsigned, Write, void*);
+    const auto render =
+        reinterpret_cast<Render>(regional::FindModuleSymbol("portcalc-map-qt.so", "portcalc_render_sheet"));
+    if (render == nullptr) {
+        throw BadValue("--output: the shop sheet needs the module portcalc-map-qt.so, which is not installed");
+    }
+    std::string bytes;
+    const Write append = [](void* to, const char* data, std::size_t size) {
+        static_cast<std::string*>(to)->append(data, size);
+    };
+    switch (render(&session, german ? 1 : 0, letter ? 1 : 0, static_cast<unsigned>(separator), append, &bytes)) {
+    case 0: return bytes;
+    case 2: throw BadValue("--language de: the German texts are in the module portcalc-map-qt.so, which lacks them");
+    default: throw BadValue("--output: the shop sheet could not be drawn");
+    }
+}
+
 }  // namespace
+
+ExitStatus RunSheet(const SheetArguments& a, CommandContext& context)
+{
+    if (!a.output.ends_with(".pdf")) {
+        throw BadValue("--output: '" + a.output + "': the shop sheet is written as .pdf");
+    }
+    plan::PlanSession session;
+    if (const auto problem = session.Replace(Read(a.file))) {
+        throw BadValue(a.file + ": " + problem->Text());
+    }
+    WriteOutput(a.output, SheetPdf(session, a.language == "de", a.paper == "letter", context.separator), a.force);
+    WriteMapWarnings(context.err, session.Current(), session.Figures(), context.separator);
+    return ExitStatus::Result;
+}
 
 ExitStatus RunDiagram(const DiagramArguments& a, CommandContext& context)
 {

@@ -44,6 +44,18 @@ struct MapArguments {
 // portcalc-cli map FILE --output map.svg: the port map at 1:1.
 ExitStatus RunMap(const MapArguments& arguments, CommandContext& context);
 
+struct SheetArguments {
+    std::string file;
+    std::string language = "en";  // or "de"
+    std::string paper = "a4";     // or "letter"
+    std::string output;
+    bool force = false;  // replace a read-only output
+    std::optional<std::string> decimal;  // of the figures
+};
+
+// portcalc-cli sheet FILE --output sheet.pdf: the window's shop sheet.
+ExitStatus RunSheet(const SheetArguments& arguments, CommandContext& context);
+
 struct DiagramArguments {
     std::string file;
     std::string type = "timing";     // or "area"

@@ -282,6 +282,21 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     mapCommand->add_flag("--force", map.force, "replace the output even when it is read-only");
     AddDecimalOption(*mapCommand, map.decimal);
 
+    SheetArguments sheet;
+    CLI::App* sheetCommand = app.add_subcommand(
+        "sheet", "The shop sheet, as the plan window prints it: every port, the totals, before and after with the "
+                 "work at the bench where the profile has a baseline, the diagrams and the port map");
+    sheetCommand->add_option("FILE", sheet.file, "the profile")->required();
+    sheetCommand->add_option("--language", sheet.language, "the language of its texts: en or de")
+        ->check(CLI::IsMember({"en", "de"}))
+        ->default_str("en");
+    sheetCommand->add_option("--paper", sheet.paper, "a4 or letter")
+        ->check(CLI::IsMember({"a4", "letter"}))
+        ->default_str("a4");
+    sheetCommand->add_option("--output", sheet.output, "the PDF to write; replaced atomically")->required();
+    sheetCommand->add_flag("--force", sheet.force, "replace the output even when it is read-only");
+    AddDecimalOption(*sheetCommand, sheet.decimal);
+
     DiagramArguments diagram;
     CLI::App* diagramCommand = app.add_subcommand(
         "diagram", "A diagram of the plan: the timing circle or the open area against crank angle, as the window "
@@ -321,7 +336,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     try {
         std::optional<std::string> chosen = decimal;
         for (const auto* sub : {&plan.decimal, &table.decimal, &ignition.decimal, &batch.decimal, &compare.decimal,
-                                &reference.decimal, &map.decimal, &diagram.decimal}) {
+                                &reference.decimal, &map.decimal, &sheet.decimal, &diagram.decimal}) {
             if (*sub) {
                 chosen = *sub;
             }
@@ -351,6 +366,9 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         }
         if (mapCommand->parsed()) {
             return RunMap(map, context);
+        }
+        if (sheetCommand->parsed()) {
+            return RunSheet(sheet, context);
         }
         if (diagramCommand->parsed()) {
             return RunDiagram(diagram, context);

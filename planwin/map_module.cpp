@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "map_render.h"
+#include "session.h"
+#include "shop_sheet.h"
 
 namespace {
 
@@ -57,10 +59,9 @@ extern "C" [[gnu::visibility("default")]] int portcalc_render_drawing(const void
     return 0;
 }
 
-// A text of the plan window's German translation, embedded here as in the
-// window; nothing written when there is none.
-extern "C" [[gnu::visibility("default")]] void portcalc_translate_german(const char* context, const char* source,
-                                                                       Write write, void* to)
+namespace {
+
+QTranslator* German()
 {
     static QTranslator* german = [] {
         auto* translator = new QTranslator;
@@ -70,6 +71,46 @@ extern "C" [[gnu::visibility("default")]] void portcalc_translate_german(const c
         }
         return translator;
     }();
+    return german;
+}
+
+}  // namespace
+
+// The shop sheet of a plan session (`session` points to a
+// portcalc::plan::PlanSession) as PDF on A4 (`paper` 0) or Letter (1), in
+// German where `german` is not 0; figures with `separator`. Returns 1 where
+// the sheet could not be made, 2 where German was asked and is not here.
+extern "C" [[gnu::visibility("default")]] int portcalc_render_sheet(const void* session, int german, int paper,
+                                                                  unsigned separator, Write write, void* context)
+{
+    const std::unique_ptr<QGuiApplication> application = EnsureApplication();
+    QTranslator* translator = german != 0 ? German() : nullptr;
+    if (german != 0 && translator == nullptr) {
+        return 2;
+    }
+    if (translator != nullptr) {
+        QCoreApplication::installTranslator(translator);
+    }
+    using namespace portcalc::planwin;
+    const QByteArray bytes = ShopSheetPdf(*static_cast<const portcalc::plan::PlanSession*>(session),
+                                          static_cast<portcalc::calc::DecimalSeparator>(separator),
+                                          paper == 0 ? PaperSize::A4 : PaperSize::Letter);
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+    }
+    if (bytes.isEmpty()) {
+        return 1;
+    }
+    write(context, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return 0;
+}
+
+// A text of the plan window's German translation, embedded here as in the
+// window; nothing written when there is none.
+extern "C" [[gnu::visibility("default")]] void portcalc_translate_german(const char* context, const char* source,
+                                                                       Write write, void* to)
+{
+    const QTranslator* german = German();
     if (german == nullptr) {
         return;
     }

@@ -32,24 +32,6 @@ void PaintOrSayWhy(QPainter& painter, const QRect& area, const QPalette& palette
 
 }  // namespace
 
-void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
-                       calc::DecimalSeparator separator, const Ghosts& ghosts)
-{
-    const std::vector<plan::AreaSample> none;
-    const plan::Translator translate = WindowTranslator();
-    PaintDrawing(painter, plan::TimingCircle(area.width(), area.height(), {figures, none, ghosts, translate, separator}),
-                 area, palette.color(QPalette::WindowText), false);
-}
-
-void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<plan::AreaSample>& curve,
-                    const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator,
-                    const Ghosts& ghosts)
-{
-    const plan::Translator translate = WindowTranslator();
-    PaintDrawing(painter, plan::AreaCurve(area.width(), area.height(), {figures, curve, ghosts, translate, separator}),
-                 area, palette.color(QPalette::WindowText), false);
-}
-
 void DiagramView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {

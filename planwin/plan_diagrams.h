@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "diagram_paint.h"
 #include "diagrams.h"
 #include "drawing.h"
 #include "drawing_painter.h"
@@ -24,19 +25,6 @@
 
 namespace portcalc::planwin {
 
-using Ghost = plan::Ghost;
-using Ghosts = std::vector<plan::Ghost>;
-
-// The diagrams, laid out for `area` and painted into it; texts in the
-// window's language, figures with `separator`.
-void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
-                       calc::DecimalSeparator separator, const Ghosts& ghosts = {});
-void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<plan::AreaSample>& curve,
-                    const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator,
-                    const Ghosts& ghosts = {});
-
-// A diagram on screen. Qt tells every widget when the language changes; a
-// view then names itself again.
 class DiagramView : public QWidget {
 public:
     using QWidget::QWidget;

@@ -48,14 +48,6 @@ plan::Drawing DrawingOf(Diagram diagram, double width, double height, const Plan
 
 }  // namespace
 
-QPalette PrintPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Window, Qt::white);
-    return palette;
-}
-
 Ghosts BaselineGhosts(const PlanDocument& document) { return document.Session().BaselineGhosts(); }
 
 // The whole export is made in memory first, then written through a
@@ -120,6 +112,16 @@ QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator
     const std::string text =
         plan::PlanCsv(document.Plan(), document.Figures(), separator, [](const std::string& name) { return name; });
     return WriteAtomically(path, QByteArray::fromStdString(text), readOnly);
+}
+
+QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separator, PaperSize paper,
+                     const QString& path, plan::ReadOnly readOnly)
+{
+    const QByteArray bytes = ShopSheetPdf(document.Session(), separator, paper);
+    if (bytes.isEmpty()) {
+        return Texts::tr("%1 could not be written").arg(path);
+    }
+    return WriteAtomically(path, bytes, readOnly);
 }
 
 }  // namespace portcalc::planwin

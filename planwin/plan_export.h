@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "plan_diagrams.h"
 #include "plan_document.h"
+#include "shop_sheet.h"
 
 namespace portcalc::planwin {
 
@@ -26,13 +27,10 @@ QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::Decim
 // and the browser page write it.
 std::string DiagramSvg(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator);
 
-// Black on white, whatever the screen's palette: for print and documents.
-QPalette PrintPalette();
 // The baseline, where one is set, as the diagrams draw it under the plan.
 Ghosts BaselineGhosts(const PlanDocument& document);
 
 // The shop sheet (see shop_sheet.h) on A4 or Letter.
-enum class PaperSize { A4, Letter };
 QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separator, PaperSize paper,
                      const QString& path, plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
 

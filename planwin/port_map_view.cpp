@@ -20,11 +20,6 @@ struct Texts {
 
 }  // namespace
 
-plan::Drawing MapDrawing(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator)
-{
-    return plan::MapDrawing(plan, figures, {separator, WindowTranslator()});
-}
-
 PortMapView::PortMapView(PlanDocument& document, std::function<calc::DecimalSeparator()> separator, QWidget* parent)
     : QWidget(parent), document_(document), separator_(std::move(separator))
 {

@@ -8,14 +8,12 @@
 #include <functional>
 #include <optional>
 
+#include "diagram_paint.h"
 #include "number_text.h"
 #include "plan_document.h"
 #include "port_map.h"
 
 namespace portcalc::planwin {
-
-// The port map in the window's language (the core lays it out).
-plan::Drawing MapDrawing(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator);
 
 // The port map on screen: the cylinder wall unrolled. Clicking a port selects
 // its row; dragging it moves it around the bore, as one step on release.

@@ -17,9 +17,9 @@
 #include "compare.h"
 #include "number_format.h"
 #include "plan_columns.h"
+#include "diagram_paint.h"
+#include "drawing_painter.h"
 #include "plan_messages.h"
-#include "port_map_view.h"
-#include "port_table_model.h"
 #include "port_map.h"
 #include "preview.h"
 #include "reference.h"
@@ -107,6 +107,14 @@ public:
             y_ += line;
         }
         y_ += em_ * gapAfter;
+    }
+
+    // A heading stays on the page of what it heads: with room for three
+    // lines after it, or on the next page.
+    void Heading(const QString& text, const QFont& font, double gapAfter = 0.2)
+    {
+        Need(LineHeight(font) + LineHeight(plain_) * 4);
+        Paragraph(text, font, gapAfter);
     }
 
     // Columns as wide as their widest text (a header may wrap at its
@@ -208,7 +216,7 @@ QString Figure(double value, int decimals, calc::DecimalSeparator separator)
     return QString::fromStdString(plan::Fixed(value, decimals, separator));
 }
 
-std::vector<QStringList> PortRows(const PlanDocument& document, calc::DecimalSeparator separator)
+std::vector<QStringList> PortRows(const plan::PlanSession& session, calc::DecimalSeparator separator)
 {
     using plan::ColumnId;
     const ColumnId ids[] = {ColumnId::Name,   ColumnId::Kind,         ColumnId::Timing, ColumnId::Edge,
@@ -219,13 +227,13 @@ std::vector<QStringList> PortRows(const PlanDocument& document, calc::DecimalSep
         rows[0].push_back(Header(id));
     }
     rows[0].push_back(Texts::tr("At the bench"));
-    const plan::Plan& p = document.Plan();
-    const plan::PlanFigures& f = document.Figures();
+    const plan::Plan& p = session.Current();
+    const plan::PlanFigures& f = session.Figures();
     for (std::size_t i = 0; i < p.ports.size(); ++i) {
         QStringList cells;
         for (const ColumnId id : ids) {
             cells.push_back(id == ColumnId::Name   ? PaperText(p.ports[i].name)
-                            : id == ColumnId::Kind ? PortTableModel::KindName(p.ports[i].kind)
+                            : id == ColumnId::Kind ? QCoreApplication::translate("PlanColumns", plan::KindKey(p.ports[i].kind))
                                                    : QString::fromStdString(plan::CellText(
                                                          plan::Column(id), p.ports[i], f.ports[i], separator)));
         }
@@ -285,11 +293,11 @@ void SetUpSheetPaper(QPdfWriter& pdf, PaperSize paper)
     pdf.setResolution(kDotsPerInch);
 }
 
-std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::DecimalSeparator separator,
+std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::DecimalSeparator separator,
                                        QPagedPaintDevice& device)
 {
-    const plan::Plan& p = document.Plan();
-    const plan::PlanFigures& f = document.Figures();
+    const plan::Plan& p = session.Current();
+    const plan::PlanFigures& f = session.Figures();
     // 9 pt text, the table a size smaller if its columns need the room.
     const double pixelsPerPoint = kDotsPerInch / 72.0;
     Sheet sheet(device, 9 * pixelsPerPoint);
@@ -305,10 +313,10 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
                              Figure(p.engine.rpm, 0, separator), Figure(f.sweptVolumeCm3, 3, separator)),
                     sheet.Plain(), 1);
     if (!p.notes.empty()) {
-        sheet.Paragraph(Texts::tr("Notes"), sheet.Bold(), 0.2);
+        sheet.Heading(Texts::tr("Notes"), sheet.Bold());
         sheet.Paragraph(PaperText(p.notes), sheet.Plain(), 1);
     }
-    sheet.Table(PortRows(document, separator), 2);
+    sheet.Table(PortRows(session, separator), 2);
     for (const plan::Sentence& sentence : plan::Totals(f, separator)) {
         sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
     }
@@ -319,11 +327,11 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
         sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
     }
     sheet.Paragraph(QCoreApplication::translate("PlanColumns", plan::kStaDefinition), sheet.Plain(), 1);
-    if (const auto& comparison = document.Comparison()) {
-        const std::string& was = document.Baseline()->plan.name;
-        sheet.Paragraph(was.empty() ? Texts::tr("Before and after")
-                                    : Texts::tr("Before (%1) and after").arg(PaperText(was)),
-                        sheet.Bold(), 0.4);
+    if (const auto& comparison = session.Comparison()) {
+        const std::string& was = session.Baseline()->plan.name;
+        sheet.Heading(was.empty() ? Texts::tr("Before and after")
+                                  : Texts::tr("Before (%1) and after").arg(PaperText(was)),
+                      sheet.Bold(), 0.4);
         for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, separator)) {
             sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
         }
@@ -333,9 +341,9 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
         }
         // The baseline is the cylinder as it stands: every change made in the
         // plan since, applied or typed, is work for the bench.
-        const plan::EvaluatedPlan& baseline = *document.Baseline();
+        const plan::EvaluatedPlan& baseline = *session.Baseline();
         const std::vector<plan::PortWork> work = plan::BenchWork(baseline.plan, baseline.figures, p, f, separator);
-        sheet.Paragraph(Texts::tr("At the bench: from the baseline to this plan"), sheet.Bold(), 0.4);
+        sheet.Heading(Texts::tr("At the bench: from the baseline to this plan"), sheet.Bold(), 0.4);
         if (work.empty()) {
             sheet.Paragraph(Texts::tr("No port differs from the baseline."), sheet.Plain(), 1);
         } else {
@@ -344,15 +352,15 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
     }
     // The diagrams on a page of their own, the baseline drawn under the plan.
     sheet.NewPage();
-    const Ghosts ghosts = BaselineGhosts(document);
+    const Ghosts ghosts = session.BaselineGhosts();
     const double circle = std::min(sheet.Width(), sheet.Height() * 0.45);
-    sheet.Picture(circle, [&document, separator, ghosts, circle](QPainter& painter, const QRectF& area) {
+    sheet.Picture(circle, [&session, separator, ghosts, circle](QPainter& painter, const QRectF& area) {
         PaintTimingCircle(painter, QRectF(area.center().x() - circle / 2, area.top(), circle, circle),
-                          document.Figures(), PrintPalette(), separator, ghosts);
+                          session.Figures(), PrintPalette(), separator, ghosts);
     });
     sheet.Picture(sheet.Height() - sheet.Y() - sheet.Em() * 2,
-                  [&document, separator, ghosts](QPainter& painter, const QRectF& area) {
-                      PaintAreaCurve(painter, area, document.Curve(), document.Figures(), PrintPalette(), separator,
+                  [&session, separator, ghosts](QPainter& painter, const QRectF& area) {
+                      PaintAreaCurve(painter, area, session.Curve(), session.Figures(), PrintPalette(), separator,
                                      ghosts);
                   });
     // The port map, scaled to the page: the export draws it at 1:1.
@@ -380,38 +388,36 @@ std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::Decim
     return pages;
 }
 
-QString ExportReport(const PlanDocument& document, calc::DecimalSeparator separator, PaperSize paper,
-                     const QString& path, plan::ReadOnly readOnly)
+QByteArray ShopSheetPdf(const plan::PlanSession& session, calc::DecimalSeparator separator, PaperSize paper)
 {
     QByteArray bytes;
-    {
-        QBuffer file(&bytes);
-        file.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&file);
-        pdf.setTitle(Texts::tr("Port plan %1").arg(QString::fromStdString(plan::MetadataText(document.Plan().name))));
-        SetUpSheetPaper(pdf, paper);
-        const std::vector<SheetPage> pages = LayOutShopSheet(document, separator, pdf);
-        QPainter painter(&pdf);
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) {
-                pdf.newPage();
-            }
-            for (const auto& draw : pages[i].drawings) {
-                painter.save();
-                draw(painter);
-                painter.restore();
-            }
-            painter.setPen(Qt::black);
-            for (const SheetText& text : pages[i].texts) {
-                painter.setFont(text.font);
-                painter.drawText(text.box, text.flags, text.text);
-            }
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&file);
+    pdf.setTitle(Texts::tr("Port plan %1").arg(QString::fromStdString(plan::MetadataText(session.Current().name))));
+    SetUpSheetPaper(pdf, paper);
+    const std::vector<SheetPage> pages = LayOutShopSheet(session, separator, pdf);
+    QPainter painter(&pdf);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            pdf.newPage();
         }
-        if (!painter.end()) {
-            return Texts::tr("%1 could not be written").arg(path);
+        for (const auto& draw : pages[i].drawings) {
+            painter.save();
+            draw(painter);
+            painter.restore();
+        }
+        painter.setPen(Qt::black);
+        for (const SheetText& text : pages[i].texts) {
+            painter.setFont(text.font);
+            painter.drawText(text.box, text.flags, text.text);
         }
     }
-    return WriteAtomically(path, bytes, readOnly);
+    if (!painter.end()) {
+        return {};
+    }
+    file.close();
+    return bytes;
 }
 
 }  // namespace portcalc::planwin

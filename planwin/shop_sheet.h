@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -12,14 +13,13 @@
 #include <vector>
 
 #include "number_text.h"
-#include "plan_document.h"
-#include "plan_export.h"
+#include "session.h"
 
 // The report as a sheet for whoever cuts the cylinder: the plan's name, the
 // date and the notes, every port with what to do at the bench, the totals,
 // before and after where a baseline is set, both diagrams and the port map.
 // Laid out first, then painted, so a test can check that no text leaves its
-// box.
+// box. Qt's painting without widgets: the command line writes it too.
 
 namespace portcalc::planwin {
 
@@ -37,10 +37,16 @@ struct SheetPage {
 
 // The pages for a device already set to its paper (its width() and height()
 // are the printable area in pixels).
-std::vector<SheetPage> LayOutShopSheet(const PlanDocument& document, calc::DecimalSeparator separator,
+std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::DecimalSeparator separator,
                                        QPagedPaintDevice& device);
+
+enum class PaperSize { A4, Letter };
 
 // Sets a PDF writer to the sheet's paper: A4 or Letter, 15 mm margins.
 void SetUpSheetPaper(QPdfWriter& pdf, PaperSize paper);
+
+// The sheet as a PDF with its text embedded (searchable, copyable), in the
+// language of the translators installed; empty where it could not be made.
+QByteArray ShopSheetPdf(const plan::PlanSession& session, calc::DecimalSeparator separator, PaperSize paper);
 
 }  // namespace portcalc::planwin

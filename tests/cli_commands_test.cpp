@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -698,6 +699,78 @@ TEST(MapCommand, WritesSvgPdfAndPngAndRefusesOtherFormats)
 
 // An output is a regular file put in place of the old: a FIFO (or a link to
 // one) is left alone, a read-only file only goes with --force.
+// The text poppler reads from a PDF, as a reader's search or copy gets it.
+std::optional<std::string> PdfText(const std::filesystem::path& pdf)
+{
+    const ProcessResult r = RunProcess("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}, kNoLocale);
+    if (r.exitCode != 0) {
+        return std::nullopt;
+    }
+    return r.out;
+}
+
+TEST(SheetCommand, TheBenchWorkAfterAnAppliedChangeIsTextInThePdf)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext")) {
+        GTEST_SKIP() << "pdftotext not found (Debian: poppler-utils)";
+    }
+    // The cylinder as it stands is the example; the plan has the exhaust at
+    // 196° and Transfer A 1 mm wider, as after F9 and an edit, and long notes.
+    nlohmann::json profile = nlohmann::json::parse(std::ifstream(PORTCALC_EXAMPLE));
+    nlohmann::json baseline = profile;
+    for (const char* key : {"format", "version", "notes", "baseline"}) {
+        baseline.erase(key);
+    }
+    profile["baseline"] = baseline;
+    profile["ports"][0]["timing_deg"] = 196;
+    profile["ports"][2]["width_mm"] = 15;
+    std::string notes;
+    while (notes.size() < 9950) {
+        notes += "chamfer every edge 0.5 mm ";
+    }
+    profile["notes"] = notes + "LASTWORDOFTHENOTES";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::filesystem::path file = dir / "portcalc-sheet-test.portplan.json";
+    std::ofstream(file) << profile.dump();
+
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> expected;
+    };
+    // 194° → 196° raises the edge by 0.4873 mm (mpmath, from the crank
+    // geometry): the sheet says it to the thousandth.
+    const Case cases[] = {
+        {{}, {"raise the top edge by 0.487 mm (remove metal)", "Width mm 14.00 → 15.00",
+              "widen by 1.00 mm, 0.50 mm each side", "LASTWORDOFTHENOTES"}},
+        {{"--language", "de", "--decimal", ",", "--paper", "letter"},
+         {"Oberkante um 0,487 mm anheben (Material abtragen)", "14,00 → 15,00", "um 1,00 mm verbreitern, 0,50 mm je Seite",
+          "LASTWORDOFTHENOTES"}},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path pdf = dir / "portcalc-sheet-test.pdf";
+        std::vector<std::string> args = {"sheet", file.string(), "--output", pdf.string(), "--force"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProcessResult r = Cli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        const std::optional<std::string> text = PdfText(pdf);
+        ASSERT_TRUE(text) << "pdftotext could not read the sheet";
+        for (const std::string& expected : c.expected) {
+            EXPECT_NE(text->find(expected), std::string::npos) << expected << "\n" << *text;
+        }
+        std::filesystem::remove(pdf);
+    }
+
+    // Only PDF; the profile's problems are said as for every subcommand.
+    ProcessResult r = Cli({"sheet", file.string(), "--output", (dir / "portcalc-sheet-test.svg").string()});
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::Error));
+    EXPECT_NE(r.err.find("the shop sheet is written as .pdf"), std::string::npos) << r.err;
+    r = Cli({"sheet", file.string(), "--paper", "a3", "--output", (dir / "portcalc-sheet-test.pdf").string()});
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::Usage));
+    EXPECT_FALSE(std::filesystem::exists(dir / "portcalc-sheet-test.pdf"));
+    std::filesystem::remove(file);
+}
+
 TEST(MapCommand, SpecialAndReadOnlyOutputsAreLeftWithoutForce)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "portcalc-outputs-test";

@@ -24,7 +24,10 @@ check() {
 section() { awk -v h="# $2" '$0 == h { on = 1; next } /^# / { on = 0 } on' "$source_dir/doc/$1.1.scd"; }
 
 check "portcalc-cli" "$("$cli" --help | sed '/^Subcommands:/,$d')" "$(section portcalc-cli OPTIONS)"
-for sub in plan table ignition batch compare reference map diagram; do
+# The subcommands as --help lists them, so a new one cannot be forgotten here.
+subcommands=$("$cli" --help | sed -n '/^Subcommands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }' | xargs)
+[ -n "$subcommands" ] || { echo "portcalc-cli --help lists no subcommands"; exit 1; }
+for sub in $subcommands; do
   # Each subcommand's page section; --help and --decimal are described once, above.
   check "portcalc-cli $sub" "$("$cli" "$sub" --help | sed '/^Each TEXT/,$d; /^Reads CSV/,$d')" \
         "$(section portcalc-cli "SUBCOMMAND $sub" | sed 's/^/ /') --help --decimal"
@@ -36,7 +39,7 @@ check "portcalc-plan" "$(QT_QPA_PLATFORM= "$plan" --help)" "$(section portcalc-p
 completion="$source_dir/packaging/portcalc-cli.bash-completion"
 check "completion of portcalc-cli" "$("$cli" --help | sed '/^Subcommands:/,$d')" \
       "$(grep -E '^\s+\*\) options=' "$completion")"
-for sub in plan table ignition batch compare reference map diagram; do
+for sub in $subcommands; do
   check "completion of portcalc-cli $sub" "$("$cli" "$sub" --help | sed '/^Each TEXT/,$d; /^Reads CSV/,$d')" \
         "$(grep -E "^\s+$sub\) options=" "$completion")"
 done
@@ -53,7 +56,7 @@ if [ -r /usr/share/bash-completion/bash_completion ]; then
     local got; got=$(completes "$@")
     if [ "$got" != "$want" ]; then echo "completing '$*': '$got', expected '$want'"; failed=1; fi
   }
-  expect "plan table ignition batch compare reference map diagram" portcalc-cli ""
+  expect "$subcommands" portcalc-cli ""
   expect "--deck --decimal" portcalc-cli table --d
   expect "text csv json" portcalc-cli plan --format ""
   expect "--stroke --squish" portcalc-cli --s

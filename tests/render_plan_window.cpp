@@ -147,7 +147,7 @@ int main(int argc, char** argv)
             discard.open(QIODevice::WriteOnly);
             QPdfWriter pdf(&discard);
             planwin::SetUpSheetPaper(pdf, planwin::PaperSize::A4);
-            const std::vector<planwin::SheetPage> pages = planwin::LayOutShopSheet(window.Document(), U'.', pdf);
+            const std::vector<planwin::SheetPage> pages = planwin::LayOutShopSheet(window.Document().Session(), U'.', pdf);
             for (std::size_t i = 0; i < pages.size(); ++i) {
                 QImage image(pdf.width(), pdf.height(), QImage::Format_RGB32);
                 image.fill(Qt::white);

@@ -410,7 +410,7 @@ TEST_F(PlanWindowTest, TheShopSheetClipsNoText)
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         planwin::SetUpSheetPaper(pdf, paper);
-        const std::vector<planwin::SheetPage> pages = planwin::LayOutShopSheet(window->Document(), U'.', pdf);
+        const std::vector<planwin::SheetPage> pages = planwin::LayOutShopSheet(window->Document().Session(), U'.', pdf);
         ASSERT_EQ(pages.size(), 3U);
         const QRectF page(0, 0, pdf.width(), pdf.height());
         std::size_t drawn = 0;
@@ -456,7 +456,7 @@ TEST_F(PlanWindowTest, LongNotesContinueOnTheNextPage)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     planwin::SetUpSheetPaper(pdf, planwin::PaperSize::A4);
-    const std::vector<planwin::SheetPage> pages = planwin::LayOutShopSheet(window->Document(), U'.', pdf);
+    const std::vector<planwin::SheetPage> pages = planwin::LayOutShopSheet(window->Document().Session(), U'.', pdf);
     EXPECT_GE(pages.size(), 4U);  // the notes take more than a page of their own
     const QRectF page(0, 0, pdf.width(), pdf.height());
     QString printed;

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "diagram_paint.h"
+
+#include "drawing_painter.h"
+#include "plan_messages.h"
+#include "port_map.h"
+
+namespace portcalc::planwin {
+
+void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFigures& figures, const QPalette& palette,
+                       calc::DecimalSeparator separator, const Ghosts& ghosts)
+{
+    const std::vector<plan::AreaSample> none;
+    const plan::Translator translate = WindowTranslator();
+    PaintDrawing(painter, plan::TimingCircle(area.width(), area.height(), {figures, none, ghosts, translate, separator}),
+                 area, palette.color(QPalette::WindowText), false);
+}
+
+void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<plan::AreaSample>& curve,
+                    const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator,
+                    const Ghosts& ghosts)
+{
+    const plan::Translator translate = WindowTranslator();
+    PaintDrawing(painter, plan::AreaCurve(area.width(), area.height(), {figures, curve, ghosts, translate, separator}),
+                 area, palette.color(QPalette::WindowText), false);
+}
+
+QPalette PrintPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, Qt::white);
+    return palette;
+}
+
+plan::Drawing MapDrawing(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator)
+{
+    return plan::MapDrawing(plan, figures, {separator, WindowTranslator()});
+}
+
+}  // namespace portcalc::planwin
