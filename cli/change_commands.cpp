@@ -434,10 +434,15 @@ ExitStatus RunDiagram(const DiagramArguments& a, CommandContext& context)
 
 ExitStatus RunMap(const MapArguments& a, CommandContext& context)
 {
-    const plan::Plan p = Read(a.file);
-    const plan::PlanFigures f = Evaluate(p, a.file);
+    plan::PlanSession session;
+    if (const auto problem = session.Replace(Read(a.file))) {
+        throw BadValue(a.file + ": " + problem->Text());
+    }
+    const plan::Plan& p = session.Current();
+    const plan::PlanFigures& f = session.Figures();
     const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
-    const plan::Drawing map = plan::MapDrawing(p, f, {context.separator, translate});
+    // With the baseline's outline where the profile has one.
+    const plan::Drawing map = session.Map(translate, context.separator);
     if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
         if (const auto tooLarge = plan::MapTooLarge(map, a.output.ends_with(".pdf") ? plan::MapFile::Pdf : plan::MapFile::Png)) {
             throw BadValue("--output: " + plan::English(*tooLarge));

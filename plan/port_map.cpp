@@ -23,7 +23,7 @@ namespace {
 constexpr double kBarMm = 4.0;
 constexpr double kMarginMm = 12.0;
 constexpr double kHeadMm = 28.0;   // title and notes above the wall
-constexpr double kFootMm = 24.0;   // scale bar and labels below
+constexpr double kFootMm = 44.0;   // scale bar and four lines of legend below
 constexpr double kBelowBdcMm = 6.0;
 constexpr double kScaleBarMm = 100.0;
 constexpr double kTextMm = 3.2;
@@ -44,6 +44,17 @@ const char* const kTransferOpens = QT_TRANSLATE_NOOP("PlanColumns", "crown at tr
 const char* const kScaleBar = QT_TRANSLATE_NOOP("PlanColumns", "100 mm at 1:1: measure it on the print");
 const char* const kExhaustSide = QT_TRANSLATE_NOOP("PlanColumns", "exhaust side");
 const char* const kTitle = QT_TRANSLATE_NOOP("PlanColumns", "Port map %1");
+const char* const kLabelLegend =
+    QT_TRANSLATE_NOOP("PlanColumns", "Labels: name, timing, ↓ upper edge below the top face, ↔ width, in mm;");
+const char* const kPlaceLegend = QT_TRANSLATE_NOOP(
+    "PlanColumns", "“at”: the centre's place along the wall from the exhaust side's middle, in mm.");
+const char* const kAtPlace = QT_TRANSLATE_NOOP("PlanColumns", "at %1");
+const char* const kSeam = QT_TRANSLATE_NOOP("PlanColumns", "seam");
+const char* const kSeamNote = QT_TRANSLATE_NOOP(
+    "PlanColumns", "A port across the seam at the back is drawn whole on both sides of it; the wall beyond the seam "
+                   "is shaded darker.");
+const char* const kBaselineLegend = QT_TRANSLATE_NOOP(
+    "PlanColumns", "Dashed: each port as the baseline has it; shaded red: metal to remove.");
 const char* const kWindowTitle =
     QT_TRANSLATE_NOOP("PlanColumns", "%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°");
 
@@ -126,6 +137,12 @@ std::vector<double> PlacesOf(const Plan& plan)
     return result;
 }
 
+bool AcrossSeam(const PortMap& map, const MapWindow& window)
+{
+    const double seam = map.circumferenceMm / 2;
+    return window.centreMm + window.halfWidthMm > seam || window.centreMm - window.halfWidthMm < -seam;
+}
+
 PortMap MapOf(const Plan& plan, const PlanFigures& figures)
 {
     const Engine& e = plan.engine;
@@ -164,6 +181,23 @@ PortMap MapOf(const Plan& plan, const PlanFigures& figures)
         map.crown.push_back({CrownLine::At::TransferOpens, e.deck + PistonDrop(e, *transferOpens)});
     }
     map.crown.push_back({CrownLine::At::Bdc, e.deck + e.stroke});
+    // Past the seam as far as the window that reaches furthest beyond it on
+    // either side, to the next whole mm and 2 mm more to cut along.
+    const double seam = map.circumferenceMm / 2;
+    double beyond = 0;
+    for (const MapWindow& w : map.windows) {
+        const double left = w.centreMm - w.halfWidthMm;
+        const double right = w.centreMm + w.halfWidthMm;
+        if (right > seam) {
+            beyond = std::max({beyond, right - seam, seam - left});
+        }
+        if (left < -seam) {
+            beyond = std::max({beyond, -seam - left, right + seam});
+        }
+    }
+    if (beyond > 0) {
+        map.overlapMm = std::min(std::ceil(beyond) + 2, seam);
+    }
     return map;
 }
 
@@ -193,8 +227,8 @@ MapPage MapPageOf(const PortMap& map)
 {
     const double scaleRoom = kScaleBarMm;
     const double drawnDepth = map.wallDepthMm - map.wallTopMm;
-    return {std::max(map.circumferenceMm, scaleRoom) + 2 * kMarginMm + kLabelsMm, kHeadMm + drawnDepth + kFootMm,
-            kMarginMm + kLabelsMm, kHeadMm - map.wallTopMm};
+    return {std::max(map.circumferenceMm + 2 * map.overlapMm, scaleRoom) + 2 * kMarginMm + kLabelsMm,
+            kHeadMm + drawnDepth + kFootMm, kMarginMm + kLabelsMm + map.overlapMm, kHeadMm - map.wallTopMm};
 }
 
 Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options)
@@ -232,7 +266,14 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     }
     d.parts.push_back(std::move(heading));
 
+    const double overlap = map.overlapMm;
     d.parts.push_back({"wall", "", {Box{{left, topOfWall}, c, drawnDepth, {242, 242, 242}}}});
+    if (overlap > 0) {
+        // The wall past the seam, darker: a copy of the other end.
+        d.parts.push_back({"past-seam", say(kSeamNote),
+                           {Box{{left - overlap, topOfWall}, overlap, drawnDepth, {214, 214, 214}},
+                            Box{{left + c, topOfWall}, overlap, drawnDepth, {214, 214, 214}}}});
+    }
     // Every 90° around the bore, the exhaust side's middle at 0°.
     DrawingPart quarters{"quarters", "", {}};
     for (int deg = -180; deg <= 180; deg += 90) {
@@ -243,40 +284,90 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     DrawingPart crown{"crown-lines", "", {}};
     for (const CrownLine& line : map.crown) {
         const double y = top + line.depthMm;
-        crown.shapes.push_back(Line{{left, y}, {left + c, y}, {{48, 80, 192}, 0.25, LineStyle::Dashed}});
+        crown.shapes.push_back(
+            Line{{left - overlap, y}, {left + c + overlap, y}, {{48, 80, 192}, 0.25, LineStyle::Dashed}});
     }
     d.parts.push_back(std::move(crown));
 
-    for (const MapWindow& w : map.windows) {
-        const Port& port = plan.ports[w.port];
-        const PortFigures& f = figures.ports[w.port];
+    // A window's outline from its sides, upper edge and corner radius.
+    auto outlineOf = [&](const MapWindow& w, double x, std::optional<Colour> fill, std::optional<Pen> pen) {
         const double bottom = w.bottomMm.value_or(map.wallDepthMm);
         const double r = std::max(0.0, std::min({w.cornerRadiusMm, w.halfWidthMm, bottom - w.topMm}));
+        const double l = x - w.halfWidthMm;
+        const double rr = x + w.halfWidthMm;
+        const double t = top + w.topMm;
+        const double b = top + bottom;
+        return Path{{l, b},
+                    {Point{l, t + r}, ArcTo{{l + r, t + r}, r, 180, -90}, Point{rr - r, t},
+                     ArcTo{{rr - r, t + r}, r, 90, -90}, Point{rr, b}},
+                    w.bottomMm.has_value(),
+                    fill,
+                    pen};
+    };
+    // Where a window is drawn: at its place, and once more past the other
+    // end of the seam where it runs across it.
+    auto copiesOf = [&](const MapWindow& w) {
+        std::vector<double> xs{middle + w.centreMm};
+        if (AcrossSeam(map, w)) {
+            xs.push_back(middle + w.centreMm + (w.centreMm > 0 ? -c : c));
+        }
+        return xs;
+    };
+    // The baseline's windows, matched to the plan's by port name and side.
+    std::vector<std::optional<MapWindow>> was(map.windows.size());
+    if (options.baseline != nullptr && options.baselineFigures != nullptr) {
+        const PortMap before = MapOf(*options.baseline, *options.baselineFigures);
+        for (std::size_t i = 0; i < map.windows.size(); ++i) {
+            const std::string& portName = plan.ports[map.windows[i].port].name;
+            for (const MapWindow& old : before.windows) {
+                if (old.mirrored == map.windows[i].mirrored && options.baseline->ports[old.port].name == portName) {
+                    was[i] = old;
+                }
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < map.windows.size(); ++i) {
+        const MapWindow& w = map.windows[i];
+        const Port& port = plan.ports[w.port];
+        const PortFigures& f = figures.ports[w.port];
         const bool exhaust = port.kind == PortKind::Exhaust;
-        DrawingPart part{"port-" + std::to_string(w.port) + (w.mirrored ? "-mirrored" : ""),
+        const Colour fill = exhaust ? Colour{244, 199, 176} : Colour{185, 214, 242};
+        const Pen pen{exhaust ? Colour{160, 48, 0} : Colour{26, 95, 160}, 0.3};
+        const std::string id = "port-" + std::to_string(w.port) + (w.mirrored ? "-mirrored" : "");
+        // The baseline's window under the plan's: the plan's area shaded as
+        // metal to remove, the part the baseline already has in the port's
+        // colour over it, then the plan's outline.
+        if (was[i]) {
+            DrawingPart before{"baseline-" + id, "", {}};
+            for (const double x : copiesOf(*was[i])) {
+                before.shapes.push_back(outlineOf(*was[i], x, std::nullopt, Pen{ink, 0.25, LineStyle::Dashed}));
+            }
+            DrawingPart removed{"remove-" + id, "", {}};
+            for (const double x : copiesOf(w)) {
+                removed.shapes.push_back(outlineOf(w, x, Colour{220, 40, 40, 0.55}, std::nullopt));
+            }
+            for (const double x : copiesOf(*was[i])) {
+                removed.shapes.push_back(outlineOf(*was[i], x, fill, std::nullopt));
+            }
+            d.parts.push_back(std::move(removed));
+            d.parts.push_back(std::move(before));
+        }
+        DrawingPart part{id,
                          say(kWindowTitle, {Phrase::Text(port.name), figure(f.timingDeg, 1), figure(w.topMm, 2),
                                             figure(2 * w.halfWidthMm, 2), figure(w.placeDeg, 1)}),
                          {}};
-        // A window across the seam at the back shows at both ends.
-        for (double shift : {0.0, -c, c}) {
-            const double x = middle + w.centreMm + shift;
-            if (x + w.halfWidthMm < left || x - w.halfWidthMm > left + c) {
-                continue;
-            }
-            const double l = x - w.halfWidthMm;
-            const double rr = x + w.halfWidthMm;
+        for (const double x : copiesOf(w)) {
+            part.shapes.push_back(outlineOf(w, x, was[i] ? std::nullopt : std::optional(fill), pen));
             const double t = top + w.topMm;
-            const double b = top + bottom;
-            Path outline{{l, b},
-                         {Point{l, t + r}, ArcTo{{l + r, t + r}, r, 180, -90}, Point{rr - r, t},
-                          ArcTo{{rr - r, t + r}, r, 90, -90}, Point{rr, b}},
-                         w.bottomMm.has_value(),
-                         exhaust ? Colour{244, 199, 176} : Colour{185, 214, 242},
-                         Pen{exhaust ? Colour{160, 48, 0} : Colour{26, 95, 160}, 0.3}};
-            part.shapes.push_back(std::move(outline));
-            part.shapes.push_back(text(x, t + 4, IsolatedName(port.name), kWindowTextMm, TextAnchor::Middle));
-            part.shapes.push_back(
-                text(x, t + 7.2, Fixed(f.timingDeg, 1, options.separator) + "°", kWindowTextMm, TextAnchor::Middle));
+            const std::vector<std::string> label{
+                IsolatedName(port.name), Fixed(f.timingDeg, 1, options.separator) + "°",
+                "↓" + Fixed(w.topMm, 2, options.separator), "↔" + Fixed(2 * w.halfWidthMm, 2, options.separator),
+                say(kAtPlace, {Phrase::Text((w.centreMm > 0 ? "+" : "") + Fixed(w.centreMm, 1, options.separator))})};
+            for (std::size_t line = 0; line < label.size(); ++line) {
+                part.shapes.push_back(text(x, t + 4 + 3.2 * static_cast<double>(line), label[line], kWindowTextMm,
+                                           TextAnchor::Middle));
+            }
         }
         d.parts.push_back(std::move(part));
     }
@@ -284,11 +375,26 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     // What lies beyond the wall is covered: SVG Tiny, which Qt draws, has no
     // clipping.
     DrawingPart frame{"wall-outline", "", {}};
-    frame.shapes.push_back(Box{{0, topOfWall - 0.5}, left, drawnDepth + 1, {255, 255, 255}});
-    frame.shapes.push_back(Box{{left + c, topOfWall - 0.5}, page.widthMm - left - c, drawnDepth + 1, {255, 255, 255}});
+    frame.shapes.push_back(Box{{0, topOfWall - 0.5}, left - overlap, drawnDepth + 1, {255, 255, 255}});
+    frame.shapes.push_back(Box{{left + c + overlap, topOfWall - 0.5}, page.widthMm - left - c - overlap,
+                               drawnDepth + 1, {255, 255, 255}});
     frame.shapes.push_back(Path{{left, topOfWall},
                                 {Point{left + c, topOfWall}, Point{left + c, bottomOfWall}, Point{left, bottomOfWall}},
                                 true, std::nullopt, Pen{ink, 0.3}});
+    if (overlap > 0) {
+        frame.shapes.push_back(Path{{left, topOfWall},
+                                    {Point{left - overlap, topOfWall}, Point{left - overlap, bottomOfWall},
+                                     Point{left, bottomOfWall}},
+                                    false, std::nullopt, Pen{ink, 0.2, LineStyle::Dashed}});
+        frame.shapes.push_back(Path{{left + c, topOfWall},
+                                    {Point{left + c + overlap, topOfWall}, Point{left + c + overlap, bottomOfWall},
+                                     Point{left + c, bottomOfWall}},
+                                    false, std::nullopt, Pen{ink, 0.2, LineStyle::Dashed}});
+        for (const double x : {left, left + c}) {
+            frame.shapes.push_back(Line{{x, topOfWall}, {x, bottomOfWall}, {{200, 0, 0}, 0.4}});
+            frame.shapes.push_back(text(x, bottomOfWall + 4, say(kSeam), kCrownTextMm, TextAnchor::Middle));
+        }
+    }
     for (int deg = -180; deg <= 180; deg += 90) {
         const double x = middle + deg / 360.0 * c;
         frame.shapes.push_back(text(x, topOfWall - 1.5,
@@ -300,7 +406,7 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
                             : line.at == CrownLine::At::ExhaustOpens ? kExhaustOpens
                             : line.at == CrownLine::At::TransferOpens ? kTransferOpens
                                                                       : kBdc;
-        frame.shapes.push_back(text(left - 1.5, top + line.depthMm + 1,
+        frame.shapes.push_back(text(left - overlap - 1.5, top + line.depthMm + 1,
                                     say(label) + " " + Fixed(line.depthMm, 2, options.separator), kCrownTextMm,
                                     TextAnchor::End));
     }
@@ -318,6 +424,17 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     }
     scale.shapes.push_back(text(left, barY + 5, say(kScaleBar), kTextMm));
     d.parts.push_back(std::move(scale));
+    DrawingPart legend{"legend", "",
+                       {text(left, barY + 11, say(kLabelLegend), kTextMm), text(left, barY + 16, say(kPlaceLegend), kTextMm)}};
+    double legendY = barY + 21;
+    if (overlap > 0) {
+        legend.shapes.push_back(text(left, legendY, say(kSeamNote), kTextMm));
+        legendY += 5;
+    }
+    if (options.baseline != nullptr) {
+        legend.shapes.push_back(text(left, legendY, say(kBaselineLegend), kTextMm));
+    }
+    d.parts.push_back(std::move(legend));
     return d;
 }
 

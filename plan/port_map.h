@@ -51,7 +51,14 @@ struct PortMap {
     std::vector<MapWindow> windows;
     std::vector<CrownLine> crown;
     bool defaultLayout;  // some port has no place of its own
+    // The seam is at the back (±180°). A window across it would be cut in
+    // two on paper: the wall goes on this far past each end of the seam, so
+    // such a window is drawn whole on both sides. 0 where none crosses.
+    double overlapMm = 0;
 };
+
+// Whether a window runs across the seam at the back.
+bool AcrossSeam(const PortMap& map, const MapWindow& window);
 
 // Each port's place: its own, or a layout by kind: the exhaust at 0°, further
 // exhausts beside it, a single transfer (a boost port) at 180°, the paired
@@ -80,6 +87,11 @@ double DraggedPlace(const PortMap& map, const MapWindow& window, double acrossMm
 struct MapDrawingOptions {
     calc::DecimalSeparator separator = U'.';
     Translator translate = InEnglish();
+    // The cylinder as it stands, where the plan has a baseline: each port's
+    // window then is drawn dashed under the plan's, the metal to remove
+    // shaded. Ports pair up by name.
+    const Plan* baseline = nullptr;
+    const PlanFigures* baselineFigures = nullptr;
 };
 Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options = {});
 std::string MapSvg(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options = {});

@@ -274,7 +274,12 @@ Drawing PlanSession::Map(const Translator& translate, calc::DecimalSeparator sep
 {
     // A place moves no edge: the figures stay the plan's while dragging.
     const std::optional<Plan> dragged = drag ? Dragged(*drag) : std::nullopt;
-    return MapDrawing(dragged ? *dragged : state_.plan, state_.figures, {separator, translate});
+    MapDrawingOptions options{separator, translate};
+    if (baseline_) {
+        options.baseline = &baseline_->plan;
+        options.baselineFigures = &baseline_->figures;
+    }
+    return MapDrawing(dragged ? *dragged : state_.plan, state_.figures, options);
 }
 
 std::optional<MapHit> PlanSession::MapHitAt(double xMm, double yMm) const

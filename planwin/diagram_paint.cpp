@@ -5,7 +5,6 @@
 
 #include "drawing_painter.h"
 #include "plan_messages.h"
-#include "port_map.h"
 
 namespace portcalc::planwin {
 
@@ -33,11 +32,6 @@ QPalette PrintPalette()
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::Window, Qt::white);
     return palette;
-}
-
-plan::Drawing MapDrawing(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator)
-{
-    return plan::MapDrawing(plan, figures, {separator, WindowTranslator()});
 }
 
 }  // namespace portcalc::planwin

@@ -13,7 +13,7 @@
 #include "number_text.h"
 #include "plan.h"
 
-// The core's diagrams and map painted by Qt in the window's language,
+// The core's diagrams painted by Qt in the window's language,
 // without widgets: the window, its exports and the command line's sheet.
 
 namespace portcalc::planwin {
@@ -31,8 +31,5 @@ void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<pla
 
 // Black on white, for paper whatever the screen's colours.
 QPalette PrintPalette();
-
-// The port map of the core with its words in the window's language.
-plan::Drawing MapDrawing(const plan::Plan& plan, const plan::PlanFigures& figures, calc::DecimalSeparator separator);
 
 }  // namespace portcalc::planwin

@@ -20,7 +20,7 @@ struct Texts {
 QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
                   plan::ReadOnly readOnly)
 {
-    const plan::Drawing map = MapDrawing(document.Plan(), document.Figures(), separator);
+    const plan::Drawing map = document.Session().Map(WindowTranslator(), separator);
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     if (pdf || path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         if (const auto tooLarge = plan::MapTooLarge(map, pdf ? plan::MapFile::Pdf : plan::MapFile::Png)) {

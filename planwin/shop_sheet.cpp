@@ -368,7 +368,7 @@ std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::D
     sheet.Paragraph(Texts::tr("Port map, scaled to the page. To mark the cylinder, export the port map as PDF and "
                               "print it at 100 %: it is drawn at 1:1."),
                     sheet.Plain(), 0.6);
-    const plan::Drawing map = MapDrawing(p, f, separator);
+    const plan::Drawing map = session.Map(WindowTranslator(), separator);
     const double height = sheet.Width() * map.height / map.width;
     sheet.Picture(height, [map](QPainter& painter, const QRectF& area) {
         PaintDrawing(painter, map, area, Qt::black, true);

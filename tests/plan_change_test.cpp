@@ -411,6 +411,112 @@ TEST(PortMap, TheDrawingPlacesEachWindowAtOneToOne)
     EXPECT_NEAR(a.start.x - middle, middle - std::get<Point>(aMirrored.steps[4]).x, 1e-9);
 }
 
+std::vector<std::string> TextsOf(const DrawingPart& part)
+{
+    std::vector<std::string> texts;
+    for (const Shape& shape : part.shapes) {
+        if (const auto* t = std::get_if<Text>(&shape)) {
+            texts.push_back(t->text);
+        }
+    }
+    return texts;
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A label says what a machinist marks: the edge below the top face, the
+// width, and the centre's place along the wall in mm.
+TEST(PortMap, LabelsGiveTheMarkingFiguresInMillimetres)
+{
+    Plan plan = Example(194, 130);
+    plan.ports[2].placeDeg = 95;
+    const std::vector<std::string> exhaust = TextsOf(PartOf(MapDrawing(plan, EvaluatePlan(plan)), "port-0"));
+    // deck 1.2 + x(83°) = 28.50605 mm (mpmath); the chord as typed; mid-wall.
+    for (const std::string& text : {IsolatedName("Exhaust"), std::string("194.0°"), std::string("↓28.51"),
+                                     std::string("↔38.00"), std::string("at 0.0")}) {
+        EXPECT_TRUE(Holds(exhaust, text)) << text;
+    }
+    // 95° of a 54 mm bore along the wall: 95/360 · π · 54 = 44.768 mm; the
+    // pair's other window on the other side.
+    const Drawing map = MapDrawing(plan, EvaluatePlan(plan), {U',', InEnglish()});
+    EXPECT_TRUE(Holds(TextsOf(PartOf(map, "port-2")), "at +44,8"));
+    EXPECT_TRUE(Holds(TextsOf(PartOf(map, "port-2-mirrored")), "at -44,8"));
+    EXPECT_TRUE(Holds(TextsOf(PartOf(map, "port-2")), "↔14,00"));
+}
+
+// A port at the back would be cut in two at the seam: the wall goes on past
+// the seam and the port is drawn whole at both ends, a wall's length apart.
+TEST(PortMap, APortAcrossTheSeamIsDrawnWholeAtBothEnds)
+{
+    Plan plan = Example(194, 130);  // the boost, 16 mm wide, at 180° by default
+    const PortMap geometry = MapOf(plan, EvaluatePlan(plan));
+    EXPECT_EQ(geometry.overlapMm, 10);  // 8 mm past the seam, to the next mm, and 2 mm to cut along
+    const Drawing map = MapDrawing(plan, EvaluatePlan(plan));
+    const Box& wall = std::get<Box>(PartOf(map, "wall").shapes.front());
+    std::vector<std::pair<double, double>> copies;
+    for (const Shape& shape : PartOf(map, "port-4").shapes) {
+        if (const auto* path = std::get_if<Path>(&shape)) {
+            copies.emplace_back(path->start.x, std::get<Point>(path->steps[4]).x);
+        }
+    }
+    ASSERT_EQ(copies.size(), 2U);
+    for (const auto& [left, right] : copies) {
+        EXPECT_NEAR(right - left, 16, 1e-9);
+        EXPECT_GE(left, wall.topLeft.x - geometry.overlapMm);
+        EXPECT_LE(right, wall.topLeft.x + wall.width + geometry.overlapMm);
+    }
+    EXPECT_NEAR(std::fabs(copies[1].first - copies[0].first), wall.width, 1e-9);
+    const auto past = std::find_if(map.parts.begin(), map.parts.end(), [](const DrawingPart& p) { return p.id == "past-seam"; });
+    EXPECT_NE(past, map.parts.end());
+
+    // Nothing at the back: no seam to mark, the wall as long as the bore's
+    // circumference.
+    plan.ports[4].placeDeg = 150;
+    const PortMap clear = MapOf(plan, EvaluatePlan(plan));
+    EXPECT_EQ(clear.overlapMm, 0);
+    const Drawing plain = MapDrawing(plan, EvaluatePlan(plan));
+    EXPECT_EQ(std::count_if(plain.parts.begin(), plain.parts.end(), [](const DrawingPart& p) { return p.id == "past-seam"; }),
+              0);
+    EXPECT_EQ(std::count_if(PartOf(plain, "port-4").shapes.begin(), PartOf(plain, "port-4").shapes.end(),
+                            [](const Shape& s) { return std::holds_alternative<Path>(s); }),
+              1);
+}
+
+// Where the plan has a baseline, the port as it stands is drawn dashed under
+// the plan's, and what the plan adds to it is shaded as metal to remove.
+TEST(PortMap, TheBaselineIsOutlinedUnderThePlan)
+{
+    const Plan before = Example(194, 130);
+    const Plan after = Example(196, 130);
+    const PlanFigures beforeFigures = EvaluatePlan(before);
+    MapDrawingOptions options;
+    options.baseline = &before;
+    options.baselineFigures = &beforeFigures;
+    const Drawing map = MapDrawing(after, EvaluatePlan(after), options);
+    const Path& was = std::get<Path>(PartOf(map, "baseline-port-0").shapes.front());
+    const Path& now = std::get<Path>(PartOf(map, "port-0").shapes.front());
+    ASSERT_TRUE(was.pen);
+    EXPECT_EQ(was.pen->style, LineStyle::Dashed);
+    EXPECT_FALSE(now.fill);  // the shading below shows through
+    // The tops: 28.50605 and 28.50605 − 0.48726 = 28.01880 mm (mpmath).
+    const Box& wall = std::get<Box>(PartOf(map, "wall").shapes.front());
+    EXPECT_NEAR(ArcEnd(std::get<ArcTo>(was.steps[1])).y - wall.topLeft.y, 28.50605, 1e-5);
+    EXPECT_NEAR(ArcEnd(std::get<ArcTo>(now.steps[1])).y - wall.topLeft.y, 28.01880, 1e-5);
+    const DrawingPart& removed = PartOf(map, "remove-port-0");
+    const Path& metal = std::get<Path>(removed.shapes.front());
+    ASSERT_TRUE(metal.fill);
+    EXPECT_GT(metal.fill->red, metal.fill->green);  // red
+    EXPECT_NE(DrawingSvg(map).find(R"(<g id="baseline-port-0">)"), std::string::npos);
+
+    const Drawing without = MapDrawing(after, EvaluatePlan(after));
+    EXPECT_EQ(std::count_if(without.parts.begin(), without.parts.end(),
+                            [](const DrawingPart& p) { return p.id.starts_with("baseline-"); }),
+              0);
+}
+
 // Every accepted plan can be drawn: a crown far above the top face (the
 // deck's bound is ±5000 mm) still gives a page with the wall and every
 // window on it.
@@ -446,14 +552,14 @@ TEST(PortMap, OutputsBeyondTheirBoundsAreRefusedWithTheSize)
     EXPECT_FALSE(MapTooLarge(example, MapFile::Pdf));
     EXPECT_EQ(SheetsOf(example).paper, MapPaper::A4);
 
-    plan.engine.bore = 3000;  // a wall 9425 mm long
+    plan.engine.bore = 3000;  // a wall 9425 mm long; the boost at the back needs 10 mm past the seam each side
     const Drawing large = MapDrawing(plan, EvaluatePlan(plan));
     const auto png = MapTooLarge(large, MapFile::Png);
     ASSERT_TRUE(png);
-    EXPECT_EQ(English(*png).rfind("The port map is 9497 × 114 mm: as a PNG at 10 pixels a mm it would have 108 million", 0),
+    EXPECT_EQ(English(*png).rfind("The port map is 9517 × 134 mm: as a PNG at 10 pixels a mm it would have 127 million", 0),
               0U)
         << English(*png);
-    // 9497 mm in sheets 281 mm wide: 34 of them, one row.
+    // 9517 mm in sheets 281 mm wide: 34 of them, one row.
     EXPECT_EQ(SheetsOf(large).columns, 34);
     EXPECT_EQ(SheetsOf(large).rows, 1);
     EXPECT_FALSE(MapTooLarge(large, MapFile::Pdf));
@@ -472,7 +578,8 @@ TEST(PortMap, TheSvgHoldsTheDrawingAsPlainTextAtMillimetres)
     const std::string svg = MapSvg(plan, EvaluatePlan(plan));
     EXPECT_NE(svg.find("<title>Port map A &amp; &lt;B&gt;</title>"), std::string::npos);
     EXPECT_EQ(svg.find("<B>"), std::string::npos);
-    EXPECT_NE(svg.find(R"(width="241.65mm")"), std::string::npos) << svg.substr(0, 300);
+    // π·54 + 2 × 12 margin + 48 for the labels + 2 × 10 past the seam.
+    EXPECT_NE(svg.find(R"(width="261.65mm")"), std::string::npos) << svg.substr(0, 300);
     EXPECT_NE(svg.find(R"(<g id="port-2-mirrored">)"), std::string::npos);
     EXPECT_NE(svg.find("Default layout"), std::string::npos);
     // An arc turning clockwise as seen: SVG's sweep flag 1.

@@ -402,77 +402,107 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Die Drehzahl allein: Vorauslass-STA %1 → %2 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="34"/>
+        <location filename="../../plan/port_map.cpp" line="36"/>
         <source>Default layout: ports without a place are laid out by kind</source>
         <translation>Standardanordnung: Kanäle ohne Lage sind nach ihrer Art angeordnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="35"/>
+        <location filename="../../plan/port_map.cpp" line="37"/>
         <source>Widths drawn as chords (as calipers measure them and as the areas are computed); places developed along the wall.</source>
         <translation>Breiten als Sehnen gezeichnet (wie der Messschieber sie misst und wie die Flächen gerechnet werden); Lagen entlang der Wand abgewickelt.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="38"/>
+        <location filename="../../plan/port_map.cpp" line="40"/>
         <source>crown at TDC</source>
         <translation>Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="39"/>
+        <location filename="../../plan/port_map.cpp" line="41"/>
         <source>crown at BDC</source>
         <translation>Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="40"/>
+        <location filename="../../plan/port_map.cpp" line="42"/>
         <source>crown at exhaust opening</source>
         <translation>Kolbenboden bei Auslass öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="41"/>
+        <location filename="../../plan/port_map.cpp" line="43"/>
         <source>crown at transfer opening</source>
         <translation>Kolbenboden bei Überström öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="42"/>
+        <location filename="../../plan/port_map.cpp" line="44"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="43"/>
+        <location filename="../../plan/port_map.cpp" line="45"/>
         <source>exhaust side</source>
         <translation>Auslassseite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="44"/>
+        <location filename="../../plan/port_map.cpp" line="46"/>
         <source>Port map %1</source>
         <translation>Kanalabwicklung %1</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="46"/>
+        <location filename="../../plan/port_map.cpp" line="48"/>
+        <source>Labels: name, timing, ↓ upper edge below the top face, ↔ width, in mm;</source>
+        <translation>Beschriftung: Name, Steuerzeit, ↓ Oberkante unter der Zylinderoberkante, ↔ Breite, in mm;</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="49"/>
+        <source>“at”: the centre&apos;s place along the wall from the exhaust side&apos;s middle, in mm.</source>
+        <translation>„bei“: Lage der Kanalmitte entlang der Wand von der Mitte der Auslassseite, in mm.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="51"/>
+        <source>at %1</source>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="52"/>
+        <source>seam</source>
+        <translation>Naht</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="53"/>
+        <source>A port across the seam at the back is drawn whole on both sides of it; the wall beyond the seam is shaded darker.</source>
+        <translation>Ein Kanal über der Naht hinten ist auf beiden Seiten ganz gezeichnet; die Wand jenseits der Naht ist dunkler.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="56"/>
+        <source>Dashed: each port as the baseline has it; shaded red: metal to remove.</source>
+        <translation>Gestrichelt: jeder Kanal, wie die Basis ihn hat; rot schattiert: abzutragendes Material.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="59"/>
         <source>%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°</source>
         <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="349"/>
+        <location filename="../../plan/port_map.cpp" line="468"/>
         <source>The port map is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="360"/>
+        <location filename="../../plan/port_map.cpp" line="479"/>
         <source>The port map is %1 mm: at 1:1 it would take %2 A4 sheets, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 A4-Blätter, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="375"/>
+        <location filename="../../plan/port_map.cpp" line="494"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="377"/>
+        <location filename="../../plan/port_map.cpp" line="496"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="379"/>
+        <location filename="../../plan/port_map.cpp" line="498"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
@@ -781,13 +811,13 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Das Diagramm kann nicht gezeichnet werden.</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="69"/>
+        <location filename="../plan_diagrams.cpp" line="51"/>
         <location filename="../../plan/diagrams.cpp" line="134"/>
         <source>Timing diagram</source>
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="106"/>
+        <location filename="../plan_diagrams.cpp" line="88"/>
         <location filename="../../plan/diagrams.cpp" line="354"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
@@ -811,19 +841,19 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Hintergrund</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="67"/>
+        <location filename="../plan_export.cpp" line="59"/>
         <source>%1 is not a regular file, and is left as it is</source>
         <translation>%1 ist keine gewöhnliche Datei und bleibt, wie sie ist</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="70"/>
+        <location filename="../plan_export.cpp" line="62"/>
         <source>%1 is read-only, and is left as it is</source>
         <translation>%1 ist schreibgeschützt und bleibt, wie sie ist</translation>
     </message>
     <message>
-        <location filename="../plan_export.cpp" line="77"/>
-        <location filename="../plan_export.cpp" line="81"/>
-        <location filename="../plan_export.cpp" line="84"/>
+        <location filename="../plan_export.cpp" line="69"/>
+        <location filename="../plan_export.cpp" line="73"/>
+        <location filename="../plan_export.cpp" line="76"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -841,110 +871,110 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../map_export.cpp" line="41"/>
-        <location filename="../plan_export.cpp" line="112"/>
-        <location filename="../shop_sheet.cpp" line="411"/>
+        <location filename="../plan_export.cpp" line="104"/>
+        <location filename="../plan_export.cpp" line="122"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location filename="../map_export.cpp" line="38"/>
-        <location filename="../plan_export.cpp" line="109"/>
+        <location filename="../plan_export.cpp" line="101"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="391"/>
+        <location filename="../shop_sheet.cpp" line="397"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="298"/>
-        <location filename="../shop_sheet.cpp" line="377"/>
+        <location filename="../shop_sheet.cpp" line="306"/>
+        <location filename="../shop_sheet.cpp" line="385"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="221"/>
+        <location filename="../shop_sheet.cpp" line="229"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="240"/>
+        <location filename="../shop_sheet.cpp" line="248"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="241"/>
+        <location filename="../shop_sheet.cpp" line="249"/>
         <source>Edge mm before → after</source>
         <translation>Oberkante mm vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="241"/>
+        <location filename="../shop_sheet.cpp" line="249"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="244"/>
+        <location filename="../shop_sheet.cpp" line="252"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="245"/>
+        <location filename="../shop_sheet.cpp" line="253"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="260"/>
+        <location filename="../shop_sheet.cpp" line="268"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="260"/>
+        <location filename="../shop_sheet.cpp" line="268"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="299"/>
+        <location filename="../shop_sheet.cpp" line="307"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="302"/>
+        <location filename="../shop_sheet.cpp" line="310"/>
         <source>Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 mm, Hub %2 mm, Pleuel %3 mm, Deckhöhe %4 mm, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="308"/>
+        <location filename="../shop_sheet.cpp" line="316"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="324"/>
+        <location filename="../shop_sheet.cpp" line="332"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="325"/>
+        <location filename="../shop_sheet.cpp" line="333"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="338"/>
+        <location filename="../shop_sheet.cpp" line="346"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="340"/>
+        <location filename="../shop_sheet.cpp" line="348"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="360"/>
+        <location filename="../shop_sheet.cpp" line="368"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="377"/>
+        <location filename="../shop_sheet.cpp" line="385"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
@@ -1190,8 +1220,8 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../plan_window.cpp" line="145"/>
-        <location filename="../port_map_view.cpp" line="32"/>
-        <location filename="../port_map_view.cpp" line="39"/>
+        <location filename="../port_map_view.cpp" line="27"/>
+        <location filename="../port_map_view.cpp" line="34"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
@@ -1718,13 +1748,13 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Bei gleicher Kanalgeometrie fällt die STA mit 1/Drehzahl: die letzte Spalte ist die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben. 1 s·cm²/cm³ = 100 s/m. Ein Urteil wird nicht gefällt.</translation>
     </message>
     <message>
-        <location filename="../port_map_view.cpp" line="33"/>
-        <location filename="../port_map_view.cpp" line="40"/>
+        <location filename="../port_map_view.cpp" line="28"/>
+        <location filename="../port_map_view.cpp" line="35"/>
         <source>Click a port to select its row; drag it to move it around the bore</source>
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="295"/>
+        <location filename="../../plan/session.cpp" line="300"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>

@@ -218,8 +218,10 @@ TEST_F(PlanWindowTest, TheMapSelectsAndMovesPorts)
     EXPECT_EQ(window->Document().StepCount(), steps + 1);
     const double moved = (to.x() - from.x()) / pixelsPerMm * 10;  // what the pixels allowed
     EXPECT_NEAR(*window->Document().Plan().ports[0].placeDeg, moved / (std::numbers::pi * 54) * 360, 1e-6);
-    EXPECT_NEAR(*window->Document().Plan().ports[0].placeDeg, 21.22, 0.3);
-    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Place)).substr(0, 2), "21");
+    // Within a pixel of 10 mm at this widget's scale.
+    EXPECT_NEAR(*window->Document().Plan().ports[0].placeDeg, 21.22, 360 / (std::numbers::pi * 54) / pixelsPerMm * 10);
+    const int wholeDegrees = static_cast<int>(*window->Document().Plan().ports[0].placeDeg);
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Place)).substr(0, 3), std::to_string(wholeDegrees) + ".");
     window->Document().Undo();
     EXPECT_FALSE(window->Document().Plan().ports[0].placeDeg);
     // And by its field, from the keyboard.
