@@ -83,6 +83,7 @@ const QString kHiddenColumnsKey = QStringLiteral("hiddenColumns");
 
 void MarkInvalid(QLineEdit* field, bool invalid)
 {
+    field->setProperty(PlanWindow::kRefusedProperty, invalid);
     field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid #d64530; }") : QString());
 }
 

@@ -35,6 +35,9 @@ namespace portcalc::planwin {
 // the timing circle and the open-area diagram, files and undo.
 class PlanWindow : public QMainWindow {
 public:
+    // Set on an engine field while it shows what the plan refused.
+    static constexpr const char* kRefusedProperty = "refused";
+
     PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompts prompts);
     ~PlanWindow() override;
 
@@ -129,6 +132,10 @@ private:
     // Whether a file may be written at `path`: a FIFO or a device never, a
     // read-only file when the user says so (`readOnly` then says Replace).
     bool MayWrite(const std::string& path, plan::ReadOnly& readOnly);
+    // A cell or field that shows what the plan refused would be saved as the
+    // plan's old value: saving stops with a box naming it, and it gets the
+    // focus. False where every entry is the plan's.
+    bool RefusedEntryStopsSaving();
     // An export to `path` (none when the choice was cancelled); its problem
     // said in a box.
     void Export(const QString& path, const std::function<QString(plan::ReadOnly readOnly)>& write);

@@ -86,8 +86,37 @@ bool PlanWindow::OpenPath(const std::string& path)
     return true;
 }
 
+bool PlanWindow::RefusedEntryStopsSaving()
+{
+    if (const auto& cell = model_.RefusedCell()) {
+        const QString port = ShownText(document_.Plan().ports.at(static_cast<std::size_t>(cell->row)).name);
+        prompts_.showError(this, Texts::tr("Nothing was saved: in row %1 (%2), %3 shows %4, which the plan refused: "
+                                           "%5. Type a value it takes, then save.")
+                                     .arg(cell->row + 1)
+                                     .arg(port, PortTableModel::Header(cell->column), QuotedText(cell->text), cell->reason));
+        table_->setCurrentIndex(model_.index(cell->row, cell->column));
+        table_->setFocus();
+        return true;
+    }
+    for (const auto& [id, field] : fields_) {
+        if (field->property(kRefusedProperty).toBool()) {
+            prompts_.showError(
+                this, Texts::tr("Nothing was saved: %1 shows %2, which the plan does not take. Type a value it takes, "
+                                "then save.")
+                          .arg(QString::fromStdString(plan::LabelText(plan::FieldOf(id), WindowTranslator())),
+                               QuotedText(field->text())));
+            field->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PlanWindow::Save()
 {
+    if (RefusedEntryStopsSaving()) {
+        return false;
+    }
     if (document_.Path().empty()) {
         return SaveAs();
     }
@@ -106,6 +135,9 @@ bool PlanWindow::Save()
 
 bool PlanWindow::SaveAs()
 {
+    if (RefusedEntryStopsSaving()) {
+        return false;
+    }
     const QString path = prompts_.chooseFile(this, true);
     plan::ReadOnly readOnly = plan::ReadOnly::Refuse;
     if (path.isEmpty() || !MayWrite(PathBytes(path), readOnly)) {

@@ -46,6 +46,16 @@ public:
     // The column a field of the port is typed into.
     static int ColumnFor(plan::FieldId field);
 
+    // A value the plan refused stays in its cell, marked, with the reason as
+    // its tooltip, until the next edit that is taken.
+    struct Refused {
+        int row;
+        int column;
+        QString text;
+        QString reason;
+    };
+    const std::optional<Refused>& RefusedCell() const { return refused_; }
+
     // Where a refused edit is said (the status bar).
     std::function<void(const QString& message)> onRefused;
     // The window's dispatch point, through which every edit runs.
@@ -57,14 +67,6 @@ private:
     // The change from the baseline, said after the value; empty without one.
     QString Change(std::size_t row, int column) const;
 
-    // A value the plan refused stays in its cell, marked, with the reason as
-    // its tooltip, until the next edit that is taken.
-    struct Refused {
-        int row;
-        int column;
-        QString text;
-        QString reason;
-    };
     void SetRefused(std::optional<Refused> refused);
 
     PlanDocument& document_;

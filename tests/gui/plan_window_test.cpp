@@ -176,6 +176,44 @@ TEST_F(PlanWindowTest, SaveAndOpenRoundTrip)
     EXPECT_EQ(plan::ProfileText(reopened.Plan()), plan::ProfileText(window->Document().Plan()));
 }
 
+// A refused entry still shows what was typed; saving then would write the
+// plan's old value under the user's eyes. Save stops and names the entry.
+TEST_F(PlanWindowTest, SavingStopsAtARefusedEntryAndNamesIt)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    ASSERT_TRUE(Edit(2, PortTableModel::ColumnOf(plan::ColumnId::Width), QStringLiteral("15")));
+    const int width = PortTableModel::ColumnOf(plan::ColumnId::Width);
+    EXPECT_FALSE(Edit(1, width, QStringLiteral("0")));
+    chosenFile = (folder / "refused.portplan.json").string();
+    EXPECT_FALSE(window->SaveAs());
+    EXPECT_FALSE(window->Save());
+    EXPECT_FALSE(std::filesystem::exists(chosenFile));
+    EXPECT_TRUE(window->Document().Modified());
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_EQ(errors[0], "Nothing was saved: in row 2 (Aux exhaust), Width mm shows '0', which the plan refused: "
+                         "Row 2, Width mm: must be greater than 0. Type a value it takes, then save.");
+    auto* table = window->findChild<QTableView*>(QStringLiteral("ports"));
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_EQ(table->currentIndex().column(), width);
+
+    // Typed again as a value the plan takes, the save goes through.
+    ASSERT_TRUE(Edit(1, width, QStringLiteral("9.5")));
+    EXPECT_TRUE(window->SaveAs());
+    EXPECT_TRUE(std::filesystem::exists(chosenFile));
+
+    // An engine field marked as refused stops it in the same way.
+    QLineEdit* rod = window->EngineField("rod");
+    rod->setFocus();
+    rod->selectAll();
+    QTest::keyClicks(rod, QStringLiteral("20"));
+    errors.clear();
+    EXPECT_FALSE(window->Save());
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].rfind("Nothing was saved: Con-rod", 0), 0U) << errors[0];
+    EXPECT_NE(errors[0].find("'20'"), std::string::npos) << errors[0];
+    EXPECT_EQ(window->Document().Plan().engine.rod, 110);
+}
+
 TEST_F(PlanWindowTest, RecentFilesNewestFirst)
 {
     ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
