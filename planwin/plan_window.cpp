@@ -55,6 +55,26 @@ QString ObjectName(const plan::Field& field)
     return QString::fromStdString(key.substr(0, key.find('_')));
 }
 
+// Alt+Down and Alt+Up open a list where one has the focus, as everywhere;
+// the window's Move down/up must not take them from it.
+class ListKeysStayWithTheList : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::AltModifier && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The kind of a port is one of two words: chosen, not typed.
 class KindDelegate : public QStyledItemDelegate {
 public:
@@ -66,6 +86,7 @@ public:
         box->addItems({PortTableModel::KindName(plan::PortKind::Exhaust), PortTableModel::KindName(plan::PortKind::Transfer)});
         // The list is as wide as its words, however narrow the column.
         box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + box->view()->frameWidth() * 2 + 8);
+        box->installEventFilter(new ListKeysStayWithTheList(box));
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

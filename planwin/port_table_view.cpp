@@ -3,6 +3,9 @@
 
 #include "port_table_view.h"
 
+#include <QPainter>
+#include <QPen>
+
 namespace portcalc::planwin {
 
 PortTableView::PortTableView(QWidget* parent) : QTableView(parent)
@@ -71,6 +74,30 @@ void PortTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
         current.row() + 1 < model()->rowCount()) {
         setCurrentIndex(model()->index(current.row() + 1, current.column()));
     }
+}
+
+void PortTableView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || state() == EditingState) {
+        return;
+    }
+    QPainter painter(viewport());
+    const bool selected = selectionModel() != nullptr && selectionModel()->isSelected(current);
+    // On the row's highlight in the highlight's text colour, else in the text's.
+    QPen pen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text), kCurrentFrame);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(visualRect(current)).adjusted(kCurrentFrame / 2.0, kCurrentFrame / 2.0,
+                                                          -kCurrentFrame / 2.0 - 1, -kCurrentFrame / 2.0 - 1));
+}
+
+void PortTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    viewport()->update(visualRect(previous));
+    viewport()->update(visualRect(current));
 }
 
 }  // namespace portcalc::planwin

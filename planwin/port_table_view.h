@@ -19,6 +19,11 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void focusInEvent(QFocusEvent* event) override;
+    // The whole row is selected, so the current cell gets a frame of its own:
+    // where typing goes shows.
+    void paintEvent(QPaintEvent* event) override;
+    static constexpr int kCurrentFrame = 2;  // pixels
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     // The next or previous editable cell in reading order, wrapping at the

@@ -4,9 +4,15 @@
 #include "prompts.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace portcalc::planwin {
 namespace {
@@ -17,6 +23,64 @@ struct Texts {
 };
 
 }  // namespace
+
+void FitDialogToScreen(QDialog& dialog, QSize wanted)
+{
+    const QScreen* screen = dialog.parentWidget() != nullptr ? dialog.parentWidget()->screen() : dialog.screen();
+    if (screen != nullptr) {
+        // Room for the dialog's own title bar and frame as well.
+        const QSize room = screen->availableGeometry().size() - QSize(40, 80);
+        wanted = wanted.boundedTo(room);
+    }
+    dialog.resize(wanted);
+}
+
+TextDialog::TextDialog(QWidget* parent, const QString& title, const QString& text) : QDialog(parent)
+{
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    auto* view = new QPlainTextEdit(this);
+    view->setObjectName(QStringLiteral("text"));
+    view->setReadOnly(true);
+    view->setPlainText(text);
+    view->setTabChangesFocus(true);
+    view->setAccessibleName(title);
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    // A read-only text takes no Enter of its own: it closes, as a box's OK.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    QObject::connect(close, &QShortcut::activated, this, &QDialog::accept);
+    FitDialogToScreen(*this, QSize(720, 640));
+}
+
+NotesDialog::NotesDialog(QWidget* parent, const QString& title, const QString& text)
+    : QDialog(parent), editor_(new QPlainTextEdit(this))
+{
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    editor_->setObjectName(QStringLiteral("notes"));
+    editor_->setPlainText(text);
+    editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    editor_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    editor_->setTabChangesFocus(true);
+    editor_->setAccessibleName(title);
+    layout->addWidget(editor_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setToolTip(Texts::tr("Ctrl+Enter"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* ok = new QShortcut(key, this);
+        QObject::connect(ok, &QShortcut::activated, this, &QDialog::accept);
+    }
+    FitDialogToScreen(*this, QSize(640, 420));
+}
+
+QString NotesDialog::Text() const { return editor_->toPlainText(); }
 
 Prompts QtPrompts()
 {
@@ -45,9 +109,8 @@ Prompts QtPrompts()
         box.exec();
     };
     p.showText = [](QWidget* parent, const QString& title, const QString& text) {
-        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        TextDialog dialog(parent, title, text);
+        dialog.exec();
     };
     p.chooseFile = [](QWidget* parent, bool forSaving) {
         const QString filter = forSaving ? Texts::tr("Port plans (*.portplan.json)")
@@ -63,9 +126,8 @@ Prompts QtPrompts()
         return QFileDialog::getSaveFileName(parent, title, suggested, filter);
     };
     p.editText = [](QWidget* parent, const QString& title, const QString& text) -> std::optional<QString> {
-        bool ok = false;
-        const QString edited = QInputDialog::getMultiLineText(parent, title, title, text, &ok);
-        return ok ? std::optional(edited) : std::nullopt;
+        NotesDialog dialog(parent, title, text);
+        return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Text()) : std::nullopt;
     };
     return p;
 }

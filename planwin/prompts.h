@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <functional>
 #include <optional>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace portcalc::planwin {
@@ -32,5 +34,27 @@ struct Prompts {
 
 // The real boxes and file dialogs.
 Prompts QtPrompts();
+
+// A long text to read (the guide): it scrolls inside a dialog that fits the
+// screen, however long the text. Enter or Escape closes it.
+class TextDialog : public QDialog {
+public:
+    TextDialog(QWidget* parent, const QString& title, const QString& text);
+};
+
+// The plan's notes: lines wrap at the dialog's width; Tab leaves the text
+// for the buttons and Ctrl+Enter is OK, so the keyboard alone can finish.
+class NotesDialog : public QDialog {
+public:
+    NotesDialog(QWidget* parent, const QString& title, const QString& text);
+    QString Text() const;
+    QPlainTextEdit* Editor() const { return editor_; }
+
+private:
+    QPlainTextEdit* editor_;
+};
+
+// A dialog's size: what it would like, within the room its screen has.
+void FitDialogToScreen(QDialog& dialog, QSize wanted);
 
 }  // namespace portcalc::planwin

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLocale>
 #include <QCoreApplication>
 #include <filesystem>
@@ -244,6 +246,62 @@ TEST_F(PlanKeyboardTest, UndoingARowStepPutsTheRowsBack)
         EXPECT_EQ(window->Table().rowCount(), static_cast<int>(window->Document().Plan().ports.size()));
         EXPECT_LT(view->currentIndex().row(), window->Table().rowCount());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In the Kind list Alt+Down opens the list, as in any list; it does not move
+// the port's row (the window's Move down has the same keys).
+TEST_F(PlanKeyboardTest, AltDownInTheKindEditorOpensItsList)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    View()->setFocus();
+    View()->setCurrentIndex(window->Table().index(0, PortTableModel::ColumnOf(plan::ColumnId::Kind)));
+    Key(Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    const std::size_t steps = window->Document().StepCount();
+    Key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(list->view()->isVisible());
+    EXPECT_EQ(window->Document().StepCount(), steps);
+    EXPECT_EQ(window->Document().Plan().ports[0].name, "Exhaust");
+    list->hidePopup();
+
+    // Out of the editor, Alt+Down moves the row, as the menu says.
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), View());
+    Key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(window->Document().Plan().ports[1].name, "Exhaust");
+}
+
+}  // namespace
+
+namespace {
+
+// The row is highlighted as a whole; the current cell, where typing goes,
+// has a frame of its own that the other cells of the row lack.
+TEST_F(PlanKeyboardTest, TheCurrentCellShowsWithinItsRow)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const int width = PortTableModel::ColumnOf(plan::ColumnId::Width);
+    View()->setFocus();
+    View()->setCurrentIndex(window->Table().index(1, width));
+    ASSERT_TRUE(View()->selectionModel()->isRowSelected(1, {}));
+    const QImage shown = View()->viewport()->grab().toImage();
+    const QColor frame = View()->palette().color(QPalette::HighlightedText);
+    auto leftEdge = [&](int column) {
+        const QRect cell = View()->visualRect(window->Table().index(1, column));
+        return shown.pixelColor(shown.devicePixelRatio() * QPoint(cell.left(), cell.center().y()).toPointF().toPoint());
+    };
+    EXPECT_EQ(leftEdge(width), frame);
+    EXPECT_NE(leftEdge(width + 1), frame);
+    EXPECT_NE(leftEdge(width - 1), frame);
 }
 
 }  // namespace

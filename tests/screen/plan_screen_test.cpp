@@ -1,16 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The portcalc developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The plan window on a laptop's 1366×768 screen: everything a tuner needs is
-// on it, in both languages.
+// The plan window on a laptop's 1366×768 screen under a window manager whose
+// title bar takes 30 px (the offscreen platform draws no frame, so the
+// screen here is that much lower): everything a tuner needs is on it, in
+// both languages.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,9 +26,11 @@
 #include <fstream>
 #include <string>
 
+#include "help_texts.h"
 #include "language.h"
 #include "plan_diagrams.h"
 #include "plan_window.h"
+#include "prompts.h"
 
 using namespace portcalc;
 
@@ -54,7 +63,7 @@ TEST_P(PlanOnALaptop, EveryFieldBothDiagramsAndTheStatusBarAreOnScreen)
     ASSERT_TRUE(window.OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_EQ(window.screen()->availableGeometry().size(), QSize(1366, 768));
+    ASSERT_EQ(window.screen()->availableGeometry().size(), QSize(1366, 738));
     EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
     for (const char* name : {"planName", "bore", "stroke", "rod", "deck", "rpm", "gasket"}) {
         EXPECT_TRUE(OnScreen(window.findChild<QLineEdit*>(QString::fromLatin1(name)))) << name;
@@ -70,6 +79,59 @@ TEST_P(PlanOnALaptop, EveryFieldBothDiagramsAndTheStatusBarAreOnScreen)
     planwin::InstallTranslations(planwin::LanguageChoice::English);
 }
 
+// A guide longer than the screen is high (a translation, a larger font)
+// opens in a dialog within the screen and scrolls; Enter closes it.
+TEST(PlanDialogsOnALaptop, TheGuideFitsTheScreenAndScrolls)
+{
+    planwin::PlanWindow window([] { return U'.'; }, planwin::Prompts{});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString longGuide = planwin::GuideText().repeated(6);
+    planwin::TextDialog guide(&window, QStringLiteral("Guide"), longGuide);
+    guide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&guide));
+    EXPECT_TRUE(guide.screen()->availableGeometry().contains(guide.frameGeometry()));
+    auto* text = guide.findChild<QPlainTextEdit*>(QStringLiteral("text"));
+    ASSERT_NE(text, nullptr);
+    QApplication::processEvents();  // the text is laid out as it is shown
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0);  // more than one screen of text
+    EXPECT_EQ(text->toPlainText(), longGuide);
+    QTest::keyClick(&guide, Qt::Key_Return);
+    EXPECT_EQ(guide.result(), QDialog::Accepted);
+    EXPECT_FALSE(guide.isVisible());
+}
+
+// The notes by keyboard alone: the text wraps at the dialog's width, Tab
+// leaves it for the buttons, Ctrl+Enter is OK.
+TEST(PlanDialogsOnALaptop, TheNotesWrapAndTheKeyboardReachesOk)
+{
+    planwin::NotesDialog notes(nullptr, QStringLiteral("Notes"), QStringLiteral("Chamfer 0.5"));
+    notes.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notes));
+    EXPECT_TRUE(notes.screen()->availableGeometry().contains(notes.frameGeometry()));
+    QPlainTextEdit* editor = notes.Editor();
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    const QString line = QStringLiteral(" and a long sentence that goes on past the dialog's width").repeated(4);
+    QTest::keyClicks(editor, line);
+    // One paragraph, more than one line on screen: wrapped, not scrolled.
+    EXPECT_EQ(editor->document()->blockCount(), 1);
+    EXPECT_GT(editor->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_EQ(editor->horizontalScrollBar()->maximum(), 0);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_FALSE(editor->hasFocus());
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Chamfer 0.5") + line);  // the Tab went to the focus, not the text
+    QTest::keyClick(&notes, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(notes.result(), QDialog::Accepted);
+    EXPECT_EQ(notes.Text(), QStringLiteral("Chamfer 0.5") + line);
+
+    planwin::NotesDialog cancelled(nullptr, QStringLiteral("Notes"), QStringLiteral("kept"));
+    cancelled.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cancelled));
+    QTest::keyClick(cancelled.Editor(), Qt::Key_Escape);
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PlanOnALaptop,
                          ::testing::Values(planwin::LanguageChoice::English, planwin::LanguageChoice::German),
                          [](const auto& row) {
@@ -79,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, PlanOnALaptop,
 
 }  // namespace
 
-// A screen of 1366×768 for the offscreen platform.
+// A screen of 1366×768 less a title bar, for the offscreen platform.
 int main(int argc, char** argv)
 {
-    const std::string config = QDir::temp().filePath(QStringLiteral("portcalc-screen-1366x768.json")).toStdString();
-    std::ofstream(config) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
+    const std::string config = QDir::temp().filePath(QStringLiteral("portcalc-screen-1366x738.json")).toStdString();
+    std::ofstream(config) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 738,
                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
     QApplication application(argc, argv);
