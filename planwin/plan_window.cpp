@@ -141,6 +141,8 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Two lines where a change from the baseline is shown under a value.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setItemDelegateForColumn(PortTableModel::ColumnOf(plan::ColumnId::Kind), new KindDelegate(table_));
     pages_ = new QTabWidget(splitter);
     pages_->setObjectName(QStringLiteral("pages"));

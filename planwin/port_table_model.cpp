@@ -107,7 +107,8 @@ QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f,
 
 QString PortTableModel::Change(std::size_t row, int column) const
 {
-    // Beside the value, what it was in the baseline: "196.00 (+6.00)".
+    // Under the value, its change from the baseline: "196.00" over "(+6.00)".
+    // A line of its own, so a column is never wider for it.
     const auto& comparison = document_.Comparison();
     const plan::ColumnId id = Shown().at(static_cast<std::size_t>(column));
     using plan::ColumnId;
@@ -119,7 +120,7 @@ QString PortTableModel::Change(std::size_t row, int column) const
     const std::optional<plan::Change>& change =
         id == ColumnId::Timing ? port.timingDeg : id == ColumnId::Edge ? port.edgeMm : port.staSPerM;
     if (!port.before) {
-        return QStringLiteral(" ") + Texts::tr("(new)");
+        return QStringLiteral("\n") + Texts::tr("(new)");
     }
     if (!change) {
         return {};
@@ -128,7 +129,7 @@ QString PortTableModel::Change(std::size_t row, int column) const
     if (delta.front() != '+' && delta.front() != '-') {
         return {};
     }
-    return QStringLiteral(" (%1)").arg(QString::fromStdString(delta));
+    return QStringLiteral("\n(%1)").arg(QString::fromStdString(delta));
 }
 
 QVariant PortTableModel::data(const QModelIndex& index, int role) const
@@ -173,7 +174,18 @@ QVariant PortTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
-    return section >= 0 && section < ColumnCount() ? Header(section) : QVariant();
+    if (section < 0 || section >= ColumnCount()) {
+        return {};
+    }
+    // The unit under the name ("Edge" over "mm"): a column is as wide as its
+    // name or its figures, not both side by side, so all of them fit a
+    // laptop's screen in either language.
+    QString header = Header(section);
+    const qsizetype unit = header.lastIndexOf(QLatin1Char(' '));
+    if (unit > 0) {
+        header[unit] = QLatin1Char('\n');
+    }
+    return header;
 }
 
 Qt::ItemFlags PortTableModel::flags(const QModelIndex& index) const

@@ -1204,29 +1204,29 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="104"/>
+        <location filename="../plan_window.cpp" line="126"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="117"/>
+        <location filename="../plan_window.cpp" line="139"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="144"/>
+        <location filename="../plan_window.cpp" line="168"/>
         <source>Diagrams</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="145"/>
+        <location filename="../plan_window.cpp" line="169"/>
         <location filename="../port_map_view.cpp" line="27"/>
         <location filename="../port_map_view.cpp" line="34"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="146"/>
+        <location filename="../plan_window.cpp" line="170"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
     </message>
@@ -1245,7 +1245,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="311"/>
+        <location filename="../plan_window.cpp" line="335"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
@@ -1460,22 +1460,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="386"/>
+        <location filename="../plan_window.cpp" line="410"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="386"/>
+        <location filename="../plan_window.cpp" line="410"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="388"/>
+        <location filename="../plan_window.cpp" line="412"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="388"/>
+        <location filename="../plan_window.cpp" line="412"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -1484,22 +1484,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="445"/>
+        <location filename="../plan_window.cpp" line="469"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="450"/>
+        <location filename="../plan_window.cpp" line="474"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="451"/>
+        <location filename="../plan_window.cpp" line="475"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="463"/>
+        <location filename="../plan_window.cpp" line="487"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1509,17 +1509,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window_files.cpp" line="128"/>
+        <location filename="../plan_window_files.cpp" line="93"/>
+        <source>Nothing was saved: in row %1 (%2), %3 shows %4, which the plan refused: %5. Type a value it takes, then save.</source>
+        <translation>Nichts wurde gespeichert: in Zeile %1 (%2) zeigt %3 den Wert %4, den der Plan abgelehnt hat: %5. Einen Wert eingeben, den er annimmt, dann speichern.</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_files.cpp" line="104"/>
+        <source>Nothing was saved: %1 shows %2, which the plan does not take. Type a value it takes, then save.</source>
+        <translation>Nichts wurde gespeichert: %1 zeigt %2, was der Plan nicht annimmt. Einen Wert eingeben, den er annimmt, dann speichern.</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_files.cpp" line="160"/>
         <source>%1 is not a regular file, and is left as it is</source>
         <translation>%1 ist keine gewöhnliche Datei und bleibt, wie sie ist</translation>
     </message>
     <message>
-        <location filename="../plan_window_files.cpp" line="131"/>
+        <location filename="../plan_window_files.cpp" line="163"/>
         <source>%1 is read-only. Replace it anyway?</source>
         <translation>%1 ist schreibgeschützt. Trotzdem ersetzen?</translation>
     </message>
     <message>
-        <location filename="../plan_window_files.cpp" line="157"/>
+        <location filename="../plan_window_files.cpp" line="189"/>
         <source>The port plan has changes that are not saved. Save them?</source>
         <translation>Der Kanalplan hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
@@ -1762,7 +1772,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PortTableModel</name>
     <message>
-        <location filename="../port_table_model.cpp" line="122"/>
+        <location filename="../port_table_model.cpp" line="123"/>
         <source>(new)</source>
         <translation>(neu)</translation>
     </message>
@@ -1786,22 +1796,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>Prompts</name>
     <message>
-        <location filename="../prompts.cpp" line="53"/>
+        <location filename="../prompts.cpp" line="72"/>
+        <source>Ctrl+Enter</source>
+        <translation>Strg+Eingabe</translation>
+    </message>
+    <message>
+        <location filename="../prompts.cpp" line="116"/>
         <source>Port plans (*.portplan.json)</source>
         <translation>Kanalpläne (*.portplan.json)</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="54"/>
+        <location filename="../prompts.cpp" line="117"/>
         <source>Port plans (*.portplan.json);;Reference sets and other JSON (*.json)</source>
         <translation>Kanalpläne (*.portplan.json);;Vergleichswerte und anderes JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="55"/>
+        <location filename="../prompts.cpp" line="118"/>
         <source>Save port plan</source>
         <translation>Kanalplan speichern</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="56"/>
+        <location filename="../prompts.cpp" line="119"/>
         <source>Open port plan</source>
         <translation>Kanalplan öffnen</translation>
     </message>

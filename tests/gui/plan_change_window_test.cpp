@@ -55,8 +55,8 @@ TEST_F(PlanWindowTest, BaselineAndCompareAgreeWithTheCommandLine)
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_B, Qt::ControlModifier);  // Set as baseline
     ASSERT_TRUE(window->Document().Baseline());
     ASSERT_TRUE(Edit(0, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("196")));
-    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), "196.00 (+2.00)");
-    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Edge)), "28.019 (-0.487)");  // mpmath: x(82°) − x(83°) = −0.487255
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Timing)), "196.00\n(+2.00)");
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Edge)), "28.019\n(-0.487)");  // mpmath: x(82°) − x(83°) = −0.487255
     EXPECT_TRUE(LabelText(*window, "totals").contains(QStringLiteral("Blowdown 32.0° → 33.0° (+1.0°)")));
     EXPECT_TRUE(LabelText(*window, "totals").contains(QStringLiteral("Exhaust STA 0.020600 → 0.020998 s/m (+0.000398)")));
 

@@ -30,6 +30,8 @@
 #include "language.h"
 #include "plan_diagrams.h"
 #include "plan_window.h"
+#include "port_table_model.h"
+#include "port_table_model.h"
 #include "prompts.h"
 
 using namespace portcalc;
@@ -76,6 +78,26 @@ TEST_P(PlanOnALaptop, EveryFieldBothDiagramsAndTheStatusBarAreOnScreen)
         // Room for the circle with its labels, and for the curve's axes.
         EXPECT_GE(diagram->height(), 220) << name;
     }
+
+    // A baseline and every port changed: the changes show under the values,
+    // so the columns grow little for them, and the last (Place) stays on
+    // screen as it was.
+    auto* table = window.findChild<QTableView*>(QStringLiteral("ports"));
+    auto reach = [table] {
+        const int last = table->model()->columnCount() - 1;
+        return table->columnViewportPosition(last) + table->columnWidth(last) + table->horizontalScrollBar()->value();
+    };
+    QApplication::processEvents();
+    ASSERT_LE(reach(), table->viewport()->width());
+    window.SetBaseline();
+    const int timing = planwin::PortTableModel::ColumnOf(plan::ColumnId::Timing);
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const double was = window.Document().Figures().ports[static_cast<std::size_t>(row)].timingDeg;
+        ASSERT_TRUE(window.Table().setData(window.Table().index(row, timing), QString::number(was + 1.25), Qt::EditRole));
+    }
+    QTest::qWait(50);  // the header sizes its sections after the data has changed
+    EXPECT_TRUE(table->model()->data(table->model()->index(0, timing)).toString().contains(QStringLiteral("(+1")));
+    EXPECT_LE(reach(), table->viewport()->width());
     planwin::InstallTranslations(planwin::LanguageChoice::English);
 }
 
