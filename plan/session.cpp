@@ -233,6 +233,35 @@ EditOutcome PlanSession::SetBaseline(std::shared_ptr<const Plan> baseline, Phras
     return Apply(std::move(next), std::move(step));
 }
 
+EditOutcome PlanSession::BaselineFromCurrent()
+{
+    return SetBaseline(AsBaseline(state_.plan), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Set as baseline")));
+}
+
+EditOutcome PlanSession::CompareWith(const Plan& other, const std::string& fileName)
+{
+    return SetBaseline(AsBaseline(other),
+                       StepName(QT_TRANSLATE_NOOP("PlanWindow", "Compare with %1"), {Phrase::Text(fileName)}));
+}
+
+EditOutcome PlanSession::ClearBaseline()
+{
+    if (!state_.plan.baseline) {
+        return EditOutcome{};
+    }
+    return SetBaseline(nullptr, StepName(QT_TRANSLATE_NOOP("PlanWindow", "Clear baseline")));
+}
+
+EditOutcome PlanSession::SetNotes(std::string notes)
+{
+    if (notes == state_.plan.notes) {
+        return EditOutcome{};
+    }
+    Plan next = state_.plan;
+    next.notes = std::move(notes);
+    return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit notes")));
+}
+
 std::shared_ptr<const Plan> PlanSession::AsBaseline(const Plan& plan)
 {
     auto baseline = std::make_shared<Plan>();

@@ -116,6 +116,13 @@ public:
     EditOutcome SetBaseline(std::shared_ptr<const Plan> baseline, Phrase step);
     // The plan's name, engine and ports, as a file keeps a baseline.
     static std::shared_ptr<const Plan> AsBaseline(const Plan& plan);
+    // The steps every front end offers, each undoable: the plan as it is now
+    // as the baseline; another plan (read from `fileName`) as the baseline;
+    // no baseline; the notes for the workshop (the same text is no step).
+    EditOutcome BaselineFromCurrent();
+    EditOutcome CompareWith(const Plan& other, const std::string& fileName);
+    EditOutcome ClearBaseline();
+    EditOutcome SetNotes(std::string notes);
 
     // The plan's diagram at its export size, the baseline drawn under it:
     // what every front end writes for the same plan and language.

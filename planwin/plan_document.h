@@ -60,6 +60,13 @@ public:
     // The ports: added below `row` (at the end without one), copied,
     // removed, moved one up (`by` −1) or down (+1).
     std::optional<QString> AddPort(std::optional<std::size_t> row);
+    std::optional<QString> BaselineFromCurrent() { return Said(session_.BaselineFromCurrent()); }
+    std::optional<QString> CompareWith(const plan::Plan& other, const std::string& fileName)
+    {
+        return Said(session_.CompareWith(other, fileName));
+    }
+    std::optional<QString> ClearBaseline() { return Said(session_.ClearBaseline()); }
+    std::optional<QString> SetNotes(std::string notes) { return Said(session_.SetNotes(std::move(notes))); }
     std::optional<QString> DuplicatePort(std::size_t row);
     std::optional<QString> RemovePort(std::size_t row);
     std::optional<QString> MovePort(std::size_t row, int by);

@@ -142,9 +142,7 @@ void PlanWindow::ShowPage(Page page)
 
 void PlanWindow::SetBaseline()
 {
-    plan::Plan next = document_.Plan();
-    next.baseline = PlanDocument::AsBaseline(next);
-    if (auto problem = document_.Change(std::move(next), WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Set as baseline")))) {
+    if (auto problem = document_.BaselineFromCurrent()) {
         statusBar()->showMessage(*problem, 8000);
         return;
     }
@@ -160,11 +158,7 @@ bool PlanWindow::CompareWithFile(const QString& path)
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }
-    plan::Plan next = document_.Plan();
-    next.baseline = PlanDocument::AsBaseline(other);
-    if (auto problem = document_.Change(
-            std::move(next), WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Compare with %1"),
-                                        {plan::Phrase::Text(QFileInfo(path).fileName().toStdString())}))) {
+    if (auto problem = document_.CompareWith(other, QFileInfo(path).fileName().toStdString())) {
         prompts_.showError(this, *problem);
         return false;
     }
@@ -176,9 +170,7 @@ void PlanWindow::ClearBaseline()
     if (!document_.Plan().baseline) {
         return;
     }
-    plan::Plan next = document_.Plan();
-    next.baseline.reset();
-    if (auto problem = document_.Change(std::move(next), WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Clear baseline")))) {
+    if (auto problem = document_.ClearBaseline()) {
         statusBar()->showMessage(*problem, 8000);
     }
 }
@@ -207,12 +199,10 @@ void PlanWindow::EditNotes()
     const auto edited = prompts_.editText ? prompts_.editText(this, Texts::tr("Notes for the workshop"),
                                                               QString::fromStdString(document_.Plan().notes))
                                           : std::nullopt;
-    if (!edited || edited->toStdString() == document_.Plan().notes) {
+    if (!edited) {
         return;
     }
-    plan::Plan next = document_.Plan();
-    next.notes = edited->toStdString();
-    if (auto problem = document_.Change(std::move(next), WindowStep(QT_TRANSLATE_NOOP("PlanWindow", "Edit notes")))) {
+    if (auto problem = document_.SetNotes(edited->toStdString())) {
         prompts_.showError(this, *problem);
     }
 }
