@@ -243,4 +243,10 @@ std::string CopyName(const Plan& plan, std::size_t row, const Translator& transl
     return UniqueName(plan, plan.ports.at(row).name + translate("PlanWindow", kCopySuffix));
 }
 
+bool IsNumber(const Field& field)
+{
+    return field.reading == FieldReading::Number || field.reading == FieldReading::OptionalNumber ||
+           field.reading == FieldReading::WholeNumber;
+}
+
 }  // namespace portcalc::plan

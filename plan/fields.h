@@ -89,6 +89,10 @@ struct Field {
     ColumnPlace column = ColumnPlace::AfterFigures;
 };
 
+// Whether what is typed into the field is read as a number (a phone then
+// offers its decimal keyboard).
+bool IsNumber(const Field& field);
+
 const std::vector<Field>& Fields();
 // Bore, stroke, rod, deck and speed: the fields a profile's "engine" holds.
 bool OfEngine(FieldId id);

@@ -167,6 +167,51 @@ TEST(WebApi, PlanEditsAreTheSessionsSteps)
     EXPECT_EQ(state["redo"], "Edit Width mm");
 }
 
+// The page's baseline and notes are the session's steps, and the state says
+// the comparison as the window does: engine first, totals, bench work.
+TEST(WebApi, BaselineCompareAndNotesAreSteps)
+{
+    const std::string example = [] {
+        std::ifstream in(PORTCALC_EXAMPLE);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(example, "en"))["ok"]);
+    EXPECT_TRUE(Json::parse(portcalc::web::SetPlanBaseline(R"({"op": "current", "language": "en"})"))["ok"]);
+    ASSERT_TRUE(Json::parse(portcalc::web::EditPlan(
+        R"({"field": "timing_deg", "port": true, "row": 0, "text": "196", "separator": ".", "language": "en"})"))["ok"]);
+    Json state = Json::parse(portcalc::web::PlanState(".", "en"));
+    EXPECT_EQ(state["baseline"], "RS125 race");
+    const std::string said = state["comparison"].dump();
+    // mpmath: x(82°) − x(83°) = −0.487255 mm; blowdown 32° → 33°.
+    EXPECT_NE(said.find("Blowdown 32.0° → 33.0° (+1.0°)"), std::string::npos) << said;
+    EXPECT_NE(said.find("raise the top edge by 0.487 mm (remove metal)"), std::string::npos) << said;
+
+    // Another profile as the baseline: at another speed, said first.
+    std::string slower = example;
+    slower.replace(slower.find("\"rpm\": 12000"), 12, "\"rpm\": 11500");
+    const Json compared = Json::parse(portcalc::web::SetPlanBaseline(
+        Json({{"op", "file"}, {"profile", slower}, {"name", "slower.portplan.json"}, {"language", "en"}}).dump()));
+    ASSERT_TRUE(compared["ok"]) << compared.dump();
+    state = Json::parse(portcalc::web::PlanState(".", "en"));
+    EXPECT_EQ(state["comparison"][0], "Engine speed 11500 → 12000 rpm");
+    EXPECT_EQ(state["undo"], "Compare with slower.portplan.json");
+    const Json refused = Json::parse(portcalc::web::SetPlanBaseline(
+        R"({"op": "file", "profile": "{not json", "name": "bad.json", "language": "en"})"));
+    EXPECT_FALSE(refused["ok"]);
+    EXPECT_NE(refused["said"].get<std::string>().find("bad.json"), std::string::npos) << refused.dump();
+
+    EXPECT_TRUE(Json::parse(portcalc::web::SetPlanNotes(R"({"text": "Chamfer 0.5\nport edges", "language": "en"})"))["ok"]);
+    state = Json::parse(portcalc::web::PlanState(".", "en"));
+    EXPECT_EQ(state["profile"]["notes"], "Chamfer 0.5\nport edges");
+    EXPECT_EQ(state["undo"], "Edit notes");
+    EXPECT_TRUE(Json::parse(portcalc::web::SetPlanBaseline(R"({"op": "clear", "language": "en"})"))["ok"]);
+    state = Json::parse(portcalc::web::PlanState(".", "en"));
+    EXPECT_TRUE(state["baseline"].is_null());
+    EXPECT_TRUE(state["comparison"].empty());
+    portcalc::web::UndoPlan(false);
+    EXPECT_EQ(Json::parse(portcalc::web::PlanState(".", "en"))["baseline"], "RS125 race");
+}
+
 TEST(WebApi, RefusedPlansSayWhichRuleAndWhere)
 {
     ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);

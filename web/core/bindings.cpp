@@ -26,4 +26,6 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("planMap", &PlanMapSvg);
     emscripten::function("mapHit", &MapHitAt);
     emscripten::function("dropOnMap", &DropOnMap);
+    emscripten::function("setPlanBaseline", &SetPlanBaseline);
+    emscripten::function("setPlanNotes", &SetPlanNotes);
 }

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "bench_work.h"
+#include "compare.h"
 #include "fields.h"
 #include "figures_json.h"
 #include "number_format.h"
@@ -166,7 +168,8 @@ std::string PlanState(const std::string& separator, const std::string& language)
                            {"header", translate("PlanColumns", c.header)},
                            {"definition", translate("PlanColumns", c.definition)},
                            {"decimals", c.decimals},
-                           {"editable", c.Editable()}});
+                           {"editable", c.Editable()},
+                           {"numeric", c.field && plan::IsNumber(plan::FieldOf(*c.field))}});
     }
     Json cells = Json::array();
     for (std::size_t i = 0; i < p.ports.size(); ++i) {
@@ -184,6 +187,7 @@ std::string PlanState(const std::string& separator, const std::string& language)
                               {"label", plan::LabelText(f, translate)},
                               {"unit", Translated(f.unit, translate)},
                               {"definition", Translated(f.definition, translate)},
+                              {"numeric", plan::IsNumber(f)},
                               {"text", s.Text(f.id, std::nullopt, sep)}});
         }
     }
@@ -197,7 +201,32 @@ std::string PlanState(const std::string& separator, const std::string& language)
     const auto step = [&translate](const std::optional<plan::Phrase>& phrase) {
         return phrase ? Json(plan::Say(*phrase, translate)) : Json(nullptr);
     };
+    // Against the baseline, as the window and the sheet say it: the engine's
+    // changes and the speed first, the totals, then the work at the bench.
+    Json comparison = Json::array();
+    if (const auto& c = s.Comparison()) {
+        for (const plan::Sentence& line : plan::EngineChangeLines(*c, sep)) {
+            comparison.push_back(Said(line, translate));
+        }
+        for (const plan::Sentence& line : plan::ComparisonTotals(*c, sep)) {
+            comparison.push_back(Said(line, translate));
+        }
+        const plan::EvaluatedPlan& was = *s.Baseline();
+        for (const plan::PortWork& port : plan::BenchWork(was.plan, was.figures, p, figures, sep)) {
+            std::string line = plan::IsolatedName(port.name) + ":";
+            for (const plan::DimensionChange& d : port.dimensions) {
+                line += " " + plan::LabelText(plan::FieldOf(d.field), translate) + " " +
+                        (d.before.empty() ? "–" : d.before) + " → " + (d.after.empty() ? "–" : d.after) + ";";
+            }
+            for (const plan::Sentence& instruction : port.instructions) {
+                line += " " + Said(instruction, translate) + ".";
+            }
+            comparison.push_back(std::move(line));
+        }
+    }
     const Json answer = {{"profile", Json::parse(plan::ProfileText(p))},
+                   {"comparison", std::move(comparison)},
+                   {"baseline", s.Baseline() ? Json(s.Baseline()->plan.name) : Json(nullptr)},
                    {"figures", plan::FiguresJson(p, figures)},
                    {"columns", std::move(columns)},
                    {"cells", std::move(cells)},
@@ -262,6 +291,42 @@ std::string ChangePorts(const std::string& requestJson)
         return Dump(Outcome(s.MovePort(*row, op == "up" ? -1 : 1), translate));
     }
     return Dump({{"ok", false}, {"said", "bad request"}});
+}
+
+std::string SetPlanBaseline(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    if (!request.is_object()) {
+        return Dump({{"ok", false}, {"said", "bad request"}});
+    }
+    plan::PlanSession& s = Current().session;
+    const plan::Translator translate = TranslatorFor(Text(request, "language"));
+    const std::string op = Text(request, "op");
+    if (op == "current") {
+        return Dump(Outcome(s.BaselineFromCurrent(), translate));
+    }
+    if (op == "clear") {
+        return Dump(Outcome(s.ClearBaseline(), translate));
+    }
+    if (op == "file") {
+        plan::Plan other;
+        try {
+            other = plan::ParseProfile(Text(request, "profile"), Text(request, "name"));
+        } catch (const plan::ProfileError& e) {
+            return Dump({{"ok", false}, {"said", e.what()}});
+        }
+        return Dump(Outcome(s.CompareWith(other, Text(request, "name")), translate));
+    }
+    return Dump({{"ok", false}, {"said", "bad request"}});
+}
+
+std::string SetPlanNotes(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    if (!request.is_object()) {
+        return Dump({{"ok", false}, {"said", "bad request"}});
+    }
+    return Dump(Outcome(Current().session.SetNotes(Text(request, "text")), TranslatorFor(Text(request, "language"))));
 }
 
 std::string UndoPlan(bool redo)

@@ -81,6 +81,15 @@ std::string MapHitAt(double xMm, double yMm);
 // Out: as EditPlan's.
 std::string DropOnMap(const std::string& requestJson);
 
+// In: {"op": "current" | "file" | "clear", "profile" (for "file"), "name",
+// "language"}: the plan as it is now, another profile or nothing as the
+// baseline, one step. Out: as EditPlan's; a profile that cannot be read is
+// {"ok": false, "said"}.
+std::string SetPlanBaseline(const std::string& requestJson);
+
+// In: {"text", "language"}: the notes for the workshop, one step.
+std::string SetPlanNotes(const std::string& requestJson);
+
 // The plan as the desktop saves it, and the step it was saved at.
 std::string PlanProfileText();
 void MarkPlanSaved();

@@ -59,6 +59,7 @@ export interface Column {
   definition: string;  // in the page's language
   decimals: number;
   editable: boolean;
+  numeric: boolean;  // read as a number: a phone offers its decimal keyboard
 }
 
 // A field of the plan itself: its name and the engine.
@@ -67,6 +68,7 @@ export interface PlanField {
   label: string;
   unit: string;
   definition: string;
+  numeric: boolean;
   text: string;
 }
 
@@ -142,6 +144,9 @@ export interface PlanState {
   cells: string[][];
   fields: PlanField[];
   totals: string[];
+  // Against the baseline: the engine's changes, the totals, the bench work.
+  comparison: string[];
+  baseline: string | null;  // the baseline's name; null without one
   undo: string | null;
   redo: string | null;
   modified: boolean;
@@ -258,6 +263,17 @@ export class Core {
 
   dropOnMap(drag: MapDrag, language: Language): Edited {
     return JSON.parse(this.module.dropOnMap(JSON.stringify({ ...drag, language }))) as Edited;
+  }
+
+  // The plan as it is now ('current'), another profile ('file') or nothing
+  // ('clear') as the baseline changes are shown against; one step.
+  setPlanBaseline(request: { op: 'current' | 'clear' } | { op: 'file'; profile: string; name: string }, language: Language): Edited {
+    const sent = request.op === 'file' ? { ...request, profile: wellFormed(request.profile) } : request;
+    return JSON.parse(this.module.setPlanBaseline(JSON.stringify({ ...sent, language }))) as Edited;
+  }
+
+  setPlanNotes(text: string, language: Language): Edited {
+    return JSON.parse(this.module.setPlanNotes(JSON.stringify({ text: wellFormed(text), language }))) as Edited;
   }
 
   // The plan's diagram as the desktop and the command line write it.

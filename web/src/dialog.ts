@@ -73,3 +73,63 @@ function openBox({ caption, text, icon, ok = 'OK' }: BoxRequest): Promise<void> 
     button.focus();
   });
 }
+
+export interface TextRequest {
+  caption: string;
+  text: string;
+  ok: string;
+  cancel: string;
+}
+
+// A longer text to edit (the plan's notes): it wraps at the dialog's width;
+// Tab leaves it for the buttons and Ctrl+Enter is OK. The text, or null
+// when cancelled.
+export function editText({ caption, text, ok, cancel }: TextRequest): Promise<string | null> {
+  return new Promise((resolve) => {
+    const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const id = `box${++boxCount}`;
+    const dialog = document.createElement('dialog');
+    dialog.className = 'box box-text-editor';
+    dialog.setAttribute('aria-labelledby', `${id}-caption`);
+    const title = document.createElement('h2');
+    title.id = `${id}-caption`;
+    title.className = 'box-caption';
+    title.textContent = caption;
+    const area = document.createElement('textarea');
+    area.className = 'box-textarea';
+    area.value = text;
+    area.rows = 10;
+    area.setAttribute('aria-labelledby', title.id);
+    let answer: string | null = null;
+    const okButton = document.createElement('button');
+    okButton.type = 'button';
+    okButton.textContent = ok;
+    okButton.title = 'Ctrl+Enter';
+    okButton.addEventListener('click', () => {
+      answer = area.value;
+      dialog.close();
+    });
+    const cancelButton = document.createElement('button');
+    cancelButton.type = 'button';
+    cancelButton.textContent = cancel;
+    cancelButton.addEventListener('click', () => dialog.close());
+    area.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && (event.ctrlKey || event.metaKey)) {
+        event.preventDefault();
+        okButton.click();
+      }
+    });
+    const buttons = document.createElement('div');
+    buttons.className = 'box-buttons';
+    buttons.append(okButton, cancelButton);
+    dialog.append(title, area, buttons);
+    dialog.addEventListener('close', () => {
+      dialog.remove();
+      before?.focus();
+      resolve(answer);
+    });
+    document.body.append(dialog);
+    dialog.showModal();
+    area.focus();
+  });
+}

@@ -80,6 +80,7 @@ const pageTexts = {
     en: 'A browser tab cannot close itself: the calculator is back at its start.',
   },
   ok: { de: 'OK', en: 'OK' },
+  cancel: { de: 'Abbrechen', en: 'Cancel' },
   engine: { de: 'Motor', en: 'Engine' },
   example: { de: 'Beispiel laden', en: 'Load example' },
   profileFiles: { de: 'Kanalplan-Profile', en: 'Port plan profiles' },

@@ -22,6 +22,8 @@ declare module 'portcalc-core' {
     planMap(drag: string, separator: string, language: string): string;
     mapHit(x: number, y: number): string;
     dropOnMap(request: string): string;
+    setPlanBaseline(request: string): string;
+    setPlanNotes(request: string): string;
   }
   const load: (options?: object) => Promise<CoreModule>;
   export default load;

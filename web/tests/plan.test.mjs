@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { cli, exampleProfile, open, siteInBrowser } from './harness.mjs';
+import { cli, exampleProfile, open, screenshots, siteInBrowser } from './harness.mjs';
 
 const scratch = mkdtempSync(join(tmpdir(), 'portcalc-web-'));
 const site = siteInBrowser(before, after);
@@ -261,4 +261,60 @@ test('a port dragged on the map moves around the bore as one step; the map is th
   await page.keyboard.press('Control+z');
   assert.equal((await table(page)).rows[0][headers.indexOf('Lage °')], '');
   assert.deepEqual(problems, []);
+});
+
+test('on a phone: the menu, a baseline, an edit, before and after with the bench work, and the notes', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan', width: 360, height: 740 });
+  // The commands are folded into a menu: the table starts on the first screen.
+  const menu = page.locator('#plan-menu');
+  assert.ok(await menu.isVisible());
+  const grid = page.getByRole('grid');
+  const top = await grid.evaluate((element) => element.getBoundingClientRect().top);
+  assert.ok(top < 740, `the table starts at ${top} px`);
+  await menu.click();
+  await page.locator('#plan-baseline').click();
+  assert.equal(await page.locator('#plan-baseline').isVisible(), false);  // the menu folds again
+  assert.match(await page.getByRole('alert').textContent(), /Basis/);
+
+  // Exhaust's timing typed on the decimal keyboard: 194 → 196.
+  const { headers } = await table(page);
+  const timing = headers.indexOf('Steuerzeit °');
+  await page.getByRole('gridcell').first().focus();
+  for (let i = 0; i < timing; ++i) await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('td input').getAttribute('inputmode'), 'decimal');
+  await page.keyboard.press('Control+a');
+  await page.keyboard.type('196');
+  await page.keyboard.press('Enter');
+  const said = await page.locator('#planComparisonHeading + ul').innerText();
+  // mpmath: x(82°) − x(83°) = −0.487255 mm; blowdown 32° → 33°.
+  assert.match(said, /Vorauslass 32,0° → 33,0° \(\+1,0°\)/);
+  assert.match(said, /Oberkante um 0,487 mm anheben \(Material abtragen\)/);
+  assert.equal(await page.locator('#planComparisonHeading').textContent(), 'Vorher (RS125 race) und nachher');
+
+  // The notes: Ctrl+Shift+N, typed, Ctrl+Enter; one undo step.
+  await page.keyboard.press('Control+Shift+N');
+  const editor = page.locator('dialog[open] textarea');
+  await editor.waitFor();
+  await editor.fill('Fase 0,5 mm an allen Kanten');
+  await page.keyboard.press('Control+Enter');
+  await page.locator('dialog[open]').waitFor({ state: 'detached' });
+  assert.equal(await page.locator('#planNotesHeading + ul').innerText(), 'Fase 0,5 mm an allen Kanten');
+  await page.keyboard.press('Control+z');
+  assert.equal(await page.locator('#planNotesHeading').isVisible(), false);
+
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), 'wider than the phone');
+  await page.screenshot({ path: join(screenshots, 'plan-de-phone-baseline.png'), fullPage: true });
+  assert.deepEqual(problems, []);
+});
+
+test('on a phone the port names stay put while the table scrolls sideways', async () => {
+  const { page } = await open(site.browser, site.server.url, { hash: '#plan', width: 360, height: 740 });
+  const name = page.getByRole('gridcell').first();
+  const before = await name.evaluate((cell) => cell.getBoundingClientRect().left);
+  await page.locator('.table-scroll').evaluate((box) => { box.scrollLeft = 400; });
+  const scrolled = await page.locator('.table-scroll').evaluate((box) => box.scrollLeft);
+  assert.ok(scrolled > 0, 'the table does not scroll on a phone');
+  assert.equal(await name.evaluate((cell) => cell.getBoundingClientRect().left), before);
+  assert.equal(await name.textContent(), 'Exhaust');
 });

@@ -52,6 +52,14 @@ export class PlanDocument {
     return this.taken(this.core.dropOnMap(drag, this.language()));
   }
 
+  setBaseline(request: Parameters<Core['setPlanBaseline']>[0]): string | undefined {
+    return this.taken(this.core.setPlanBaseline(request, this.language()));
+  }
+
+  setNotes(text: string): string | undefined {
+    return this.taken(this.core.setPlanNotes(text, this.language()));
+  }
+
   undo(redo = false): void {
     const answer = this.core.undoPlan(redo);
     if (answer.changed) this.refresh(answer.rows);

@@ -10,9 +10,9 @@ export class TotalsView {
   readonly heading = document.createElement('h2');
   readonly list = document.createElement('ul');
 
-  constructor() {
+  constructor(id = 'planTotalsHeading') {
     this.list.className = 'totals';
-    this.heading.id = 'planTotalsHeading';
+    this.heading.id = id;
     this.list.setAttribute('aria-labelledby', this.heading.id);
   }
 

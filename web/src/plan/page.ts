@@ -7,7 +7,7 @@
 // its widgets together and runs its commands; the plan is the core's.
 import exampleProfile from 'portcalc-example-profile';
 import type { Core, DiagramKind, PortsCommand, RowChange } from '../core';
-import { showBox } from '../dialog';
+import { editText, showBox } from '../dialog';
 import { fill, germanTexts, say, tr, type Language, type Separator } from '../i18n';
 import { commandFor, type Command } from './commands';
 import { PlanDocument } from './document';
@@ -36,6 +36,10 @@ export class PlanPage {
   private readonly fields: PlanFields;
   private readonly table: PortTable;
   private readonly totals = new TotalsView();
+  // Against the baseline: hidden while there is none.
+  private readonly comparison = new TotalsView('planComparisonHeading');
+  private readonly notes = new TotalsView('planNotesHeading');
+  private readonly compareInput = document.createElement('input');
   private readonly diagrams = new DiagramsView((x) => this.core.areaReadOut(x, this.host.separator(), this.language));
   private readonly map: MapView;
   private readonly heading = document.createElement('h1');
@@ -86,6 +90,10 @@ export class PlanPage {
       { id: 'remove', label: desktop('Re&move port'), keys: 'Delete', run: () => this.changePorts('remove') },
       { id: 'up', label: desktop('Move u&p'), keys: 'Alt+ArrowUp', run: () => this.changePorts('up') },
       { id: 'down', label: desktop('Move do&wn'), keys: 'Alt+ArrowDown', run: () => this.changePorts('down') },
+      { id: 'baseline', label: desktop('Set as &baseline'), keys: 'Control+B', whileTyping: true, run: () => this.say(this.document_.setBaseline({ op: 'current' }) ?? this.t('The plan as it is now is the baseline: changes are shown against it.')) },
+      { id: 'compare', label: desktop('Compare with &file…'), keys: 'Control+Shift+B', whileTyping: true, run: () => this.compareInput.click() },
+      { id: 'clear-baseline', label: desktop('C&lear baseline'), run: () => this.say(this.document_.setBaseline({ op: 'clear' })) },
+      { id: 'notes', label: desktop('&Notes for the workshop…'), keys: 'Control+Shift+N', whileTyping: true, run: () => void this.editNotes() },
       { id: 'csv', label: desktop('Table as &CSV…'), run: () => this.exportCsv() },
       { id: 'circle-svg', label: asSvg('&Timing diagram…'), run: () => this.exportSvg('timing') },
       { id: 'curve-svg', label: asSvg('&Area diagram…'), run: () => this.exportSvg('area') },
@@ -96,8 +104,13 @@ export class PlanPage {
     this.fileInput.accept = '.json,application/json';
     this.fileInput.hidden = true;
     this.fileInput.addEventListener('change', () => void this.openChosenFile());
+    this.compareInput.type = 'file';
+    this.compareInput.accept = '.json,application/json';
+    this.compareInput.hidden = true;
+    this.compareInput.addEventListener('change', () => void this.compareWithChosenFile());
     this.element.append(this.heading, this.toolbar.element, this.fileInput, this.fields.element, this.message,
-      this.table.element, this.totals.heading, this.totals.list, this.diagrams.heading, this.diagrams.element,
+      this.compareInput, this.table.element, this.totals.heading, this.totals.list, this.comparison.heading,
+      this.comparison.list, this.notes.heading, this.notes.list, this.diagrams.heading, this.diagrams.element,
       this.map.heading, this.map.element);
     // The plan's keys work wherever the focus is while the plan is shown.
     document.addEventListener('keydown', (event) => {
@@ -157,6 +170,13 @@ export class PlanPage {
     this.fields.show(state.fields, say(this.language, 'engine'));
     this.table.update(rows);
     this.totals.show(this.t('Totals'), state.totals);
+    const baseline = state.baseline;
+    this.comparison.show(baseline ? fill(this.t('Before (%1) and after', 'PlanExport'), baseline) : this.t('Before and after', 'PlanExport'),
+      state.comparison);
+    this.comparison.heading.hidden = this.comparison.list.hidden = baseline === null;
+    const notes = String(state.profile.notes ?? '');
+    this.notes.show(this.t('Notes for the workshop'), notes ? notes.split('\n') : []);
+    this.notes.heading.hidden = this.notes.list.hidden = notes === '';
     this.diagrams.show(this.t('Diagrams'), (kind) => this.diagramText(kind));
     this.map.show(this.t('Port map'), this.t('Click a port to select its row; drag it to move it around the bore'));
     document.title = `${state.profile.name || this.t('Untitled')}${state.modified ? ' *' : ''} – portcalc`;
@@ -215,6 +235,35 @@ export class PlanPage {
     this.say(fill(this.t('Opened %1'), fileName));
     this.table.focus();
     return undefined;
+  }
+
+  private async editNotes(): Promise<void> {
+    const edited = await editText({
+      caption: this.t('Notes for the workshop'),
+      text: String(this.document_.state.profile.notes ?? ''),
+      ok: 'OK',
+      cancel: say(this.language, 'cancel'),
+    });
+    if (edited !== null) this.say(this.document_.setNotes(edited));
+  }
+
+  private async compareWithChosenFile(): Promise<void> {
+    const file = this.compareInput.files?.[0];
+    this.compareInput.value = '';
+    if (!file) return;
+    const failed = (why: string) =>
+      showBox({ caption: this.t('Compare with &file…').replace('…', ''), text: fill(say(this.language, 'notOpened'), file.name, why), icon: 'stop' });
+    if (file.size > maxProfileBytes) {
+      await failed(`${file.size} bytes`);
+      return;
+    }
+    const read = utf8Text(new Uint8Array(await file.arrayBuffer()));
+    if ('badByte' in read) {
+      await failed(fill(say(this.language, 'notUtf8'), read.badByte));
+      return;
+    }
+    const refusal = this.document_.setBaseline({ op: 'file', profile: read.text, name: file.name });
+    if (refusal) await failed(refusal);
   }
 
   private save(): void {

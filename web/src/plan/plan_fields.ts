@@ -28,7 +28,7 @@ export class PlanFields {
   show(fields: readonly PlanField[], legend: string): void {
     this.legend.textContent = legend;
     for (const field of fields) {
-      const input = this.inputs.get(field.key) ?? this.add(field.key);
+      const input = this.inputs.get(field.key) ?? this.add(field.key, field.numeric);
       const label = this.labels.get(field.key) as HTMLLabelElement;
       label.textContent = field.unit ? `${field.label} (${field.unit})` : field.label;
       label.title = field.definition;
@@ -38,13 +38,13 @@ export class PlanFields {
     }
   }
 
-  private add(key: string): HTMLInputElement {
+  private add(key: string, numeric: boolean): HTMLInputElement {
     const input = document.createElement('input');
     input.id = `plan-${key}`;
     input.type = 'text';
     input.autocomplete = 'off';
     input.spellcheck = false;
-    if (key !== 'name') input.inputMode = 'decimal';
+    if (numeric) input.inputMode = 'decimal';
     const label = document.createElement('label');
     label.htmlFor = input.id;
     const field = document.createElement('div');

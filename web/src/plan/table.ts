@@ -196,6 +196,7 @@ export class PortTable {
     input.className = 'cell-editor';
     input.spellcheck = false;
     input.autocomplete = 'off';
+    if (column.numeric) input.inputMode = 'decimal';
     input.setAttribute('aria-label', `${this.host.header(column)}, ${this.row + 1}`);
     input.value = typed ?? this.host.cellText(this.row, this.column);
     td.textContent = '';
