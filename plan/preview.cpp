@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "number_format.h"
+#include "rules.h"
 #include "wording.h"
 
 namespace portcalc::plan {
@@ -90,6 +91,68 @@ std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, calc
         }
     }
     return lines;
+}
+
+namespace {
+
+// The curve of a previewed plan has the session's resolution: a degree.
+constexpr int kPreviewCurveSteps = 360;
+
+std::optional<ChangePreview> Evaluated(Plan next)
+{
+    if (CheckPlan(next)) {
+        return std::nullopt;
+    }
+    try {
+        PlanFigures figures = EvaluatePlan(next);
+        std::vector<AreaSample> curve = AreaCurve(next, kPreviewCurveSteps);
+        return ChangePreview{std::move(next), std::move(figures), std::move(curve), {}, {}};
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    } catch (const FigureError&) {
+        return std::nullopt;
+    }
+}
+
+Phrase SaidAsPhrase(const Sentence& sentence)
+{
+    std::vector<Phrase> arguments;
+    for (const std::string& argument : sentence.arguments) {
+        arguments.push_back(Phrase::Text(argument));
+    }
+    return Phrase::Of({"PlanColumns", sentence.text}, std::move(arguments));
+}
+
+}  // namespace
+
+std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& figures,
+                                           std::optional<std::size_t> selectedRow, calc::DecimalSeparator separator)
+{
+    if (now.gasketChange) {
+        auto preview = Evaluated(WithGasketFitted(now));
+        if (preview) {
+            preview->step = Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Fit the gasket change")});
+            for (const Sentence& line : GasketWords(now, figures, separator)) {
+                preview->words.push_back(SaidAsPhrase(line));
+            }
+        }
+        return preview;
+    }
+    if (!selectedRow || *selectedRow >= now.ports.size() || !now.ports[*selectedRow].wantedTiming) {
+        return std::nullopt;
+    }
+    const std::size_t row = *selectedRow;
+    auto preview = Evaluated(WithWantedTiming(now, row));
+    if (preview) {
+        const PortFigures& port = figures.ports[row];
+        preview->step = Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "File %1 to its wanted timing")},
+                                   {Phrase::Text(now.ports[row].name)});
+        preview->words.push_back(Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "%1 to %2°: %3")},
+                                            {Phrase::Text(now.ports[row].name),
+                                             Phrase::Text(Fixed(*port.wantedTimingDeg, 2, separator)),
+                                             SaidAsPhrase(FileWords(port.fileMm.value_or(0), separator))}));
+    }
+    return preview;
 }
 
 }  // namespace portcalc::plan

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "plan.h"
 #include "plan_columns.h"
+#include "wording.h"
 
 // A change before it is made: the plan that would result, and what to do at
 // the bench to get it, in the words of the workshop.
@@ -35,5 +37,20 @@ Sentence FileWords(double fileMm, calc::DecimalSeparator separator);
 // and to every port's timing, a sentence a line. `now` are the figures of a
 // plan with a gasket change.
 std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, calc::DecimalSeparator separator);
+
+// The change a front end offers to apply (F9): the plan with its base gasket
+// change fitted where it has one, else with the selected port at its wanted
+// timing; its figures and curve, the step's name and what to do, a line
+// each. None where there is nothing to preview or the change cannot be made
+// (the field or cell that asks for it already says why).
+struct ChangePreview {
+    Plan plan;
+    PlanFigures figures;
+    std::vector<AreaSample> curve;
+    Phrase step;                 // "File Exhaust to its wanted timing"
+    std::vector<Phrase> words;   // "Exhaust to 196.00°: raise the top edge by 0.487 mm (remove metal)"
+};
+std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& figures,
+                                           std::optional<std::size_t> selectedRow, calc::DecimalSeparator separator);
 
 }  // namespace portcalc::plan

@@ -262,6 +262,21 @@ EditOutcome PlanSession::SetNotes(std::string notes)
     return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit notes")));
 }
 
+std::optional<ChangePreview> PlanSession::Preview(std::optional<std::size_t> row,
+                                                  calc::DecimalSeparator separator) const
+{
+    return PreviewChange(state_.plan, state_.figures, row, separator);
+}
+
+EditOutcome PlanSession::ApplyPreview(std::optional<std::size_t> row, calc::DecimalSeparator separator)
+{
+    std::optional<ChangePreview> preview = Preview(row, separator);
+    if (!preview) {
+        return EditOutcome{};
+    }
+    return Apply(std::move(preview->plan), std::move(preview->step), {}, row);
+}
+
 std::shared_ptr<const Plan> PlanSession::AsBaseline(const Plan& plan)
 {
     auto baseline = std::make_shared<Plan>();

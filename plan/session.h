@@ -16,6 +16,7 @@
 #include "plan.h"
 #include "plan_edits.h"
 #include "port_map.h"
+#include "preview.h"
 #include "rules.h"
 #include "wording.h"
 
@@ -123,6 +124,10 @@ public:
     EditOutcome CompareWith(const Plan& other, const std::string& fileName);
     EditOutcome ClearBaseline();
     EditOutcome SetNotes(std::string notes);
+    // The change F9 applies, with `row` the port selected; and applied, as
+    // one step named by it. Nothing to apply is no step.
+    std::optional<ChangePreview> Preview(std::optional<std::size_t> row, calc::DecimalSeparator separator) const;
+    EditOutcome ApplyPreview(std::optional<std::size_t> row, calc::DecimalSeparator separator);
 
     // The plan's diagram at its export size, the baseline drawn under it:
     // what every front end writes for the same plan and language.

@@ -212,6 +212,32 @@ TEST(WebApi, BaselineCompareAndNotesAreSteps)
     EXPECT_EQ(Json::parse(portcalc::web::PlanState(".", "en"))["baseline"], "RS125 race");
 }
 
+// F9 on the page: the core's preview of the selected port at its wanted
+// timing, in shop words, then applied as one step that clears the wish.
+TEST(WebApi, TheChangeIsPreviewedAndAppliedAsOneStep)
+{
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);
+    EXPECT_TRUE(Json::parse(portcalc::web::PlanPreview(R"({"row": 0, "separator": ".", "language": "en"})")).is_null());
+    ASSERT_TRUE(Json::parse(portcalc::web::EditPlan(
+        R"({"field": "wanted_timing_deg", "port": true, "row": 0, "text": "196", "separator": ".", "language": "en"})"))["ok"]);
+    const Json preview = Json::parse(portcalc::web::PlanPreview(R"({"row": 0, "separator": ".", "language": "en"})"));
+    ASSERT_TRUE(preview.is_object()) << preview.dump();
+    EXPECT_EQ(preview["step"], "File Exhaust to its wanted timing");
+    // mpmath: x(82°) − x(83°) = −0.487255 mm.
+    EXPECT_EQ(preview["words"][0], "Exhaust to 196.00°: raise the top edge by 0.487 mm (remove metal)");
+    EXPECT_NE(preview["totals"].dump().find("Blowdown"), std::string::npos) << preview.dump();
+    // Another row has no wish: nothing to preview there.
+    EXPECT_TRUE(Json::parse(portcalc::web::PlanPreview(R"({"row": 1, "separator": ".", "language": "en"})")).is_null());
+
+    const Json applied = Json::parse(portcalc::web::ApplyPlanPreview(R"({"row": 0, "separator": ".", "language": "en"})"));
+    ASSERT_TRUE(applied["ok"]);
+    const Json state = Json::parse(portcalc::web::PlanState(".", "en"));
+    EXPECT_EQ(state["profile"]["ports"][0]["timing_deg"], 196);
+    EXPECT_FALSE(state["profile"]["ports"][0].contains("wanted_timing_deg"));
+    EXPECT_EQ(state["undo"], "File Exhaust to its wanted timing");
+    EXPECT_TRUE(Json::parse(portcalc::web::PlanPreview(R"({"row": 0, "separator": ".", "language": "en"})")).is_null());
+}
+
 TEST(WebApi, RefusedPlansSayWhichRuleAndWhere)
 {
     ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);

@@ -512,7 +512,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="18"/>
-        <location filename="../../plan/preview.cpp" line="15"/>
+        <location filename="../../plan/preview.cpp" line="16"/>
         <source>raise the top edge by %1 mm (remove metal)</source>
         <translation>Oberkante um %1 mm anheben (Material abtragen)</translation>
     </message>
@@ -606,27 +606,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">um %1 mm absenken: Material muss aufgetragen werden, oder eine um %1 mm dünnere Fußdichtung verwenden</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="18"/>
+        <location filename="../../plan/preview.cpp" line="19"/>
         <source>lower it by %1 mm: metal must be added</source>
         <translation>um %1 mm absenken: Material muss aufgetragen werden</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="19"/>
+        <location filename="../../plan/preview.cpp" line="20"/>
         <source>the edge is where it should be: nothing to file</source>
         <translation>die Kante sitzt, wo sie soll: nichts zu feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="21"/>
+        <location filename="../../plan/preview.cpp" line="22"/>
         <source>A base gasket %1 mm thicker: the deck height (squish) goes from %2 to %3 mm</source>
         <translation>Eine um %1 mm dickere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="23"/>
+        <location filename="../../plan/preview.cpp" line="24"/>
         <source>A base gasket %1 mm thinner: the deck height (squish) goes from %2 to %3 mm</source>
         <translation>Eine um %1 mm dünnere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="24"/>
+        <location filename="../../plan/preview.cpp" line="25"/>
         <source>%1: %2° → %3° (%4°)</source>
         <translation>%1: %2° → %3° (%4°)</translation>
     </message>
@@ -1549,17 +1549,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../change_preview.cpp" line="49"/>
+        <location filename="../../plan/preview.cpp" line="134"/>
         <source>Fit the gasket change</source>
         <translation>Fußdichtungsänderung übernehmen</translation>
     </message>
     <message>
-        <location filename="../change_preview.cpp" line="64"/>
+        <location filename="../../plan/preview.cpp" line="148"/>
         <source>File %1 to its wanted timing</source>
         <translation>%1 auf die Soll-Steuerzeit feilen</translation>
     </message>
     <message>
-        <location filename="../change_preview.cpp" line="66"/>
+        <location filename="../../plan/preview.cpp" line="150"/>
         <source>%1 to %2°: %3</source>
         <translation>%1 auf %2°: %3</translation>
     </message>
@@ -1644,112 +1644,112 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>STA in %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="147"/>
+        <location filename="../../plan/session.cpp" line="238"/>
         <source>Set as baseline</source>
         <translation>Als Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="151"/>
+        <location filename="../plan_window_change.cpp" line="149"/>
         <source>The plan as it is now is the baseline: changes are shown against it.</source>
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="166"/>
+        <location filename="../../plan/session.cpp" line="244"/>
         <source>Compare with %1</source>
         <translation>Mit %1 vergleichen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="181"/>
+        <location filename="../../plan/session.cpp" line="252"/>
         <source>Clear baseline</source>
         <translation>Basis löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="190"/>
+        <location filename="../plan_window_change.cpp" line="182"/>
         <source>Nothing to apply: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Nichts anzuwenden: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="201"/>
+        <location filename="../plan_window_change.cpp" line="193"/>
         <source>Done: %1. Undo takes it back.</source>
         <translation>Erledigt: %1. Rückgängig nimmt es zurück.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="207"/>
+        <location filename="../plan_window_change.cpp" line="199"/>
         <source>Notes for the workshop</source>
         <translation>Notizen für die Werkstatt</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="215"/>
+        <location filename="../../plan/session.cpp" line="262"/>
         <source>Edit notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="227"/>
+        <location filename="../plan_window_change.cpp" line="217"/>
         <source>No change previewed: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Keine Änderung in der Vorschau: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="230"/>
+        <location filename="../plan_window_change.cpp" line="220"/>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="301"/>
+        <location filename="../plan_window_change.cpp" line="291"/>
         <source>This plan, %1</source>
         <translation>Dieser Plan, %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="301"/>
+        <location filename="../plan_window_change.cpp" line="291"/>
         <source>Reference, %1</source>
         <translation>Vergleich, %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="302"/>
+        <location filename="../plan_window_change.cpp" line="292"/>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="302"/>
+        <location filename="../plan_window_change.cpp" line="292"/>
         <source>Same STA at rpm</source>
         <translation>Gleiche STA bei 1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="302"/>
+        <location filename="../plan_window_change.cpp" line="292"/>
         <source>Middle at rpm</source>
         <translation>Mitte bei 1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="303"/>
+        <location filename="../plan_window_change.cpp" line="293"/>
         <source>Verdict</source>
         <translation>Urteil</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="306"/>
+        <location filename="../plan_window_change.cpp" line="296"/>
         <source>Exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="307"/>
+        <location filename="../plan_window_change.cpp" line="297"/>
         <source>Transfer</source>
         <translation>Überström</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="308"/>
+        <location filename="../plan_window_change.cpp" line="298"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="331"/>
+        <location filename="../plan_window_change.cpp" line="321"/>
         <source>Reference: %1</source>
         <translation>Vergleich: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="332"/>
+        <location filename="../plan_window_change.cpp" line="322"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="350"/>
+        <location filename="../plan_window_change.cpp" line="340"/>
         <source>At fixed port geometry STA falls as 1/rpm: the speeds are those at which this plan&apos;s ports give the reference&apos;s figure, at each end of its band and at its middle. 1 s·cm²/cm³ = 100 s/m.</source>
         <translation>Bei fester Kanalgeometrie fällt die STA mit 1/Drehzahl: die Drehzahlen sind die, bei denen die Kanäle dieses Plans den Vergleichswert ergeben, an beiden Enden seines Bereichs und in seiner Mitte. 1 s·cm²/cm³ = 100 s/m.</translation>
     </message>
@@ -1764,7 +1764,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="300"/>
+        <location filename="../../plan/session.cpp" line="344"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>

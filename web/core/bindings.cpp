@@ -28,4 +28,6 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("dropOnMap", &DropOnMap);
     emscripten::function("setPlanBaseline", &SetPlanBaseline);
     emscripten::function("setPlanNotes", &SetPlanNotes);
+    emscripten::function("planPreview", &PlanPreview);
+    emscripten::function("applyPlanPreview", &ApplyPlanPreview);
 }

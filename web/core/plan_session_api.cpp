@@ -320,6 +320,54 @@ std::string SetPlanBaseline(const std::string& requestJson)
     return Dump({{"ok", false}, {"said", "bad request"}});
 }
 
+namespace {
+
+std::optional<std::size_t> SelectedRow(const Json& request)
+{
+    const auto it = request.find("row");
+    if (it == request.end() || !it->is_number_unsigned()) {
+        return std::nullopt;
+    }
+    return it->get<std::size_t>();
+}
+
+}  // namespace
+
+std::string PlanPreview(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    if (!request.is_object()) {
+        return "null";
+    }
+    const plan::PlanSession& s = Current().session;
+    const calc::DecimalSeparator sep = SeparatorOf(Text(request, "separator"));
+    const plan::Translator translate = TranslatorFor(Text(request, "language"));
+    const std::optional<plan::ChangePreview> preview = s.Preview(SelectedRow(request), sep);
+    if (!preview) {
+        return "null";
+    }
+    Json words = Json::array();
+    for (const plan::Phrase& line : preview->words) {
+        words.push_back(plan::Say(line, translate));
+    }
+    Json totals = Json::array();
+    for (const plan::Sentence& line : plan::ComparisonTotals(plan::ComparePlans(s.Figures(), preview->figures), sep)) {
+        totals.push_back(Said(line, translate));
+    }
+    return Dump({{"step", plan::Say(preview->step, translate)}, {"words", std::move(words)}, {"totals", std::move(totals)}});
+}
+
+std::string ApplyPlanPreview(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    if (!request.is_object()) {
+        return Dump({{"ok", false}, {"said", "bad request"}});
+    }
+    const plan::Translator translate = TranslatorFor(Text(request, "language"));
+    return Dump(Outcome(Current().session.ApplyPreview(SelectedRow(request), SeparatorOf(Text(request, "separator"))),
+                        translate));
+}
+
 std::string SetPlanNotes(const std::string& requestJson)
 {
     const Json request = Json::parse(requestJson, nullptr, false);

@@ -87,6 +87,13 @@ std::string DropOnMap(const std::string& requestJson);
 // {"ok": false, "said"}.
 std::string SetPlanBaseline(const std::string& requestJson);
 
+// In: {"row" (the selected port, if any), "separator", "language"}. Out: the
+// change F9 would apply, {"step", "words": [...], "totals": [...] (before →
+// after)}, or null where there is none.
+std::string PlanPreview(const std::string& requestJson);
+// The same request: the change applied as one step; out as EditPlan's.
+std::string ApplyPlanPreview(const std::string& requestJson);
+
 // In: {"text", "language"}: the notes for the workshop, one step.
 std::string SetPlanNotes(const std::string& requestJson);
 

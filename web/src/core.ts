@@ -164,6 +164,14 @@ export type Opened = { ok: true } | { ok: false; error: string } | { ok: false; 
 
 export type Edited = { ok: true; changed: boolean; rows?: RowChange } | { ok: false; said: string; problem?: Problem };
 
+// A change before it is made: its step, what to do at the bench, and the
+// totals before → after.
+export interface Preview {
+  step: string;
+  words: string[];
+  totals: string[];
+}
+
 export type PortsCommand = 'add' | 'duplicate' | 'remove' | 'up' | 'down';
 
 export type DiagramKind = 'timing' | 'area';
@@ -274,6 +282,15 @@ export class Core {
 
   setPlanNotes(text: string, language: Language): Edited {
     return JSON.parse(this.module.setPlanNotes(JSON.stringify({ text: wellFormed(text), language }))) as Edited;
+  }
+
+  // The change F9 applies with `row` selected, or null where there is none.
+  planPreview(row: number | undefined, separator: Separator, language: Language): Preview | null {
+    return JSON.parse(this.module.planPreview(JSON.stringify({ row, separator, language }))) as Preview | null;
+  }
+
+  applyPlanPreview(row: number | undefined, separator: Separator, language: Language): Edited {
+    return JSON.parse(this.module.applyPlanPreview(JSON.stringify({ row, separator, language }))) as Edited;
   }
 
   // The plan's diagram as the desktop and the command line write it.

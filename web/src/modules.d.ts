@@ -24,6 +24,8 @@ declare module 'portcalc-core' {
     dropOnMap(request: string): string;
     setPlanBaseline(request: string): string;
     setPlanNotes(request: string): string;
+    planPreview(request: string): string;
+    applyPlanPreview(request: string): string;
   }
   const load: (options?: object) => Promise<CoreModule>;
   export default load;

@@ -318,3 +318,24 @@ test('on a phone the port names stay put while the table scrolls sideways', asyn
   assert.equal(await name.evaluate((cell) => cell.getBoundingClientRect().left), before);
   assert.equal(await name.textContent(), 'Exhaust');
 });
+
+test('a wanted timing previewed in shop words and applied with F9 as one step', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  const { headers } = await table(page);
+  const wanted = headers.indexOf('Soll °');
+  const timing = headers.indexOf('Steuerzeit °');
+  await page.getByRole('gridcell').first().focus();
+  for (let i = 0; i < wanted; ++i) await page.keyboard.press('ArrowRight');
+  await page.keyboard.type('196');
+  await page.keyboard.press('Enter');
+  const preview = page.locator('#planPreviewHeading + ul');
+  // mpmath: x(82°) − x(83°) = −0.487255 mm.
+  assert.match(await preview.innerText(), /Exhaust auf 196,00°: Oberkante um 0,487 mm anheben \(Material abtragen\)/);
+  await page.keyboard.press('F9');
+  assert.equal((await table(page)).rows[0][timing], '196,00');
+  assert.equal(await page.locator('#planPreviewHeading').isVisible(), false);  // the wish is reached
+  await page.keyboard.press('Control+z');
+  assert.equal((await table(page)).rows[0][timing], '194,00');
+  assert.deepEqual(problems, []);
+});

@@ -56,6 +56,14 @@ export class PlanDocument {
     return this.taken(this.core.setPlanBaseline(request, this.language()));
   }
 
+  preview(row: number | undefined) {
+    return this.core.planPreview(row, this.separator(), this.language());
+  }
+
+  applyPreview(row: number | undefined): string | undefined {
+    return this.taken(this.core.applyPlanPreview(row, this.separator(), this.language()));
+  }
+
   setNotes(text: string): string | undefined {
     return this.taken(this.core.setPlanNotes(text, this.language()));
   }

@@ -39,6 +39,8 @@ export class PlanPage {
   // Against the baseline: hidden while there is none.
   private readonly comparison = new TotalsView('planComparisonHeading');
   private readonly notes = new TotalsView('planNotesHeading');
+  // The change F9 would apply: hidden while there is none.
+  private readonly preview = new TotalsView('planPreviewHeading');
   private readonly compareInput = document.createElement('input');
   private readonly diagrams = new DiagramsView((x) => this.core.areaReadOut(x, this.host.separator(), this.language));
   private readonly map: MapView;
@@ -61,6 +63,7 @@ export class PlanPage {
       commit: (row, column, typed) => this.document_.edit(this.document_.state.columns[column].key, row, typed),
       refused: (message) => this.say(message),
       label: '',
+      rowChosen: () => this.showPreview(),
     });
     this.fields = new PlanFields({
       commit: (key, text) => this.document_.edit(key, undefined, text),
@@ -93,6 +96,7 @@ export class PlanPage {
       { id: 'baseline', label: desktop('Set as &baseline'), keys: 'Control+B', whileTyping: true, run: () => this.say(this.document_.setBaseline({ op: 'current' }) ?? this.t('The plan as it is now is the baseline: changes are shown against it.')) },
       { id: 'compare', label: desktop('Compare with &file…'), keys: 'Control+Shift+B', whileTyping: true, run: () => this.compareInput.click() },
       { id: 'clear-baseline', label: desktop('C&lear baseline'), run: () => this.say(this.document_.setBaseline({ op: 'clear' })) },
+      { id: 'apply', label: desktop('Appl&y previewed change'), keys: 'F9', whileTyping: true, run: () => this.applyPreview() },
       { id: 'notes', label: desktop('&Notes for the workshop…'), keys: 'Control+Shift+N', whileTyping: true, run: () => void this.editNotes() },
       { id: 'csv', label: desktop('Table as &CSV…'), run: () => this.exportCsv() },
       { id: 'circle-svg', label: asSvg('&Timing diagram…'), run: () => this.exportSvg('timing') },
@@ -109,7 +113,7 @@ export class PlanPage {
     this.compareInput.hidden = true;
     this.compareInput.addEventListener('change', () => void this.compareWithChosenFile());
     this.element.append(this.heading, this.toolbar.element, this.fileInput, this.fields.element, this.message,
-      this.compareInput, this.table.element, this.totals.heading, this.totals.list, this.comparison.heading,
+      this.compareInput, this.table.element, this.preview.heading, this.preview.list, this.totals.heading, this.totals.list, this.comparison.heading,
       this.comparison.list, this.notes.heading, this.notes.list, this.diagrams.heading, this.diagrams.element,
       this.map.heading, this.map.element);
     // The plan's keys work wherever the focus is while the plan is shown.
@@ -174,6 +178,7 @@ export class PlanPage {
     this.comparison.show(baseline ? fill(this.t('Before (%1) and after', 'PlanExport'), baseline) : this.t('Before and after', 'PlanExport'),
       state.comparison);
     this.comparison.heading.hidden = this.comparison.list.hidden = baseline === null;
+    this.showPreview();
     const notes = String(state.profile.notes ?? '');
     this.notes.show(this.t('Notes for the workshop'), notes ? notes.split('\n') : []);
     this.notes.heading.hidden = this.notes.list.hidden = notes === '';
@@ -235,6 +240,27 @@ export class PlanPage {
     this.say(fill(this.t('Opened %1'), fileName));
     this.table.focus();
     return undefined;
+  }
+
+  private selectedRow(): number | undefined {
+    const row = this.table.currentRow;
+    return row < 0 ? undefined : row;
+  }
+
+  private showPreview(): void {
+    const preview = this.document_.preview(this.selectedRow());
+    this.preview.show(preview ? `${fill(this.t('Preview: %1'), preview.step)}:` : '', preview ? [...preview.words, ...preview.totals] : []);
+    this.preview.heading.hidden = this.preview.list.hidden = preview === null;
+    this.toolbar.enable('apply', preview !== null);
+  }
+
+  private applyPreview(): void {
+    const preview = this.document_.preview(this.selectedRow());
+    if (!preview) {
+      this.say(this.t('Nothing to apply: select a port with a wanted timing, or type a base gasket change.'));
+      return;
+    }
+    this.say(this.document_.applyPreview(this.selectedRow()) ?? fill(this.t('Done: %1. Undo takes it back.'), preview.step));
   }
 
   private async editNotes(): Promise<void> {

@@ -16,6 +16,8 @@ export interface TableHost {
   commit(row: number, column: number, typed: string): string | undefined;
   refused(message: string | undefined): void;
   label: string;
+  // Another row became the current one.
+  rowChosen?(row: number): void;
 }
 
 export class PortTable {
@@ -152,9 +154,11 @@ export class PortTable {
   private choose([r, c]: [number, number], focus: boolean): void {
     const rows = this.body.rows.length;
     if (!rows) return;
+    const before = this.row;
     this.row = Math.max(0, Math.min(r, rows - 1));
     this.column = Math.max(0, Math.min(c, this.columns().length - 1));
     this.markCurrent();
+    if (this.row !== before) this.host.rowChosen?.(this.row);
     if (focus) this.focus();
   }
 
