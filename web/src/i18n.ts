@@ -81,6 +81,8 @@ const pageTexts = {
   },
   ok: { de: 'OK', en: 'OK' },
   cancel: { de: 'Abbrechen', en: 'Cancel' },
+  printMap: { de: 'Kanalabwicklung drucken (1:1)…', en: 'Print the port map (1:1)…' },
+  printSheet: { de: 'Werkstattblatt drucken…', en: 'Print the shop sheet…' },
   engine: { de: 'Motor', en: 'Engine' },
   example: { de: 'Beispiel laden', en: 'Load example' },
   profileFiles: { de: 'Kanalplan-Profile', en: 'Port plan profiles' },

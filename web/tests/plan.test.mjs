@@ -6,6 +6,7 @@
 // edit at the keyboard, undo, a refused value, and the saved file read
 // back by the desktop's reader.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -28,6 +29,13 @@ async function table(page) {
   const headers = await grid.locator('thead th').allTextContents();
   const rows = await grid.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => Array.from(tr.cells, (td) => td.textContent)));
   return { headers, rows };
+}
+
+// What a reader finds in a PDF: its text, as poppler extracts it.
+function pdfText(path) {
+  const run = spawnSync('pdftotext', ['-layout', path, '-'], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return run.stdout;
 }
 
 function planJson(path) {
@@ -337,5 +345,41 @@ test('a wanted timing previewed in shop words and applied with F9 as one step', 
   assert.equal(await page.locator('#planPreviewHeading').isVisible(), false);  // the wish is reached
   await page.keyboard.press('Control+z');
   assert.equal((await table(page)).rows[0][timing], '194,00');
+  assert.deepEqual(problems, []);
+});
+
+test('the port map printed at 1:1 and the shop sheet printed as text', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  // The browser's print dialog is the user's; here the page's part up to it.
+  await page.evaluate(() => { window.print = () => { window.printed = document.body.dataset.print; }; });
+  await page.locator('#plan-print-map').click();
+  assert.equal(await page.evaluate(() => window.printed), 'map');
+  await page.emulateMedia({ media: 'print' });
+  // The SVG says its size in mm; printed, a CSS mm is a real one (96 px to the inch).
+  const svg = page.locator('.port-map svg');
+  const widthMm = Number.parseFloat(await svg.getAttribute('width'));
+  const printedPx = await svg.evaluate((element) => element.getBoundingClientRect().width);
+  assert.ok(Math.abs(printedPx - widthMm * 96 / 25.4) < 0.5, `${printedPx} px for ${widthMm} mm`);
+  assert.equal(await page.getByRole('grid').isVisible(), false);  // the map alone
+  const mapPdf = join(scratch, 'map.pdf');
+  await page.pdf({ path: mapPdf, preferCSSPageSize: true });
+  const mapText = pdfText(mapPdf);
+  assert.match(mapText, /100 mm bei 1:1/);
+  assert.match(mapText, /↓28,51/);  // the exhaust's edge: deck 1.2 + x(83°) = 28.506 mm (mpmath)
+
+  // The sheet: the whole plan, with the table as text.
+  await page.emulateMedia({ media: 'screen' });
+  await page.evaluate(() => delete document.body.dataset.print);
+  await page.keyboard.press('Control+p');
+  assert.equal(await page.evaluate(() => window.printed), 'sheet');
+  await page.emulateMedia({ media: 'print' });
+  const sheetPdf = join(scratch, 'sheet.pdf');
+  await page.pdf({ path: sheetPdf, preferCSSPageSize: true });
+  const sheetText = pdfText(sheetPdf);
+  // Every column on the paper, the last (Lage °) too.
+  for (const expected of ['Kanalplan', 'Summen', 'Auslass-STA 0,020600 s/m', 'Kanalabwicklung', 'Lage', '0,014237']) {
+    assert.ok(sheetText.includes(expected), `${expected} not in the printed sheet`);
+  }
   assert.deepEqual(problems, []);
 });

@@ -98,6 +98,8 @@ export class PlanPage {
       { id: 'clear-baseline', label: desktop('C&lear baseline'), run: () => this.say(this.document_.setBaseline({ op: 'clear' })) },
       { id: 'apply', label: desktop('Appl&y previewed change'), keys: 'F9', whileTyping: true, run: () => this.applyPreview() },
       { id: 'notes', label: desktop('&Notes for the workshop…'), keys: 'Control+Shift+N', whileTyping: true, run: () => void this.editNotes() },
+      { id: 'print-sheet', label: () => say(this.language, 'printSheet'), keys: 'Control+P', whileTyping: true, run: () => this.print('sheet') },
+      { id: 'print-map', label: () => say(this.language, 'printMap'), run: () => this.print('map') },
       { id: 'csv', label: desktop('Table as &CSV…'), run: () => this.exportCsv() },
       { id: 'circle-svg', label: asSvg('&Timing diagram…'), run: () => this.exportSvg('timing') },
       { id: 'curve-svg', label: asSvg('&Area diagram…'), run: () => this.exportSvg('area') },
@@ -290,6 +292,14 @@ export class PlanPage {
     }
     const refusal = this.document_.setBaseline({ op: 'file', profile: read.text, name: file.name });
     if (refusal) await failed(refusal);
+  }
+
+  // The browser prints: the whole plan as the shop sheet, or the port map
+  // alone at 1:1 (printed at 100 %, its 100 mm bar measures 100 mm).
+  private print(what: 'sheet' | 'map'): void {
+    document.body.dataset.print = what;
+    window.addEventListener('afterprint', () => delete document.body.dataset.print, { once: true });
+    window.print();
   }
 
   private save(): void {
