@@ -25,6 +25,7 @@
 #include "port_map_view.h"
 #include "profile.h"
 #include "readable_label.h"
+#include "reference_table.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -34,8 +35,6 @@ struct Texts {
 };
 
 const QString kUnitKey = QStringLiteral("staUnit");
-
-QString Translated(const char* english) { return QCoreApplication::translate("PlanColumns", english); }
 
 }  // namespace
 
@@ -278,39 +277,21 @@ void PlanWindow::UseStaUnit(plan::StaUnit unit)
 void PlanWindow::RefreshReference()
 {
     const plan::Reference reference = referenceFile_ ? *referenceFile_ : plan::HandbookReference();
-    const calc::DecimalSeparator sep = separator_();
-    const int decimals = plan::UnitDecimals(unit_);
-    const QString unit = QString::fromUtf8(plan::UnitText(unit_));
-    auto sta = [&](double v) { return QString::fromStdString(plan::Fixed(plan::InUnit(v, unit_), decimals, sep)); };
-    auto fixed = [&](double v, int d) { return QString::fromStdString(plan::Fixed(v, d, sep)); };
-    auto range = [](const QString& low, const QString& high) {
-        return low == high ? low : low + QStringLiteral(" – ") + high;
-    };
-    const std::vector<plan::ReferenceRow> rows =
-        plan::CompareWithReference(document_.Figures(), document_.Plan().engine.rpm, reference);
-    std::vector<QStringList> table = {{QString(), Texts::tr("This plan, %1").arg(unit), Texts::tr("Reference, %1").arg(unit),
-                                       Texts::tr("Ratio"), Texts::tr("Same STA at rpm"), Texts::tr("Middle at rpm"),
-                                       Texts::tr("Verdict")}};
-    QStringList notes;
-    for (const plan::ReferenceRow& r : rows) {
-        const QString item = r.item == plan::ReferenceItem::Exhaust    ? Texts::tr("Exhaust")
-                             : r.item == plan::ReferenceItem::Transfer ? Texts::tr("Transfer")
-                                                                       : Texts::tr("Blowdown");
-        if (r.compared != plan::Compared::Yes) {
-            notes.push_back(item + QStringLiteral(": ") +
-                            QCoreApplication::translate("PlanColumns", plan::NothingToCompare(r.compared)));
-            const QString dash = QStringLiteral("–");
-            table.push_back({item, sta(r.planSPerM),
-                             r.compared == plan::Compared::NoBand ? dash
-                                                                  : range(sta(r.band.lowSPerM), sta(r.band.highSPerM)),
-                             dash, dash, dash, dash});
-            continue;
+    const plan::ReferenceTable t =
+        plan::ReferenceTableOf(document_.Figures(), document_.Plan().engine.rpm, reference, unit_, separator_());
+    std::vector<QStringList> table;
+    for (const std::vector<plan::Phrase>* row : [&] {
+             std::vector<const std::vector<plan::Phrase>*> all{&t.header};
+             for (const auto& r : t.rows) {
+                 all.push_back(&r);
+             }
+             return all;
+         }()) {
+        QStringList cells;
+        for (const plan::Phrase& cell : *row) {
+            cells.push_back(SaidText(cell));
         }
-        table.push_back({item, sta(r.planSPerM), range(sta(r.band.lowSPerM), sta(r.band.highSPerM)),
-                         range(fixed(r.ratioHigh, 2), fixed(r.ratioLow, 2)),
-                         range(fixed(r.rpmForHigh, 0), fixed(r.rpmForLow, 0)), fixed(r.rpmForMiddle, 0),
-                         r.verdict ? QCoreApplication::translate("PlanColumns", plan::VerdictWords(*r.verdict))
-                                   : QStringLiteral("–")});
+        table.push_back(cells);
     }
     std::vector<qsizetype> widths(static_cast<std::size_t>(table[0].size()), 0);
     for (const QStringList& row : table) {
@@ -318,8 +299,11 @@ void PlanWindow::RefreshReference()
             widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], row[c].size());
         }
     }
-    QStringList lines = {Texts::tr("Reference: %1").arg(ShownText(reference.name)),
-                         Texts::tr("Source: %1").arg(ShownText(reference.source)), QString()};
+    QStringList lines;
+    for (const plan::Phrase& line : t.title) {
+        lines.push_back(SaidText(line));
+    }
+    lines.push_back(QString());
     for (const QStringList& row : table) {
         QString line;
         for (qsizetype c = 0; c < row.size(); ++c) {
@@ -331,15 +315,13 @@ void PlanWindow::RefreshReference()
         }
         lines.push_back(line);
     }
-    lines.append(notes);
-    lines.push_back(QString());
-    lines.push_back(Translated(plan::kStaDefinition));
-    if (!reference.basis.empty()) {
-        lines.push_back(Translated(plan::kHalfBasisNote));
+    for (const plan::Phrase& line : t.unmatched) {
+        lines.push_back(SaidText(line));
     }
-    lines.push_back(Texts::tr("At fixed port geometry STA falls as 1/rpm: the speeds are those at which this plan's "
-                              "ports give the reference's figure, at each end of its band and at its middle. "
-                              "1 s·cm²/cm³ = 100 s/m."));
+    lines.push_back(QString());
+    for (const plan::Phrase& line : t.notes) {
+        lines.push_back(SaidText(line));
+    }
     ShowFigures(*reference_, lines.join(QLatin1Char('\n')));
 }
 

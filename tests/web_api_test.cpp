@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -236,6 +237,26 @@ TEST(WebApi, TheChangeIsPreviewedAndAppliedAsOneStep)
     EXPECT_FALSE(state["profile"]["ports"][0].contains("wanted_timing_deg"));
     EXPECT_EQ(state["undo"], "File Exhaust to its wanted timing");
     EXPECT_TRUE(Json::parse(portcalc::web::PlanPreview(R"({"row": 0, "separator": ".", "language": "en"})")).is_null());
+}
+
+// The page's references: the window's table from the core, in either unit.
+TEST(WebApi, TheReferenceTableIsTheWindows)
+{
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);
+    const Json perMetre = Json::parse(portcalc::web::PlanReference(R"({"unit": "s/m", "separator": ".", "language": "en"})"));
+    const Json perCm = Json::parse(portcalc::web::PlanReference(R"({"unit": "s-cm2/cm3", "separator": ".", "language": "en"})"));
+    ASSERT_EQ(perMetre["rows"].size(), 3U);
+    EXPECT_EQ(perMetre["header"][1], "This plan, s/m");
+    EXPECT_EQ(perCm["header"][1], "This plan, s·cm²/cm³");
+    EXPECT_EQ(perMetre["rows"][0][0], "Exhaust");
+    // 1 s·cm²/cm³ = 100 s/m: the same figure, the point moved two places.
+    const double sPerM = std::stod(perMetre["rows"][0][1].get<std::string>());
+    const double sCm = std::stod(perCm["rows"][0][1].get<std::string>());
+    EXPECT_NEAR(sPerM, sCm * 100, 1e-6);
+    const std::string verdict = perMetre["rows"][0][6];
+    EXPECT_TRUE(verdict == "below the band" || verdict == "within the band" || verdict == "above the band") << verdict;
+    EXPECT_EQ(perMetre["rows"][2][0], "Blowdown");
+    EXPECT_FALSE(perMetre["notes"].empty());
 }
 
 TEST(WebApi, RefusedPlansSayWhichRuleAndWhere)

@@ -1564,82 +1564,82 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 auf %2°: %3</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="52"/>
+        <location filename="../plan_window_change.cpp" line="51"/>
         <source>Change previewed</source>
         <translation>Vorschau der Änderung</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="53"/>
+        <location filename="../plan_window_change.cpp" line="52"/>
         <source>Apply (F9)</source>
         <translation>Anwenden (F9)</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="54"/>
+        <location filename="../plan_window_change.cpp" line="53"/>
         <source>Makes the previewed change, as one step that Undo takes back</source>
         <translation>Führt die gezeigte Änderung aus, als ein Schritt, den Rückgängig zurücknimmt</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="78"/>
+        <location filename="../plan_window_change.cpp" line="77"/>
         <source>Reference figures</source>
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="88"/>
+        <location filename="../plan_window_change.cpp" line="87"/>
         <source>Set as &amp;baseline</source>
         <translation>Als &amp;Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="90"/>
+        <location filename="../plan_window_change.cpp" line="89"/>
         <source>Compare with &amp;file…</source>
         <translation>Mit Datei &amp;vergleichen…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="97"/>
+        <location filename="../plan_window_change.cpp" line="96"/>
         <source>C&amp;lear baseline</source>
         <translation>Basis &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="98"/>
+        <location filename="../plan_window_change.cpp" line="97"/>
         <source>Appl&amp;y previewed change</source>
         <translation>Vorschau &amp;anwenden</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="100"/>
+        <location filename="../plan_window_change.cpp" line="99"/>
         <source>&amp;Notes for the workshop…</source>
         <translation>&amp;Notizen für die Werkstatt…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="106"/>
+        <location filename="../plan_window_change.cpp" line="105"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="107"/>
+        <location filename="../plan_window_change.cpp" line="106"/>
         <source>&amp;Diagrams</source>
         <translation>&amp;Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="109"/>
+        <location filename="../plan_window_change.cpp" line="108"/>
         <source>Port &amp;map</source>
         <translation>&amp;Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="111"/>
+        <location filename="../plan_window_change.cpp" line="110"/>
         <source>&amp;Reference figures</source>
         <translation>&amp;Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="114"/>
+        <location filename="../plan_window_change.cpp" line="113"/>
         <source>Reference: &amp;handbook bands</source>
         <translation>Vergleich: &amp;Handbuch-Bereiche</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="115"/>
+        <location filename="../plan_window_change.cpp" line="114"/>
         <source>Reference: a &amp;file…</source>
         <translation>Vergleich: &amp;aus einer Datei…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="125"/>
+        <location filename="../plan_window_change.cpp" line="124"/>
         <source>STA in %1</source>
         <translation>STA in %1</translation>
     </message>
@@ -1649,7 +1649,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Als Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="149"/>
+        <location filename="../plan_window_change.cpp" line="148"/>
         <source>The plan as it is now is the baseline: changes are shown against it.</source>
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
@@ -1664,17 +1664,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Basis löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="182"/>
+        <location filename="../plan_window_change.cpp" line="181"/>
         <source>Nothing to apply: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Nichts anzuwenden: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="193"/>
+        <location filename="../plan_window_change.cpp" line="192"/>
         <source>Done: %1. Undo takes it back.</source>
         <translation>Erledigt: %1. Rückgängig nimmt es zurück.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="199"/>
+        <location filename="../plan_window_change.cpp" line="198"/>
         <source>Notes for the workshop</source>
         <translation>Notizen für die Werkstatt</translation>
     </message>
@@ -1684,72 +1684,72 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Notizen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="217"/>
+        <location filename="../plan_window_change.cpp" line="216"/>
         <source>No change previewed: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Keine Änderung in der Vorschau: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="220"/>
+        <location filename="../plan_window_change.cpp" line="219"/>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="291"/>
+        <location filename="../../plan/reference_table.cpp" line="39"/>
         <source>This plan, %1</source>
         <translation>Dieser Plan, %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="291"/>
+        <location filename="../../plan/reference_table.cpp" line="40"/>
         <source>Reference, %1</source>
         <translation>Vergleich, %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="292"/>
+        <location filename="../../plan/reference_table.cpp" line="41"/>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="292"/>
+        <location filename="../../plan/reference_table.cpp" line="42"/>
         <source>Same STA at rpm</source>
         <translation>Gleiche STA bei 1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="292"/>
+        <location filename="../../plan/reference_table.cpp" line="43"/>
         <source>Middle at rpm</source>
         <translation>Mitte bei 1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="293"/>
+        <location filename="../../plan/reference_table.cpp" line="44"/>
         <source>Verdict</source>
         <translation>Urteil</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="296"/>
+        <location filename="../../plan/reference_table.cpp" line="46"/>
         <source>Exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="297"/>
+        <location filename="../../plan/reference_table.cpp" line="47"/>
         <source>Transfer</source>
         <translation>Überström</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="298"/>
+        <location filename="../../plan/reference_table.cpp" line="48"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="321"/>
+        <location filename="../../plan/reference_table.cpp" line="36"/>
         <source>Reference: %1</source>
         <translation>Vergleich: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="322"/>
+        <location filename="../../plan/reference_table.cpp" line="37"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="340"/>
+        <location filename="../../plan/reference_table.cpp" line="66"/>
         <source>At fixed port geometry STA falls as 1/rpm: the speeds are those at which this plan&apos;s ports give the reference&apos;s figure, at each end of its band and at its middle. 1 s·cm²/cm³ = 100 s/m.</source>
         <translation>Bei fester Kanalgeometrie fällt die STA mit 1/Drehzahl: die Drehzahlen sind die, bei denen die Kanäle dieses Plans den Vergleichswert ergeben, an beiden Enden seines Bereichs und in seiner Mitte. 1 s·cm²/cm³ = 100 s/m.</translation>
     </message>

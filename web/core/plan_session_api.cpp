@@ -20,6 +20,7 @@
 #include "port_map.h"
 #include "problem_words.h"
 #include "profile.h"
+#include "reference_table.h"
 #include "session.h"
 #include "web_api.h"
 #include "web_json.h"
@@ -366,6 +367,30 @@ std::string ApplyPlanPreview(const std::string& requestJson)
     const plan::Translator translate = TranslatorFor(Text(request, "language"));
     return Dump(Outcome(Current().session.ApplyPreview(SelectedRow(request), SeparatorOf(Text(request, "separator"))),
                         translate));
+}
+
+std::string PlanReference(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    const std::string key = request.is_object() ? Text(request, "unit") : std::string();
+    const plan::StaUnit unit = plan::UnitFromKey(key).value_or(plan::StaUnit::SecondsPerMetre);
+    const plan::Translator translate = TranslatorFor(request.is_object() ? Text(request, "language") : "en");
+    const plan::PlanSession& s = Current().session;
+    const plan::ReferenceTable t = plan::ReferenceTableOf(s.Figures(), s.Current().engine.rpm, plan::HandbookReference(),
+                                                          unit, SeparatorOf(request.is_object() ? Text(request, "separator") : "."));
+    auto said = [&translate](const std::vector<plan::Phrase>& phrases) {
+        Json out = Json::array();
+        for (const plan::Phrase& p : phrases) {
+            out.push_back(plan::Say(p, translate));
+        }
+        return out;
+    };
+    Json rows = Json::array();
+    for (const auto& row : t.rows) {
+        rows.push_back(said(row));
+    }
+    return Dump({{"title", said(t.title)}, {"header", said(t.header)}, {"rows", std::move(rows)},
+                 {"unmatched", said(t.unmatched)}, {"notes", said(t.notes)}});
 }
 
 std::string SetPlanNotes(const std::string& requestJson)

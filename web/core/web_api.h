@@ -94,6 +94,11 @@ std::string PlanPreview(const std::string& requestJson);
 // The same request: the change applied as one step; out as EditPlan's.
 std::string ApplyPlanPreview(const std::string& requestJson);
 
+// In: {"unit": "s/m" | "s-cm2/cm3", "separator", "language"}. Out: the plan
+// against the handbook's reference figures, {"title": [...], "header":
+// [...], "rows": [[...]], "unmatched": [...], "notes": [...]}.
+std::string PlanReference(const std::string& requestJson);
+
 // In: {"text", "language"}: the notes for the workshop, one step.
 std::string SetPlanNotes(const std::string& requestJson);
 

@@ -172,6 +172,17 @@ export interface Preview {
   totals: string[];
 }
 
+// The plan against the handbook's reference figures, as the window shows it.
+export interface ReferenceTable {
+  title: string[];
+  header: string[];
+  rows: string[][];
+  unmatched: string[];
+  notes: string[];
+}
+
+export type StaUnit = 's/m' | 's-cm2/cm3';
+
 export type PortsCommand = 'add' | 'duplicate' | 'remove' | 'up' | 'down';
 
 export type DiagramKind = 'timing' | 'area';
@@ -291,6 +302,10 @@ export class Core {
 
   applyPlanPreview(row: number | undefined, separator: Separator, language: Language): Edited {
     return JSON.parse(this.module.applyPlanPreview(JSON.stringify({ row, separator, language }))) as Edited;
+  }
+
+  planReference(unit: StaUnit, separator: Separator, language: Language): ReferenceTable {
+    return JSON.parse(this.module.planReference(JSON.stringify({ unit, separator, language }))) as ReferenceTable;
   }
 
   // The plan's diagram as the desktop and the command line write it.

@@ -25,6 +25,7 @@ declare module 'portcalc-core' {
     setPlanBaseline(request: string): string;
     setPlanNotes(request: string): string;
     planPreview(request: string): string;
+    planReference(request: string): string;
     applyPlanPreview(request: string): string;
   }
   const load: (options?: object) => Promise<CoreModule>;

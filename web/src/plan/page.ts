@@ -15,6 +15,7 @@ import { DiagramsView, TotalsView } from './figures_view';
 import { download, fileNameOf, utf8Text } from './files';
 import { MapView } from './map_view';
 import { PlanFields } from './plan_fields';
+import { ReferenceView } from './reference_view';
 import { PortTable } from './table';
 import { Toolbar } from './toolbar';
 
@@ -42,6 +43,7 @@ export class PlanPage {
   // The change F9 would apply: hidden while there is none.
   private readonly preview = new TotalsView('planPreviewHeading');
   private readonly compareInput = document.createElement('input');
+  private readonly reference = new ReferenceView(() => this.showReference());
   private readonly diagrams = new DiagramsView((x) => this.core.areaReadOut(x, this.host.separator(), this.language));
   private readonly map: MapView;
   private readonly heading = document.createElement('h1');
@@ -117,7 +119,7 @@ export class PlanPage {
     this.element.append(this.heading, this.toolbar.element, this.fileInput, this.fields.element, this.message,
       this.compareInput, this.table.element, this.preview.heading, this.preview.list, this.totals.heading, this.totals.list, this.comparison.heading,
       this.comparison.list, this.notes.heading, this.notes.list, this.diagrams.heading, this.diagrams.element,
-      this.map.heading, this.map.element);
+      this.map.heading, this.map.element, this.reference.heading, this.reference.element);
     // The plan's keys work wherever the focus is while the plan is shown.
     document.addEventListener('keydown', (event) => {
       if (!this.element.hidden) this.shortcut(event);
@@ -181,6 +183,7 @@ export class PlanPage {
       state.comparison);
     this.comparison.heading.hidden = this.comparison.list.hidden = baseline === null;
     this.showPreview();
+    this.showReference();
     const notes = String(state.profile.notes ?? '');
     this.notes.show(this.t('Notes for the workshop'), notes ? notes.split('\n') : []);
     this.notes.heading.hidden = this.notes.list.hidden = notes === '';
@@ -242,6 +245,11 @@ export class PlanPage {
     this.say(fill(this.t('Opened %1'), fileName));
     this.table.focus();
     return undefined;
+  }
+
+  private showReference(): void {
+    this.reference.show(this.t('Reference figures'), say(this.language, 'staUnit'),
+      this.core.planReference(this.reference.chosenUnit, this.host.separator(), this.language));
   }
 
   private selectedRow(): number | undefined {
