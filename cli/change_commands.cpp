@@ -220,7 +220,12 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
         throw BadValue(*a.with + ": " + e.what());
     }
     const plan::StaUnit unit = plan::UnitFromKey(a.unit).value_or(plan::StaUnit::SecondsPerMetre);
-    const std::vector<plan::ReferenceRow> rows = plan::CompareWithReference(f, p.engine.rpm, reference);
+    std::vector<plan::ReferenceRow> rows;
+    try {
+        rows = plan::CompareWithReference(f, p.engine.rpm, reference);
+    } catch (const plan::FigureError& e) {
+        throw BadValue(*a.with + " at the speed of " + a.file + ": " + e.what());
+    }
     const calc::DecimalSeparator s = context.separator;
     const int d = plan::UnitDecimals(unit);
     auto sta = [&](double v, calc::DecimalSeparator sep) { return plan::Fixed(plan::InUnit(v, unit), d, sep); };
@@ -247,9 +252,13 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
             }
             list.push_back(std::move(row));
         }
-        const Json json = {{"reference", reference.name}, {"source", reference.source},
-                           {"basis", reference.basis},    {"unit", plan::UnitText(unit)},
-                           {"rpm", p.engine.rpm},         {"rows", std::move(list)}};
+        Json json = {{"reference", reference.name}, {"source", reference.source},
+                     {"basis", reference.basis},    {"unit", plan::UnitText(unit)},
+                     {"rpm", p.engine.rpm},         {"rows", std::move(list)}};
+        // A reference plan at another speed is compared at this plan's.
+        if (reference.plan) {
+            json["reference_rpm"] = reference.plan->engine.rpm;
+        }
         context.out << JsonTerminalSafe(json.dump(2)) << '\n';
         break;
     }
@@ -275,7 +284,11 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
     }
     case Format::Text: {
         context.out << "Reference: " << TerminalSafe(reference.name) << "\nSource: " << TerminalSafe(reference.source)
-                    << "\n\n";
+                    << '\n';
+        if (const auto note = plan::ReferenceSpeedNote(reference, p.engine.rpm, s)) {
+            context.out << plan::Said(*note) << '\n';
+        }
+        context.out << '\n';
         const std::string u = plan::UnitText(unit);
         TextTable table(context.out,
                         {"", "This plan " + u, "Reference " + u, "Ratio", "Same STA at rpm", "Middle at rpm", "Verdict"},

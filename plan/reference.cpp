@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "file_io.h"
+#include "number_text.h"
 #include "json_reader.h"
 #include "profile.h"
 #include "profile_error.h"
@@ -179,7 +180,21 @@ Reference ReadReferenceFile(const std::string& path)
         return ParseReference(text, path);
     }
     const Plan plan = ParseProfile(text, path);
-    return ReferenceFromPlan(EvaluatePlan(plan), plan.name.empty() ? path : plan.name, path);
+    Reference r = ReferenceFromPlan(EvaluatePlan(plan), plan.name.empty() ? path : plan.name, path);
+    auto kept = std::make_shared<Plan>(plan);
+    kept->baseline.reset();
+    r.plan = std::move(kept);
+    return r;
+}
+
+std::optional<Sentence> ReferenceSpeedNote(const Reference& reference, double rpm, calc::DecimalSeparator separator)
+{
+    if (!reference.plan || reference.plan->engine.rpm == rpm) {
+        return std::nullopt;
+    }
+    return Sentence{QT_TRANSLATE_NOOP("PlanColumns", "The reference plan runs at %1 rpm; it is compared at this plan's "
+                                                     "%2 rpm, so only the ports differ."),
+                    {calc::NumberToText(reference.plan->engine.rpm, separator), calc::NumberToText(rpm, separator)}};
 }
 
 const char* NothingToCompare(Compared compared)
@@ -225,8 +240,15 @@ std::vector<ReferenceRow> CompareWithReference(const PlanFigures& figures, doubl
         }
         return std::nullopt;
     };
+    // A reference plan at another speed: its figures at this plan's speed.
+    std::vector<ReferenceBand> bands = reference.bands;
+    if (reference.plan && reference.plan->engine.rpm != rpm) {
+        PlanQuestions atThisSpeed;
+        atThisSpeed.rpm = rpm;
+        bands = ReferenceFromPlan(EvaluatePlan(*reference.plan, atThisSpeed), reference.name, reference.source).bands;
+    }
     std::vector<ReferenceRow> rows;
-    for (const ReferenceBand& band : reference.bands) {
+    for (const ReferenceBand& band : bands) {
         const std::optional<double> figure = planFigure(band.item);
         if (!figure) {
             continue;

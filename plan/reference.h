@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,15 @@ struct Reference {
     std::string source;    // where the figures come from, as its data names it
     std::string basis;     // how they were converted; empty for a plan's own figures
     std::vector<ReferenceBand> bands;
+    // A cylinder you know, where the reference is a plan: compared with a
+    // plan at another speed, it is evaluated at that plan's speed, so that
+    // only the ports differ (its bands above are at its own speed).
+    std::shared_ptr<const Plan> plan = nullptr;
 };
+
+// Where the reference is a plan at a speed other than `rpm`: the sentence
+// that says it is compared at `rpm`; none otherwise.
+std::optional<Sentence> ReferenceSpeedNote(const Reference& reference, double rpm, calc::DecimalSeparator separator);
 
 // A cylinder as a reference: its exhaust, transfer and blowdown STA.
 Reference ReferenceFromPlan(const PlanFigures& figures, const std::string& name, const std::string& source);

@@ -641,6 +641,34 @@ TEST(ReferenceCommand, TheSpeedThatGivesTheReferenceFigure)
     std::filesystem::remove(best);
 }
 
+// A cylinder you know at another speed is compared at this plan's speed:
+// the same ports give ratio 1, whatever the speeds.
+TEST(ReferenceCommand, AReferencePlanAtAnotherSpeedIsComparedAtThisPlansSpeed)
+{
+    std::string slower = ExampleWithExhaustAt("194", "portcalc-reference-slower.portplan.json");
+    {
+        std::ifstream in(slower);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.replace(text.find("\"rpm\": 12000"), 12, "\"rpm\": 9000");
+        std::ofstream(slower) << text;
+    }
+    ProcessResult r = Cli({"reference", PORTCALC_EXAMPLE, "--with", slower, "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["reference_rpm"], 9000.0);
+    for (std::size_t i = 0; i < 3; ++i) {
+        // At its own 9000 rpm its STA would be 12000/9000 of this plan's.
+        EXPECT_DOUBLE_EQ(json["rows"][i]["ratio_low"].get<double>(), 1.0) << i;
+        EXPECT_EQ(json["rows"][i]["verdict"], "within") << i;
+    }
+    r = Cli({"reference", PORTCALC_EXAMPLE, "--with", slower});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("The reference plan runs at 9000 rpm; it is compared at this plan's 12000 rpm"),
+              std::string::npos)
+        << r.out;
+    std::filesystem::remove(slower);
+}
+
 // A reference set with a figure of 5e-324: its ratios would overflow. Each
 // format says there is nothing to compare; none prints inf or nan.
 TEST(ReferenceCommand, NothingToCompareInEveryFormat)

@@ -631,42 +631,47 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: %2° → %3° (%4°)</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="65"/>
+        <location filename="../../plan/reference.cpp" line="66"/>
         <source>STA is the port&apos;s open area integrated over its whole open period (the blowdown&apos;s from exhaust opening to transfer opening), times the time of one degree, divided by the swept volume.</source>
         <translation>STA ist die offene Kanalfläche, integriert über die ganze Öffnungszeit (beim Vorauslass von Auslass öffnet bis Überström öffnet), mal der Zeit eines Grades, geteilt durch den Hubraum.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="69"/>
+        <location filename="../../plan/reference.cpp" line="70"/>
         <source>A band on the mean-area basis (mean open area over the opening half × that half&apos;s time) is doubled: a port symmetric about BDC closes as it opens, so its whole open period integrates twice its opening half.</source>
         <translation>Ein Bereich auf Basis der mittleren Fläche (mittlere offene Fläche über die öffnende Hälfte × deren Zeit) wird verdoppelt: ein zum UT symmetrischer Kanal schließt, wie er öffnet, also ergibt seine ganze Öffnungszeit das Doppelte seiner öffnenden Hälfte.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="189"/>
+        <location filename="../../plan/reference.cpp" line="195"/>
+        <source>The reference plan runs at %1 rpm; it is compared at this plan&apos;s %2 rpm, so only the ports differ.</source>
+        <translation>Der Vergleichsplan läuft mit %1 1/min; er wird bei %2 1/min dieses Plans verglichen, so unterscheiden sich nur die Kanäle.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/reference.cpp" line="204"/>
         <source>nothing to compare: the plan has no such figure</source>
         <translation>nichts zu vergleichen: der Plan hat keine solche Kennzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="191"/>
+        <location filename="../../plan/reference.cpp" line="206"/>
         <source>nothing to compare: the reference&apos;s figure is 0 or too small</source>
         <translation>nichts zu vergleichen: die Kennzahl der Referenz ist 0 oder zu klein</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="192"/>
+        <location filename="../../plan/reference.cpp" line="207"/>
         <source>no band: the reference gives no figure for it</source>
         <translation>kein Bereich: der Vergleich nennt dafür keinen Wert</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="210"/>
+        <location filename="../../plan/reference.cpp" line="225"/>
         <source>below the band</source>
         <translation>unter dem Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="211"/>
+        <location filename="../../plan/reference.cpp" line="226"/>
         <source>within the band</source>
         <translation>im Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="212"/>
+        <location filename="../../plan/reference.cpp" line="227"/>
         <source>above the band</source>
         <translation>über dem Bereich</translation>
     </message>
@@ -1694,47 +1699,47 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorschau: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="39"/>
+        <location filename="../../plan/reference_table.cpp" line="46"/>
         <source>This plan, %1</source>
         <translation>Dieser Plan, %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="40"/>
+        <location filename="../../plan/reference_table.cpp" line="47"/>
         <source>Reference, %1</source>
         <translation>Vergleich, %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="41"/>
+        <location filename="../../plan/reference_table.cpp" line="48"/>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="42"/>
+        <location filename="../../plan/reference_table.cpp" line="49"/>
         <source>Same STA at rpm</source>
         <translation>Gleiche STA bei 1/min</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="43"/>
+        <location filename="../../plan/reference_table.cpp" line="50"/>
         <source>Middle at rpm</source>
         <translation>Mitte bei 1/min</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="44"/>
+        <location filename="../../plan/reference_table.cpp" line="51"/>
         <source>Verdict</source>
         <translation>Urteil</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="46"/>
+        <location filename="../../plan/reference_table.cpp" line="53"/>
         <source>Exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="47"/>
+        <location filename="../../plan/reference_table.cpp" line="54"/>
         <source>Transfer</source>
         <translation>Überström</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="48"/>
+        <location filename="../../plan/reference_table.cpp" line="55"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
@@ -1749,7 +1754,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="66"/>
+        <location filename="../../plan/reference_table.cpp" line="73"/>
         <source>At fixed port geometry STA falls as 1/rpm: the speeds are those at which this plan&apos;s ports give the reference&apos;s figure, at each end of its band and at its middle. 1 s·cm²/cm³ = 100 s/m.</source>
         <translation>Bei fester Kanalgeometrie fällt die STA mit 1/Drehzahl: die Drehzahlen sind die, bei denen die Kanäle dieses Plans den Vergleichswert ergeben, an beiden Enden seines Bereichs und in seiner Mitte. 1 s·cm²/cm³ = 100 s/m.</translation>
     </message>
