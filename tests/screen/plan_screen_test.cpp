@@ -22,9 +22,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "help_texts.h"
 #include "language.h"
@@ -166,11 +168,16 @@ INSTANTIATE_TEST_SUITE_P(Languages, PlanOnALaptop,
 // A screen of 1366×768 less a title bar, for the offscreen platform.
 int main(int argc, char** argv)
 {
-    const std::string config = QDir::temp().filePath(QStringLiteral("portcalc-screen-1366x738.json")).toStdString();
+    // A file of its own: CTest runs each test as a process, two at a time,
+    // and one must not read the other's half-written screen.
+    const std::string config =
+        QDir::temp().filePath(QStringLiteral("portcalc-screen-1366x738-%1.json").arg(::getpid())).toStdString();
     std::ofstream(config) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 738,
                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    std::remove(config.c_str());
+    return failed;
 }
