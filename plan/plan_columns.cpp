@@ -200,4 +200,15 @@ std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separa
     return lines;
 }
 
+bool IsKeyFigure(ColumnId id)
+{
+    for (const ColumnId key : {ColumnId::Name, ColumnId::Timing, ColumnId::Edge, ColumnId::Width, ColumnId::WantedTiming,
+                               ColumnId::Sta, ColumnId::File}) {
+        if (key == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace portcalc::plan

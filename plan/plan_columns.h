@@ -95,6 +95,10 @@ const std::vector<PlanColumn>& PlanColumns();
 const PlanColumn& Column(ColumnId id);
 const PlanColumn& ColumnOf(FieldId field);
 
+// The columns a narrow screen shows first: what a port is and what the
+// decision turns on (timing, edge, width, the wish, STA, what to file).
+bool IsKeyFigure(ColumnId id);
+
 // "exhaust", "transfer": the words of profiles, CSV and JSON.
 const char* KindKey(PortKind kind);
 

@@ -170,7 +170,8 @@ std::string PlanState(const std::string& separator, const std::string& language)
                            {"definition", translate("PlanColumns", c.definition)},
                            {"decimals", c.decimals},
                            {"editable", c.Editable()},
-                           {"numeric", c.field && plan::IsNumber(plan::FieldOf(*c.field))}});
+                           {"numeric", c.field && plan::IsNumber(plan::FieldOf(*c.field))},
+                           {"keyFigure", plan::IsKeyFigure(c.id)}});
     }
     Json cells = Json::array();
     for (std::size_t i = 0; i < p.ports.size(); ++i) {

@@ -60,6 +60,7 @@ export interface Column {
   decimals: number;
   editable: boolean;
   numeric: boolean;  // read as a number: a phone offers its decimal keyboard
+  keyFigure: boolean;  // shown first on a narrow screen
 }
 
 // A field of the plan itself: its name and the engine.

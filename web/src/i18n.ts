@@ -82,6 +82,7 @@ const pageTexts = {
   ok: { de: 'OK', en: 'OK' },
   cancel: { de: 'Abbrechen', en: 'Cancel' },
   staUnit: { de: 'STA in', en: 'STA in' },
+  allColumns: { de: 'Alle Spalten', en: 'All columns' },
   printMap: { de: 'Kanalabwicklung drucken (1:1)…', en: 'Print the port map (1:1)…' },
   printSheet: { de: 'Werkstattblatt drucken…', en: 'Print the shop sheet…' },
   engine: { de: 'Motor', en: 'Engine' },

@@ -284,11 +284,14 @@ test('on a phone: the menu, a baseline, an edit, before and after with the bench
   assert.equal(await page.locator('#plan-baseline').isVisible(), false);  // the menu folds again
   assert.match(await page.getByRole('alert').textContent(), /Basis/);
 
-  // Exhaust's timing typed on the decimal keyboard: 194 → 196.
-  const { headers } = await table(page);
-  const timing = headers.indexOf('Steuerzeit °');
+  // The key figures first: the name, then timing, edge, width, wish, STA, file.
+  const shownHeaders = await grid.locator('thead th').evaluateAll((ths) =>
+    ths.filter((th) => th.getClientRects().length > 0).map((th) => th.textContent));
+  assert.deepEqual(shownHeaders, ['Kanal', 'Steuerzeit °', 'Oberkante mm', 'Breite mm', 'Soll °', 'STA s/m', 'Feilen mm']);
+  // Exhaust's timing typed on the decimal keyboard: 194 → 196; the arrow
+  // passes over the hidden kind.
   await page.getByRole('gridcell').first().focus();
-  for (let i = 0; i < timing; ++i) await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
   assert.equal(await page.locator('td input').getAttribute('inputmode'), 'decimal');
   await page.keyboard.press('Control+a');
@@ -311,6 +314,10 @@ test('on a phone: the menu, a baseline, an edit, before and after with the bench
   await page.keyboard.press('Control+z');
   assert.equal(await page.locator('#planNotesHeading').isVisible(), false);
 
+  // Every column on request.
+  await page.locator('#planAllColumns').check();
+  assert.equal(await grid.locator('thead th').evaluateAll((ths) => ths.filter((th) => th.getClientRects().length > 0).length),
+    (await table(page)).headers.length);
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), 'wider than the phone');
   await page.screenshot({ path: join(screenshots, 'plan-de-phone-baseline.png'), fullPage: true });
   assert.deepEqual(problems, []);
@@ -318,10 +325,12 @@ test('on a phone: the menu, a baseline, an edit, before and after with the bench
 
 test('on a phone the port names stay put while the table scrolls sideways', async () => {
   const { page } = await open(site.browser, site.server.url, { hash: '#plan', width: 360, height: 740 });
+  await page.locator('#planAllColumns').check();
   const name = page.getByRole('gridcell').first();
   const before = await name.evaluate((cell) => cell.getBoundingClientRect().left);
-  await page.locator('.table-scroll').evaluate((box) => { box.scrollLeft = 400; });
-  const scrolled = await page.locator('.table-scroll').evaluate((box) => box.scrollLeft);
+  const box = page.locator('.table-scroll').first();
+  await box.evaluate((element) => { element.scrollLeft = 400; });
+  const scrolled = await box.evaluate((element) => element.scrollLeft);
   assert.ok(scrolled > 0, 'the table does not scroll on a phone');
   assert.equal(await name.evaluate((cell) => cell.getBoundingClientRect().left), before);
   assert.equal(await name.textContent(), 'Exhaust');

@@ -44,6 +44,9 @@ export class PlanPage {
   private readonly preview = new TotalsView('planPreviewHeading');
   private readonly compareInput = document.createElement('input');
   private readonly reference = new ReferenceView(() => this.showReference());
+  // On a phone: every column, or the key figures only (the default).
+  private readonly allColumns = document.createElement('label');
+  private readonly allColumnsBox = document.createElement('input');
   private readonly diagrams = new DiagramsView((x) => this.core.areaReadOut(x, this.host.separator(), this.language));
   private readonly map: MapView;
   private readonly heading = document.createElement('h1');
@@ -112,12 +115,19 @@ export class PlanPage {
     this.fileInput.accept = '.json,application/json';
     this.fileInput.hidden = true;
     this.fileInput.addEventListener('change', () => void this.openChosenFile());
+    this.allColumns.className = 'all-columns';
+    this.allColumnsBox.type = 'checkbox';
+    this.allColumnsBox.id = 'planAllColumns';
+    this.allColumnsBox.addEventListener('change', () => {
+      this.element.classList.toggle('showing-all', this.allColumnsBox.checked);
+    });
+    this.allColumns.append(this.allColumnsBox, document.createTextNode(''));
     this.compareInput.type = 'file';
     this.compareInput.accept = '.json,application/json';
     this.compareInput.hidden = true;
     this.compareInput.addEventListener('change', () => void this.compareWithChosenFile());
     this.element.append(this.heading, this.toolbar.element, this.fileInput, this.fields.element, this.message,
-      this.compareInput, this.table.element, this.preview.heading, this.preview.list, this.totals.heading, this.totals.list, this.comparison.heading,
+      this.compareInput, this.allColumns, this.table.element, this.preview.heading, this.preview.list, this.totals.heading, this.totals.list, this.comparison.heading,
       this.comparison.list, this.notes.heading, this.notes.list, this.diagrams.heading, this.diagrams.element,
       this.map.heading, this.map.element, this.reference.heading, this.reference.element);
     // The plan's keys work wherever the focus is while the plan is shown.
@@ -184,6 +194,7 @@ export class PlanPage {
     this.comparison.heading.hidden = this.comparison.list.hidden = baseline === null;
     this.showPreview();
     this.showReference();
+    (this.allColumns.lastChild as Text).textContent = ` ${say(this.language, 'allColumns')}`;
     const notes = String(state.profile.notes ?? '');
     this.notes.show(this.t('Notes for the workshop'), notes ? notes.split('\n') : []);
     this.notes.heading.hidden = this.notes.list.hidden = notes === '';

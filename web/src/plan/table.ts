@@ -107,6 +107,7 @@ export class PortTable {
       th.textContent = this.host.header(column);
       th.title = column.definition;
       th.className = column.editable ? 'editable' : 'computed';
+      if (!column.keyFigure) th.classList.add('more');
     });
   }
 
@@ -118,6 +119,7 @@ export class PortTable {
       td.setAttribute('role', 'gridcell');
       if (!column.editable) td.setAttribute('aria-readonly', 'true');
       td.className = column.editable ? 'editable' : 'computed';
+      if (!column.keyFigure) td.classList.add('more');
       if (column.decimals > 0 || column.key === 'count') td.classList.add('number');
     });
   }
@@ -156,10 +158,26 @@ export class PortTable {
     if (!rows) return;
     const before = this.row;
     this.row = Math.max(0, Math.min(r, rows - 1));
-    this.column = Math.max(0, Math.min(c, this.columns().length - 1));
+    this.column = this.shownColumn(Math.max(0, Math.min(c, this.columns().length - 1)), c < this.column ? -1 : 1);
     this.markCurrent();
     if (this.row !== before) this.host.rowChosen?.(this.row);
     if (focus) this.focus();
+  }
+
+  // A column a narrow screen hides is passed over in the way the cursor was
+  // going (or the other, at the end of the row).
+  private shownColumn(c: number, step: number): number {
+    const last = this.columns().length - 1;
+    const shown = (i: number) => {
+      const th = this.head.rows[0]?.cells[i];
+      return !th || th.getClientRects().length > 0;
+    };
+    for (const direction of [step, -step]) {
+      for (let i = c; i >= 0 && i <= last; i += direction) {
+        if (shown(i)) return i;
+      }
+    }
+    return c;
   }
 
   private key(event: KeyboardEvent): void {
