@@ -26,21 +26,26 @@ export function showBox(request: BoxRequest): Promise<void> {
 
 let boxCount = 0;
 
+// A modal dialog named by its caption, with an id of its own.
+function newDialog(className: string, caption: string): { dialog: HTMLDialogElement; title: HTMLHeadingElement; id: string } {
+  const id = `box${++boxCount}`;
+  const dialog = document.createElement('dialog');
+  dialog.className = className;
+  dialog.setAttribute('aria-labelledby', `${id}-caption`);
+  const title = document.createElement('h2');
+  title.id = `${id}-caption`;
+  title.className = 'box-caption';
+  title.textContent = caption;
+  return { dialog, title, id };
+}
+
 function openBox({ caption, text, icon, ok = 'OK' }: BoxRequest): Promise<void> {
   return new Promise((resolve) => {
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    const id = `box${++boxCount}`;
-    const dialog = document.createElement('dialog');
-    dialog.className = `box box-${icon}`;
+    const { dialog, title, id } = newDialog(`box box-${icon}`, caption);
     // A warning or an error needs the user's attention; help is a dialog.
     dialog.setAttribute('role', icon === 'information' ? 'dialog' : 'alertdialog');
-    dialog.setAttribute('aria-labelledby', `${id}-caption`);
     dialog.setAttribute('aria-describedby', `${id}-text`);
-
-    const title = document.createElement('h2');
-    title.id = `${id}-caption`;
-    title.className = 'box-caption';
-    title.textContent = caption;
 
     const body = document.createElement('div');
     body.className = 'box-body';
@@ -87,14 +92,7 @@ export interface TextRequest {
 export function editText({ caption, text, ok, cancel }: TextRequest): Promise<string | null> {
   return new Promise((resolve) => {
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    const id = `box${++boxCount}`;
-    const dialog = document.createElement('dialog');
-    dialog.className = 'box box-text-editor';
-    dialog.setAttribute('aria-labelledby', `${id}-caption`);
-    const title = document.createElement('h2');
-    title.id = `${id}-caption`;
-    title.className = 'box-caption';
-    title.textContent = caption;
+    const { dialog, title } = newDialog('box box-text-editor', caption);
     const area = document.createElement('textarea');
     area.className = 'box-textarea';
     area.value = text;

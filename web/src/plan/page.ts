@@ -229,11 +229,24 @@ export class PlanPage {
   }
 
   private async openChosenFile(): Promise<void> {
-    const file = this.fileInput.files?.[0];
-    this.fileInput.value = '';
+    await this.takeChosenFile(this.fileInput, this.t('&Open…'), (text, name) => this.openText(text, name));
+  }
+
+  private async compareWithChosenFile(): Promise<void> {
+    await this.takeChosenFile(this.compareInput, this.t('Compare with &file…'),
+      (text, name) => this.document_.setBaseline({ op: 'file', profile: text, name }));
+  }
+
+  // The file chosen in `input`, read as UTF-8 and handed to `take`; a box
+  // captioned by the command says why where it is too large, no UTF-8, or
+  // refused.
+  private async takeChosenFile(input: HTMLInputElement, command: string,
+    take: (text: string, name: string) => string | undefined): Promise<void> {
+    const file = input.files?.[0];
+    input.value = '';
     if (!file) return;
     const failed = (why: string) =>
-      showBox({ caption: this.t('&Open…').replace('…', ''), text: fill(say(this.language, 'notOpened'), file.name, why), icon: 'stop' });
+      showBox({ caption: command.replace('…', ''), text: fill(say(this.language, 'notOpened'), file.name, why), icon: 'stop' });
     if (file.size > maxProfileBytes) {
       await failed(`${file.size} bytes`);
       return;
@@ -243,7 +256,7 @@ export class PlanPage {
       await failed(fill(say(this.language, 'notUtf8'), read.badByte));
       return;
     }
-    const refusal = this.openText(read.text, file.name);
+    const refusal = take(read.text, file.name);
     if (refusal) await failed(refusal);
   }
 
@@ -292,25 +305,6 @@ export class PlanPage {
       cancel: say(this.language, 'cancel'),
     });
     if (edited !== null) this.say(this.document_.setNotes(edited));
-  }
-
-  private async compareWithChosenFile(): Promise<void> {
-    const file = this.compareInput.files?.[0];
-    this.compareInput.value = '';
-    if (!file) return;
-    const failed = (why: string) =>
-      showBox({ caption: this.t('Compare with &file…').replace('…', ''), text: fill(say(this.language, 'notOpened'), file.name, why), icon: 'stop' });
-    if (file.size > maxProfileBytes) {
-      await failed(`${file.size} bytes`);
-      return;
-    }
-    const read = utf8Text(new Uint8Array(await file.arrayBuffer()));
-    if ('badByte' in read) {
-      await failed(fill(say(this.language, 'notUtf8'), read.badByte));
-      return;
-    }
-    const refusal = this.document_.setBaseline({ op: 'file', profile: read.text, name: file.name });
-    if (refusal) await failed(refusal);
   }
 
   // The browser prints: the whole plan as the shop sheet, or the port map
