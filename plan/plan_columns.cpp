@@ -178,6 +178,15 @@ std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted)
 
 std::string Said(const Sentence& sentence) { return FillMarks(sentence.text, sentence.arguments); }
 
+Phrase PhraseOf(const Sentence& sentence)
+{
+    std::vector<Phrase> arguments;
+    for (const std::string& argument : sentence.arguments) {
+        arguments.push_back(Phrase::Text(argument));
+    }
+    return Phrase::Of({"PlanColumns", sentence.text}, std::move(arguments));
+}
+
 Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separator)
 {
     return {kSweptVolume, {Fixed(figures.sweptVolumeCm3, 3, separator)}};

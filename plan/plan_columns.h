@@ -119,6 +119,9 @@ struct Sentence {
 };
 // The sentence in English, its figures in place.
 std::string Said(const Sentence& sentence);
+// The sentence as a phrase of the "PlanColumns" words, to stand inside
+// another phrase ("%1 to %2°: %3").
+Phrase PhraseOf(const Sentence& sentence);
 
 // "Swept volume 124.8 cm³": the line above the totals.
 Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separator);

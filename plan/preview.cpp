@@ -114,15 +114,6 @@ std::optional<ChangePreview> Evaluated(Plan next)
     }
 }
 
-Phrase SaidAsPhrase(const Sentence& sentence)
-{
-    std::vector<Phrase> arguments;
-    for (const std::string& argument : sentence.arguments) {
-        arguments.push_back(Phrase::Text(argument));
-    }
-    return Phrase::Of({"PlanColumns", sentence.text}, std::move(arguments));
-}
-
 }  // namespace
 
 std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& figures,
@@ -133,7 +124,7 @@ std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& f
         if (preview) {
             preview->step = Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Fit the gasket change")});
             for (const Sentence& line : GasketWords(now, figures, separator)) {
-                preview->words.push_back(SaidAsPhrase(line));
+                preview->words.push_back(PhraseOf(line));
             }
         }
         return preview;
@@ -150,7 +141,7 @@ std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& f
         preview->words.push_back(Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "%1 to %2°: %3")},
                                             {Phrase::Text(now.ports[row].name),
                                              Phrase::Text(Fixed(*port.wantedTimingDeg, 2, separator)),
-                                             SaidAsPhrase(FileWords(port.fileMm.value_or(0), separator))}));
+                                             PhraseOf(FileWords(port.fileMm.value_or(0), separator))}));
     }
     return preview;
 }

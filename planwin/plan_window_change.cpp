@@ -279,19 +279,16 @@ void PlanWindow::RefreshReference()
     const plan::Reference reference = referenceFile_ ? *referenceFile_ : plan::HandbookReference();
     const plan::ReferenceTable t =
         plan::ReferenceTableOf(document_.Figures(), document_.Plan().engine.rpm, reference, unit_, separator_());
-    std::vector<QStringList> table;
-    for (const std::vector<plan::Phrase>* row : [&] {
-             std::vector<const std::vector<plan::Phrase>*> all{&t.header};
-             for (const auto& r : t.rows) {
-                 all.push_back(&r);
-             }
-             return all;
-         }()) {
+    auto said = [](const std::vector<plan::Phrase>& row) {
         QStringList cells;
-        for (const plan::Phrase& cell : *row) {
+        for (const plan::Phrase& cell : row) {
             cells.push_back(SaidText(cell));
         }
-        table.push_back(cells);
+        return cells;
+    };
+    std::vector<QStringList> table = {said(t.header)};
+    for (const auto& row : t.rows) {
+        table.push_back(said(row));
     }
     std::vector<qsizetype> widths(static_cast<std::size_t>(table[0].size()), 0);
     for (const QStringList& row : table) {
