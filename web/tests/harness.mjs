@@ -69,8 +69,8 @@ export function launch() {
 }
 
 // A page as a user in `locale` opens it, ready to use.
-export async function open(browser, url, { locale = 'de-DE', width = 1280, height = 800, hash = '' } = {}) {
-  const context = await browser.newContext({ locale, viewport: { width, height }, acceptDownloads: true });
+export async function open(browser, url, { locale = 'de-DE', width = 1280, height = 800, hash = '', hasTouch = false } = {}) {
+  const context = await browser.newContext({ locale, viewport: { width, height }, acceptDownloads: true, hasTouch });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));

@@ -46,6 +46,8 @@ function planJson(path) {
 
 async function openProfile(page, path) {
   const chooser = page.waitForEvent('filechooser');
+  const menu = page.locator('#plan-menu');
+  if (await menu.isVisible()) await menu.click();  // on a phone the commands are folded
   await page.getByRole('button', { name: 'Öffnen…' }).click();
   await (await chooser).setFiles(path);
   await page.getByRole('alert').filter({ hasText: 'geöffnet' }).waitFor();
@@ -126,6 +128,8 @@ test('a file that is no profile is refused with its reason, and the plan stays',
   const { page } = await open(site.browser, site.server.url, { hash: '#plan' });
   const before = await table(page);
   const chooser = page.waitForEvent('filechooser');
+  const menu = page.locator('#plan-menu');
+  if (await menu.isVisible()) await menu.click();  // on a phone the commands are folded
   await page.getByRole('button', { name: 'Öffnen…' }).click();
   await (await chooser).setFiles({ name: 'bad.portplan.json', mimeType: 'application/json',
     buffer: Buffer.from('{"format": "portcalc-plan", "version": 1, "name": "<b>x</b>", "engine": {}, "ports": []}') });
@@ -268,6 +272,59 @@ test('a port dragged on the map moves around the bore as one step; the map is th
   await page.getByRole('gridcell').first().focus();
   await page.keyboard.press('Control+z');
   assert.equal((await table(page)).rows[0][headers.indexOf('Lage °')], '');
+  assert.deepEqual(problems, []);
+});
+
+// A finger through the browser's own input path, as a phone sends it.
+async function swipe(page, from, to) {
+  const cdp = await page.context().newCDPSession(page);
+  const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+  for (let step = 1; step <= 8; ++step) {
+    const at = { x: from.x + ((to.x - from.x) * step) / 8, y: from.y + ((to.y - from.y) * step) / 8 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(at) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+test('on a phone a finger drags a port on the map, and scrolls the map elsewhere', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan', width: 360, height: 740, hasTouch: true });
+  await openProfile(page, exampleProfile);
+  const map = page.locator('.port-map svg');
+  const scroller = page.locator('.port-map > div');
+  await map.scrollIntoViewIfNeeded();
+  const scrolled = () => scroller.evaluate((element) => element.scrollLeft);
+  // The exhaust sits at the middle of a map wider than the phone: scrolled into reach.
+  const centre = await map.locator('#port-0 > path').boundingBox();
+  await scroller.evaluate((element, by) => { element.scrollLeft += by; }, centre.x + centre.width / 2 - 180);
+  const before = await scrolled();
+  assert.ok(before > 0);
+  const box = await map.boundingBox();
+  const pixelsPerMm = box.width / (await map.evaluate((svg) => svg.viewBox.baseVal.width));
+  const exhaust = await map.locator('#port-0 > path').boundingBox();
+  const from = { x: exhaust.x + exhaust.width / 2, y: exhaust.y + exhaust.height / 2 };
+  await swipe(page, from, { x: from.x + 10 * pixelsPerMm, y: from.y });
+  // 10 mm along a bore of 54 mm: 21.22°, and the map stayed where it was.
+  const placeOfExhaust = async () => {
+    await page.locator('#planAllColumns').check();
+    const { headers, rows } = await table(page);
+    return rows[0][headers.indexOf('Lage °')];
+  };
+  const place = Number((await placeOfExhaust()).replace(',', '.'));
+  assert.ok(Math.abs(place - 21.22) < 0.3, `place ${place}`);
+  assert.equal(await scrolled(), before);
+
+  // A finger on bare wall below the ports scrolls the map and moves nothing.
+  await map.scrollIntoViewIfNeeded();
+  const moved = await map.locator('#port-0 > path').boundingBox();
+  const wall = { x: 60, y: moved.y + moved.height + 6 * pixelsPerMm };
+  assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.closest('[id^="port-"]') ?? null, wall), null);
+  await swipe(page, wall, { x: wall.x + 120, y: wall.y });
+  // The browser scrolls after the finger, a frame or two later.
+  for (let wait = 0; wait < 20 && (await scrolled()) === before; ++wait) await page.waitForTimeout(100);
+  assert.ok((await scrolled()) < before - 40, `scrolled from ${before} to ${await scrolled()}`);
+  assert.equal(Number((await placeOfExhaust()).replace(',', '.')), place);
   assert.deepEqual(problems, []);
 });
 

@@ -26,6 +26,10 @@ export class MapView {
     this.element.setAttribute('aria-labelledby', this.heading.id);
     this.element.append(this.drawing);
     this.drawing.addEventListener('pointerdown', (event) => this.press(event));
+    // A finger on a port takes the port; anywhere else it scrolls the map.
+    // Only a cancelled touchstart keeps the browser from starting to scroll
+    // (and cancelling the pointer) once the finger moves.
+    this.drawing.addEventListener('touchstart', (event) => this.touch(event), { passive: false });
     this.drawing.addEventListener('pointermove', (event) => this.move(event));
     this.drawing.addEventListener('pointerup', () => this.release());
     this.drawing.addEventListener('pointercancel', () => {
@@ -48,14 +52,24 @@ export class MapView {
   }
 
   // Where the pointer is on the map, in its own mm.
-  private pointOf(event: PointerEvent): DOMPoint | null {
+  private pointOf(clientX: number, clientY: number): DOMPoint | null {
     const svg = this.drawing.querySelector('svg');
     const screen = svg?.getScreenCTM();
-    return screen ? new DOMPoint(event.clientX, event.clientY).matrixTransform(screen.inverse()) : null;
+    return screen ? new DOMPoint(clientX, clientY).matrixTransform(screen.inverse()) : null;
+  }
+
+  private windowAt(clientX: number, clientY: number): MapWindow | null {
+    const at = this.pointOf(clientX, clientY);
+    return at ? this.host.hit(at.x, at.y) : null;
+  }
+
+  private touch(event: TouchEvent): void {
+    const finger = event.touches.length === 1 ? event.touches[0] : undefined;
+    if (finger && this.windowAt(finger.clientX, finger.clientY)) event.preventDefault();
   }
 
   private press(event: PointerEvent): void {
-    const at = this.pointOf(event);
+    const at = this.pointOf(event.clientX, event.clientY);
     const window = at ? this.host.hit(at.x, at.y) : null;
     if (!at || !window) return;
     event.preventDefault();
@@ -65,7 +79,7 @@ export class MapView {
   }
 
   private move(event: PointerEvent): void {
-    const at = this.drag ? this.pointOf(event) : null;
+    const at = this.drag ? this.pointOf(event.clientX, event.clientY) : null;
     if (!this.drag || !at) return;
     this.drag.across = at.x - this.drag.startX;
     this.render();
