@@ -81,6 +81,22 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
             {QuotedName(p.name)});
     case Rule::PlaceRange:
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be from %1 to %2 degrees"), {Bound(p.low), Bound(p.high)});
+    case Rule::OpenRange:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be greater than %1 and less than %2"),
+                    {Bound(p.low), Bound(p.high)});
+    case Rule::BelowStroke:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be greater than 0 and less than the stroke, %1 mm"),
+                    {Bound(p.high)});
+    case Rule::OverBandVolume:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be more than the squish band's volume at TDC, %1 cm³"),
+                    {Bound(p.high)});
+    case Rule::Required: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be given"));
+    case Rule::EitherOr:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "give this or %1, not both"), {Phrase::Text(p.name)});
+    case Rule::NoRoomForBelly:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "leaves no room for the belly: header and cones are %1 mm longer "
+                                                      "than the tuned length allows"),
+                    {Bound(p.high)});
     case Rule::NotANumber:
     case Rule::NameRequired:
     case Rule::KindWord:

@@ -129,6 +129,9 @@ std::string PlanProblem::Path() const
     if (port) {
         return "ports[" + std::to_string(*port) + "]" + (key.empty() ? "" : "." + key);
     }
+    if (key.find('.') != std::string::npos) {
+        return key;  // a section of its own: "head.volume_cm3"
+    }
     if (key == "name" || key == "ports" || key == "format" || key == "version" || key == "gasket_change_mm" ||
         key == "notes" || key.empty()) {
         return key;
@@ -168,6 +171,15 @@ std::string PlanProblem::Message() const
     case Rule::NameRequired: return "must not be empty";
     case Rule::KindWord: return "must be exhaust or transfer";
     case Rule::NoFigures: return name;
+    case Rule::OpenRange: return "must be greater than " + BoundText(low) + " and less than " + BoundText(high);
+    case Rule::BelowStroke: return "must be greater than 0 and less than the stroke, " + BoundText(high) + " mm";
+    case Rule::OverBandVolume:
+        return "must be more than the squish band's volume at TDC, " + BoundText(high) + " cm³";
+    case Rule::Required: return "must be given";
+    case Rule::EitherOr: return "give this or " + name + ", not both";
+    case Rule::NoRoomForBelly:
+        return "leaves no room for the belly: header and cones are " + BoundText(high) +
+               " mm longer than the tuned length allows";
     }
     return {};
 }

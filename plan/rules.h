@@ -60,6 +60,13 @@ enum class Rule {
     NameRequired,        // a port's name is empty
     KindWord,            // the kind is one of its two words
     NoFigures,           // the plan's figures came out infinite or not a number (`name` says where)
+    // The head and the pipe:
+    OpenRange,           // greater than `low` and less than `high`
+    BelowStroke,         // greater than 0 and less than the stroke, `high` mm
+    OverBandVolume,      // more than the squish band's volume at TDC, `high` cm³
+    Required,            // must be given
+    EitherOr,            // this or `name`, not both
+    NoRoomForBelly,      // the header and cones are `high` mm longer than the tuned length leaves them
 };
 
 // The bounds a number keeps, and the rule a number beyond them breaks. A

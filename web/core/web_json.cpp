@@ -55,6 +55,12 @@ const char* RuleName(plan::Rule rule)
     case Rule::NameRequired: return "NameRequired";
     case Rule::KindWord: return "KindWord";
     case Rule::NoFigures: return "NoFigures";
+    case Rule::OpenRange: return "OpenRange";
+    case Rule::BelowStroke: return "BelowStroke";
+    case Rule::OverBandVolume: return "OverBandVolume";
+    case Rule::Required: return "Required";
+    case Rule::EitherOr: return "EitherOr";
+    case Rule::NoRoomForBelly: return "NoRoomForBelly";
     }
     return "";
 }

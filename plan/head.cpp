@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "head.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace portcalc::plan {
+namespace {
+
+constexpr double kMm3PerCm3 = 1000.0;
+constexpr double kGasConstantAir = 287.0;  // J/(kg·K)
+constexpr double kZeroCelsiusK = 273.15;
+constexpr double kPascalPerBar = 1e5;
+// Bounds that keep every figure finite with digits to spare.
+constexpr double kMaxHeadVolumeCm3 = 1e6;
+constexpr double kMaxCompressionRatio = 1000.0;
+constexpr double kMaxTrappedPressureBar = 1000.0;
+constexpr double kMaxTrappedTemperatureC = 3000.0;
+
+double BoreArea(const Engine& e) { return std::numbers::pi / 4 * e.bore * e.bore; }
+
+PlanProblem Problem(const std::string& key, Rule rule, double low = 0, double high = 0, std::string name = {})
+{
+    return PlanProblem{std::nullopt, key, rule, low, high, std::nullopt, std::move(name), {}, U'.'};
+}
+
+// Greater than low and less than high, as a field of the head.
+std::optional<PlanProblem> Open(const std::string& key, double value, double low, double high)
+{
+    if (!(value > low && value < high)) {
+        return Problem(key, Rule::OpenRange, low, high);
+    }
+    return std::nullopt;
+}
+
+std::optional<PlanProblem> OneOf(const std::string& key, bool given, const std::string& otherKey, bool otherGiven)
+{
+    if (given && otherGiven) {
+        return Problem(key, Rule::EitherOr, 0, 0, otherKey);
+    }
+    if (!given && !otherGiven) {
+        return Problem(key, Rule::Required);
+    }
+    return std::nullopt;
+}
+
+double ExhaustTravel(const HeadQuestion& q)
+{
+    return q.exhaustTravelMm ? *q.exhaustTravelMm : PistonDrop(q.engine, 180.0 - *q.exhaustTimingDeg / 2);
+}
+
+double TrappedVolumeMm3(const HeadQuestion& q) { return BoreArea(q.engine) * ExhaustTravel(q); }
+
+double HeadVolumeMm3(const HeadQuestion& q)
+{
+    return q.headVolumeCm3 ? *q.headVolumeCm3 * kMm3PerCm3 : TrappedVolumeMm3(q) / (*q.trappedCr - 1);
+}
+
+std::optional<PlanProblem> CheckSquish(const HeadQuestion& q, const SquishBand& s)
+{
+    if (auto p = Open("head.squish_area_ratio", s.areaRatio, 0, 1)) {
+        return p;
+    }
+    if (!(s.clearanceMm > 0 && s.clearanceMm < q.engine.stroke)) {
+        return Problem("head.squish_clearance_mm", Rule::BelowStroke, 0, q.engine.stroke);
+    }
+    if (auto p = ProblemWithRpm(s.rpm)) {
+        p->key = "head.rpm";
+        return p;
+    }
+    if (auto p = Open("head.trapped_pressure_bar", s.trappedPressureBar, 0, kMaxTrappedPressureBar)) {
+        return p;
+    }
+    if (auto p = Open("head.trapped_temperature_c", s.trappedTemperatureC, -kZeroCelsiusK, kMaxTrappedTemperatureC)) {
+        return p;
+    }
+    // The bowl holds what the band does not: a head smaller than the band's
+    // own volume has no bowl to squish into.
+    const double bandMm3 = s.areaRatio * BoreArea(q.engine) * s.clearanceMm;
+    if (!(HeadVolumeMm3(q) > bandMm3)) {
+        if (q.headVolumeCm3) {
+            return Problem("head.volume_cm3", Rule::OverBandVolume, 0, bandMm3 / kMm3PerCm3);
+        }
+        // The ratio that leaves the head just the band's volume.
+        return Problem("head.trapped_cr", Rule::OpenRange, 1, 1 + TrappedVolumeMm3(q) / bandMm3);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PlanProblem> CheckHead(const HeadQuestion& q)
+{
+    Engine crank = q.engine;
+    crank.deck = 0;
+    if (auto p = CheckEngine(crank, true)) {
+        return p;
+    }
+    if (!(q.engine.bore > 0)) {
+        return Problem("bore_mm", Rule::GreaterThanZero);
+    }
+    if (!(q.engine.bore >= kMinLengthMm && q.engine.bore <= kMaxLengthMm)) {
+        return Problem("bore_mm", Rule::LengthRange, kMinLengthMm, kMaxLengthMm);
+    }
+    if (auto p = OneOf("head.volume_cm3", q.headVolumeCm3.has_value(), "head.trapped_cr", q.trappedCr.has_value())) {
+        return p;
+    }
+    if (q.headVolumeCm3) {
+        if (auto p = Open("head.volume_cm3", *q.headVolumeCm3, 0, kMaxHeadVolumeCm3)) {
+            return p;
+        }
+    } else if (auto p = Open("head.trapped_cr", *q.trappedCr, 1, kMaxCompressionRatio)) {
+        return p;
+    }
+    if (auto p = OneOf("head.exhaust_travel_mm", q.exhaustTravelMm.has_value(), "head.exhaust_timing_deg",
+                       q.exhaustTimingDeg.has_value())) {
+        return p;
+    }
+    if (q.exhaustTravelMm) {
+        if (!(*q.exhaustTravelMm > 0 && *q.exhaustTravelMm < q.engine.stroke)) {
+            return Problem("head.exhaust_travel_mm", Rule::BelowStroke, 0, q.engine.stroke);
+        }
+    } else if (!(*q.exhaustTimingDeg > 0 && *q.exhaustTimingDeg < 360)) {
+        return Problem("head.exhaust_timing_deg", Rule::TimingRange);
+    }
+    if (q.squish) {
+        return CheckSquish(q, *q.squish);
+    }
+    return std::nullopt;
+}
+
+SquishFigures SquishOf(const Engine& engine, const SquishBand& band, double headVolumeMm3, double exhaustClosesDegBtdc,
+                       double stepDeg)
+{
+    const double boreArea = BoreArea(engine);
+    const double bandArea = band.areaRatio * boreArea;
+    const double bowlDiameter = engine.bore * std::sqrt(1 - band.areaRatio);
+    const double c = band.clearanceMm;
+    const auto volume = [&](double drop) { return headVolumeMm3 + boreArea * drop; };
+    // The band's share of the charge: its volume over the cylinder's.
+    const auto bandShare = [&](double drop) { return bandArea * (c + drop) / volume(drop); };
+
+    const double closesDrop = PistonDrop(engine, exhaustClosesDegBtdc);
+    const double density =
+        band.trappedPressureBar * kPascalPerBar / (kGasConstantAir * (band.trappedTemperatureC + kZeroCelsiusK));
+    const double massKg = density * volume(closesDrop) * 1e-9;
+
+    const int steps = std::max(1, static_cast<int>(std::ceil(exhaustClosesDegBtdc / stepDeg)));
+    const double step = exhaustClosesDegBtdc / steps;
+    Engine atSpeed = engine;
+    atSpeed.rpm = band.rpm;
+    const double stepSeconds = step * SecondsPerDegree(atSpeed);
+
+    SquishFigures f{bowlDiameter, bandArea * c / kMm3PerCm3, 0, 0, 0, massKg * 1000, step, {}};
+    f.curve.reserve(static_cast<std::size_t>(steps));
+    double before = closesDrop;
+    for (int i = steps - 1; i >= 0; --i) {
+        const double after = PistonDrop(engine, i * step);
+        const double middleDeg = (i + 0.5) * step;
+        const double middle = PistonDrop(engine, middleDeg);
+        const double shareLeaving = bandShare(before) - bandShare(after);
+        // Δm / ρ is the volume the leaving charge takes at the moment's density.
+        const double curtain = std::numbers::pi * bowlDiameter * (c + middle);
+        const double velocity = volume(middle) * shareLeaving / (curtain * stepSeconds) / 1000.0;
+        f.curve.push_back({middleDeg, velocity});
+        f.kineticEnergyMj += 0.5 * massKg * shareLeaving * velocity * velocity * 1000.0;
+        if (velocity > f.peakVelocityMPerS) {
+            f.peakVelocityMPerS = velocity;
+            f.peakAtDegBtdc = middleDeg;
+        }
+        before = after;
+    }
+    return f;
+}
+
+HeadFigures EvaluateHead(const HeadQuestion& q)
+{
+    if (auto p = CheckHead(q)) {
+        throw HeadError(std::move(*p));
+    }
+    Engine crank = q.engine;
+    crank.deck = 0;
+    HeadQuestion question = q;
+    question.engine = crank;
+    const double travel = ExhaustTravel(question);
+    const double trapped = TrappedVolumeMm3(question);
+    const double head = HeadVolumeMm3(question);
+    const double swept = SweptVolume(crank);
+    HeadFigures f{swept / kMm3PerCm3,
+                  trapped / kMm3PerCm3,
+                  head / kMm3PerCm3,
+                  (swept + head) / head,
+                  (trapped + head) / head,
+                  travel,
+                  CrankAngleAtDrop(crank, travel),
+                  std::nullopt};
+    if (q.squish) {
+        f.squish = SquishOf(crank, *q.squish, head, f.exhaustClosesDegBtdc);
+    }
+    return f;
+}
+
+}  // namespace portcalc::plan

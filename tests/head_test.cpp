@@ -1,0 +1,222 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "head.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace portcalc::plan {
+namespace {
+
+Engine Rs125() { return Engine{54.0, 54.5, 110.0, 0.0, 12000.0}; }
+
+struct CompressionCase {
+    const char* name;
+    HeadQuestion question;
+    double geometricCr, trappedCr, headVolumeCm3;
+};
+
+// Expected values by mpmath at 30 digits.
+const CompressionCase kCompressionCases[] = {
+    // A public calculator prints 8.54 for this head.
+    {"measured_head_exhaust_edge_28_mm", {Rs125(), 8.5, std::nullopt, 28.0, std::nullopt, std::nullopt},
+     15.6843584615822682659694179929, 8.54425755824410112747052667524, 8.5},
+    // The edge from a 190° exhaust (closing 85° before TDC) through the crank: 28.2773 mm of travel.
+    {"measured_head_exhaust_timing_190", {Rs125(), 8.5, std::nullopt, std::nullopt, 190.0, std::nullopt},
+     15.6843584615822682659694179929, 8.61896359056984887131956451179, 8.5},
+    // The head a trapped ratio of 8 asks for: 64.126 / 7 cm³.
+    {"trapped_ratio_8_gives_the_head", {Rs125(), std::nullopt, 8.0, 28.0, std::nullopt, std::nullopt},
+     1 + 124.817046923449 / 9.16088417786783708335706810564, 8.0, 9.16088417786783708335706810564},
+};
+
+class CompressionTest : public testing::TestWithParam<CompressionCase> {};
+
+TEST_P(CompressionTest, MatchesTheHandEvaluation)
+{
+    const CompressionCase& c = GetParam();
+    const HeadFigures f = EvaluateHead(c.question);
+    EXPECT_NEAR(f.headVolumeCm3, c.headVolumeCm3, 1e-9);
+    EXPECT_NEAR(f.trappedCr, c.trappedCr, 1e-9);
+    EXPECT_NEAR(f.geometricCr, c.geometricCr, 1e-9);
+    EXPECT_FALSE(f.squish.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Head, CompressionTest, testing::ValuesIn(kCompressionCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The squish flow in closed form, apart from the code under test: with the
+// charge shared by volume, the band's share is f(x) = A_s(c + x) / V(x), so
+// v = V(x) · (−df/dt) / curtain(x), and df/dx = A_s (V_head − c·A_bore) / V².
+struct ClosedFormSquish {
+    Engine engine = Rs125();
+    double ratio = 0.5, clearance = 0.8, headMm3 = 8500.0;
+    double boreArea = std::numbers::pi / 4 * 54.0 * 54.0;
+    double r = 54.5 / 2, rod = 110.0;
+
+    double Drop(double deg) const
+    {
+        const double t = deg * std::numbers::pi / 180;
+        return r + rod - r * std::cos(t) - std::sqrt(rod * rod - r * r * std::sin(t) * std::sin(t));
+    }
+    double DropPerRadian(double deg) const
+    {
+        const double t = deg * std::numbers::pi / 180;
+        const double s = std::sin(t);
+        return r * s + r * r * s * std::cos(t) / std::sqrt(rod * rod - r * r * s * s);
+    }
+    double ShareSlope(double x) const
+    {
+        const double v = headMm3 + boreArea * x;
+        return ratio * boreArea * (headMm3 - clearance * boreArea) / (v * v);
+    }
+    // m/s at `deg` before TDC.
+    double Velocity(double deg) const
+    {
+        const double x = Drop(deg);
+        const double radiansPerSecond = 2 * std::numbers::pi * engine.rpm / 60;
+        const double curtain = std::numbers::pi * 54.0 * std::sqrt(1 - ratio) * (clearance + x);
+        return (headMm3 + boreArea * x) * ShareSlope(x) * DropPerRadian(deg) * radiansPerSecond / curtain / 1000;
+    }
+};
+
+SquishBand Band() { return SquishBand{0.5, 0.8, 12000.0}; }
+
+TEST(Squish, PeakMatchesTheClosedFormAndIsConvergedAtItsStep)
+{
+    const ClosedFormSquish exact;
+    double peak = 0, peakAt = 0;
+    for (double deg = 0; deg <= 85; deg += 0.001) {
+        if (exact.Velocity(deg) > peak) {
+            peak = exact.Velocity(deg);
+            peakAt = deg;
+        }
+    }
+    const SquishFigures f = SquishOf(Rs125(), Band(), 8500.0, 85.0);
+    EXPECT_NEAR(f.peakVelocityMPerS, peak, 0.005 * peak);
+    EXPECT_NEAR(f.peakAtDegBtdc, peakAt, 0.2);
+    EXPECT_DOUBLE_EQ(f.stepDeg, kSquishStepDeg);
+    // Half the step moves the peak by less than 0.5 %.
+    const SquishFigures half = SquishOf(Rs125(), Band(), 8500.0, 85.0, kSquishStepDeg / 2);
+    EXPECT_LT(std::fabs(half.peakVelocityMPerS - f.peakVelocityMPerS), 0.005 * f.peakVelocityMPerS);
+    // Bowl: √(1 − 0.5) · 54 mm; band at TDC: ½ · 2290.22 mm² · 0.8 mm.
+    EXPECT_NEAR(f.bowlDiameterMm, 38.1837661840736, 1e-9);
+    EXPECT_NEAR(f.bandVolumeCm3, 0.916088417786784, 1e-12);
+}
+
+TEST(Squish, KineticEnergyMatchesAQuadratureOfTheClosedForm)
+{
+    const ClosedFormSquish exact;
+    // Air at 1.01325 bar and 20 °C fills the cylinder at exhaust closing.
+    const double density = 101325.0 / (287.0 * 293.15);
+    const double massKg = density * (8500.0 + exact.boreArea * exact.Drop(85.0)) * 1e-9;
+    const auto power = [&](double deg) {
+        const double v = exact.Velocity(deg);
+        const double dm = massKg * exact.ShareSlope(exact.Drop(deg)) * exact.DropPerRadian(deg) * std::numbers::pi / 180;
+        return 0.5 * v * v * dm * 1000;  // mJ per degree
+    };
+    const double energy = boost::math::quadrature::gauss_kronrod<double, 61>::integrate(power, 0.0, 85.0, 10, 1e-10);
+    const SquishFigures f = SquishOf(Rs125(), Band(), 8500.0, 85.0);
+    EXPECT_NEAR(f.kineticEnergyMj, energy, 0.005 * energy);
+    EXPECT_NEAR(f.trappedMassG, massKg * 1000, 1e-12);
+}
+
+TEST(Squish, EvaluatedFromTheExhaustClosing)
+{
+    HeadQuestion q{Rs125(), 8.5, std::nullopt, std::nullopt, 190.0, Band()};
+    const HeadFigures f = EvaluateHead(q);
+    ASSERT_TRUE(f.squish.has_value());
+    EXPECT_NEAR(f.exhaustClosesDegBtdc, 85.0, 1e-9);
+    EXPECT_NEAR(f.squish->curve.front().degBtdc, 85.0 - f.squish->stepDeg / 2, 1e-9);
+    EXPECT_NEAR(f.squish->curve.back().degBtdc, f.squish->stepDeg / 2, 1e-9);
+}
+
+struct HostileHead {
+    const char* name;
+    void (*spoil)(HeadQuestion&);
+    const char* key;
+    Rule rule;
+};
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kHuge = 1e300;
+
+const HostileHead kHostileHeads[] = {
+    {"bore_zero", [](HeadQuestion& q) { q.engine.bore = 0; }, "bore_mm", Rule::GreaterThanZero},
+    {"bore_huge", [](HeadQuestion& q) { q.engine.bore = kHuge; }, "bore_mm", Rule::LengthRange},
+    {"stroke_negative", [](HeadQuestion& q) { q.engine.stroke = -54.5; }, "stroke_mm", Rule::GreaterThanZero},
+    {"head_volume_zero", [](HeadQuestion& q) { q.headVolumeCm3 = 0.0; }, "head.volume_cm3", Rule::OpenRange},
+    {"head_volume_nan", [](HeadQuestion& q) { q.headVolumeCm3 = kNan; }, "head.volume_cm3", Rule::OpenRange},
+    {"head_volume_huge", [](HeadQuestion& q) { q.headVolumeCm3 = kHuge; }, "head.volume_cm3", Rule::OpenRange},
+    {"head_volume_and_ratio", [](HeadQuestion& q) { q.trappedCr = 8.0; }, "head.volume_cm3", Rule::EitherOr},
+    {"neither_head_nor_ratio", [](HeadQuestion& q) { q.headVolumeCm3.reset(); }, "head.volume_cm3", Rule::Required},
+    {"trapped_ratio_one",
+     [](HeadQuestion& q) {
+         q.headVolumeCm3.reset();
+         q.trappedCr = 1.0;
+     },
+     "head.trapped_cr", Rule::OpenRange},
+    {"travel_zero", [](HeadQuestion& q) { q.exhaustTravelMm = 0.0; }, "head.exhaust_travel_mm", Rule::BelowStroke},
+    {"travel_beyond_stroke", [](HeadQuestion& q) { q.exhaustTravelMm = 60.0; }, "head.exhaust_travel_mm",
+     Rule::BelowStroke},
+    {"travel_and_timing", [](HeadQuestion& q) { q.exhaustTimingDeg = 190.0; }, "head.exhaust_travel_mm",
+     Rule::EitherOr},
+    {"timing_360",
+     [](HeadQuestion& q) {
+         q.exhaustTravelMm.reset();
+         q.exhaustTimingDeg = 360.0;
+     },
+     "head.exhaust_timing_deg", Rule::TimingRange},
+    {"squish_ratio_zero", [](HeadQuestion& q) { q.squish->areaRatio = 0; }, "head.squish_area_ratio", Rule::OpenRange},
+    {"squish_ratio_one", [](HeadQuestion& q) { q.squish->areaRatio = 1; }, "head.squish_area_ratio", Rule::OpenRange},
+    {"squish_ratio_over_one", [](HeadQuestion& q) { q.squish->areaRatio = 1.5; }, "head.squish_area_ratio",
+     Rule::OpenRange},
+    {"clearance_zero", [](HeadQuestion& q) { q.squish->clearanceMm = 0; }, "head.squish_clearance_mm",
+     Rule::BelowStroke},
+    {"clearance_beyond_stroke", [](HeadQuestion& q) { q.squish->clearanceMm = 60; }, "head.squish_clearance_mm",
+     Rule::BelowStroke},
+    {"squish_rpm_zero", [](HeadQuestion& q) { q.squish->rpm = 0; }, "head.rpm", Rule::RpmRange},
+    {"squish_rpm_huge", [](HeadQuestion& q) { q.squish->rpm = kHuge; }, "head.rpm", Rule::RpmRange},
+    {"trapped_temperature_below_absolute_zero", [](HeadQuestion& q) { q.squish->trappedTemperatureC = -300; },
+     "head.trapped_temperature_c", Rule::OpenRange},
+    // 0.9 of the bore at 5 mm holds 10.3 cm³: more than the whole head.
+    {"head_smaller_than_its_band", [](HeadQuestion& q) { q.squish = SquishBand{0.9, 5.0, 12000.0}; },
+     "head.volume_cm3", Rule::OverBandVolume},
+};
+
+class HostileHeadTest : public testing::TestWithParam<HostileHead> {};
+
+TEST_P(HostileHeadTest, IsRefusedNamingTheField)
+{
+    HeadQuestion q{Rs125(), 8.5, std::nullopt, 28.0, std::nullopt, Band()};
+    ASSERT_FALSE(CheckHead(q).has_value());
+    GetParam().spoil(q);
+    try {
+        EvaluateHead(q);
+        FAIL() << "accepted";
+    } catch (const HeadError& e) {
+        EXPECT_EQ(e.problem.key, GetParam().key);
+        EXPECT_EQ(e.problem.rule, GetParam().rule) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Head, HostileHeadTest, testing::ValuesIn(kHostileHeads),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(HostileHead, ARatioThatLeavesNoBowlNamesTheRatioWithItsLimit)
+{
+    HeadQuestion q{Rs125(), std::nullopt, 60.0, 28.0, std::nullopt, SquishBand{0.9, 5.0, 12000.0}};
+    const auto problem = CheckHead(q);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->key, "head.trapped_cr");
+    // 1 + V_trapped / V_band = 1 + 28 / (0.9 · 5).
+    EXPECT_NEAR(problem->high, 1 + 28.0 / 4.5, 1e-9);
+    EXPECT_EQ(problem->Text(), "head.trapped_cr: must be greater than 1 and less than 7.222");
+}
+
+}  // namespace
+}  // namespace portcalc::plan

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pipe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace portcalc::plan {
+namespace {
+
+PipeQuestion Gp125() { return PipeQuestion{PipeMethod::Jennings, 190.0, 12000.0, 30.0, 6.0, 10.0, std::nullopt}; }
+
+struct PipeCase {
+    const char* name;
+    PipeQuestion question;
+    double waveSpeed, tuned, belly, diffuser, baffle, stinger;
+};
+
+// By mpmath at 30 digits.
+const PipeCase kPipeCases[] = {
+    // 1700 · 190 / 12000 = 26.91667 in.
+    {"jennings_190_deg_12000_rpm", Gp125(), 518.16, 683.683333333333333, 63.2735989954931187, 214.073200220008161,
+     159.930147313219409, 223.2},
+    // √(1.4 · 287 · (500 + 273.15)) m/s: the kelvin, not the °C, under the root.
+    {"gas_at_500_c", PipeQuestion{PipeMethod::GasTemperature, 190.0, 12000.0, 30.0, 6.0, 10.0, 500.0},
+     557.361345986604995, 735.407331510103813, 114.997597172263598, 214.073200220008161, 159.930147313219409, 223.2},
+};
+
+class PipeTest : public testing::TestWithParam<PipeCase> {};
+
+TEST_P(PipeTest, MatchesTheHandEvaluation)
+{
+    const PipeCase& c = GetParam();
+    const PipeFigures f = EvaluatePipe(c.question);
+    EXPECT_NEAR(f.waveSpeedMPerS, c.waveSpeed, 1e-9);
+    EXPECT_NEAR(f.tunedLength, c.tuned, 1e-9);
+    EXPECT_NEAR(f.bellyLength, c.belly, 1e-9);
+    EXPECT_NEAR(f.diffuserLength, c.diffuser, 1e-9);
+    EXPECT_NEAR(f.baffleLength, c.baffle, 1e-9);
+    EXPECT_NEAR(f.stingerLength, c.stinger, 1e-9);
+    EXPECT_NEAR(f.bellyDiameter, 75.0, 1e-12);
+    EXPECT_NEAR(f.stingerDiameter, 18.6, 1e-12);
+    EXPECT_NEAR(f.headerLength, 300.0, 1e-12);
+    // The parts from the port to the baffle add up to what the reflection point leaves.
+    EXPECT_NEAR(f.headerLength + f.diffuserLength + f.bellyLength, f.portToBaffle, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipe, PipeTest, testing::ValuesIn(kPipeCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Pipe, JenningsInInchesIs1700TimesTheTimingOverTheSpeed)
+{
+    for (const double rpm : {6000.0, 9500.0, 12000.0, 14500.0}) {
+        PipeQuestion q = Gp125();
+        q.rpm = rpm;
+        q.headerDiameterMm = 20.0;
+        EXPECT_NEAR(EvaluatePipe(q).tunedLength / 25.4, 1700.0 * 190.0 / rpm, 1e-9) << rpm;
+    }
+}
+
+TEST(Pipe, GasTemperatureMethodShowsTheKelvin)
+{
+    PipeQuestion q = Gp125();
+    q.method = PipeMethod::GasTemperature;
+    q.gasTemperatureC = 500.0;
+    EXPECT_DOUBLE_EQ(EvaluatePipe(q).gasTemperatureK.value(), 773.15);
+    EXPECT_FALSE(EvaluatePipe(Gp125()).gasTemperatureK.has_value());
+}
+
+TEST(Pipe, HeaderFollowsTheExhaustWindowsAtFullOpening)
+{
+    // A square-cornered exhaust, 40 mm wide, open 28.5 mm at BDC, and a pair
+    // of 8 mm auxiliaries open 16 mm: 1.15 × their area as a circle.
+    Plan plan;
+    plan.engine = Engine{54.0, 54.5, 110.0, 0.0, 12000.0};
+    plan.ports.push_back(Port{"Exhaust", PortKind::Exhaust, {UpperEdge::Given::Height, 26.0}, 40.0, 0, 1, {}, {}, {}});
+    plan.ports.push_back(Port{"Aux", PortKind::Exhaust, {UpperEdge::Given::Height, 38.5}, 8.0, 0, 2, {}, {}, {}});
+    plan.ports.push_back(Port{"A", PortKind::Transfer, {UpperEdge::Given::Height, 40.0}, 15.0, 0, 2, {}, {}, {}});
+    const double area = 40.0 * 28.5 + 2 * 8.0 * 16.0;
+    EXPECT_NEAR(HeaderDiameterFor(plan).value(), std::sqrt(4 * 1.15 * area / std::numbers::pi), 1e-9);
+    plan.ports.erase(plan.ports.begin(), plan.ports.begin() + 2);
+    EXPECT_FALSE(HeaderDiameterFor(plan).has_value());
+}
+
+TEST(FlatPattern, ItsArcsAreTheConesCircumferences)
+{
+    // The 6° diffuser of the 125: from 15 to 37.5 mm radius over 214.07 mm.
+    for (const auto& [r1, r2] : {std::pair{15.0, 37.5}, std::pair{37.5, 15.0}}) {
+        const FlatCone c = FlatPattern(r1, r2, 214.073200220008161);
+        EXPECT_NEAR(c.slant, 215.252375253876588, 1e-9);
+        EXPECT_NEAR(c.outerRadius, 358.753958756460980, 1e-9);
+        EXPECT_NEAR(c.sectorDeg, 37.6302467763552497, 1e-9);
+        const double sector = c.sectorDeg * std::numbers::pi / 180;
+        EXPECT_NEAR(c.outerRadius * sector, 2 * std::numbers::pi * 37.5, 1e-9);
+        EXPECT_NEAR(c.innerRadius * sector, 2 * std::numbers::pi * 15.0, 1e-9);
+    }
+}
+
+struct HostilePipe {
+    const char* name;
+    void (*spoil)(PipeQuestion&);
+    const char* key;
+    Rule rule;
+};
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+const HostilePipe kHostilePipes[] = {
+    {"duration_zero", [](PipeQuestion& q) { q.exhaustDurationDeg = 0; }, "pipe.exhaust_duration_deg",
+     Rule::TimingRange},
+    {"duration_nan", [](PipeQuestion& q) { q.exhaustDurationDeg = kNan; }, "pipe.exhaust_duration_deg",
+     Rule::TimingRange},
+    {"rpm_zero", [](PipeQuestion& q) { q.rpm = 0; }, "pipe.rpm", Rule::RpmRange},
+    {"rpm_huge", [](PipeQuestion& q) { q.rpm = 1e300; }, "pipe.rpm", Rule::RpmRange},
+    {"header_negative", [](PipeQuestion& q) { q.headerDiameterMm = -30; }, "pipe.header_diameter_mm",
+     Rule::GreaterThanZero},
+    {"header_huge", [](PipeQuestion& q) { q.headerDiameterMm = 1e300; }, "pipe.header_diameter_mm",
+     Rule::LengthRange},
+    {"diffuser_zero", [](PipeQuestion& q) { q.diffuserHalfAngleDeg = 0; }, "pipe.diffuser_half_angle_deg",
+     Rule::OpenRange},
+    {"baffle_zero", [](PipeQuestion& q) { q.baffleHalfAngleDeg = 0; }, "pipe.baffle_half_angle_deg",
+     Rule::OpenRange},
+    {"baffle_90", [](PipeQuestion& q) { q.baffleHalfAngleDeg = 90; }, "pipe.baffle_half_angle_deg",
+     Rule::OpenRange},
+    {"gas_temperature_missing", [](PipeQuestion& q) { q.method = PipeMethod::GasTemperature; },
+     "pipe.gas_temperature_c", Rule::Required},
+    {"gas_below_absolute_zero",
+     [](PipeQuestion& q) {
+         q.method = PipeMethod::GasTemperature;
+         q.gasTemperatureC = -300.0;
+     },
+     "pipe.gas_temperature_c", Rule::OpenRange},
+    // A 38 mm header with an 8° (included) diffuser: 380 + 407.6 mm before
+    // the belly, more than the 549 mm to the baffle at this speed.
+    {"header_too_large_for_the_speed",
+     [](PipeQuestion& q) {
+         q.headerDiameterMm = 38;
+         q.diffuserHalfAngleDeg = kDefaultDiffuserHalfAngleDeg;
+     },
+     "pipe.header_diameter_mm", Rule::NoRoomForBelly},
+};
+
+class HostilePipeTest : public testing::TestWithParam<HostilePipe> {};
+
+TEST_P(HostilePipeTest, IsRefusedNamingTheField)
+{
+    PipeQuestion q = Gp125();
+    ASSERT_FALSE(CheckPipe(q).has_value());
+    GetParam().spoil(q);
+    try {
+        EvaluatePipe(q);
+        FAIL() << "accepted";
+    } catch (const PipeError& e) {
+        EXPECT_EQ(e.problem.key, GetParam().key);
+        EXPECT_EQ(e.problem.rule, GetParam().rule) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipe, HostilePipeTest, testing::ValuesIn(kHostilePipes),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(HostilePipe, NoRoomSaysByHowMuch)
+{
+    PipeQuestion q = Gp125();
+    q.headerDiameterMm = 38;
+    q.diffuserHalfAngleDeg = 4;
+    // belly = 548.990 − 380 − 407.569 mm (mpmath).
+    EXPECT_NEAR(CheckPipe(q)->high, 238.578598198877213, 1e-9);
+}
+
+}  // namespace
+}  // namespace portcalc::plan
