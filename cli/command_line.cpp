@@ -14,6 +14,7 @@
 #include "batch_command.h"
 #include "change_commands.h"
 #include "command_context.h"
+#include "engine_commands.h"
 #include "errors.h"
 #include "plan_command.h"
 #include "table_command.h"
@@ -313,6 +314,11 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     diagramCommand->add_flag("--force", diagram.force, "replace the output even when it is read-only");
     AddDecimalOption(*diagramCommand, diagram.decimal);
 
+    HeadArguments head;
+    CLI::App* headCommand = AddHeadCommand(app, head);
+    PipeArguments pipe;
+    CLI::App* pipeCommand = AddPipeCommand(app, pipe);
+
     // get_subcommands returns a fresh vector on each call: one copy, one range.
     const std::vector<CLI::App*> subcommands = app.get_subcommands({});
     const bool subcommandFirst =
@@ -336,7 +342,8 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     try {
         std::optional<std::string> chosen = decimal;
         for (const auto* sub : {&plan.decimal, &table.decimal, &ignition.decimal, &batch.decimal, &compare.decimal,
-                                &reference.decimal, &map.decimal, &sheet.decimal, &diagram.decimal}) {
+                                &reference.decimal, &map.decimal, &sheet.decimal, &diagram.decimal, &head.decimal,
+                                &pipe.decimal}) {
             if (*sub) {
                 chosen = *sub;
             }
@@ -372,6 +379,12 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         }
         if (diagramCommand->parsed()) {
             return RunDiagram(diagram, context);
+        }
+        if (headCommand->parsed()) {
+            return RunHead(head, context);
+        }
+        if (pipeCommand->parsed()) {
+            return RunPipe(pipe, context);
         }
         return RunTwin(twin, separator, out, err);
     } catch (const UsageError& e) {

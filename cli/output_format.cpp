@@ -12,13 +12,6 @@ namespace {
 // only shifts its own row.
 constexpr std::size_t kRowsHeldBack = 1000;
 
-// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
-std::size_t DisplayWidth(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // At most `width` characters, the last of them "…" where the text was cut.
 void Cut(std::string& text, std::size_t width)
 {
@@ -37,6 +30,13 @@ void Cut(std::string& text, std::size_t width)
 }
 
 }  // namespace
+
+// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
+std::size_t DisplayWidth(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 TextTable::TextTable(std::ostream& out, std::vector<std::string> header, std::size_t leftColumns)
     : out_(out), leftColumns_(leftColumns), columns_(header.size())

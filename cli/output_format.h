@@ -28,6 +28,9 @@ using plan::CsvCells;
 using plan::CsvFieldSeparator;
 using plan::CsvLine;
 
+// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
+std::size_t DisplayWidth(std::string_view text);
+
 // An aligned table for people, written row by row: the first rows are held
 // back to settle the column widths, later ones go straight out. The first
 // `leftColumns` columns are left-aligned texts, the rest right-aligned

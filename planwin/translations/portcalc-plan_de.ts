@@ -1096,22 +1096,52 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>muss zwischen %1 und %2 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="101"/>
+        <location filename="../../plan/problem_words.cpp" line="85"/>
+        <source>must be greater than %1 and less than %2</source>
+        <translation>muss größer als %1 und kleiner als %2 sein</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="88"/>
+        <source>must be greater than 0 and less than the stroke, %1 mm</source>
+        <translation>muss größer als 0 und kleiner als der Hub sein, %1 mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="91"/>
+        <source>must be more than the squish band&apos;s volume at TDC, %1 cm³</source>
+        <translation>muss größer sein als das Volumen der Quetschkante im OT, %1 cm³</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="93"/>
+        <source>must be given</source>
+        <translation>muss angegeben werden</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="95"/>
+        <source>give this or %1, not both</source>
+        <translation>dies oder %1 angeben, nicht beides</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="97"/>
+        <source>leaves no room for the belly: header and cones are %1 mm longer than the tuned length allows</source>
+        <translation>lässt keinen Platz für den Bauch: Krümmer und Konen sind %1 mm länger, als die Resonanzlänge zulässt</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="117"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="103"/>
+        <location filename="../../plan/problem_words.cpp" line="119"/>
         <source>The kind is %1 or %2.</source>
         <translation>Die Art ist %1 oder %2.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="118"/>
+        <location filename="../../plan/problem_words.cpp" line="134"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="124"/>
+        <location filename="../../plan/problem_words.cpp" line="140"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1136,7 +1166,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="99"/>
+        <location filename="../../plan/problem_words.cpp" line="115"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -1554,17 +1584,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="134"/>
+        <location filename="../../plan/preview.cpp" line="125"/>
         <source>Fit the gasket change</source>
         <translation>Fußdichtungsänderung übernehmen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="148"/>
+        <location filename="../../plan/preview.cpp" line="139"/>
         <source>File %1 to its wanted timing</source>
         <translation>%1 auf die Soll-Steuerzeit feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="150"/>
+        <location filename="../../plan/preview.cpp" line="141"/>
         <source>%1 to %2°: %3</source>
         <translation>%1 auf %2°: %3</translation>
     </message>
@@ -1699,47 +1729,47 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorschau: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="46"/>
+        <location filename="../../plan/reference_table.cpp" line="42"/>
         <source>This plan, %1</source>
         <translation>Dieser Plan, %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="47"/>
+        <location filename="../../plan/reference_table.cpp" line="43"/>
         <source>Reference, %1</source>
         <translation>Vergleich, %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="48"/>
+        <location filename="../../plan/reference_table.cpp" line="44"/>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="49"/>
+        <location filename="../../plan/reference_table.cpp" line="45"/>
         <source>Same STA at rpm</source>
         <translation>Gleiche STA bei 1/min</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="50"/>
+        <location filename="../../plan/reference_table.cpp" line="46"/>
         <source>Middle at rpm</source>
         <translation>Mitte bei 1/min</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="51"/>
+        <location filename="../../plan/reference_table.cpp" line="47"/>
         <source>Verdict</source>
         <translation>Urteil</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="53"/>
+        <location filename="../../plan/reference_table.cpp" line="49"/>
         <source>Exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="54"/>
+        <location filename="../../plan/reference_table.cpp" line="50"/>
         <source>Transfer</source>
         <translation>Überström</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="55"/>
+        <location filename="../../plan/reference_table.cpp" line="51"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
@@ -1754,7 +1784,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="73"/>
+        <location filename="../../plan/reference_table.cpp" line="69"/>
         <source>At fixed port geometry STA falls as 1/rpm: the speeds are those at which this plan&apos;s ports give the reference&apos;s figure, at each end of its band and at its middle. 1 s·cm²/cm³ = 100 s/m.</source>
         <translation>Bei fester Kanalgeometrie fällt die STA mit 1/Drehzahl: die Drehzahlen sind die, bei denen die Kanäle dieses Plans den Vergleichswert ergeben, an beiden Enden seines Bereichs und in seiner Mitte. 1 s·cm²/cm³ = 100 s/m.</translation>
     </message>

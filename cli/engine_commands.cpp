@@ -1,0 +1,393 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine_commands.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "head.h"
+#include "pipe.h"
+#include "profile.h"
+#include "profile_error.h"
+#include "terminal_text.h"
+#include "units.h"
+
+namespace portcalc::cli {
+namespace {
+
+using plan::LengthUnit;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kHeadFooter =
+    R"(The head volume is what a burette measures above the crown at TDC, to the
+plug hole, squish gap included. Trapped CR counts the cylinder from the
+exhaust's top edge: --exhaust-edge is the crown's travel from TDC to it.
+
+Squish velocity (Blair, Design and Simulation of Two-Stroke Engines, SAE 1996,
+4.5.1): at each 0.1° step the charge trapped at exhaust closing is shared
+between band and bowl by volume; what leaves the band crosses the cylinder
+pi * bowl diameter * (clearance + crown below TDC). The bowl's diameter follows
+from the squish area ratio. The kinetic energy takes the trapped charge as
+air at 1.01325 bar and 20 °C.
+
+Lengths are in --unit (mm or in); volumes in cm³.
+)";
+
+constexpr const char* kPipeFooter =
+    R"(jennings: Jennings, Two-Stroke Tuner's Handbook (1973). The wave runs at
+1,700 ft/s (518.16 m/s) to the reflection point and back while the exhaust is
+open: LT = 1700 * duration / rpm inches. Belly 2.5 x and stinger 0.62 x the
+header diameter, header 10 x and stinger 12 x their diameters; the reflection
+point lies at the middle of the baffle cone continued to its apex.
+gas-temperature: the same proportions, the wave at sqrt(1.4 * 287 * T) m/s,
+T = --gas-temperature °C + 273.15 K.
+
+All cone angles are half-angles (wall to axis): an 8° included diffuser, the
+taper Jennings recommends, is --diffuser-half-angle 4. The baffle's default
+of 10° is a starting point, not a handbook figure.
+
+--from FILE takes the header diameter from a profile: its area is 1.15 x the
+open area of all its exhaust ports at BDC. Without --exhaust-duration and
+--rpm it also takes the first exhaust port's timing and the plan's speed.
+)";
+
+// The option that carries each field the core names.
+const std::map<std::string, std::string> kOptionOfKey = {
+    {"bore_mm", "--bore"},
+    {"stroke_mm", "--stroke"},
+    {"rod_mm", "--rod"},
+    {"head.volume_cm3", "--head-volume"},
+    {"head.trapped_cr", "--trapped-cr"},
+    {"head.exhaust_travel_mm", "--exhaust-edge"},
+    {"head.exhaust_timing_deg", "--exhaust-timing"},
+    {"head.squish_area_ratio", "--squish-area-ratio"},
+    {"head.squish_clearance_mm", "--squish-clearance"},
+    {"head.rpm", "--rpm"},
+    {"pipe.exhaust_duration_deg", "--exhaust-duration"},
+    {"pipe.rpm", "--rpm"},
+    {"pipe.header_diameter_mm", "--header-diameter"},
+    {"pipe.diffuser_half_angle_deg", "--diffuser-half-angle"},
+    {"pipe.baffle_half_angle_deg", "--baffle-half-angle"},
+    {"pipe.gas_temperature_c", "--gas-temperature"},
+};
+
+std::string OptionOf(const std::string& key)
+{
+    const auto found = kOptionOfKey.find(key);
+    return found != kOptionOfKey.end() ? found->second : key;
+}
+
+// The core's problem said of the option, with lengths in the unit the user typed.
+BadValue Refused(plan::PlanProblem p, LengthUnit unit)
+{
+    using plan::Rule;
+    if (p.rule == Rule::EitherOr) {
+        p.name = OptionOf(p.name);
+    }
+    std::string message = p.Message();
+    const bool length = p.rule == Rule::LengthRange || p.rule == Rule::BelowStroke ||
+                        p.rule == Rule::NoRoomForBelly || p.rule == Rule::SignedLengthRange;
+    if (unit == LengthUnit::In && length) {
+        p.low = plan::ToUnit(p.low, unit);
+        p.high = plan::ToUnit(p.high, unit);
+        message = p.Message();
+        message.replace(message.rfind(" mm"), 3, " in");
+    }
+    if (p.rule == Rule::RodAtMostTimesStroke) {
+        message.replace(message.find("stroke_mm"), 9, "--stroke");
+    }
+    return BadValue(OptionOf(p.key) + ": " + message);
+}
+
+LengthUnit UnitOf(const std::string& name) { return plan::UnitNamed(name).value_or(LengthUnit::Mm); }
+
+std::optional<double> Number(const char* option, const std::optional<std::string>& text, calc::DecimalSeparator sep)
+{
+    return text ? std::optional<double>(NumberArgument(option, *text, sep)) : std::nullopt;
+}
+
+std::optional<double> Length(const char* option, const std::optional<std::string>& text, calc::DecimalSeparator sep,
+                             LengthUnit unit)
+{
+    const std::optional<double> value = Number(option, text, sep);
+    return value ? std::optional<double>(plan::FromUnit(*value, unit)) : std::nullopt;
+}
+
+void AddUnitFormatDecimal(CLI::App& command, std::string& unit, std::string& format,
+                          std::optional<std::string>& decimal)
+{
+    command.add_option("--unit", unit, "mm or in: the unit of every length typed and written")
+        ->check(CLI::IsMember({"mm", "in"}))
+        ->default_str("mm");
+    command.add_option("--format", format, "text, csv or json")
+        ->check(CLI::IsMember({"text", "csv", "json"}))
+        ->default_str("text");
+    command.add_option("--decimal", decimal,
+                       "decimal separator of numbers read and written; by default that of the regional settings "
+                       "(LC_ALL, LC_NUMERIC, LANG)");
+}
+
+// name, value in full, value as people read it.
+struct Figure {
+    std::string key;
+    std::string label;
+    double value;
+    int decimals;
+    std::string unit;
+};
+
+void WriteFigures(const std::vector<Figure>& figures, Format format, CommandContext& context)
+{
+    const calc::DecimalSeparator sep = context.separator;
+    if (format == Format::Csv) {
+        const char fs = CsvFieldSeparator(sep);
+        std::vector<std::string> keys, values;
+        for (const Figure& f : figures) {
+            keys.push_back(f.key);
+            values.push_back(FullPrecision(f.value, sep));
+        }
+        context.out << CsvLine(keys, fs) << CsvLine(values, fs);
+        return;
+    }
+    // Label, number aligned on the right, unit.
+    std::vector<std::string> numbers;
+    std::size_t labelWidth = 0, numberWidth = 0;
+    for (const Figure& f : figures) {
+        numbers.push_back(Fixed(f.value, f.decimals, sep));
+        labelWidth = std::max(labelWidth, DisplayWidth(f.label));
+        numberWidth = std::max(numberWidth, DisplayWidth(numbers.back()));
+    }
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        context.out << figures[i].label << std::string(labelWidth - DisplayWidth(figures[i].label) + 2, ' ')
+                    << std::string(numberWidth - DisplayWidth(numbers[i]), ' ') << numbers[i] << ' '
+                    << figures[i].unit << '\n';
+    }
+}
+
+}  // namespace
+
+CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& a)
+{
+    CLI::App* c = app.add_subcommand(
+        "head", "The cylinder head: geometric and trapped compression ratio, and the squish band's velocity and "
+                "kinetic energy");
+    c->add_option("--bore", a.bore, "bore")->required();
+    c->add_option("--stroke", a.stroke, "stroke")->required();
+    c->add_option("--rod", a.rod, "con-rod length, centre to centre")->required();
+    CLI::Option* volume = c->add_option("--head-volume", a.headVolume, "head volume at TDC in cm³ (as measured)");
+    CLI::Option* ratio = c->add_option("--trapped-cr", a.trappedCr, "the trapped ratio the head should give");
+    volume->excludes(ratio);
+    CLI::Option* edge = c->add_option("--exhaust-edge", a.exhaustEdge, "crown travel from TDC to the exhaust's top edge");
+    CLI::Option* timing = c->add_option("--exhaust-timing", a.exhaustTiming, "exhaust timing in degrees");
+    edge->excludes(timing);
+    CLI::Option* squish = c->add_option("--squish-area-ratio", a.squishAreaRatio, "squish band area / bore area");
+    CLI::Option* clearance = c->add_option("--squish-clearance", a.squishClearance, "squish clearance at TDC");
+    CLI::Option* rpm = c->add_option("--rpm", a.rpm, "engine speed for the squish velocity");
+    squish->needs(clearance)->needs(rpm);
+    clearance->needs(squish);
+    rpm->needs(squish);
+    AddUnitFormatDecimal(*c, a.unit, a.format, a.decimal);
+    c->footer(kHeadFooter);
+    return c;
+}
+
+CLI::App* AddPipeCommand(CLI::App& app, PipeArguments& a)
+{
+    CLI::App* c = app.add_subcommand(
+        "pipe", "The tuned pipe for the exhaust timing and speed: its tuned length, diameters and the lengths of "
+                "header, cones, belly and stinger");
+    c->add_option("--method", a.method, "jennings or gas-temperature")
+        ->check(CLI::IsMember({"jennings", "gas-temperature"}))
+        ->default_str("jennings");
+    c->add_option("--exhaust-duration", a.exhaustDuration, "exhaust timing in degrees");
+    c->add_option("--rpm", a.rpm, "the speed the pipe is tuned for");
+    CLI::Option* header = c->add_option("--header-diameter", a.headerDiameter, "header (inside) diameter");
+    CLI::Option* from = c->add_option("--from", a.from, "a profile whose exhaust ports give the header diameter");
+    header->excludes(from);
+    c->add_option("--gas-temperature", a.gasTemperature, "mean exhaust gas temperature in °C (gas-temperature)");
+    c->add_option("--diffuser-half-angle", a.diffuserHalfAngle, "diffuser cone, wall to axis, degrees")
+        ->default_str("4");
+    c->add_option("--baffle-half-angle", a.baffleHalfAngle, "baffle cone, wall to axis, degrees")->default_str("10");
+    AddUnitFormatDecimal(*c, a.unit, a.format, a.decimal);
+    c->footer(kPipeFooter);
+    return c;
+}
+
+ExitStatus RunHead(const HeadArguments& a, CommandContext& context)
+{
+    const calc::DecimalSeparator sep = context.separator;
+    const LengthUnit unit = UnitOf(a.unit);
+    plan::HeadQuestion q;
+    q.engine.bore = *Length("--bore", a.bore, sep, unit);
+    q.engine.stroke = *Length("--stroke", a.stroke, sep, unit);
+    q.engine.rod = *Length("--rod", a.rod, sep, unit);
+    q.headVolumeCm3 = Number("--head-volume", a.headVolume, sep);
+    q.trappedCr = Number("--trapped-cr", a.trappedCr, sep);
+    q.exhaustTravelMm = Length("--exhaust-edge", a.exhaustEdge, sep, unit);
+    q.exhaustTimingDeg = Number("--exhaust-timing", a.exhaustTiming, sep);
+    if (a.squishAreaRatio) {
+        q.squish = plan::SquishBand{*Number("--squish-area-ratio", a.squishAreaRatio, sep),
+                                    *Length("--squish-clearance", a.squishClearance, sep, unit),
+                                    *Number("--rpm", a.rpm, sep)};
+    }
+    if (!q.headVolumeCm3 && !q.trappedCr) {
+        throw BadValue("head: give --head-volume or --trapped-cr");
+    }
+    if (!q.exhaustTravelMm && !q.exhaustTimingDeg) {
+        throw BadValue("head: give --exhaust-edge or --exhaust-timing");
+    }
+    const plan::HeadFigures f = [&] {
+        try {
+            return plan::EvaluateHead(q);
+        } catch (const plan::HeadError& e) {
+            throw Refused(e.problem, unit);
+        }
+    }();
+    const std::string u(plan::UnitSymbol(unit));
+    const int lengthDecimals = plan::LengthDecimals(unit);
+    std::vector<Figure> figures{
+        {"geometric_cr", "Geometric CR", f.geometricCr, 3, ": 1"},
+        {"trapped_cr", "Trapped CR", f.trappedCr, 3, ": 1"},
+        {"head_volume_cm3", "Head volume", f.headVolumeCm3, 3, "cm³"},
+        {"swept_volume_cm3", "Swept volume", f.sweptVolumeCm3, 3, "cm³"},
+        {"trapped_volume_cm3", "Trapped volume", f.trappedVolumeCm3, 3, "cm³"},
+        {"exhaust_edge", "Exhaust edge below TDC", plan::ToUnit(f.exhaustTravelMm, unit), lengthDecimals + 1, u},
+        {"exhaust_closes_deg_btdc", "Exhaust closes", f.exhaustClosesDegBtdc, 2, "° before TDC"},
+    };
+    if (f.squish) {
+        const plan::SquishFigures& s = *f.squish;
+        figures.insert(figures.end(),
+                       {{"bowl_diameter", "Bowl diameter", plan::ToUnit(s.bowlDiameterMm, unit), lengthDecimals, u},
+                        {"squish_velocity_max_m_per_s", "Squish velocity, peak", s.peakVelocityMPerS, 1, "m/s"},
+                        {"squish_velocity_max_at_deg_btdc", "  at", s.peakAtDegBtdc, 1, "° before TDC"},
+                        {"squish_kinetic_energy_mj", "Squish kinetic energy", s.kineticEnergyMj, 3, "mJ"},
+                        {"squish_step_deg", "Crank step", s.stepDeg, 3, "°"}});
+    }
+    const Format format = ParseFormat(a.format);
+    if (format != Format::Json) {
+        WriteFigures(figures, format, context);
+        return ExitStatus::Result;
+    }
+    Json j = {{"unit", u}};
+    for (const Figure& figure : figures) {
+        j[figure.key] = figure.value;
+    }
+    if (f.squish) {
+        Json curve = Json::array();
+        for (const plan::SquishSample& sample : f.squish->curve) {
+            curve.push_back({{"deg_btdc", sample.degBtdc}, {"velocity_m_per_s", sample.velocityMPerS}});
+        }
+        j["squish_curve"] = std::move(curve);
+    }
+    context.out << j.dump(2) << '\n';
+    return ExitStatus::Result;
+}
+
+ExitStatus RunPipe(const PipeArguments& a, CommandContext& context)
+{
+    const calc::DecimalSeparator sep = context.separator;
+    const LengthUnit unit = UnitOf(a.unit);
+    plan::PipeQuestion q;
+    q.method = a.method == "gas-temperature" ? plan::PipeMethod::GasTemperature : plan::PipeMethod::Jennings;
+    std::optional<double> duration = Number("--exhaust-duration", a.exhaustDuration, sep);
+    std::optional<double> rpm = Number("--rpm", a.rpm, sep);
+    std::optional<double> header = Length("--header-diameter", a.headerDiameter, sep, unit);
+    if (a.from) {
+        plan::Plan profile;
+        try {
+            profile = plan::ReadProfile(*a.from);
+        } catch (const plan::ProfileError& e) {
+            throw BadValue(e.what());
+        }
+        header = plan::HeaderDiameterFor(profile);
+        if (!header) {
+            throw BadValue(*a.from + ": the plan has no exhaust port to size the header by");
+        }
+        if (!duration) {
+            try {
+                for (const plan::PortFigures& port : plan::EvaluatePlan(profile).ports) {
+                    if (port.kind == plan::PortKind::Exhaust) {
+                        duration = port.timingDeg;
+                        break;
+                    }
+                }
+            } catch (const plan::FigureError& e) {
+                throw BadValue(*a.from + ": " + e.what());
+            }
+        }
+        rpm = rpm.value_or(profile.engine.rpm);
+    }
+    if (!duration || !rpm || !header) {
+        throw BadValue("pipe: give --exhaust-duration, --rpm and --header-diameter, or --from a profile");
+    }
+    q.exhaustDurationDeg = *duration;
+    q.rpm = *rpm;
+    q.headerDiameterMm = *header;
+    q.diffuserHalfAngleDeg =
+        Number("--diffuser-half-angle", a.diffuserHalfAngle, sep).value_or(plan::kDefaultDiffuserHalfAngleDeg);
+    q.baffleHalfAngleDeg =
+        Number("--baffle-half-angle", a.baffleHalfAngle, sep).value_or(plan::kDefaultBaffleHalfAngleDeg);
+    q.gasTemperatureC = Number("--gas-temperature", a.gasTemperature, sep);
+    if (q.gasTemperatureC && q.method == plan::PipeMethod::Jennings) {
+        throw BadValue("--gas-temperature: only with --method gas-temperature (Jennings's wave runs at 1,700 ft/s)");
+    }
+    const plan::PipeFigures f = [&] {
+        try {
+            return plan::EvaluatePipe(q);
+        } catch (const plan::PipeError& e) {
+            // A header taken from a profile is said of the profile.
+            if (a.from && e.problem.key == "pipe.header_diameter_mm") {
+                const std::string refused = Refused(e.problem, unit).what();
+                throw BadValue("--from: the exhaust ports of " + *a.from + " ask for a header of " +
+                               Fixed(plan::ToUnit(q.headerDiameterMm, unit), 1, sep) + " " +
+                               std::string(plan::UnitSymbol(unit)) + ", which" +
+                               refused.substr(refused.find(':') + 1) +
+                               "; give --header-diameter, or a steeper --diffuser-half-angle");
+            }
+            throw Refused(e.problem, unit);
+        }
+    }();
+    const std::string u(plan::UnitSymbol(unit));
+    const int d = plan::LengthDecimals(unit) - 1;  // a pipe is cut to 0.1 mm
+    const auto in = [unit](double mm) { return plan::ToUnit(mm, unit); };
+    std::vector<Figure> figures{
+        {"tuned_length", "Tuned length (port to reflection point)", in(f.tunedLength), d, u},
+        {"header_diameter", "Header diameter D1", in(f.headerDiameter), d, u},
+        {"belly_diameter", "Belly diameter D2", in(f.bellyDiameter), d, u},
+        {"stinger_diameter", "Stinger diameter D3", in(f.stingerDiameter), d, u},
+        {"header_length", "Header length", in(f.headerLength), d, u},
+        {"diffuser_length", "Diffuser length", in(f.diffuserLength), d, u},
+        {"belly_length", "Belly length", in(f.bellyLength), d, u},
+        {"baffle_length", "Baffle length", in(f.baffleLength), d, u},
+        {"stinger_length", "Stinger length", in(f.stingerLength), d, u},
+        {"port_to_baffle", "Port to baffle", in(f.portToBaffle), d, u},
+        {"diffuser_half_angle_deg", "Diffuser half-angle", q.diffuserHalfAngleDeg, 2, "°"},
+        {"baffle_half_angle_deg", "Baffle half-angle", q.baffleHalfAngleDeg, 2, "°"},
+        {"exhaust_duration_deg", "Exhaust duration", q.exhaustDurationDeg, 2, "°"},
+        {"rpm", "Engine speed", q.rpm, 0, "rpm"},
+        {"wave_speed_m_per_s", "Wave speed", f.waveSpeedMPerS, 2, "m/s"},
+    };
+    if (f.gasTemperatureK) {
+        figures.push_back({"gas_temperature_k", "Gas temperature", *f.gasTemperatureK, 2, "K"});
+    }
+    const Format format = ParseFormat(a.format);
+    if (format == Format::Text && f.gasTemperatureK) {
+        context.out << "Wave speed √(1.4 · 287 · T), T = " << Fixed(*q.gasTemperatureC, 2, sep) << " °C + 273.15 = "
+                    << Fixed(*f.gasTemperatureK, 2, sep) << " K\n";
+    }
+    if (format != Format::Json) {
+        WriteFigures(figures, format, context);
+        return ExitStatus::Result;
+    }
+    Json j = {{"method", a.method}, {"unit", u}};
+    for (const Figure& figure : figures) {
+        j[figure.key] = figure.value;
+    }
+    context.out << j.dump(2) << '\n';
+    return ExitStatus::Result;
+}
+
+}  // namespace portcalc::cli

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "command_context.h"
+#include "exit_status.h"
+
+namespace CLI {
+class App;
+}
+
+namespace portcalc::cli {
+
+struct HeadArguments {
+    std::string bore, stroke, rod;
+    std::optional<std::string> headVolume, trappedCr, exhaustEdge, exhaustTiming;
+    std::optional<std::string> squishAreaRatio, squishClearance, rpm;
+    std::string unit = "mm";
+    std::string format = "text";
+    std::optional<std::string> decimal;
+};
+
+struct PipeArguments {
+    std::string method = "jennings";
+    std::optional<std::string> exhaustDuration, rpm, headerDiameter, from, gasTemperature;
+    std::optional<std::string> diffuserHalfAngle, baffleHalfAngle;
+    std::string unit = "mm";
+    std::string format = "text";
+    std::optional<std::string> decimal;
+};
+
+// The subcommands and their options, on `app`.
+CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& arguments);
+CLI::App* AddPipeCommand(CLI::App& app, PipeArguments& arguments);
+
+// portcalc-cli head: compression and squish.
+ExitStatus RunHead(const HeadArguments& arguments, CommandContext& context);
+
+// portcalc-cli pipe: the tuned pipe's diameters and lengths.
+ExitStatus RunPipe(const PipeArguments& arguments, CommandContext& context);
+
+}  // namespace portcalc::cli

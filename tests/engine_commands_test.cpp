@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "exit_status.h"
+#include "run_process.h"
+
+// portcalc-cli head and pipe, end to end.
+
+using namespace portcalc::test;
+using portcalc::cli::Code;
+using portcalc::cli::ExitStatus;
+
+namespace {
+
+ProcessResult Cli(const std::vector<std::string>& args)
+{
+    return RunProcess(PORTCALC_CLI, args, {{"LC_ALL", ""}, {"LC_NUMERIC", ""}, {"LANG", ""}});
+}
+
+nlohmann::json Json(const std::vector<std::string>& args)
+{
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--format", "json"});
+    const ProcessResult r = Cli(all);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return nlohmann::json::parse(r.out);
+}
+
+const std::vector<std::string> kHead = {"head", "--bore", "54", "--stroke", "54.5", "--rod", "110"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(HeadCommand, TheTrappedRatioOfThePublishedCheckInMmAndInches)
+{
+    const nlohmann::json mm = Json(With(kHead, {"--head-volume", "8.5", "--exhaust-edge", "28"}));
+    // (π/4 · 54² · 28 mm³ + 8.5 cm³) / 8.5 cm³, by mpmath; a public calculator prints 8.54.
+    EXPECT_NEAR(mm["trapped_cr"].get<double>(), 8.54425755824410113, 1e-9);
+    EXPECT_NEAR(mm["geometric_cr"].get<double>(), 15.6843584615822683, 1e-9);
+    EXPECT_NEAR(mm["head_volume_cm3"].get<double>(), 8.5, 1e-12);
+    // The same cylinder typed in inches; volumes stay cm³.
+    const nlohmann::json in = Json({"head", "--unit", "in", "--bore", "2.1259842519685", "--stroke",
+                                    "2.1456692913386", "--rod", "4.3307086614173", "--head-volume", "8.5",
+                                    "--exhaust-edge", "1.1023622047244"});
+    EXPECT_EQ(in["unit"], "in");
+    EXPECT_NEAR(in["trapped_cr"].get<double>(), 8.54425755824410113, 1e-9);
+    EXPECT_NEAR(in["exhaust_edge"].get<double>(), 28 / 25.4, 1e-12);
+    // Text rounds (8.5443 → 8.544), never truncates.
+    const ProcessResult text = Cli(With(kHead, {"--trapped-cr", "8.54459", "--exhaust-edge", "28"}));
+    EXPECT_NE(text.out.find("8.545 : 1"), std::string::npos) << text.out;
+}
+
+TEST(HeadCommand, SquishFiguresUnderTheirKeysInEveryFormat)
+{
+    const std::vector<std::string> args = With(kHead, {"--head-volume", "8.5", "--exhaust-timing", "190",
+                                                       "--squish-area-ratio", "0.5", "--squish-clearance", "0.8",
+                                                       "--rpm", "12000"});
+    const nlohmann::json j = Json(args);
+    for (const char* key : {"squish_velocity_max_m_per_s", "squish_velocity_max_at_deg_btdc",
+                            "squish_kinetic_energy_mj", "bowl_diameter", "squish_step_deg"}) {
+        ASSERT_TRUE(j.contains(key)) << key;
+        EXPECT_GT(j[key].get<double>(), 0) << key;
+    }
+    // The curve runs from exhaust closing (85° before TDC) to TDC.
+    EXPECT_NEAR(j["squish_curve"].front()["deg_btdc"].get<double>(), 85 - 0.05, 1e-9);
+    EXPECT_EQ(j["squish_curve"].size(), 850u);
+    const ProcessResult csv = Cli(With(args, {"--format", "csv"}));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+              "geometric_cr,trapped_cr,head_volume_cm3,swept_volume_cm3,trapped_volume_cm3,exhaust_edge,"
+              "exhaust_closes_deg_btdc,bowl_diameter,squish_velocity_max_m_per_s,squish_velocity_max_at_deg_btdc,"
+              "squish_kinetic_energy_mj,squish_step_deg");
+    EXPECT_NE(csv.out.find("\n15.684358461582"), std::string::npos) << csv.out;
+}
+
+const std::vector<std::string> kPipe = {"pipe", "--exhaust-duration", "190", "--rpm", "12000",
+                                        "--diffuser-half-angle", "6"};
+
+TEST(PipeCommand, JenningsLengthsInMmAndInches)
+{
+    // By mpmath: LT = 1700 · 190 / 12000 in, the rest from the proportions.
+    const nlohmann::json mm = Json(With(kPipe, {"--header-diameter", "30"}));
+    EXPECT_EQ(mm["method"], "jennings");
+    EXPECT_NEAR(mm["tuned_length"].get<double>(), 683.683333333333333, 1e-9);
+    EXPECT_NEAR(mm["belly_diameter"].get<double>(), 75.0, 1e-12);
+    EXPECT_NEAR(mm["stinger_diameter"].get<double>(), 18.6, 1e-12);
+    EXPECT_NEAR(mm["header_length"].get<double>(), 300.0, 1e-12);
+    EXPECT_NEAR(mm["diffuser_length"].get<double>(), 214.073200220008161, 1e-9);
+    EXPECT_NEAR(mm["belly_length"].get<double>(), 63.2735989954931187, 1e-9);
+    EXPECT_NEAR(mm["baffle_length"].get<double>(), 159.930147313219409, 1e-9);
+    EXPECT_NEAR(mm["stinger_length"].get<double>(), 223.2, 1e-9);
+    EXPECT_NEAR(mm["baffle_half_angle_deg"].get<double>(), 10.0, 0);
+    const nlohmann::json in = Json(With(kPipe, {"--header-diameter", "1.2", "--unit", "in"}));
+    EXPECT_EQ(in["unit"], "in");
+    EXPECT_NEAR(in["tuned_length"].get<double>(), 1700.0 * 190 / 12000, 1e-12);
+    EXPECT_NEAR(in["header_length"].get<double>(), 12.0, 1e-12);
+    EXPECT_NEAR(in["stinger_length"].get<double>(), 12 * 0.62 * 1.2, 1e-12);
+}
+
+TEST(PipeCommand, GasTemperatureShowsTheKelvinStep)
+{
+    const std::vector<std::string> args =
+        With(kPipe, {"--header-diameter", "30", "--method", "gas-temperature", "--gas-temperature", "500"});
+    const nlohmann::json j = Json(args);
+    EXPECT_NEAR(j["wave_speed_m_per_s"].get<double>(), 557.361345986604995, 1e-9);
+    EXPECT_NEAR(j["gas_temperature_k"].get<double>(), 773.15, 1e-12);
+    EXPECT_NEAR(j["tuned_length"].get<double>(), 735.407331510103813, 1e-9);
+    const ProcessResult text = Cli(args);
+    EXPECT_NE(text.out.find("T = 500.00 °C + 273.15 = 773.15 K"), std::string::npos) << text.out;
+}
+
+TEST(PipeCommand, TheHeaderFromAProfilesExhaustPorts)
+{
+    // The example's 194° exhaust, tuned for 8000 rpm.
+    const nlohmann::json j = Json({"pipe", "--from", PORTCALC_EXAMPLE, "--rpm", "8000", "--diffuser-half-angle",
+                                   "8", "--baffle-half-angle", "12"});
+    EXPECT_NEAR(j["exhaust_duration_deg"].get<double>(), 194.0, 1e-9);
+    EXPECT_NEAR(j["tuned_length"].get<double>(), 1700.0 * 194 / 8000 * 25.4, 1e-9);
+    EXPECT_GT(j["header_diameter"].get<double>(), 40.0);
+    // At its own 12000 rpm the header leaves no room: said of --from.
+    const ProcessResult r = Cli({"pipe", "--from", PORTCALC_EXAMPLE});
+    EXPECT_EQ(r.exitCode, Code(ExitStatus::Error));
+    EXPECT_EQ(r.err.rfind("portcalc-cli: --from: the exhaust ports of ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("leaves no room for the belly"), std::string::npos) << r.err;
+}
+
+struct Hostile {
+    std::vector<std::string> args;
+    const char* said;  // the start of stderr
+};
+
+TEST(EngineCommands, HostileEntriesAreRefusedNamingTheOption)
+{
+    const std::vector<std::string> head = With(kHead, {"--head-volume", "8.5", "--exhaust-edge", "28"});
+    const std::vector<std::string> squish = With(head, {"--squish-area-ratio", "0.5", "--squish-clearance", "0.8",
+                                                        "--rpm", "12000"});
+    const std::vector<std::string> pipe = {"pipe", "--exhaust-duration", "190", "--header-diameter", "30"};
+    const Hostile cases[] = {
+        {With(kHead, {"--head-volume", "0", "--exhaust-edge", "28"}), "--head-volume: must be greater than 0"},
+        {With(kHead, {"--head-volume", "-8.5", "--exhaust-edge", "28"}), "--head-volume: must be greater than 0"},
+        {With(kHead, {"--head-volume", "1e300", "--exhaust-edge", "28"}), "--head-volume: must be greater than 0"},
+        {With(kHead, {"--trapped-cr", "1", "--exhaust-edge", "28"}), "--trapped-cr: must be greater than 1"},
+        {With(kHead, {"--head-volume", "8.5", "--exhaust-edge", "60"}), "--exhaust-edge: must be greater than 0 and "
+                                                                        "less than the stroke, 54.5 mm"},
+        {With(kHead, {"--head-volume", "8.5", "--exhaust-timing", "400"}), "--exhaust-timing: must be between"},
+        {With(kHead, {"--head-volume", "8.5"}), "portcalc-cli: head: give --exhaust-edge or --exhaust-timing"},
+        {With(head, {"--squish-area-ratio", "1", "--squish-clearance", "0.8", "--rpm", "12000"}),
+         "--squish-area-ratio: must be greater than 0 and less than 1"},
+        {With(head, {"--squish-area-ratio", "1.5", "--squish-clearance", "0.8", "--rpm", "12000"}),
+         "--squish-area-ratio: must be greater than 0 and less than 1"},
+        {With(head, {"--squish-area-ratio", "0.5", "--squish-clearance", "55", "--rpm", "12000"}),
+         "--squish-clearance: must be greater than 0 and less than the stroke"},
+        {With(head, {"--squish-area-ratio", "0.5", "--squish-clearance", "0.8", "--rpm", "0"}), "--rpm: must be from"},
+        {With(head, {"--squish-area-ratio", "0.9", "--squish-clearance", "5", "--rpm", "9000"}),
+         "--head-volume: must be more than the squish band's volume at TDC, 10.306 cm³"},
+        {With(kHead, {"--head-volume", "x", "--exhaust-edge", "28"}), "--head-volume: 'x' is no number"},
+        {With(kPipe, {"--header-diameter", "0"}), "--header-diameter: must be greater than 0"},
+        {With(kPipe, {"--header-diameter", "1e300"}), "--header-diameter: must be from 1 to 5000 mm"},
+        {With(pipe, {"--rpm", "12000", "--baffle-half-angle", "0"}), "--baffle-half-angle: must be greater than 0 and less than 90"},
+        {With(pipe, {"--rpm", "12000", "--baffle-half-angle", "90"}), "--baffle-half-angle: must be greater than 0 and less than 90"},
+        {With(pipe, {"--rpm", "12000", "--diffuser-half-angle", "-4"}), "--diffuser-half-angle: must be greater than 0"},
+        {With(pipe, {"--rpm", "1e9"}), "--rpm: must be from 1 to 100000 rpm"},
+        {With(pipe, {"--rpm", "12000", "--method", "gas-temperature"}), "--gas-temperature: must be given"},
+        {With(pipe, {"--rpm", "12000", "--method", "gas-temperature", "--gas-temperature", "-300"}),
+         "--gas-temperature: must be greater than -273.15"},
+        {With(pipe, {"--rpm", "12000", "--gas-temperature", "500"}), "--gas-temperature: only with --method gas-temperature"},
+        {{"pipe", "--exhaust-duration", "190", "--rpm", "12000", "--header-diameter", "38"},
+         "--header-diameter: leaves no room for the belly: header and cones are 238.579 mm longer"},
+        {{"pipe", "--exhaust-duration", "190", "--rpm", "12000", "--header-diameter", "1.5", "--unit", "in"},
+         "--header-diameter: leaves no room for the belly: header and cones are 9.488 in longer"},
+        {{"pipe", "--exhaust-duration", "190", "--rpm", "12000"}, "portcalc-cli: pipe: give --exhaust-duration"},
+    };
+    for (const Hostile& c : cases) {
+        const ProcessResult r = Cli(c.args);
+        std::string line;
+        for (const std::string& a : c.args) {
+            line += a + " ";
+        }
+        EXPECT_EQ(r.exitCode, Code(ExitStatus::Error)) << line << r.err;
+        EXPECT_EQ(r.out, "") << line;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << line << "\n" << r.err;
+        EXPECT_EQ(r.err.find("nan"), std::string::npos) << line;
+        EXPECT_EQ(r.err.find("inf"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
