@@ -6,8 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "engine_part_list.h"
 #include "head.h"
 #include "pipe.h"
 #include "profile.h"
@@ -19,7 +19,6 @@ namespace portcalc::cli {
 namespace {
 
 using plan::LengthUnit;
-using Json = nlohmann::ordered_json;
 
 constexpr const char* kHeadFooter =
     R"(The head volume is what a burette measures above the crown at TDC, to the
@@ -130,44 +129,41 @@ void AddUnitFormatDecimal(CLI::App& command, std::string& unit, std::string& for
                        "(LC_ALL, LC_NUMERIC, LANG)");
 }
 
-// name, value in full, value as people read it.
-struct Figure {
-    std::string key;
-    std::string label;
-    double value;
-    int decimals;
-    std::string unit;
-};
-
-void WriteFigures(const std::vector<Figure>& figures, Format format, CommandContext& context)
+void WriteFigures(const std::vector<plan::PartFigure>& figures, Format format, CommandContext& context)
 {
     const calc::DecimalSeparator sep = context.separator;
     if (format == Format::Csv) {
         const char fs = CsvFieldSeparator(sep);
         std::vector<std::string> keys, values;
-        for (const Figure& f : figures) {
-            keys.push_back(f.key);
+        for (const plan::PartFigure& f : figures) {
+            keys.emplace_back(f.key);
             values.push_back(FullPrecision(f.value, sep));
         }
         context.out << CsvLine(keys, fs) << CsvLine(values, fs);
         return;
     }
+    WritePartFigures(context.out, figures, sep);
+}
+
+}  // namespace
+
+void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& figures, calc::DecimalSeparator sep)
+{
     // Label, number aligned on the right, unit.
     std::vector<std::string> numbers;
     std::size_t labelWidth = 0, numberWidth = 0;
-    for (const Figure& f : figures) {
+    for (const plan::PartFigure& f : figures) {
         numbers.push_back(Fixed(f.value, f.decimals, sep));
-        labelWidth = std::max(labelWidth, DisplayWidth(f.label));
+        labelWidth = std::max(labelWidth, DisplayWidth(f.label.source));
         numberWidth = std::max(numberWidth, DisplayWidth(numbers.back()));
     }
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        context.out << figures[i].label << std::string(labelWidth - DisplayWidth(figures[i].label) + 2, ' ')
+        const std::string label = figures[i].label.source;
+        out << label << std::string(labelWidth - DisplayWidth(label) + 2, ' ')
                     << std::string(numberWidth - DisplayWidth(numbers[i]), ' ') << numbers[i] << ' '
                     << figures[i].unit << '\n';
     }
 }
-
-}  // namespace
 
 CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& a)
 {
@@ -246,43 +242,12 @@ ExitStatus RunHead(const HeadArguments& a, CommandContext& context)
             throw Refused(e.problem, unit);
         }
     }();
-    const std::string u(plan::UnitSymbol(unit));
-    const int lengthDecimals = plan::LengthDecimals(unit);
-    std::vector<Figure> figures{
-        {"geometric_cr", "Geometric CR", f.geometricCr, 3, ": 1"},
-        {"trapped_cr", "Trapped CR", f.trappedCr, 3, ": 1"},
-        {"head_volume_cm3", "Head volume", f.headVolumeCm3, 3, "cm³"},
-        {"swept_volume_cm3", "Swept volume", f.sweptVolumeCm3, 3, "cm³"},
-        {"trapped_volume_cm3", "Trapped volume", f.trappedVolumeCm3, 3, "cm³"},
-        {"exhaust_edge", "Exhaust edge below TDC", plan::ToUnit(f.exhaustTravelMm, unit), lengthDecimals + 1, u},
-        {"exhaust_closes_deg_btdc", "Exhaust closes", f.exhaustClosesDegBtdc, 2, "° before TDC"},
-    };
-    if (f.squish) {
-        const plan::SquishFigures& s = *f.squish;
-        figures.insert(figures.end(),
-                       {{"bowl_diameter", "Bowl diameter", plan::ToUnit(s.bowlDiameterMm, unit), lengthDecimals, u},
-                        {"squish_velocity_max_m_per_s", "Squish velocity, peak", s.peakVelocityMPerS, 1, "m/s"},
-                        {"squish_velocity_max_at_deg_btdc", "  at", s.peakAtDegBtdc, 1, "° before TDC"},
-                        {"squish_kinetic_energy_mj", "Squish kinetic energy", s.kineticEnergyMj, 3, "mJ"},
-                        {"squish_step_deg", "Crank step", s.stepDeg, 3, "°"}});
-    }
     const Format format = ParseFormat(a.format);
-    if (format != Format::Json) {
-        WriteFigures(figures, format, context);
-        return ExitStatus::Result;
+    if (format == Format::Json) {
+        context.out << plan::HeadJson(f, unit).dump(2) << '\n';
+    } else {
+        WriteFigures(plan::HeadFigureList(f, unit), format, context);
     }
-    Json j = {{"unit", u}};
-    for (const Figure& figure : figures) {
-        j[figure.key] = figure.value;
-    }
-    if (f.squish) {
-        Json curve = Json::array();
-        for (const plan::SquishSample& sample : f.squish->curve) {
-            curve.push_back({{"deg_btdc", sample.degBtdc}, {"velocity_m_per_s", sample.velocityMPerS}});
-        }
-        j["squish_curve"] = std::move(curve);
-    }
-    context.out << j.dump(2) << '\n';
     return ExitStatus::Result;
 }
 
@@ -291,7 +256,7 @@ ExitStatus RunPipe(const PipeArguments& a, CommandContext& context)
     const calc::DecimalSeparator sep = context.separator;
     const LengthUnit unit = UnitOf(a.unit);
     plan::PipeQuestion q;
-    q.method = a.method == "gas-temperature" ? plan::PipeMethod::GasTemperature : plan::PipeMethod::Jennings;
+    q.method = plan::PipeMethodNamed(a.method).value_or(plan::PipeMethod::Jennings);
     std::optional<double> duration = Number("--exhaust-duration", a.exhaustDuration, sep);
     std::optional<double> rpm = Number("--rpm", a.rpm, sep);
     std::optional<double> header = Length("--header-diameter", a.headerDiameter, sep, unit);
@@ -350,43 +315,16 @@ ExitStatus RunPipe(const PipeArguments& a, CommandContext& context)
             throw Refused(e.problem, unit);
         }
     }();
-    const std::string u(plan::UnitSymbol(unit));
-    const int d = plan::LengthDecimals(unit) - 1;  // a pipe is cut to 0.1 mm
-    const auto in = [unit](double mm) { return plan::ToUnit(mm, unit); };
-    std::vector<Figure> figures{
-        {"tuned_length", "Tuned length (port to reflection point)", in(f.tunedLength), d, u},
-        {"header_diameter", "Header diameter D1", in(f.headerDiameter), d, u},
-        {"belly_diameter", "Belly diameter D2", in(f.bellyDiameter), d, u},
-        {"stinger_diameter", "Stinger diameter D3", in(f.stingerDiameter), d, u},
-        {"header_length", "Header length", in(f.headerLength), d, u},
-        {"diffuser_length", "Diffuser length", in(f.diffuserLength), d, u},
-        {"belly_length", "Belly length", in(f.bellyLength), d, u},
-        {"baffle_length", "Baffle length", in(f.baffleLength), d, u},
-        {"stinger_length", "Stinger length", in(f.stingerLength), d, u},
-        {"port_to_baffle", "Port to baffle", in(f.portToBaffle), d, u},
-        {"diffuser_half_angle_deg", "Diffuser half-angle", q.diffuserHalfAngleDeg, 2, "°"},
-        {"baffle_half_angle_deg", "Baffle half-angle", q.baffleHalfAngleDeg, 2, "°"},
-        {"exhaust_duration_deg", "Exhaust duration", q.exhaustDurationDeg, 2, "°"},
-        {"rpm", "Engine speed", q.rpm, 0, "rpm"},
-        {"wave_speed_m_per_s", "Wave speed", f.waveSpeedMPerS, 2, "m/s"},
-    };
-    if (f.gasTemperatureK) {
-        figures.push_back({"gas_temperature_k", "Gas temperature", *f.gasTemperatureK, 2, "K"});
-    }
     const Format format = ParseFormat(a.format);
     if (format == Format::Text && f.gasTemperatureK) {
         context.out << "Wave speed √(1.4 · 287 · T), T = " << Fixed(*q.gasTemperatureC, 2, sep) << " °C + 273.15 = "
                     << Fixed(*f.gasTemperatureK, 2, sep) << " K\n";
     }
-    if (format != Format::Json) {
-        WriteFigures(figures, format, context);
-        return ExitStatus::Result;
+    if (format == Format::Json) {
+        context.out << plan::PipeJson(f, q.method, unit).dump(2) << '\n';
+    } else {
+        WriteFigures(plan::PipeFigureList(f, unit), format, context);
     }
-    Json j = {{"method", a.method}, {"unit", u}};
-    for (const Figure& figure : figures) {
-        j[figure.key] = figure.value;
-    }
-    context.out << j.dump(2) << '\n';
     return ExitStatus::Result;
 }
 

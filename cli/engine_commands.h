@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command_context.h"
+#include "engine_part_list.h"
 #include "exit_status.h"
 
 namespace CLI {
@@ -36,6 +37,9 @@ struct PipeArguments {
 // The subcommands and their options, on `app`.
 CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& arguments);
 CLI::App* AddPipeCommand(CLI::App& app, PipeArguments& arguments);
+
+// One figure a line: label, the number aligned on the right, its unit.
+void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& figures, calc::DecimalSeparator sep);
 
 // portcalc-cli head: compression and squish.
 ExitStatus RunHead(const HeadArguments& arguments, CommandContext& context);

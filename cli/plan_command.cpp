@@ -3,9 +3,10 @@
 
 #include "plan_command.h"
 
-#include "port_map.h"
-
 #include <algorithm>
+
+#include "engine_commands.h"
+#include "engine_parts.h"
 #include "figures_json.h"
 #include "plan.h"
 #include "plan_columns.h"
@@ -79,6 +80,23 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     if (targets) {
         out << "File mm: negative moves the edge up (metal comes off).\n";
     }
+    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(p);
+    if (parts.head || parts.headProblem) {
+        out << "\nHead\n";
+        if (parts.head) {
+            WritePartFigures(out, plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm), separator);
+        } else {
+            out << "No figures: " << parts.headProblem->Message() << '\n';
+        }
+    }
+    if (parts.pipe || parts.pipeProblem) {
+        out << "\nPipe (" << plan::PipeMethodWord(p.pipe->method) << ", half-angles)\n";
+        if (parts.pipe) {
+            WritePartFigures(out, plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm), separator);
+        } else {
+            out << "No figures: " << parts.pipeProblem->Message() << '\n';
+        }
+    }
 }
 
 }  // namespace
@@ -111,14 +129,17 @@ ExitStatus RunPlan(const PlanArguments& arguments, CommandContext& context)
     } catch (const plan::FigureError& e) {
         throw BadValue(arguments.file + ": " + e.what());
     }
+    // The head's squish and the pipe at the speed asked about.
+    plan::Plan atSpeed = profile;
+    atSpeed.engine.rpm = questions.rpm.value_or(profile.engine.rpm);
     switch (ParseFormat(arguments.format)) {
-    case Format::Json: WriteJson(context.out, profile, figures); break;
+    case Format::Json: WriteJson(context.out, atSpeed, figures); break;
     case Format::Csv:
         context.out << plan::PlanCsv(profile, figures, context.separator,
                                      [](const std::string& name) { return TerminalSafe(name); });
         break;
     case Format::Text:
-        WriteText(context.out, profile, figures, questions.rpm.value_or(profile.engine.rpm), context.separator);
+        WriteText(context.out, atSpeed, figures, atSpeed.engine.rpm, context.separator);
         break;
     }
     WriteMapWarnings(context.err, profile, figures, context.separator);

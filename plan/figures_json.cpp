@@ -3,6 +3,8 @@
 
 #include "figures_json.h"
 
+#include "engine_part_list.h"
+#include "engine_parts.h"
 #include "plan_columns.h"
 
 namespace portcalc::plan {
@@ -41,6 +43,17 @@ nlohmann::ordered_json FiguresJson(const Plan& p, const PlanFigures& f)
     }
     if (f.deckWithGasketMm) {
         json["deck_with_gasket_mm"] = *f.deckWithGasketMm;
+    }
+    const EnginePartFigures parts = EvaluateEngineParts(p);
+    if (parts.head) {
+        json["head"] = HeadJson(*parts.head, LengthUnit::Mm);
+    } else if (parts.headProblem) {
+        json["head"] = {{"problem", parts.headProblem->Message()}};
+    }
+    if (parts.pipe && p.pipe) {
+        json["pipe"] = PipeJson(*parts.pipe, p.pipe->method, LengthUnit::Mm);
+    } else if (parts.pipeProblem) {
+        json["pipe"] = {{"problem", parts.pipeProblem->Message()}};
     }
     return json;
 }

@@ -9,7 +9,8 @@
 
 // A plan's figures for machines: every port's computed columns under their
 // keys, the exhaust and transfer STA, the blowdown and the deck with a
-// gasket change, every number at full precision. The command line prints
+// gasket change, the head and the pipe where the plan sets them up (at the
+// plan's own speed), every number at full precision. The command line prints
 // it, the browser page draws its table from it.
 
 namespace portcalc::plan {

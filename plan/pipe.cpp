@@ -66,6 +66,10 @@ PipeFigures Lay(const PipeQuestion& q)
     f.portToBaffle = f.tunedLength - 0.5 * (f.bellyDiameter / 2) * Cot(q.baffleHalfAngleDeg);
     f.bellyLength = f.portToBaffle - f.headerLength - f.diffuserLength;
     f.stingerLength = kStingerLengthPerDiameter * f.stingerDiameter;
+    f.exhaustDurationDeg = q.exhaustDurationDeg;
+    f.rpm = q.rpm;
+    f.diffuserHalfAngleDeg = q.diffuserHalfAngleDeg;
+    f.baffleHalfAngleDeg = q.baffleHalfAngleDeg;
     return f;
 }
 

@@ -8,6 +8,7 @@
 
 #include "plan.h"
 #include "rules.h"
+#include "setups.h"
 
 // The tuned exhaust pipe (expansion chamber) for the exhaust timing and the
 // speed the ports were cut for. Lengths in mm; cone angles are half-angles,
@@ -15,22 +16,8 @@
 
 namespace portcalc::plan {
 
-enum class PipeMethod {
-    // Jennings, Two-Stroke Tuner's Handbook (1973): the wave at 1,700 ft/s.
-    Jennings,
-    // Jennings's proportions, with the wave speed √(γ·R·T) of exhaust gas
-    // at a temperature given in °C (γ 1.4, R 287 J/(kg·K), T = °C + 273.15),
-    // as in Blair's empirical rules.
-    GasTemperature,
-};
-
 // Jennings: 1,700 ft/s; exact in m/s.
 inline constexpr double kJenningsWaveSpeedMPerS = 1700 * 0.3048;
-// Jennings: a diffuser of 8° included taper recovers the most energy.
-inline constexpr double kDefaultDiffuserHalfAngleDeg = 4.0;
-// A starting point, not from a handbook: steeper than the diffuser, as the
-// baffle must return a short strong wave.
-inline constexpr double kDefaultBaffleHalfAngleDeg = 10.0;
 // A header of this many times the exhaust windows' area at full opening
 // (the usual 10 to 20 % more than the port).
 inline constexpr double kHeaderAreaPerPortArea = 1.15;
@@ -52,6 +39,8 @@ struct PipeFigures {
     double headerDiameter, bellyDiameter, stingerDiameter;
     double headerLength, diffuserLength, bellyLength, baffleLength, stingerLength;
     double portToBaffle;  // exhaust port to the baffle cone's wide end
+    // What the pipe was laid out for.
+    double exhaustDurationDeg, rpm, diffuserHalfAngleDeg, baffleHalfAngleDeg;
 };
 
 class PipeError : public std::invalid_argument {

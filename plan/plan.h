@@ -12,6 +12,7 @@
 
 #include "engine.h"
 #include "port_shape.h"
+#include "setups.h"
 
 // The port plan: every port of one cylinder, and what decides how it runs:
 // how much port area is open for how long (angle-area, time-area and, per
@@ -58,6 +59,9 @@ struct Plan {
     std::optional<double> gasketChange;
     // Free text for whoever cuts the cylinder.
     std::string notes;
+    // The head as measured and the pipe as wanted, where the tuner gave them.
+    std::optional<HeadSetup> head;
+    std::optional<PipeSetup> pipe;
     // The plan as it was before the changes being weighed: the figures are
     // compared with it. Shared and never changed, so copies of a plan (undo
     // steps) cost nothing for it; a baseline has no baseline of its own.

@@ -20,8 +20,12 @@ using Json = nlohmann::json;
 constexpr std::size_t kMaxProfileBytes = 16 * 1024 * 1024;
 constexpr std::size_t kLongestSuggestedKey = 40;
 
-const std::vector<std::string> kTopFields = {"format", "version", "name",  "engine",
-                                             "ports",  "gasket_change_mm", "notes", "baseline"};
+const std::vector<std::string> kTopFields = {"format", "version",  "name", "engine", "ports", "gasket_change_mm",
+                                             "notes",  "baseline", "head", "pipe"};
+const std::vector<std::string> kHeadFields = {"volume_cm3", "trapped_cr", "squish_area_ratio", "squish_clearance_mm"};
+const std::vector<std::string> kPipeFields = {"method", "header_diameter_mm", "diffuser_half_angle_deg",
+                                              "baffle_half_angle_deg", "gas_temperature_c"};
+
 const std::vector<std::string> kBaselineFields = {"name", "engine", "ports"};
 // The engine's and a port's keys are those of the plan's fields.
 const std::vector<std::string>& FieldKeys(bool ofPort)
@@ -214,6 +218,75 @@ void ReadPlanBody(const Fields& f, const std::string& prefix, const std::string&
     }
 }
 
+std::optional<double> OptionalNumber(const Fields& f, const std::string& key)
+{
+    return f.Has(key) ? std::optional<double>(f.Number(key)) : std::nullopt;
+}
+
+// The values' rules are CheckPlan's; the reader checks what JSON can get wrong.
+HeadSetup ReadHead(const Fields& f)
+{
+    HeadSetup head;
+    if (f.Has("volume_cm3") == f.Has("trapped_cr")) {
+        f.Fail(f.Path("volume_cm3"), "give exactly one of volume_cm3 and trapped_cr");
+    }
+    head.volumeCm3 = OptionalNumber(f, "volume_cm3");
+    head.trappedCr = OptionalNumber(f, "trapped_cr");
+    if (f.Has("squish_area_ratio") != f.Has("squish_clearance_mm")) {
+        f.Fail(f.Path("squish_area_ratio"), "give both squish_area_ratio and squish_clearance_mm, or neither");
+    }
+    head.squishAreaRatio = OptionalNumber(f, "squish_area_ratio");
+    head.squishClearanceMm = OptionalNumber(f, "squish_clearance_mm");
+    return head;
+}
+
+PipeSetup ReadPipe(const Fields& f)
+{
+    PipeSetup pipe;
+    if (f.Has("method")) {
+        const std::optional<PipeMethod> method = PipeMethodNamed(f.Text("method"));
+        if (!method) {
+            f.Fail(f.Path("method"), "must be \"jennings\" or \"gas-temperature\"");
+        }
+        pipe.method = *method;
+    }
+    pipe.headerDiameterMm = OptionalNumber(f, "header_diameter_mm");
+    pipe.diffuserHalfAngleDeg = OptionalNumber(f, "diffuser_half_angle_deg").value_or(kDefaultDiffuserHalfAngleDeg);
+    pipe.baffleHalfAngleDeg = OptionalNumber(f, "baffle_half_angle_deg").value_or(kDefaultBaffleHalfAngleDeg);
+    pipe.gasTemperatureC = OptionalNumber(f, "gas_temperature_c");
+    return pipe;
+}
+
+nlohmann::ordered_json HeadSetupJson(const HeadSetup& head)
+{
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    const auto put = [&](const char* key, const std::optional<double>& value) {
+        if (value) {
+            json[key] = *value;
+        }
+    };
+    put("volume_cm3", head.volumeCm3);
+    put("trapped_cr", head.trappedCr);
+    put("squish_area_ratio", head.squishAreaRatio);
+    put("squish_clearance_mm", head.squishClearanceMm);
+    return json;
+}
+
+nlohmann::ordered_json PipeSetupJson(const PipeSetup& pipe)
+{
+    nlohmann::ordered_json json;
+    json["method"] = PipeMethodWord(pipe.method);
+    if (pipe.headerDiameterMm) {
+        json["header_diameter_mm"] = *pipe.headerDiameterMm;
+    }
+    json["diffuser_half_angle_deg"] = pipe.diffuserHalfAngleDeg;
+    json["baffle_half_angle_deg"] = pipe.baffleHalfAngleDeg;
+    if (pipe.gasTemperatureC) {
+        json["gas_temperature_c"] = *pipe.gasTemperatureC;
+    }
+    return json;
+}
+
 nlohmann::ordered_json EngineJson(const Engine& e)
 {
     nlohmann::ordered_json engine;
@@ -291,6 +364,12 @@ Plan Parse(std::string_view text, const std::string& fileName, Rules rules)
     if (top.Has("notes")) {
         plan.notes = top.Text("notes");
     }
+    if (top.Has("head")) {
+        plan.head = ReadHead(Fields(top.Required("head"), "head", kHeadFields, fileName));
+    }
+    if (top.Has("pipe")) {
+        plan.pipe = ReadPipe(Fields(top.Required("pipe"), "pipe", kPipeFields, fileName));
+    }
     if (rules == Rules::Checked) {
         if (const auto problem = CheckPlan(plan)) {
             top.Fail("", problem->Text());
@@ -336,6 +415,12 @@ std::string ProfileText(const Plan& plan)
     }
     if (!plan.notes.empty()) {
         json["notes"] = plan.notes;
+    }
+    if (plan.head) {
+        json["head"] = HeadSetupJson(*plan.head);
+    }
+    if (plan.pipe) {
+        json["pipe"] = PipeSetupJson(*plan.pipe);
     }
     if (plan.baseline) {
         json["baseline"] = {{"name", plan.baseline->name},

@@ -23,14 +23,17 @@
 // count default to 0 and 1, bottom_mm (the lower edge) and wanted_timing_deg
 // (the timing aimed at) and place_deg (where the port sits around the bore)
 // are optional, as are the plan's gasket_change_mm, its notes and its
-// baseline ({"name", "engine", "ports"} of the plan compared with).
+// baseline ({"name", "engine", "ports"} of the plan compared with), its head
+// ({"volume_cm3" or "trapped_cr", "squish_area_ratio", "squish_clearance_mm"})
+// and its pipe ({"method", "header_diameter_mm", "diffuser_half_angle_deg",
+// "baffle_half_angle_deg", "gas_temperature_c"}).
 
 namespace portcalc::plan {
 
 // Version 2 adds a port's wanted_timing_deg and place_deg, and the plan's
-// gasket_change_mm, notes and baseline;
-// a version 1 file reads as it always did.
-inline constexpr int kProfileVersion = 2;
+// gasket_change_mm, notes and baseline; version 3 the head and the pipe.
+// Files of versions 1 and 2 read as they always did.
+inline constexpr int kProfileVersion = 3;
 inline constexpr std::string_view kProfileSuffix = ".portplan.json";
 
 // Reads and checks a whole profile; nothing of a bad one is returned.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine_parts.h"
 #include "fields.h"
 #include "number_format.h"
 #include "number_text.h"
@@ -271,7 +272,7 @@ std::optional<PlanProblem> CheckPlan(const Plan& plan)
             }
         }
     }
-    return std::nullopt;
+    return CheckEngineParts(plan);
 }
 
 std::string Quoted(const std::string& text)

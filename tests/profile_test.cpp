@@ -64,8 +64,8 @@ const BadProfile kBad[] = {
     {"NotAnObject", "[1]", ": must be an object"},
     {"WrongFormat", Profile(kEngine, "[" + kPort + "]", R"("format": "csv", "version": 1)"),
      ": format: must be \"portcalc-plan\""},
-    {"NewerVersion", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 3)"),
-     ": version: is 3, newer than this portcalc reads (2); update portcalc"},
+    {"NewerVersion", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 4)"),
+     ": version: is 4, newer than this portcalc reads (3); update portcalc"},
     {"MissingField", Profile(R"({"bore_mm": 54, "stroke_mm": 54.5, "deck_mm": 1.2, "rpm": 12000})", "[" + kPort + "]"),
      ": engine.rod_mm: is missing"},
     {"UnknownFieldWithSuggestion", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "widht_mm": 3}])"),
@@ -117,7 +117,7 @@ const BadProfile kBad[] = {
     {"CountWrapsToOne", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "count": 18446744073709551617}])"),
      ": ports[0].count: must be a whole number from 1 to 1000"},
     {"VersionHuge", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": 18446744073709551615)"),
-     ": version: is 18446744073709551615, newer than this portcalc reads (2); update portcalc"},
+     ": version: is 18446744073709551615, newer than this portcalc reads (3); update portcalc"},
     {"VersionNegative", Profile(kEngine, "[" + kPort + "]", R"("format": "portcalc-plan", "version": -1)"),
      ": version: must be 1 or more"},
     {"KeyGivenTwice", Profile(R"({"bore_mm": 54, "bore_mm": 56, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 1, "rpm": 1})",
@@ -171,7 +171,7 @@ TEST(Profile, VersionTwoKeepsWhatTheTunerSet)
     plan.gasketChange = -0.25;
     plan.ports[0].wantedTiming = 196.5;
     const std::string text = ProfileText(plan);
-    EXPECT_NE(text.find("\"version\": 2"), std::string::npos);
+    EXPECT_NE(text.find("\"version\": 3"), std::string::npos);
     const Plan back = ParseProfile(text, "v2.portplan.json");
     EXPECT_EQ(back.gasketChange, -0.25);
     EXPECT_EQ(back.ports[0].wantedTiming, 196.5);
@@ -203,6 +203,56 @@ TEST(Profile, VersionTwoKeepsWhatTheTunerSet)
     for (const auto& b : bad) {
         try {
             ParseProfile(b.text, "t.portplan.json");
+            ADD_FAILURE() << b.message;
+        } catch (const ProfileError& e) {
+            EXPECT_EQ(std::string(e.what()), "t.portplan.json" + b.message);
+        }
+    }
+}
+
+TEST(Profile, VersionThreeKeepsTheHeadAndThePipe)
+{
+    Plan plan = ParseProfile(Profile(kEngine, "[" + kPort + "]"), "v2.portplan.json");
+    EXPECT_FALSE(plan.head);
+    EXPECT_FALSE(plan.pipe);
+    plan.head = HeadSetup{8.5, std::nullopt, 0.5, 0.8};
+    plan.pipe = PipeSetup{PipeMethod::GasTemperature, std::nullopt, 6.0, 11.0, 500.0};
+    const Plan back = ParseProfile(ProfileText(plan), "v3.portplan.json");
+    EXPECT_EQ(back.head, plan.head);
+    EXPECT_EQ(back.pipe, plan.pipe);
+    // Left out: Jennings, the header from the ports, the default cones.
+    const Plan defaults = ParseProfile(Profile(kEngine, "[" + kPort + "]",
+                                               R"("format": "portcalc-plan", "version": 3, "pipe": {},
+                                                  "head": {"trapped_cr": 8.2})"),
+                                       "t.portplan.json");
+    EXPECT_EQ(defaults.pipe, PipeSetup{});
+    EXPECT_EQ(defaults.head, (HeadSetup{std::nullopt, 8.2, std::nullopt, std::nullopt}));
+    const std::string v3 = R"("format": "portcalc-plan", "version": 3, )";
+    const struct {
+        std::string fields;
+        std::string message;
+    } bad[] = {
+        {R"("head": {"volume_cm3": 0})", ": head.volume_cm3: must be greater than 0 and less than 1000000"},
+        {R"("head": {"volume_cm3": 8.5, "trapped_cr": 8})",
+         ": head.volume_cm3: give exactly one of volume_cm3 and trapped_cr"},
+        {R"("head": {"trapped_cr": 1})", ": head.trapped_cr: must be greater than 1 and less than 1000"},
+        {R"("head": {"volume_cm3": 8.5, "squish_area_ratio": 1.2, "squish_clearance_mm": 0.8})",
+         ": head.squish_area_ratio: must be greater than 0 and less than 1"},
+        {R"("head": {"volume_cm3": 8.5, "squish_area_ratio": 0.5})",
+         ": head.squish_area_ratio: give both squish_area_ratio and squish_clearance_mm, or neither"},
+        {R"("head": {"volume_cm3": 8.5, "squish_area_ratio": 0.5, "squish_clearance_mm": 60})",
+         ": head.squish_clearance_mm: must be greater than 0 and less than the stroke, 54.5 mm"},
+        {R"("head": {"volume_cm3": 1, "squish_area_ratio": 0.5, "squish_clearance_mm": 2})",
+         ": head.volume_cm3: must be more than the squish band's volume at TDC, 2.29 cm³"},
+        {R"("head": {"volume_cm": 8.5})", ": head.volume_cm: unknown field (did you mean 'volume_cm3'?)"},
+        {R"("pipe": {"method": "bell"})", ": pipe.method: must be \"jennings\" or \"gas-temperature\""},
+        {R"("pipe": {"baffle_half_angle_deg": 90})", ": pipe.baffle_half_angle_deg: must be greater than 0 and less than 90"},
+        {R"("pipe": {"header_diameter_mm": -1})", ": pipe.header_diameter_mm: must be greater than 0"},
+        {R"("pipe": {"method": "gas-temperature"})", ": pipe.gas_temperature_c: must be given"},
+    };
+    for (const auto& b : bad) {
+        try {
+            ParseProfile(Profile(kEngine, "[" + kPort + "]", v3 + b.fields), "t.portplan.json");
             ADD_FAILURE() << b.message;
         } catch (const ProfileError& e) {
             EXPECT_EQ(std::string(e.what()), "t.portplan.json" + b.message);

@@ -20,6 +20,149 @@
     </message>
 </context>
 <context>
+    <name>EngineParts</name>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="18"/>
+        <source>Geometric CR</source>
+        <translation>Geometrische Verdichtung</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="19"/>
+        <source>Trapped CR</source>
+        <translation>Effektive Verdichtung</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="20"/>
+        <source>Head volume</source>
+        <translation>Brennraumvolumen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="21"/>
+        <source>Swept volume</source>
+        <translation>Hubraum</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="22"/>
+        <source>Trapped volume</source>
+        <translation>Eingeschlossenes Hubvolumen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="23"/>
+        <source>Exhaust edge below TDC</source>
+        <translation>Auslasskante unter OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="25"/>
+        <source>Exhaust closes, ° before TDC</source>
+        <translation>Auslass schließt, ° vor OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="31"/>
+        <source>Bowl diameter</source>
+        <translation>Brennraummulde Ø</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="32"/>
+        <source>Squish velocity, peak</source>
+        <translation>Quetschgeschwindigkeit, Spitze</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="34"/>
+        <source>Peak, ° before TDC</source>
+        <translation>Spitze, ° vor OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="36"/>
+        <source>Squish kinetic energy</source>
+        <translation>Kinetische Energie der Quetschströmung</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="38"/>
+        <source>Crank step</source>
+        <translation>Kurbelschritt</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="50"/>
+        <source>Tuned length (port to reflection point)</source>
+        <translation>Resonanzlänge (Kanal bis Reflexionspunkt)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="52"/>
+        <source>Header diameter D1</source>
+        <translation>Krümmer Ø D1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="53"/>
+        <source>Belly diameter D2</source>
+        <translation>Bauch Ø D2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="54"/>
+        <source>Stinger diameter D3</source>
+        <translation>Endrohr Ø D3</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="55"/>
+        <source>Header length</source>
+        <translation>Krümmerlänge</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="56"/>
+        <source>Diffuser length</source>
+        <translation>Diffusorlänge</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="57"/>
+        <source>Belly length</source>
+        <translation>Bauchlänge</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="58"/>
+        <source>Baffle length</source>
+        <translation>Gegenkonuslänge</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="59"/>
+        <source>Stinger length</source>
+        <translation>Endrohrlänge</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="60"/>
+        <source>Port to baffle</source>
+        <translation>Kanal bis Gegenkonus</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="61"/>
+        <source>Diffuser half-angle</source>
+        <translation>Diffusor-Halbwinkel</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="63"/>
+        <source>Baffle half-angle</source>
+        <translation>Gegenkonus-Halbwinkel</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="65"/>
+        <source>Exhaust duration</source>
+        <translation>Auslasssteuerzeit</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="67"/>
+        <source>Engine speed</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="68"/>
+        <source>Wave speed</source>
+        <translation>Wellengeschwindigkeit</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="72"/>
+        <source>Gas temperature</source>
+        <translation>Gastemperatur</translation>
+    </message>
+</context>
+<context>
     <name>HelpTexts</name>
     <message>
         <source>The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "head.h"
+#include "pipe.h"
+#include "units.h"
+#include "wording.h"
+
+// The head's and the pipe's figures as one list each: the key machines read,
+// the words people read, the value in the unit chosen. The command line, the
+// plan's JSON and the windows all show these lists.
+
+namespace portcalc::plan {
+
+struct PartFigure {
+    const char* key;  // "trapped_cr", "tuned_length"
+    Words label;
+    double value;  // lengths in the unit the list was made for
+    int decimals;  // for people
+    std::string unit;
+};
+
+std::vector<PartFigure> HeadFigureList(const HeadFigures& head, LengthUnit unit);
+std::vector<PartFigure> PipeFigureList(const PipeFigures& pipe, LengthUnit unit);
+
+// {"unit": "mm", key: value, ...} at full precision; the head's with its
+// squish curve.
+nlohmann::ordered_json HeadJson(const HeadFigures& head, LengthUnit unit);
+nlohmann::ordered_json PipeJson(const PipeFigures& pipe, PipeMethod method, LengthUnit unit);
+
+}  // namespace portcalc::plan

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine_parts.h"
+
+namespace portcalc::plan {
+namespace {
+
+PlanProblem NeedsAnExhaust(const char* key)
+{
+    return PlanProblem{std::nullopt, key, Rule::NoFigures, 0, 0, std::nullopt, "needs an exhaust port", {}, U'.'};
+}
+
+HeadQuestion HeadQuestionOf(const Plan& plan, const HeadSetup& head, double travelMm)
+{
+    HeadQuestion q;
+    q.engine = plan.engine;
+    q.headVolumeCm3 = head.volumeCm3;
+    q.trappedCr = head.trappedCr;
+    q.exhaustTravelMm = travelMm;
+    if (head.squishAreaRatio && head.squishClearanceMm) {
+        q.squish = SquishBand{*head.squishAreaRatio, *head.squishClearanceMm, plan.engine.rpm};
+    }
+    return q;
+}
+
+PipeQuestion PipeQuestionOf(const Plan& plan, const PipeSetup& pipe, double timingDeg, double headerMm)
+{
+    return PipeQuestion{pipe.method, timingDeg, plan.engine.rpm, headerMm, pipe.diffuserHalfAngleDeg,
+                        pipe.baffleHalfAngleDeg, pipe.gasTemperatureC};
+}
+
+// A stand-in for the exhaust where the plan has none, so that the setups'
+// own values are still checked.
+constexpr double kStandInTimingDeg = 180.0;
+constexpr double kStandInHeaderMm = 30.0;
+
+}  // namespace
+
+std::optional<MainExhaust> MainExhaustOf(const Plan& plan)
+{
+    std::optional<MainExhaust> main;
+    for (const Port& port : plan.ports) {
+        if (port.kind != PortKind::Exhaust) {
+            continue;
+        }
+        const double edge = EdgeOf(plan.engine, port);
+        const double travel = edge - plan.engine.deck;
+        if (!main || travel < main->travelMm) {
+            const double timing =
+                port.edge.given == UpperEdge::Given::Timing ? port.edge.value : TimingForEdge(plan.engine, edge);
+            main = MainExhaust{travel, timing};
+        }
+    }
+    return main;
+}
+
+std::optional<PlanProblem> CheckEngineParts(const Plan& plan)
+{
+    const std::optional<MainExhaust> exhaust = MainExhaustOf(plan);
+    if (plan.head) {
+        const double travel = exhaust ? exhaust->travelMm : plan.engine.stroke / 2;
+        if (auto p = CheckHead(HeadQuestionOf(plan, *plan.head, travel))) {
+            return p;
+        }
+    }
+    if (plan.pipe) {
+        const double header = plan.pipe->headerDiameterMm.value_or(HeaderDiameterFor(plan).value_or(kStandInHeaderMm));
+        const double timing = exhaust ? exhaust->timingDeg : kStandInTimingDeg;
+        if (auto p = CheckPipe(PipeQuestionOf(plan, *plan.pipe, timing, header));
+            p && p->rule != Rule::NoRoomForBelly) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+EnginePartFigures EvaluateEngineParts(const Plan& plan)
+{
+    EnginePartFigures f;
+    const std::optional<MainExhaust> exhaust = MainExhaustOf(plan);
+    if (plan.head) {
+        if (exhaust) {
+            f.head = EvaluateHead(HeadQuestionOf(plan, *plan.head, exhaust->travelMm));
+        } else {
+            f.headProblem = NeedsAnExhaust("head");
+        }
+    }
+    if (plan.pipe) {
+        const std::optional<double> header =
+            plan.pipe->headerDiameterMm ? plan.pipe->headerDiameterMm : HeaderDiameterFor(plan);
+        if (!exhaust || !header) {
+            f.pipeProblem = NeedsAnExhaust("pipe");
+        } else {
+            const PipeQuestion q = PipeQuestionOf(plan, *plan.pipe, exhaust->timingDeg, *header);
+            if (auto p = CheckPipe(q)) {
+                f.pipeProblem = std::move(p);
+            } else {
+                f.pipe = EvaluatePipe(q);
+            }
+        }
+    }
+    return f;
+}
+
+}  // namespace portcalc::plan
