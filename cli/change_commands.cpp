@@ -3,6 +3,8 @@
 
 #include "change_commands.h"
 
+#include "degree_wheel.h"
+
 #include <nlohmann/json.hpp>
 
 #include "compare.h"
@@ -471,6 +473,41 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
     }
     WriteOutput(a.output, bytes, a.force);
     WriteMapWarnings(context.err, p, f, context.separator);
+    return ExitStatus::Result;
+}
+
+ExitStatus RunWheel(const WheelArguments& a, CommandContext& context)
+{
+    plan::PlanSession session;
+    if (const auto problem = session.Replace(Read(a.file))) {
+        throw BadValue(a.file + ": " + problem->Text());
+    }
+    plan::WheelOptions options;
+    options.separator = context.separator;
+    options.translate = a.language == "de" ? GermanWords() : plan::InEnglish();
+    if (a.diameter) {
+        options.diameterMm = NumberArgument("--diameter", *a.diameter, context.separator);
+        if (!(options.diameterMm >= plan::kMinWheelDiameterMm && options.diameterMm <= plan::kMaxWheelDiameterMm)) {
+            throw BadValue("--diameter: must be from " + plan::BoundText(plan::kMinWheelDiameterMm) + " to " +
+                           plan::BoundText(plan::kMaxWheelDiameterMm) + " mm");
+        }
+    }
+    if (a.ignition) {
+        options.ignitionBtdc = NumberArgument("--ignition", *a.ignition, context.separator);
+        if (!(*options.ignitionBtdc >= 0 && *options.ignitionBtdc <= 90)) {
+            throw BadValue("--ignition: must be from 0 to 90 degrees before TDC");
+        }
+    }
+    const plan::Drawing wheel = plan::DegreeWheel(session.Current(), session.Figures(), options);
+    std::string bytes;
+    if (a.output.ends_with(".svg")) {
+        bytes = plan::DrawingSvg(wheel);
+    } else if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
+        bytes = Rendered(wheel, DrawingKind::Map, a.output);
+    } else {
+        throw BadValue("--output: '" + a.output + "': write the wheel as .svg, .pdf (1:1) or .png");
+    }
+    WriteOutput(a.output, bytes, a.force);
     return ExitStatus::Result;
 }
 

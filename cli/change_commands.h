@@ -44,6 +44,19 @@ struct MapArguments {
 // portcalc-cli map FILE --output map.svg: the port map at 1:1.
 ExitStatus RunMap(const MapArguments& arguments, CommandContext& context);
 
+struct WheelArguments {
+    std::string file;
+    std::optional<std::string> diameter;  // mm
+    std::optional<std::string> ignition;  // degrees before TDC
+    std::string language = "en";
+    std::string output;
+    bool force = false;
+    std::optional<std::string> decimal;
+};
+
+// portcalc-cli wheel FILE --output wheel.pdf: the degree wheel at 1:1.
+ExitStatus RunWheel(const WheelArguments& arguments, CommandContext& context);
+
 struct SheetArguments {
     std::string file;
     std::string language = "en";  // or "de"

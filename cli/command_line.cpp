@@ -314,6 +314,20 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     diagramCommand->add_flag("--force", diagram.force, "replace the output even when it is read-only");
     AddDecimalOption(*diagramCommand, diagram.decimal);
 
+    WheelArguments wheel;
+    CLI::App* wheelCommand = app.add_subcommand(
+        "wheel", "A degree wheel to print at 1:1: degrees both ways from TDC, with the plan's port events");
+    wheelCommand->add_option("FILE", wheel.file, "the profile")->required();
+    wheelCommand->add_option("--diameter", wheel.diameter, "the wheel's diameter in mm, 80 to 1000")->default_str("200");
+    wheelCommand->add_option("--ignition", wheel.ignition, "mark the ignition, degrees before TDC");
+    wheelCommand->add_option("--language", wheel.language, "the language of its texts: en or de")
+        ->check(CLI::IsMember({"en", "de"}))
+        ->default_str("en");
+    wheelCommand->add_option("--output", wheel.output, "the file to write, .svg, .pdf (1:1) or .png; replaced atomically")
+        ->required();
+    wheelCommand->add_flag("--force", wheel.force, "replace the output even when it is read-only");
+    AddDecimalOption(*wheelCommand, wheel.decimal);
+
     HeadArguments head;
     CLI::App* headCommand = AddHeadCommand(app, head);
     PipeArguments pipe;
@@ -343,7 +357,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         std::optional<std::string> chosen = decimal;
         for (const auto* sub : {&plan.decimal, &table.decimal, &ignition.decimal, &batch.decimal, &compare.decimal,
                                 &reference.decimal, &map.decimal, &sheet.decimal, &diagram.decimal, &head.decimal,
-                                &pipe.decimal}) {
+                                &pipe.decimal, &wheel.decimal}) {
             if (*sub) {
                 chosen = *sub;
             }
@@ -379,6 +393,9 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         }
         if (diagramCommand->parsed()) {
             return RunDiagram(diagram, context);
+        }
+        if (wheelCommand->parsed()) {
+            return RunWheel(wheel, context);
         }
         if (headCommand->parsed()) {
             return RunHead(head, context);

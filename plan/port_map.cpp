@@ -440,23 +440,28 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
 
 MapSheets SheetsOf(const Drawing& map)
 {
+    const bool portrait = map.height > map.width;
+    // The drawing's long side along the paper's.
+    const double along = portrait ? map.height : map.width;
+    const double across = portrait ? map.width : map.height;
     auto fits = [&](double longSide, double shortSide) {
-        return map.width <= longSide - 2 * kPrinterMarginMm && map.height <= shortSide - 2 * kPrinterMarginMm;
+        return along <= longSide - 2 * kPrinterMarginMm && across <= shortSide - 2 * kPrinterMarginMm;
     };
     if (fits(kA4LongMm, kA4ShortMm)) {
-        return {MapPaper::A4, 1, 1};
+        return {MapPaper::A4, 1, 1, portrait};
     }
     if (fits(kA3LongMm, kA4LongMm)) {
-        return {MapPaper::A3, 1, 1};
+        return {MapPaper::A3, 1, 1, portrait};
     }
-    const double across = kA4LongMm - 2 * kPrinterMarginMm;
-    const double down = kA4ShortMm - 2 * kPrinterMarginMm;
+    const double sheetWidth = (portrait ? kA4ShortMm : kA4LongMm) - 2 * kPrinterMarginMm;
+    const double sheetHeight = (portrait ? kA4LongMm : kA4ShortMm) - 2 * kPrinterMarginMm;
     // Counted in doubles: a map of any accepted plan is far below int's range
     // in sheets, but the count is checked before it is used.
-    const double columns = std::ceil(map.width / across);
-    const double rows = std::ceil(map.height / down);
+    const double columns = std::ceil(map.width / sheetWidth);
+    const double rows = std::ceil(map.height / sheetHeight);
     const double most = static_cast<double>(std::numeric_limits<int>::max());
-    return {MapPaper::A4Sheets, static_cast<int>(std::min(columns, most)), static_cast<int>(std::min(rows, most))};
+    return {MapPaper::A4Sheets, static_cast<int>(std::min(columns, most)), static_cast<int>(std::min(rows, most)),
+            portrait};
 }
 
 std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file)

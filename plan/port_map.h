@@ -106,13 +106,15 @@ struct MapPage {
 };
 MapPage MapPageOf(const PortMap& map);
 
-// The map on paper at 1:1: on one A4 landscape sheet, else one A3 landscape
-// sheet, else on A4 landscape sheets to be joined, `columns` × `rows`.
+// A drawing on paper at 1:1: on one A4 sheet, else one A3 sheet, else on A4
+// sheets to be joined, `columns` × `rows`. Landscape, but portrait for a
+// drawing higher than wide (the degree wheel).
 enum class MapPaper { A4, A3, A4Sheets };
 struct MapSheets {
     MapPaper paper;
     int columns;
     int rows;
+    bool portrait = false;
 };
 inline constexpr double kA4LongMm = 297;
 inline constexpr double kA4ShortMm = 210;

@@ -53,12 +53,13 @@ QByteArray MapPdfBytes(const plan::Drawing& map)
     buffer.open(QIODevice::WriteOnly);
     const QSizeF content(map.width, map.height);
     const plan::MapSheets sheets = plan::SheetsOf(map);
-    const QSizeF paper = sheets.paper == plan::MapPaper::A3 ? QSizeF(plan::kA3LongMm, plan::kA4LongMm)
-                                                             : QSizeF(plan::kA4LongMm, plan::kA4ShortMm);
+    const QSizeF landscape = sheets.paper == plan::MapPaper::A3 ? QSizeF(plan::kA3LongMm, plan::kA4LongMm)
+                                                                 : QSizeF(plan::kA4LongMm, plan::kA4ShortMm);
+    const QSizeF paper = sheets.portrait ? landscape.transposed() : landscape;
     QPdfWriter pdf(&buffer);
     pdf.setTitle(QString::fromStdString(plan::MetadataText(map.title)));
     pdf.setPageSize(QPageSize(sheets.paper == plan::MapPaper::A3 ? QPageSize::A3 : QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setPageOrientation(sheets.portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     pdf.setResolution(kPdfDotsPerInch);
     QPainter painter(&pdf);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,42 @@ TEST(EngineCommands, HostileEntriesAreRefusedNamingTheOption)
         EXPECT_NE(r.err.find(c.said), std::string::npos) << line << "\n" << r.err;
         EXPECT_EQ(r.err.find("nan"), std::string::npos) << line;
         EXPECT_EQ(r.err.find("inf"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WheelCommand, APdfWithItsEventsAsTextInEitherLanguage)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext")) {
+        GTEST_SKIP() << "pdftotext not found (Debian: poppler-utils)";
+    }
+    const std::filesystem::path pdf =
+        std::filesystem::temp_directory_path() / ("portcalc-wheel-" + std::to_string(::getpid()) + ".pdf");
+    for (const auto& [language, words] : {std::pair{"en", "Exhaust opens 83.0° ATDC"},
+                                          std::pair{"de", "Zündung 16,0° v. OT"}}) {
+        std::vector<std::string> args = {"wheel", PORTCALC_EXAMPLE, "--ignition", "16", "--language", language,
+                                         "--output", pdf.string(), "--force"};
+        if (std::string(language) == "de") {
+            args.insert(args.end(), {"--decimal", ","});
+        }
+        const ProcessResult r = Cli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const ProcessResult text = RunProcess("/usr/bin/pdftotext", {pdf.string(), "-"}, {});
+        EXPECT_NE(text.out.find(words), std::string::npos) << text.out;
+    }
+    std::filesystem::remove(pdf);
+    for (const auto& [args, said] :
+         {std::pair{std::vector<std::string>{"--diameter", "50"}, "--diameter: must be from 80 to 1000 mm"},
+          std::pair{std::vector<std::string>{"--ignition", "100"}, "--ignition: must be from 0 to 90"}}) {
+        std::vector<std::string> all = {"wheel", PORTCALC_EXAMPLE, "--output", pdf.string()};
+        all.insert(all.end(), args.begin(), args.end());
+        const ProcessResult r = Cli(all);
+        EXPECT_EQ(r.exitCode, Code(ExitStatus::Error));
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf));
     }
 }
 

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DegreeWheel</name>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="41"/>
+        <source>Exhaust opens %1° %2</source>
+        <translation>Auslass öffnet %1° %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="42"/>
+        <source>Exhaust closes %1° %2</source>
+        <translation>Auslass schließt %1° %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="43"/>
+        <source>Transfer opens %1° %2</source>
+        <translation>Überströmer öffnet %1° %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="44"/>
+        <source>Transfer closes %1° %2</source>
+        <translation>Überströmer schließt %1° %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="47"/>
+        <location filename="../../plan/degree_wheel.cpp" line="133"/>
+        <source>ATDC</source>
+        <translation>n. OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="48"/>
+        <location filename="../../plan/degree_wheel.cpp" line="136"/>
+        <source>BTDC</source>
+        <translation>v. OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="73"/>
+        <source>Ignition %1° BTDC</source>
+        <translation>Zündung %1° v. OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="105"/>
+        <source>Degree wheel %1</source>
+        <translation>Gradscheibe %1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="112"/>
+        <source>Ø %1 mm: the crank turns clockwise as seen; degrees from TDC both ways</source>
+        <translation>Ø %1 mm: die Kurbelwelle dreht sich im Uhrzeigersinn; Grad vom OT in beide Richtungen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="118"/>
+        <source>Degrees from TDC</source>
+        <translation>Grad vom OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="127"/>
+        <source>TDC</source>
+        <translation>OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="128"/>
+        <source>BDC</source>
+        <translation>UT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="172"/>
+        <source>100 mm at 1:1: measure it on the print</source>
+        <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
+    </message>
+</context>
+<context>
     <name>Dispatch</name>
     <message>
         <location filename="../dispatch.cpp" line="24"/>
