@@ -4,6 +4,7 @@
 #include "change_commands.h"
 
 #include "degree_wheel.h"
+#include "drawing_output.h"
 
 #include <nlohmann/json.hpp>
 
@@ -333,61 +334,6 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
 }
 
 namespace {
-
-// The PDF or PNG drawn by Qt, through the module that holds it: the command
-// line itself starts without Qt.
-enum class DrawingKind { Map = 0, Diagram = 1 };
-
-std::string Rendered(const plan::Drawing& drawing, DrawingKind kind, const std::string& path)
-{
-    using Write = void (*)(void*, const char*, std::size_t);
-    using Render = int (*)(const void*, int, int, Write, void*);
-    const auto render =
-        reinterpret_cast<Render>(regional::FindModuleSymbol("portcalc-map-qt.so", "portcalc_render_drawing"));
-    if (render == nullptr) {
-        throw BadValue("--output: PDF and PNG need the module portcalc-map-qt.so, which is not installed; write .svg");
-    }
-    std::string bytes;
-    const Write append = [](void* to, const char* data, std::size_t size) {
-        static_cast<std::string*>(to)->append(data, size);
-    };
-    const int format = path.ends_with(".pdf") ? 0 : 1;
-    if (render(&drawing, static_cast<int>(kind), format, append, &bytes) != 0) {
-        throw BadValue(kind == DrawingKind::Map ? "--output: the map could not be drawn"
-                                                : "--output: the diagram could not be drawn");
-    }
-    return bytes;
-}
-
-// The window's German, from the translation the module carries.
-plan::Translator GermanWords()
-{
-    using Write = void (*)(void*, const char*, std::size_t);
-    using Translate = void (*)(const char*, const char*, Write, void*);
-    const auto translate =
-        reinterpret_cast<Translate>(regional::FindModuleSymbol("portcalc-map-qt.so", "portcalc_translate_german"));
-    if (translate == nullptr) {
-        throw BadValue("--language de: the German texts are in the module portcalc-map-qt.so, which is not installed");
-    }
-    return [translate](const char* context, const char* source) {
-        std::string text;
-        translate(context, source, [](void* to, const char* data, std::size_t size) {
-            static_cast<std::string*>(to)->append(data, size);
-        }, &text);
-        return text.empty() ? std::string(source) : text;
-    };
-}
-
-void WriteOutput(const std::string& path, const std::string& bytes, bool force)
-{
-    try {
-        plan::WriteFileAtomically(path, bytes, force ? plan::ReadOnly::Replace : plan::ReadOnly::Refuse);
-    } catch (const plan::ReadOnlyFile& e) {
-        throw BadValue(std::string(e.what()) + " (--force replaces it)");
-    } catch (const plan::ProfileError& e) {
-        throw BadValue(e.what());
-    }
-}
 
 // The shop sheet drawn by Qt, through the same module as the PDF drawings.
 std::string SheetPdf(const plan::PlanSession& session, bool german, bool letter, calc::DecimalSeparator separator)

@@ -8,10 +8,13 @@
 #include <map>
 
 #include "engine_part_list.h"
+#include "drawing_output.h"
 #include "head.h"
 #include "pipe.h"
+#include "pipe_drawing.h"
 #include "profile.h"
 #include "profile_error.h"
+#include "rules.h"
 #include "terminal_text.h"
 #include "units.h"
 
@@ -145,6 +148,41 @@ void WriteFigures(const std::vector<plan::PartFigure>& figures, Format format, C
     WritePartFigures(context.out, figures, sep);
 }
 
+// The drawings asked for, in mm whatever --unit says: a pattern is cut at 1:1.
+void WritePipeDrawings(const PipeArguments& a, const plan::PipeFigures& f, CommandContext& context)
+{
+    if (!a.patterns && !a.sideView) {
+        return;
+    }
+    plan::PipeDrawingOptions options;
+    options.separator = context.separator;
+    options.translate = a.language == "de" ? GermanWords() : plan::InEnglish();
+    if (a.weldAllowance) {
+        options.weldAllowanceMm = NumberArgument("--weld-allowance", *a.weldAllowance, context.separator);
+        if (!(options.weldAllowanceMm >= 0 && options.weldAllowanceMm <= plan::kMaxWeldAllowanceMm)) {
+            throw BadValue("--weld-allowance: must be from 0 to " + plan::BoundText(plan::kMaxWeldAllowanceMm) + " mm");
+        }
+    }
+    const auto write = [&](const std::string& path, const plan::Drawing& drawing, DrawingKind kind,
+                           const std::string& option) {
+        std::string bytes;
+        if (path.ends_with(".svg")) {
+            bytes = plan::DrawingSvg(drawing);
+        } else if (path.ends_with(".pdf") || path.ends_with(".png")) {
+            bytes = Rendered(drawing, kind, path, option);
+        } else {
+            throw BadValue(option + ": '" + path + "': write it as .svg, .pdf or .png");
+        }
+        WriteOutput(path, bytes, a.force);
+    };
+    if (a.patterns) {
+        write(*a.patterns, plan::ConePatterns(f, options), DrawingKind::Map, "--patterns");
+    }
+    if (a.sideView) {
+        write(*a.sideView, plan::PipeSideView(f, options), DrawingKind::Diagram, "--side-view");
+    }
+}
+
 }  // namespace
 
 void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& figures, calc::DecimalSeparator sep)
@@ -207,6 +245,14 @@ CLI::App* AddPipeCommand(CLI::App& app, PipeArguments& a)
     c->add_option("--diffuser-half-angle", a.diffuserHalfAngle, "diffuser cone, wall to axis, degrees")
         ->default_str("4");
     c->add_option("--baffle-half-angle", a.baffleHalfAngle, "baffle cone, wall to axis, degrees")->default_str("10");
+    c->add_option("--patterns", a.patterns,
+                  "also write the cones developed flat at 1:1 to cut from sheet: .svg, .pdf or .png");
+    c->add_option("--side-view", a.sideView, "also write the pipe's side view with its dimensions: .svg, .pdf or .png");
+    c->add_option("--weld-allowance", a.weldAllowance, "a strip along one edge of each cone pattern, mm (default 0)");
+    c->add_option("--language", a.language, "the language of the drawings' texts: en or de")
+        ->check(CLI::IsMember({"en", "de"}))
+        ->default_str("en");
+    c->add_flag("--force", a.force, "replace a drawing's file even when it is read-only");
     AddUnitFormatDecimal(*c, a.unit, a.format, a.decimal);
     c->footer(kPipeFooter);
     return c;
@@ -315,6 +361,7 @@ ExitStatus RunPipe(const PipeArguments& a, CommandContext& context)
             throw Refused(e.problem, unit);
         }
     }();
+    WritePipeDrawings(a, f, context);
     const Format format = ParseFormat(a.format);
     if (format == Format::Text && f.gasTemperatureK) {
         context.out << "Wave speed √(1.4 · 287 · T), T = " << Fixed(*q.gasTemperatureC, 2, sep) << " °C + 273.15 = "

@@ -29,6 +29,9 @@ struct PipeArguments {
     std::string method = "jennings";
     std::optional<std::string> exhaustDuration, rpm, headerDiameter, from, gasTemperature;
     std::optional<std::string> diffuserHalfAngle, baffleHalfAngle;
+    std::optional<std::string> patterns, sideView, weldAllowance;
+    std::string language = "en";
+    bool force = false;
     std::string unit = "mm";
     std::string format = "text";
     std::optional<std::string> decimal;

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QTranslator>
 #include <cstddef>
-#include <memory>
 
 #include "map_render.h"
 #include "session.h"
@@ -20,8 +19,11 @@ namespace {
 using Write = void (*)(void* context, const char* bytes, std::size_t size);
 
 // Fonts and painting need an application object; a command line has no
-// screen, so Qt draws off screen.
-std::unique_ptr<QGuiApplication> EnsureApplication()
+// screen, so Qt draws off screen. One for the whole run: a second
+// QGuiApplication after the first has gone finds Qt's font database torn
+// down, and a command may draw more than one file. It stays reachable
+// until the process ends.
+void EnsureApplication()
 {
     static int argc = 3;
     static char name[] = "portcalc-cli";
@@ -29,13 +31,14 @@ std::unique_ptr<QGuiApplication> EnsureApplication()
     static char platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
     if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
+        return;
     }
     // Qt's notes about the session (no runtime folder, no fonts configured)
     // are none of a script's business; a failure is still said, by the
     // command line.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return std::make_unique<QGuiApplication>(argc, argv);
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    (void)application;
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ std::unique_ptr<QGuiApplication> EnsureApplication()
 extern "C" [[gnu::visibility("default")]] int portcalc_render_drawing(const void* drawing, int kind, int format,
                                                                     Write write, void* context)
 {
-    const std::unique_ptr<QGuiApplication> application = EnsureApplication();
+    EnsureApplication();
     const auto& shown = *static_cast<const portcalc::plan::Drawing*>(drawing);
     using namespace portcalc::planwin;
     const QByteArray bytes = kind == 0 ? (format == 0 ? MapPdfBytes(shown) : MapPngBytes(shown))
@@ -83,7 +86,7 @@ QTranslator* German()
 extern "C" [[gnu::visibility("default")]] int portcalc_render_sheet(const void* session, int german, int paper,
                                                                   unsigned separator, Write write, void* context)
 {
-    const std::unique_ptr<QGuiApplication> application = EnsureApplication();
+    EnsureApplication();
     QTranslator* translator = german != 0 ? German() : nullptr;
     if (german != 0 && translator == nullptr) {
         return 2;

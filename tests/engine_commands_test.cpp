@@ -232,3 +232,35 @@ TEST(WheelCommand, APdfWithItsEventsAsTextInEitherLanguage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PipeCommand, ConePatternsAndSideViewInOneRun)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext")) {
+        GTEST_SKIP() << "pdftotext not found (Debian: poppler-utils)";
+    }
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::string tag = std::to_string(::getpid());
+    const std::filesystem::path patterns = dir / ("portcalc-cones-" + tag + ".pdf");
+    const std::filesystem::path side = dir / ("portcalc-side-" + tag + ".png");
+    // Two files drawn by Qt in one process.
+    const ProcessResult r = Cli(With(kPipe, {"--header-diameter", "30", "--patterns", patterns.string(), "--side-view",
+                                             side.string(), "--weld-allowance", "8", "--format", "json"}));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NEAR(nlohmann::json::parse(r.out)["tuned_length"].get<double>(), 683.683333333333333, 1e-9);
+    const ProcessResult text = RunProcess("/usr/bin/pdftotext", {patterns.string(), "-"}, {});
+    // R = slant · r2 / (r2 − r1) = 215.252 · 37.5 / 22.5 mm; 360° · 37.5 / R (mpmath).
+    EXPECT_NE(text.out.find("R 358.8, r 143.5 mm, 37.63°"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("half-angle 6.00°"), std::string::npos) << text.out;
+    EXPECT_GT(std::filesystem::file_size(side), 1000u);
+    std::filesystem::remove(patterns);
+    std::filesystem::remove(side);
+    const ProcessResult bad = Cli(With(kPipe, {"--header-diameter", "30", "--patterns", "cones.txt"}));
+    EXPECT_EQ(bad.exitCode, Code(ExitStatus::Error));
+    EXPECT_NE(bad.err.find("--patterns: 'cones.txt': write it as .svg, .pdf or .png"), std::string::npos) << bad.err;
+    const ProcessResult wide = Cli(With(kPipe, {"--header-diameter", "30", "--patterns", "c.svg", "--weld-allowance", "-1"}));
+    EXPECT_NE(wide.err.find("--weld-allowance: must be from 0 to 50 mm"), std::string::npos) << wide.err;
+}
+
+}  // namespace

@@ -174,3 +174,68 @@ TEST(HostilePipe, NoRoomSaysByHowMuch)
 
 }  // namespace
 }  // namespace portcalc::plan
+
+#include "pipe_drawing.h"
+
+namespace portcalc::plan {
+namespace {
+
+const DrawingPart& Part(const Drawing& d, const std::string& id)
+{
+    for (const DrawingPart& part : d.parts) {
+        if (part.id == id) {
+            return part;
+        }
+    }
+    throw std::runtime_error("no part " + id);
+}
+
+double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+TEST(ConePatterns, ArcsAndEdgesMeasuredBackFromTheDrawing)
+{
+    const PipeFigures pipe = EvaluatePipe(Gp125());
+    PipeDrawingOptions options;
+    options.weldAllowanceMm = 8;
+    const Drawing d = ConePatterns(pipe, options);
+    EXPECT_EQ(d.unit, "mm");
+    struct Expected {
+        const char* id;
+        double large, small, length;
+    };
+    for (const Expected& e : {Expected{"diffuser", 75.0, 30.0, 214.073200220008161},
+                              Expected{"baffle", 75.0, 18.6, 159.930147313219409}}) {
+        const auto& outline = std::get<Path>(Part(d, std::string("cone-") + e.id).shapes.front());
+        ASSERT_EQ(outline.steps.size(), 3u);
+        const auto& outer = std::get<ArcTo>(outline.steps[0]);
+        const Point edgeEnd = std::get<Point>(outline.steps[1]);
+        const auto& inner = std::get<ArcTo>(outline.steps[2]);
+        // Rolled up, each arc is the circumference it meets.
+        EXPECT_NEAR(outer.radius * std::fabs(outer.sweepDeg) * std::numbers::pi / 180, std::numbers::pi * e.large, 1e-9);
+        EXPECT_NEAR(inner.radius * std::fabs(inner.sweepDeg) * std::numbers::pi / 180, std::numbers::pi * e.small, 1e-9);
+        // The straight edge is the cone's slant.
+        const double slant = std::hypot(e.length, (e.large - e.small) / 2);
+        EXPECT_NEAR(Distance(ArcEnd(outer), edgeEnd), slant, 1e-9) << e.id;
+        EXPECT_NEAR(Distance(outline.start, ArcEnd(inner)), slant, 1e-9) << e.id;
+        // The allowance lies 8 mm off that edge, all along it.
+        const auto& strip = std::get<Polyline>(Part(d, std::string("allowance-") + e.id).shapes.front());
+        ASSERT_EQ(strip.points.size(), 4u);
+        EXPECT_NEAR(Distance(strip.points[0], strip.points[1]), 8.0, 1e-9);
+        EXPECT_NEAR(Distance(strip.points[2], strip.points[3]), 8.0, 1e-9);
+        EXPECT_NEAR(Distance(strip.points[1], strip.points[2]), slant, 1e-9);
+    }
+    // The whole of each sector lies on the page.
+    for (const DrawingPart& part : d.parts) {
+        for (const Shape& shape : part.shapes) {
+            if (const auto* path = std::get_if<Path>(&shape)) {
+                for (const PathStep& step : path->steps) {
+                    const Point p = std::holds_alternative<Point>(step) ? std::get<Point>(step) : ArcEnd(std::get<ArcTo>(step));
+                    EXPECT_TRUE(p.x >= 0 && p.x <= d.width && p.y >= 0 && p.y <= d.height) << part.id;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace portcalc::plan

@@ -322,6 +322,86 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
 </context>
 <context>
+    <name>PipeDrawing</name>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="93"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="192"/>
+        <source>Diffuser</source>
+        <translation>Diffusor</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="95"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="194"/>
+        <source>Baffle</source>
+        <translation>Gegenkonus</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="116"/>
+        <source>%1: radii %2 and %3 mm, %4°; rolls to Ø %5 and %6 mm over %7 mm</source>
+        <translation>%1: Radien %2 und %3 mm, %4°; gerollt Ø %5 und %6 mm auf %7 mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="129"/>
+        <source>R %1, r %2 mm, %3°</source>
+        <translation>R %1, r %2 mm, %3°</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="134"/>
+        <source>half-angle %1°</source>
+        <translation>Halbwinkel %1°</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="141"/>
+        <source>%1 mm to lap or weld</source>
+        <translation>%1 mm zum Überlappen oder Schweißen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="151"/>
+        <source>Pipe cones at 1:1</source>
+        <translation>Auspuffkonen bei 1:1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="156"/>
+        <source>Cut on the lines; roll each so the arcs meet. Angles are half-angles.</source>
+        <translation>Auf den Linien ausschneiden; so rollen, dass die Kanten aufeinandertreffen. Winkel sind Halbwinkel.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="162"/>
+        <source>100 mm at 1:1: measure it on the print</source>
+        <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="191"/>
+        <source>Header</source>
+        <translation>Krümmer</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="193"/>
+        <source>Belly</source>
+        <translation>Bauch</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="195"/>
+        <source>Stinger</source>
+        <translation>Endrohr</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="197"/>
+        <source>Tuned pipe, side view</source>
+        <translation>Resonanzauspuff, Seitenansicht</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="209"/>
+        <source>%1: %2 mm long, Ø %3 to %4 mm</source>
+        <translation>%1: %2 mm lang, Ø %3 bis %4 mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="226"/>
+        <source>Tuned length %1 mm to the reflection point; D1 %2, D2 %3, D3 %4 mm; diffuser half-angle %5°, baffle half-angle %6°</source>
+        <translation>Resonanzlänge %1 mm bis zum Reflexionspunkt; D1 %2, D2 %3, D3 %4 mm; Diffusor-Halbwinkel %5°, Gegenkonus-Halbwinkel %6°</translation>
+    </message>
+</context>
+<context>
     <name>PlanColumns</name>
     <message>
         <location filename="../../plan/fields.cpp" line="51"/>
@@ -695,27 +775,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="468"/>
+        <location filename="../../plan/port_map.cpp" line="473"/>
         <source>The port map is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="479"/>
+        <location filename="../../plan/port_map.cpp" line="484"/>
         <source>The port map is %1 mm: at 1:1 it would take %2 A4 sheets, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 A4-Blätter, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="494"/>
+        <location filename="../../plan/port_map.cpp" line="499"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="496"/>
+        <location filename="../../plan/port_map.cpp" line="501"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="498"/>
+        <location filename="../../plan/port_map.cpp" line="503"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
@@ -1197,7 +1277,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 — Seite %2 von %3</translation>
     </message>
     <message>
-        <location filename="../map_render.cpp" line="96"/>
+        <location filename="../map_render.cpp" line="97"/>
         <source>Sheet %1 of %2: row %3, column %4; join at the marks</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; an den Marken aneinanderlegen</translation>
     </message>

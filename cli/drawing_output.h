@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include "command_context.h"
+#include "drawing.h"
+#include "wording.h"
+
+// Drawings written to files. PDF and PNG are drawn by Qt, through the module
+// portcalc-map-qt.so: the command line itself starts without Qt.
+
+namespace portcalc::cli {
+
+// Map: in mm, at 1:1 on one sheet or joined sheets; Diagram: view units, on A4.
+enum class DrawingKind { Map = 0, Diagram = 1 };
+
+// The PDF or PNG bytes for `path` (by its suffix); `option` names the file
+// in a refusal.
+std::string Rendered(const plan::Drawing& drawing, DrawingKind kind, const std::string& path,
+                     const std::string& option = "--output");
+
+// The window's German, from the translation the module carries.
+plan::Translator GermanWords();
+
+// Atomically; a read-only file only with `force`.
+void WriteOutput(const std::string& path, const std::string& bytes, bool force);
+
+}  // namespace portcalc::cli
