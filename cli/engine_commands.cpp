@@ -68,6 +68,7 @@ const std::map<std::string, std::string> kOptionOfKey = {
     {"head.squish_area_ratio", "--squish-area-ratio"},
     {"head.squish_clearance_mm", "--squish-clearance"},
     {"head.rpm", "--rpm"},
+    {"head.crankcase_volume_cm3", "--crankcase-volume"},
     {"pipe.exhaust_duration_deg", "--exhaust-duration"},
     {"pipe.rpm", "--rpm"},
     {"pipe.header_diameter_mm", "--header-diameter"},
@@ -220,6 +221,8 @@ CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& a)
     CLI::Option* squish = c->add_option("--squish-area-ratio", a.squishAreaRatio, "squish band area / bore area");
     CLI::Option* clearance = c->add_option("--squish-clearance", a.squishClearance, "squish clearance at TDC");
     CLI::Option* rpm = c->add_option("--rpm", a.rpm, "engine speed for the squish velocity");
+    c->add_option("--crankcase-volume", a.crankcaseVolume,
+                  "crankcase volume with the piston at BDC in cm³: the crankcase compression ratio");
     squish->needs(clearance)->needs(rpm);
     clearance->needs(squish);
     rpm->needs(squish);
@@ -270,6 +273,7 @@ ExitStatus RunHead(const HeadArguments& a, CommandContext& context)
     q.trappedCr = Number("--trapped-cr", a.trappedCr, sep);
     q.exhaustTravelMm = Length("--exhaust-edge", a.exhaustEdge, sep, unit);
     q.exhaustTimingDeg = Number("--exhaust-timing", a.exhaustTiming, sep);
+    q.crankcaseVolumeCm3 = Number("--crankcase-volume", a.crankcaseVolume, sep);
     if (a.squishAreaRatio) {
         q.squish = plan::SquishBand{*Number("--squish-area-ratio", a.squishAreaRatio, sep),
                                     *Length("--squish-clearance", a.squishClearance, sep, unit),

@@ -19,7 +19,7 @@ namespace portcalc::cli {
 struct HeadArguments {
     std::string bore, stroke, rod;
     std::optional<std::string> headVolume, trappedCr, exhaustEdge, exhaustTiming;
-    std::optional<std::string> squishAreaRatio, squishClearance, rpm;
+    std::optional<std::string> squishAreaRatio, squishClearance, rpm, crankcaseVolume;
     std::string unit = "mm";
     std::string format = "text";
     std::optional<std::string> decimal;

@@ -10,6 +10,27 @@ Words Head(const char* source) { return {"EngineParts", source}; }
 
 }  // namespace
 
+std::optional<Words> SetupFieldLabel(const std::string& key)
+{
+    static const std::pair<const char*, const char*> kLabels[] = {
+        {"head.volume_cm3", QT_TRANSLATE_NOOP("EngineParts", "Head volume cm³")},
+        {"head.trapped_cr", QT_TRANSLATE_NOOP("EngineParts", "Trapped CR")},
+        {"head.squish_area_ratio", QT_TRANSLATE_NOOP("EngineParts", "Squish area ratio")},
+        {"head.squish_clearance_mm", QT_TRANSLATE_NOOP("EngineParts", "Squish clearance mm")},
+        {"head.crankcase_volume_cm3", QT_TRANSLATE_NOOP("EngineParts", "Crankcase volume cm³")},
+        {"pipe.header_diameter_mm", QT_TRANSLATE_NOOP("EngineParts", "Header diameter mm")},
+        {"pipe.diffuser_half_angle_deg", QT_TRANSLATE_NOOP("EngineParts", "Diffuser half-angle °")},
+        {"pipe.baffle_half_angle_deg", QT_TRANSLATE_NOOP("EngineParts", "Baffle half-angle °")},
+        {"pipe.gas_temperature_c", QT_TRANSLATE_NOOP("EngineParts", "Gas temperature °C")},
+    };
+    for (const auto& [k, label] : kLabels) {
+        if (key == k) {
+            return Head(label);
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<PartFigure> HeadFigureList(const HeadFigures& f, LengthUnit unit)
 {
     const std::string u(UnitSymbol(unit));
@@ -25,6 +46,9 @@ std::vector<PartFigure> HeadFigureList(const HeadFigures& f, LengthUnit unit)
         {"exhaust_closes_deg_btdc", Head(QT_TRANSLATE_NOOP("EngineParts", "Exhaust closes, ° before TDC")),
          f.exhaustClosesDegBtdc, 2, "°"},
     };
+    if (f.crankcaseCr) {
+        list.push_back({"crankcase_cr", Head(QT_TRANSLATE_NOOP("EngineParts", "Crankcase CR")), *f.crankcaseCr, 3, ": 1"});
+    }
     if (f.squish) {
         const SquishFigures& s = *f.squish;
         list.insert(list.end(), {

@@ -18,6 +18,7 @@ HeadQuestion HeadQuestionOf(const Plan& plan, const HeadSetup& head, double trav
     q.headVolumeCm3 = head.volumeCm3;
     q.trappedCr = head.trappedCr;
     q.exhaustTravelMm = travelMm;
+    q.crankcaseVolumeCm3 = head.crankcaseVolumeCm3;
     if (head.squishAreaRatio && head.squishClearanceMm) {
         q.squish = SquishBand{*head.squishAreaRatio, *head.squishClearanceMm, plan.engine.rpm};
     }

@@ -126,6 +126,11 @@ std::optional<PlanProblem> CheckHead(const HeadQuestion& q)
     } else if (!(*q.exhaustTimingDeg > 0 && *q.exhaustTimingDeg < 360)) {
         return Problem("head.exhaust_timing_deg", Rule::TimingRange);
     }
+    if (q.crankcaseVolumeCm3) {
+        if (auto p = Open("head.crankcase_volume_cm3", *q.crankcaseVolumeCm3, 0, kMaxHeadVolumeCm3)) {
+            return p;
+        }
+    }
     if (q.squish) {
         return CheckSquish(q, *q.squish);
     }
@@ -196,7 +201,11 @@ HeadFigures EvaluateHead(const HeadQuestion& q)
                   (trapped + head) / head,
                   travel,
                   CrankAngleAtDrop(crank, travel),
+                  std::nullopt,
                   std::nullopt};
+    if (q.crankcaseVolumeCm3) {
+        f.crankcaseCr = (*q.crankcaseVolumeCm3 + f.sweptVolumeCm3) / *q.crankcaseVolumeCm3;
+    }
     if (q.squish) {
         f.squish = SquishOf(crank, *q.squish, head, f.exhaustClosesDegBtdc);
     }

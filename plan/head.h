@@ -39,6 +39,8 @@ struct HeadQuestion {
     std::optional<double> exhaustTravelMm;
     std::optional<double> exhaustTimingDeg;
     std::optional<SquishBand> squish;
+    // The crankcase with the piston at BDC, cm³: its compression ratio.
+    std::optional<double> crankcaseVolumeCm3 = std::nullopt;
 };
 
 // The crank step of the squish curve. Halving it moves the peak by far
@@ -70,6 +72,8 @@ struct HeadFigures {
     double exhaustTravelMm;
     double exhaustClosesDegBtdc;
     std::optional<SquishFigures> squish;
+    // (V_crankcase at BDC + V_swept) / V_crankcase at BDC.
+    std::optional<double> crankcaseCr;
 };
 
 // A head question the figures cannot answer: `problem` names the field.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine_part_list.h"
 #include "fields.h"
 #include "plan_columns.h"
 
@@ -32,6 +33,9 @@ Phrase FieldName(const PlanProblem& p)
 {
     if (const Field* field = FieldByKey(p.key, p.port.has_value())) {
         return LabelPhrase(*field);
+    }
+    if (const std::optional<Words> label = SetupFieldLabel(p.key)) {
+        return Phrase::Of(*label);
     }
     return Phrase::Text(p.key);
 }

@@ -22,7 +22,8 @@ constexpr std::size_t kLongestSuggestedKey = 40;
 
 const std::vector<std::string> kTopFields = {"format", "version",  "name", "engine", "ports", "gasket_change_mm",
                                              "notes",  "baseline", "head", "pipe"};
-const std::vector<std::string> kHeadFields = {"volume_cm3", "trapped_cr", "squish_area_ratio", "squish_clearance_mm"};
+const std::vector<std::string> kHeadFields = {"volume_cm3", "trapped_cr", "squish_area_ratio", "squish_clearance_mm",
+                                              "crankcase_volume_cm3"};
 const std::vector<std::string> kPipeFields = {"method", "header_diameter_mm", "diffuser_half_angle_deg",
                                               "baffle_half_angle_deg", "gas_temperature_c"};
 
@@ -237,6 +238,7 @@ HeadSetup ReadHead(const Fields& f)
     }
     head.squishAreaRatio = OptionalNumber(f, "squish_area_ratio");
     head.squishClearanceMm = OptionalNumber(f, "squish_clearance_mm");
+    head.crankcaseVolumeCm3 = OptionalNumber(f, "crankcase_volume_cm3");
     return head;
 }
 
@@ -269,6 +271,7 @@ nlohmann::ordered_json HeadSetupJson(const HeadSetup& head)
     put("trapped_cr", head.trappedCr);
     put("squish_area_ratio", head.squishAreaRatio);
     put("squish_clearance_mm", head.squishClearanceMm);
+    put("crankcase_volume_cm3", head.crankcaseVolumeCm3);
     return json;
 }
 

@@ -24,7 +24,8 @@
 // (the timing aimed at) and place_deg (where the port sits around the bore)
 // are optional, as are the plan's gasket_change_mm, its notes and its
 // baseline ({"name", "engine", "ports"} of the plan compared with), its head
-// ({"volume_cm3" or "trapped_cr", "squish_area_ratio", "squish_clearance_mm"})
+// ({"volume_cm3" or "trapped_cr", "squish_area_ratio", "squish_clearance_mm",
+// "crankcase_volume_cm3"})
 // and its pipe ({"method", "header_diameter_mm", "diffuser_half_angle_deg",
 // "baffle_half_angle_deg", "gas_temperature_c"}).
 

@@ -262,6 +262,26 @@ EditOutcome PlanSession::SetNotes(std::string notes)
     return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit notes")));
 }
 
+EditOutcome PlanSession::SetHead(std::optional<HeadSetup> head)
+{
+    if (head == state_.plan.head) {
+        return EditOutcome{};
+    }
+    Plan next = state_.plan;
+    next.head = std::move(head);
+    return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit the head")));
+}
+
+EditOutcome PlanSession::SetPipe(std::optional<PipeSetup> pipe)
+{
+    if (pipe == state_.plan.pipe) {
+        return EditOutcome{};
+    }
+    Plan next = state_.plan;
+    next.pipe = std::move(pipe);
+    return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit the pipe")));
+}
+
 std::optional<ChangePreview> PlanSession::Preview(std::optional<std::size_t> row,
                                                   calc::DecimalSeparator separator) const
 {

@@ -124,6 +124,10 @@ public:
     EditOutcome CompareWith(const Plan& other, const std::string& fileName);
     EditOutcome ClearBaseline();
     EditOutcome SetNotes(std::string notes);
+    // The head as measured and the pipe as wanted; none removes them. The
+    // same setup again is no step; a value the rules refuse is said of its field.
+    EditOutcome SetHead(std::optional<HeadSetup> head);
+    EditOutcome SetPipe(std::optional<PipeSetup> pipe);
     // The change F9 applies, with `row` the port selected; and applied, as
     // one step named by it. Nothing to apply is no step.
     std::optional<ChangePreview> Preview(std::optional<std::size_t> row, calc::DecimalSeparator separator) const;

@@ -19,6 +19,8 @@ struct HeadSetup {
     // Both or neither: band area / bore area, and the clearance at TDC in mm.
     std::optional<double> squishAreaRatio;
     std::optional<double> squishClearanceMm;
+    // The crankcase with the piston at BDC, in cm³ (liquid through the inlet).
+    std::optional<double> crankcaseVolumeCm3 = std::nullopt;
     bool operator==(const HeadSetup&) const = default;
 };
 

@@ -56,6 +56,10 @@ TEST(HeadCommand, TheTrappedRatioOfThePublishedCheckInMmAndInches)
     EXPECT_EQ(in["unit"], "in");
     EXPECT_NEAR(in["trapped_cr"].get<double>(), 8.54425755824410113, 1e-9);
     EXPECT_NEAR(in["exhaust_edge"].get<double>(), 28 / 25.4, 1e-12);
+    // With the crankcase measured at BDC: (400 + 124.817) / 400 cm³.
+    const nlohmann::json crankcase =
+        Json(With(kHead, {"--head-volume", "8.5", "--exhaust-edge", "28", "--crankcase-volume", "400"}));
+    EXPECT_NEAR(crankcase["crankcase_cr"].get<double>(), 1.3120426173086233, 1e-12);
     // Text rounds (8.5443 → 8.544), never truncates.
     const ProcessResult text = Cli(With(kHead, {"--trapped-cr", "8.54459", "--exhaust-edge", "28"}));
     EXPECT_NE(text.out.find("8.545 : 1"), std::string::npos) << text.out;
@@ -165,6 +169,7 @@ TEST(EngineCommands, HostileEntriesAreRefusedNamingTheOption)
         {With(head, {"--squish-area-ratio", "0.9", "--squish-clearance", "5", "--rpm", "9000"}),
          "--head-volume: must be more than the squish band's volume at TDC, 10.306 cm³"},
         {With(kHead, {"--head-volume", "x", "--exhaust-edge", "28"}), "--head-volume: 'x' is no number"},
+        {With(head, {"--crankcase-volume", "0"}), "--crankcase-volume: must be greater than 0"},
         {With(kPipe, {"--header-diameter", "0"}), "--header-diameter: must be greater than 0"},
         {With(kPipe, {"--header-diameter", "1e300"}), "--header-diameter: must be from 1 to 5000 mm"},
         {With(pipe, {"--rpm", "12000", "--baffle-half-angle", "0"}), "--baffle-half-angle: must be greater than 0 and less than 90"},

@@ -78,3 +78,42 @@ TEST(EngineParts, ThePlansFiguresJsonCarriesThemAndAProfileKeepsThem)
 
 }  // namespace
 }  // namespace portcalc::plan
+
+#include "problem_words.h"
+#include "session.h"
+
+namespace portcalc::plan {
+namespace {
+
+TEST(EngineParts, TheCrankcaseRatioFromOneMeasuredVolume)
+{
+    Plan plan = Cylinder();
+    plan.head = HeadSetup{8.5, std::nullopt, std::nullopt, std::nullopt, 400.0};
+    // (400 + π/4 · 54² · 54.5 / 1000) / 400.
+    EXPECT_NEAR(EvaluateEngineParts(plan).head->crankcaseCr.value(),
+                (400 + std::numbers::pi / 4 * 54 * 54 * 54.5 / 1000) / 400, 1e-12);
+    plan.head->crankcaseVolumeCm3 = 0.0;
+    EXPECT_EQ(CheckPlan(plan)->key, "head.crankcase_volume_cm3");
+}
+
+TEST(EngineParts, HeadAndPipeAreUndoableStepsAndRefusalsNameTheField)
+{
+    PlanSession session;
+    ASSERT_FALSE(session.Replace(Cylinder()).has_value());
+    EXPECT_TRUE(session.SetHead(HeadSetup{8.5, std::nullopt, 0.5, 0.8}).changed);
+    EXPECT_FALSE(session.SetHead(HeadSetup{8.5, std::nullopt, 0.5, 0.8}).changed);  // the same: no step
+    EXPECT_TRUE(session.SetPipe(PipeSetup{}).changed);
+    const EditOutcome refused = session.SetHead(HeadSetup{8.5, std::nullopt, 1.5, 0.8});
+    ASSERT_TRUE(refused.refused.has_value());
+    EXPECT_EQ(English(refused.why), "Squish area ratio: must be greater than 0 and less than 1");
+    EXPECT_EQ(session.Current().head->squishAreaRatio, 0.5);  // left as it was
+    session.Undo();
+    EXPECT_FALSE(session.Current().pipe.has_value());
+    session.Undo();
+    EXPECT_FALSE(session.Current().head.has_value());
+    session.Redo();
+    EXPECT_EQ(session.Current().head->volumeCm3, 8.5);
+}
+
+}  // namespace
+}  // namespace portcalc::plan

@@ -92,142 +92,188 @@
 <context>
     <name>EngineParts</name>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="18"/>
+        <location filename="../../plan/engine_part_list.cpp" line="39"/>
         <source>Geometric CR</source>
         <translation>Geometrische Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="19"/>
+        <location filename="../../plan/engine_part_list.cpp" line="17"/>
+        <location filename="../../plan/engine_part_list.cpp" line="40"/>
         <source>Trapped CR</source>
         <translation>Effektive Verdichtung</translation>
     </message>
     <message>
+        <location filename="../../plan/engine_part_list.cpp" line="16"/>
+        <source>Head volume cm³</source>
+        <translation>Brennraumvolumen cm³</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="18"/>
+        <source>Squish area ratio</source>
+        <translation>Quetschflächenanteil</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="19"/>
+        <source>Squish clearance mm</source>
+        <translation>Quetschspalt mm</translation>
+    </message>
+    <message>
         <location filename="../../plan/engine_part_list.cpp" line="20"/>
+        <source>Crankcase volume cm³</source>
+        <translation>Kurbelgehäusevolumen cm³</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="21"/>
+        <source>Header diameter mm</source>
+        <translation>Krümmer Ø mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="22"/>
+        <source>Diffuser half-angle °</source>
+        <translation>Diffusor-Halbwinkel °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="23"/>
+        <source>Baffle half-angle °</source>
+        <translation>Gegenkonus-Halbwinkel °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="24"/>
+        <source>Gas temperature °C</source>
+        <translation>Gastemperatur °C</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="41"/>
         <source>Head volume</source>
         <translation>Brennraumvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="21"/>
+        <location filename="../../plan/engine_part_list.cpp" line="42"/>
         <source>Swept volume</source>
         <translation>Hubraum</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="22"/>
+        <location filename="../../plan/engine_part_list.cpp" line="43"/>
         <source>Trapped volume</source>
         <translation>Eingeschlossenes Hubvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="23"/>
+        <location filename="../../plan/engine_part_list.cpp" line="44"/>
         <source>Exhaust edge below TDC</source>
         <translation>Auslasskante unter OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="25"/>
+        <location filename="../../plan/engine_part_list.cpp" line="46"/>
         <source>Exhaust closes, ° before TDC</source>
         <translation>Auslass schließt, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="31"/>
+        <location filename="../../plan/engine_part_list.cpp" line="50"/>
+        <source>Crankcase CR</source>
+        <translation>Kurbelgehäuseverdichtung</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="55"/>
         <source>Bowl diameter</source>
         <translation>Brennraummulde Ø</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="32"/>
+        <location filename="../../plan/engine_part_list.cpp" line="56"/>
         <source>Squish velocity, peak</source>
         <translation>Quetschgeschwindigkeit, Spitze</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="34"/>
+        <location filename="../../plan/engine_part_list.cpp" line="58"/>
         <source>Peak, ° before TDC</source>
         <translation>Spitze, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="36"/>
+        <location filename="../../plan/engine_part_list.cpp" line="60"/>
         <source>Squish kinetic energy</source>
         <translation>Kinetische Energie der Quetschströmung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="38"/>
+        <location filename="../../plan/engine_part_list.cpp" line="62"/>
         <source>Crank step</source>
         <translation>Kurbelschritt</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="50"/>
+        <location filename="../../plan/engine_part_list.cpp" line="74"/>
         <source>Tuned length (port to reflection point)</source>
         <translation>Resonanzlänge (Kanal bis Reflexionspunkt)</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="52"/>
+        <location filename="../../plan/engine_part_list.cpp" line="76"/>
         <source>Header diameter D1</source>
         <translation>Krümmer Ø D1</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="53"/>
+        <location filename="../../plan/engine_part_list.cpp" line="77"/>
         <source>Belly diameter D2</source>
         <translation>Bauch Ø D2</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="54"/>
+        <location filename="../../plan/engine_part_list.cpp" line="78"/>
         <source>Stinger diameter D3</source>
         <translation>Endrohr Ø D3</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="55"/>
+        <location filename="../../plan/engine_part_list.cpp" line="79"/>
         <source>Header length</source>
         <translation>Krümmerlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="56"/>
+        <location filename="../../plan/engine_part_list.cpp" line="80"/>
         <source>Diffuser length</source>
         <translation>Diffusorlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="57"/>
+        <location filename="../../plan/engine_part_list.cpp" line="81"/>
         <source>Belly length</source>
         <translation>Bauchlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="58"/>
+        <location filename="../../plan/engine_part_list.cpp" line="82"/>
         <source>Baffle length</source>
         <translation>Gegenkonuslänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="59"/>
+        <location filename="../../plan/engine_part_list.cpp" line="83"/>
         <source>Stinger length</source>
         <translation>Endrohrlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="60"/>
+        <location filename="../../plan/engine_part_list.cpp" line="84"/>
         <source>Port to baffle</source>
         <translation>Kanal bis Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="61"/>
+        <location filename="../../plan/engine_part_list.cpp" line="85"/>
         <source>Diffuser half-angle</source>
         <translation>Diffusor-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="63"/>
+        <location filename="../../plan/engine_part_list.cpp" line="87"/>
         <source>Baffle half-angle</source>
         <translation>Gegenkonus-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="65"/>
+        <location filename="../../plan/engine_part_list.cpp" line="89"/>
         <source>Exhaust duration</source>
         <translation>Auslasssteuerzeit</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="67"/>
+        <location filename="../../plan/engine_part_list.cpp" line="91"/>
         <source>Engine speed</source>
         <translation>Drehzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="68"/>
+        <location filename="../../plan/engine_part_list.cpp" line="92"/>
         <source>Wave speed</source>
         <translation>Wellengeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="72"/>
+        <location filename="../../plan/engine_part_list.cpp" line="96"/>
         <source>Gas temperature</source>
         <translation>Gastemperatur</translation>
     </message>
@@ -1289,152 +1335,152 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="42"/>
+        <location filename="../../plan/problem_words.cpp" line="46"/>
         <source>must be greater than 0</source>
         <translation>muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="45"/>
+        <location filename="../../plan/problem_words.cpp" line="49"/>
         <source>must be from %1 to %2 mm</source>
         <translation>muss von %1 bis %2 mm reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="47"/>
+        <location filename="../../plan/problem_words.cpp" line="51"/>
         <source>must be longer than the crank radius (half the stroke)</source>
         <translation>muss länger als der Kurbelradius (der halbe Hub) sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="49"/>
+        <location filename="../../plan/problem_words.cpp" line="53"/>
         <source>must be at most %1 × the stroke</source>
         <translation>darf höchstens %1 × der Hub sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="51"/>
+        <location filename="../../plan/problem_words.cpp" line="55"/>
         <source>must be from %1 to %2 rpm</source>
         <translation>muss von %1 bis %2 U/min reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="54"/>
+        <location filename="../../plan/problem_words.cpp" line="58"/>
         <source>must be at most %1 characters long</source>
         <translation>darf höchstens %1 Zeichen lang sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="55"/>
+        <location filename="../../plan/problem_words.cpp" line="59"/>
         <source>the plan needs at least one port</source>
         <translation>der Plan braucht mindestens einen Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="57"/>
+        <location filename="../../plan/problem_words.cpp" line="61"/>
         <source>a plan holds at most %1 ports</source>
         <translation>ein Plan hat höchstens %1 Kanäle</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="58"/>
+        <location filename="../../plan/problem_words.cpp" line="62"/>
         <source>must be between 0 and 360 degrees</source>
         <translation>muss zwischen 0 und 360 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="60"/>
+        <location filename="../../plan/problem_words.cpp" line="64"/>
         <source>must be below the crown&apos;s position at TDC (the deck height)</source>
         <translation>muss unter der Stellung des Kolbenbodens im OT liegen (der Deckhöhe)</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="63"/>
+        <location filename="../../plan/problem_words.cpp" line="67"/>
         <source>must be above the crown&apos;s position at BDC (deck height + stroke)</source>
         <translation>muss über der Stellung des Kolbenbodens im UT liegen (Deckhöhe + Hub)</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="64"/>
+        <location filename="../../plan/problem_words.cpp" line="68"/>
         <source>must be 0 or more</source>
         <translation>muss 0 oder mehr sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="65"/>
+        <location filename="../../plan/problem_words.cpp" line="69"/>
         <source>must be at most half the width</source>
         <translation>darf höchstens die halbe Breite sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="67"/>
+        <location filename="../../plan/problem_words.cpp" line="71"/>
         <source>must be at most the bore, %1 mm</source>
         <translation>darf höchstens die Bohrung sein, %1 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="69"/>
+        <location filename="../../plan/problem_words.cpp" line="73"/>
         <source>must be a whole number from 1 to %1</source>
         <translation>muss eine ganze Zahl von 1 bis %1 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="70"/>
+        <location filename="../../plan/problem_words.cpp" line="74"/>
         <source>must be below the upper edge</source>
         <translation>muss unter der Oberkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="72"/>
+        <location filename="../../plan/problem_words.cpp" line="76"/>
         <source>%1 is already the name of row %2</source>
         <translation>%1 ist schon der Name von Zeile %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="76"/>
+        <location filename="../../plan/problem_words.cpp" line="80"/>
         <source>%1 would never close: its upper edge would be above the crown at TDC</source>
         <translation>%1 würde nie schließen: seine Oberkante läge über dem Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="80"/>
+        <location filename="../../plan/problem_words.cpp" line="84"/>
         <source>%1 would never open: its upper edge would be below the crown at BDC</source>
         <translation>%1 würde nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="83"/>
+        <location filename="../../plan/problem_words.cpp" line="87"/>
         <source>must be from %1 to %2 degrees</source>
         <translation>muss zwischen %1 und %2 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="85"/>
+        <location filename="../../plan/problem_words.cpp" line="89"/>
         <source>must be greater than %1 and less than %2</source>
         <translation>muss größer als %1 und kleiner als %2 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="88"/>
+        <location filename="../../plan/problem_words.cpp" line="92"/>
         <source>must be greater than 0 and less than the stroke, %1 mm</source>
         <translation>muss größer als 0 und kleiner als der Hub sein, %1 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="91"/>
+        <location filename="../../plan/problem_words.cpp" line="95"/>
         <source>must be more than the squish band&apos;s volume at TDC, %1 cm³</source>
         <translation>muss größer sein als das Volumen der Quetschkante im OT, %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="93"/>
+        <location filename="../../plan/problem_words.cpp" line="97"/>
         <source>must be given</source>
         <translation>muss angegeben werden</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="95"/>
+        <location filename="../../plan/problem_words.cpp" line="99"/>
         <source>give this or %1, not both</source>
         <translation>dies oder %1 angeben, nicht beides</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="97"/>
+        <location filename="../../plan/problem_words.cpp" line="101"/>
         <source>leaves no room for the belly: header and cones are %1 mm longer than the tuned length allows</source>
         <translation>lässt keinen Platz für den Bauch: Krümmer und Konen sind %1 mm länger, als die Resonanzlänge zulässt</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="117"/>
+        <location filename="../../plan/problem_words.cpp" line="121"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="119"/>
+        <location filename="../../plan/problem_words.cpp" line="123"/>
         <source>The kind is %1 or %2.</source>
         <translation>Die Art ist %1 oder %2.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="134"/>
+        <location filename="../../plan/problem_words.cpp" line="138"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="140"/>
+        <location filename="../../plan/problem_words.cpp" line="144"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1459,7 +1505,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="115"/>
+        <location filename="../../plan/problem_words.cpp" line="119"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -1746,6 +1792,16 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../../plan/session.cpp" line="224"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session.cpp" line="272"/>
+        <source>Edit the head</source>
+        <translation>Zylinderkopf ändern</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session.cpp" line="282"/>
+        <source>Edit the pipe</source>
+        <translation>Auspuff ändern</translation>
     </message>
     <message>
         <location filename="../plan_window_menus.cpp" line="146"/>
@@ -2092,7 +2148,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="344"/>
+        <location filename="../../plan/session.cpp" line="364"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>
