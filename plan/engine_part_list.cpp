@@ -3,6 +3,8 @@
 
 #include "engine_part_list.h"
 
+#include "setup_fields.h"
+
 namespace portcalc::plan {
 namespace {
 
@@ -12,20 +14,9 @@ Words Head(const char* source) { return {"EngineParts", source}; }
 
 std::optional<Words> SetupFieldLabel(const std::string& key)
 {
-    static const std::pair<const char*, const char*> kLabels[] = {
-        {"head.volume_cm3", QT_TRANSLATE_NOOP("EngineParts", "Head volume cm³")},
-        {"head.trapped_cr", QT_TRANSLATE_NOOP("EngineParts", "Trapped CR")},
-        {"head.squish_area_ratio", QT_TRANSLATE_NOOP("EngineParts", "Squish area ratio")},
-        {"head.squish_clearance_mm", QT_TRANSLATE_NOOP("EngineParts", "Squish clearance mm")},
-        {"head.crankcase_volume_cm3", QT_TRANSLATE_NOOP("EngineParts", "Crankcase volume cm³")},
-        {"pipe.header_diameter_mm", QT_TRANSLATE_NOOP("EngineParts", "Header diameter mm")},
-        {"pipe.diffuser_half_angle_deg", QT_TRANSLATE_NOOP("EngineParts", "Diffuser half-angle °")},
-        {"pipe.baffle_half_angle_deg", QT_TRANSLATE_NOOP("EngineParts", "Baffle half-angle °")},
-        {"pipe.gas_temperature_c", QT_TRANSLATE_NOOP("EngineParts", "Gas temperature °C")},
-    };
-    for (const auto& [k, label] : kLabels) {
-        if (key == k) {
-            return Head(label);
+    for (const SetupField& field : SetupFields()) {
+        if (key == field.key) {
+            return field.label;
         }
     }
     return std::nullopt;

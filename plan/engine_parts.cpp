@@ -60,6 +60,9 @@ std::optional<PlanProblem> CheckEngineParts(const Plan& plan)
 {
     const std::optional<MainExhaust> exhaust = MainExhaustOf(plan);
     if (plan.head) {
+        if (auto p = CheckSquishValues(plan.engine, plan.head->squishAreaRatio, plan.head->squishClearanceMm)) {
+            return p;
+        }
         const double travel = exhaust ? exhaust->travelMm : plan.engine.stroke / 2;
         if (auto p = CheckHead(HeadQuestionOf(plan, *plan.head, travel))) {
             return p;

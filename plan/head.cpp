@@ -61,11 +61,8 @@ double HeadVolumeMm3(const HeadQuestion& q)
 
 std::optional<PlanProblem> CheckSquish(const HeadQuestion& q, const SquishBand& s)
 {
-    if (auto p = Open("head.squish_area_ratio", s.areaRatio, 0, 1)) {
+    if (auto p = CheckSquishValues(q.engine, s.areaRatio, s.clearanceMm)) {
         return p;
-    }
-    if (!(s.clearanceMm > 0 && s.clearanceMm < q.engine.stroke)) {
-        return Problem("head.squish_clearance_mm", Rule::BelowStroke, 0, q.engine.stroke);
     }
     if (auto p = ProblemWithRpm(s.rpm)) {
         p->key = "head.rpm";
@@ -91,6 +88,20 @@ std::optional<PlanProblem> CheckSquish(const HeadQuestion& q, const SquishBand& 
 }
 
 }  // namespace
+
+std::optional<PlanProblem> CheckSquishValues(const Engine& engine, std::optional<double> areaRatio,
+                                             std::optional<double> clearanceMm)
+{
+    if (areaRatio) {
+        if (auto p = Open("head.squish_area_ratio", *areaRatio, 0, 1)) {
+            return p;
+        }
+    }
+    if (clearanceMm && !(*clearanceMm > 0 && *clearanceMm < engine.stroke)) {
+        return Problem("head.squish_clearance_mm", Rule::BelowStroke, 0, engine.stroke);
+    }
+    return std::nullopt;
+}
 
 std::optional<PlanProblem> CheckHead(const HeadQuestion& q)
 {

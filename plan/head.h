@@ -83,6 +83,10 @@ public:
     PlanProblem problem;
 };
 
+// The squish band's values each on its own, as a tuner types them one by one.
+std::optional<PlanProblem> CheckSquishValues(const Engine& engine, std::optional<double> areaRatio,
+                                             std::optional<double> clearanceMm);
+
 // The first field of the question that breaks a rule, keys as "head.volume_cm3".
 std::optional<PlanProblem> CheckHead(const HeadQuestion& question);
 

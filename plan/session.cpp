@@ -282,6 +282,20 @@ EditOutcome PlanSession::SetPipe(std::optional<PipeSetup> pipe)
     return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit the pipe")));
 }
 
+EditOutcome PlanSession::EditSetup(SetupFieldId field, const std::string& typed, calc::DecimalSeparator separator)
+{
+    Plan next = state_.plan;
+    if (auto problem = ReadSetupField(next, field, typed, separator)) {
+        return Refused(std::move(*problem), std::nullopt);
+    }
+    if (next.head == state_.plan.head && next.pipe == state_.plan.pipe) {
+        return EditOutcome{};
+    }
+    const bool pipe = SetupFields()[static_cast<std::size_t>(field)].ofPipe;
+    return Apply(std::move(next), StepName(pipe ? QT_TRANSLATE_NOOP("PlanWindow", "Edit the pipe")
+                                                : QT_TRANSLATE_NOOP("PlanWindow", "Edit the head")));
+}
+
 std::optional<ChangePreview> PlanSession::Preview(std::optional<std::size_t> row,
                                                   calc::DecimalSeparator separator) const
 {

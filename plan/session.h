@@ -14,6 +14,7 @@
 #include "diagrams.h"
 #include "fields.h"
 #include "plan.h"
+#include "setup_fields.h"
 #include "plan_edits.h"
 #include "port_map.h"
 #include "preview.h"
@@ -128,6 +129,8 @@ public:
     // same setup again is no step; a value the rules refuse is said of its field.
     EditOutcome SetHead(std::optional<HeadSetup> head);
     EditOutcome SetPipe(std::optional<PipeSetup> pipe);
+    // `typed` into a field of the head or the pipe, as one step.
+    EditOutcome EditSetup(SetupFieldId field, const std::string& typed, calc::DecimalSeparator separator);
     // The change F9 applies, with `row` the port selected; and applied, as
     // one step named by it. Nothing to apply is no step.
     std::optional<ChangePreview> Preview(std::optional<std::size_t> row, calc::DecimalSeparator separator) const;

@@ -164,10 +164,19 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     pages_->addTab(diagrams, QString());
     pages_->addTab(map_, QString());
     pages_->addTab(BuildReferencePage(pages_), QString());
+    engineParts_ = new EnginePartsPage(document_, separator_, pages_);
+    engineParts_->dispatch = [this](const std::function<void()>& handler) { Run(handler); };
+    engineParts_->onRefused = [this](const QString& message) { statusBar()->showMessage(message, 8000); };
+    for (QLineEdit* field : engineParts_->Fields()) {
+        field->installEventFilter(this);  // Ctrl+Z undoes the plan's step, not the field's typing
+    }
+    pages_->addTab(engineParts_, QString());
     Translate([this] {
         pages_->setTabText(0, Texts::tr("Diagrams"));
         pages_->setTabText(1, Texts::tr("Port map"));
         pages_->setTabText(2, Texts::tr("Reference"));
+        pages_->setTabText(3, Texts::tr("Head and pipe"));
+        engineParts_->Retranslate();
     });
     // Spare height goes to the diagrams; the table keeps what its rows need.
     splitter->setStretchFactor(0, 0);
@@ -454,6 +463,7 @@ void PlanWindow::Refresh()
         }
     }
 
+    engineParts_->Refresh();
     const plan::PlanFigures& f = document_.Figures();
     const calc::DecimalSeparator sep = separator_();
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };

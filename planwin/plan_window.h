@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "change_preview.h"
+#include "engine_parts_page.h"
 #include "language.h"
 #include "number_text.h"
 #include "fields.h"
@@ -86,7 +87,7 @@ public:
     void UseStaUnit(plan::StaUnit unit);
     void EditNotes();
     // The bottom pages: the diagrams, the port map, the reference figures.
-    enum class Page { Diagrams, PortMap, Reference };
+    enum class Page { Diagrams, PortMap, Reference, EngineParts };
     void ShowPage(Page page);
 
 protected:
@@ -164,6 +165,7 @@ private:
     QLabel* change_ = nullptr;
     QPushButton* apply_ = nullptr;
     QLabel* reference_ = nullptr;
+    EnginePartsPage* engineParts_ = nullptr;
     std::optional<ChangePreview> preview_;
     plan::StaUnit unit_ = plan::StaUnit::SecondsPerMetre;
     std::optional<plan::Reference> referenceFile_;  // none: the handbook bands

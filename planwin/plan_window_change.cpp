@@ -109,6 +109,8 @@ void PlanWindow::BuildViewMenu()
               [this] { ShowPage(Page::PortMap); });
     AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "&Reference figures"), QKeySequence(Qt::CTRL | Qt::Key_3),
               [this] { ShowPage(Page::Reference); });
+    AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "Head and &pipe"), QKeySequence(Qt::CTRL | Qt::Key_4),
+              [this] { ShowPage(Page::EngineParts); });
     view->addSeparator();
     AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "Reference: &handbook bands"), {}, [this] { UseHandbookReference(); });
     AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "Reference: a &file…"), {}, [this] {
@@ -136,6 +138,9 @@ void PlanWindow::ShowPage(Page page)
     // moves ports on it (the Place column).
     if (page == Page::Reference) {
         reference_->setFocus();
+    }
+    if (page == Page::EngineParts) {
+        engineParts_->Field(plan::SetupFieldId::HeadVolume)->setFocus();
     }
 }
 

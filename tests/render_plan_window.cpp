@@ -101,7 +101,19 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             for (const auto& [page, file] : {std::pair{planwin::PlanWindow::Page::Diagrams, "plan-window-compare"},
                                              std::pair{planwin::PlanWindow::Page::PortMap, "plan-window-map"},
-                                             std::pair{planwin::PlanWindow::Page::Reference, "plan-window-reference"}}) {
+                                             std::pair{planwin::PlanWindow::Page::Reference, "plan-window-reference"},
+                                             std::pair{planwin::PlanWindow::Page::EngineParts, "plan-window-head-pipe"}}) {
+                if (page == planwin::PlanWindow::Page::EngineParts) {
+                    // A measured head with its squish band, and a pipe with a 6° diffuser.
+                    window.Document().EditSetup(plan::SetupFieldId::HeadVolume,
+                                                separator == U',' ? QStringLiteral("8,5") : QStringLiteral("8.5"), separator);
+                    window.Document().EditSetup(plan::SetupFieldId::SquishAreaRatio,
+                                                separator == U',' ? QStringLiteral("0,5") : QStringLiteral("0.5"), separator);
+                    window.Document().EditSetup(plan::SetupFieldId::SquishClearance,
+                                                separator == U',' ? QStringLiteral("0,8") : QStringLiteral("0.8"), separator);
+                    window.Document().EditSetup(plan::SetupFieldId::HeaderDiameter, QStringLiteral("30"), separator);
+                    window.Document().EditSetup(plan::SetupFieldId::DiffuserHalfAngle, QStringLiteral("6"), separator);
+                }
                 window.ShowPage(page);
                 QApplication::processEvents();
                 const QString shot = out.filePath(QString::fromLatin1(file) + suffix + QStringLiteral(".png"));

@@ -92,188 +92,233 @@
 <context>
     <name>EngineParts</name>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="39"/>
+        <location filename="../../plan/engine_part_list.cpp" line="30"/>
         <source>Geometric CR</source>
         <translation>Geometrische Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="17"/>
-        <location filename="../../plan/engine_part_list.cpp" line="40"/>
+        <location filename="../../plan/engine_part_list.cpp" line="31"/>
+        <location filename="../../plan/setup_fields.cpp" line="19"/>
         <source>Trapped CR</source>
         <translation>Effektive Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="16"/>
+        <location filename="../../plan/setup_fields.cpp" line="15"/>
         <source>Head volume cm³</source>
         <translation>Brennraumvolumen cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="18"/>
+        <location filename="../../plan/setup_fields.cpp" line="16"/>
+        <source>The volume above the crown at TDC, measured to the plug hole, squish gap included; or give the trapped CR</source>
+        <translation>Das Volumen über dem Kolbenboden im OT, bis zum Kerzenloch ausgelitert, Quetschspalt eingeschlossen; oder die effektive Verdichtung angeben</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="20"/>
+        <source>The trapped compression ratio the head should give, counted from the exhaust&apos;s top edge; the head volume follows</source>
+        <translation>Die effektive Verdichtung, die der Kopf ergeben soll, ab der Oberkante des Auslasses gezählt; das Brennraumvolumen folgt daraus</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="23"/>
         <source>Squish area ratio</source>
         <translation>Quetschflächenanteil</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="19"/>
+        <location filename="../../plan/setup_fields.cpp" line="24"/>
+        <source>The squish band&apos;s area over the bore&apos;s, between 0 and 1</source>
+        <translation>Fläche der Quetschkante durch Bohrungsfläche, zwischen 0 und 1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="25"/>
         <source>Squish clearance mm</source>
         <translation>Quetschspalt mm</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="20"/>
+        <location filename="../../plan/setup_fields.cpp" line="26"/>
+        <source>Crown to squish band at TDC</source>
+        <translation>Kolbenboden bis Quetschkante im OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="28"/>
         <source>Crankcase volume cm³</source>
         <translation>Kurbelgehäusevolumen cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="21"/>
+        <location filename="../../plan/setup_fields.cpp" line="29"/>
+        <source>The crankcase with the piston at BDC: the crankcase compression ratio</source>
+        <translation>Das Kurbelgehäuse mit dem Kolben im UT: die Kurbelgehäuseverdichtung</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="31"/>
         <source>Header diameter mm</source>
         <translation>Krümmer Ø mm</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="22"/>
+        <location filename="../../plan/setup_fields.cpp" line="32"/>
+        <source>Empty: 1.15 × the open area of the exhaust ports at BDC</source>
+        <translation>Leer: 1,15 × die offene Fläche der Auslasskanäle im UT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="34"/>
         <source>Diffuser half-angle °</source>
         <translation>Diffusor-Halbwinkel °</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="23"/>
+        <location filename="../../plan/setup_fields.cpp" line="35"/>
+        <source>Wall to axis; Jennings&apos; 8° included taper is 4</source>
+        <translation>Wand zur Achse; Jennings' 8° Gesamtwinkel sind 4</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="36"/>
         <source>Baffle half-angle °</source>
         <translation>Gegenkonus-Halbwinkel °</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="24"/>
+        <location filename="../../plan/setup_fields.cpp" line="37"/>
+        <source>Wall to axis; 10 is a starting point</source>
+        <translation>Wand zur Achse; 10 ist ein Ausgangswert</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="38"/>
         <source>Gas temperature °C</source>
         <translation>Gastemperatur °C</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="41"/>
+        <location filename="../../plan/setup_fields.cpp" line="39"/>
+        <source>Empty: Jennings&apos; wave at 1,700 ft/s; given: the wave at √(1.4 · 287 · T), T in kelvin</source>
+        <translation>Leer: Jennings' Welle mit 1.700 ft/s; angegeben: die Welle mit √(1,4 · 287 · T), T in Kelvin</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_list.cpp" line="32"/>
         <source>Head volume</source>
         <translation>Brennraumvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="42"/>
+        <location filename="../../plan/engine_part_list.cpp" line="33"/>
         <source>Swept volume</source>
         <translation>Hubraum</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="43"/>
+        <location filename="../../plan/engine_part_list.cpp" line="34"/>
         <source>Trapped volume</source>
         <translation>Eingeschlossenes Hubvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="44"/>
+        <location filename="../../plan/engine_part_list.cpp" line="35"/>
         <source>Exhaust edge below TDC</source>
         <translation>Auslasskante unter OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="46"/>
+        <location filename="../../plan/engine_part_list.cpp" line="37"/>
         <source>Exhaust closes, ° before TDC</source>
         <translation>Auslass schließt, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="50"/>
+        <location filename="../../plan/engine_part_list.cpp" line="41"/>
         <source>Crankcase CR</source>
         <translation>Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="55"/>
+        <location filename="../../plan/engine_part_list.cpp" line="46"/>
         <source>Bowl diameter</source>
         <translation>Brennraummulde Ø</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="56"/>
+        <location filename="../../plan/engine_part_list.cpp" line="47"/>
         <source>Squish velocity, peak</source>
         <translation>Quetschgeschwindigkeit, Spitze</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="58"/>
+        <location filename="../../plan/engine_part_list.cpp" line="49"/>
         <source>Peak, ° before TDC</source>
         <translation>Spitze, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="60"/>
+        <location filename="../../plan/engine_part_list.cpp" line="51"/>
         <source>Squish kinetic energy</source>
         <translation>Kinetische Energie der Quetschströmung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="62"/>
+        <location filename="../../plan/engine_part_list.cpp" line="53"/>
         <source>Crank step</source>
         <translation>Kurbelschritt</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="74"/>
+        <location filename="../../plan/engine_part_list.cpp" line="65"/>
         <source>Tuned length (port to reflection point)</source>
         <translation>Resonanzlänge (Kanal bis Reflexionspunkt)</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="76"/>
+        <location filename="../../plan/engine_part_list.cpp" line="67"/>
         <source>Header diameter D1</source>
         <translation>Krümmer Ø D1</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="77"/>
+        <location filename="../../plan/engine_part_list.cpp" line="68"/>
         <source>Belly diameter D2</source>
         <translation>Bauch Ø D2</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="78"/>
+        <location filename="../../plan/engine_part_list.cpp" line="69"/>
         <source>Stinger diameter D3</source>
         <translation>Endrohr Ø D3</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="79"/>
+        <location filename="../../plan/engine_part_list.cpp" line="70"/>
         <source>Header length</source>
         <translation>Krümmerlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="80"/>
+        <location filename="../../plan/engine_part_list.cpp" line="71"/>
         <source>Diffuser length</source>
         <translation>Diffusorlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="81"/>
+        <location filename="../../plan/engine_part_list.cpp" line="72"/>
         <source>Belly length</source>
         <translation>Bauchlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="82"/>
+        <location filename="../../plan/engine_part_list.cpp" line="73"/>
         <source>Baffle length</source>
         <translation>Gegenkonuslänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="83"/>
+        <location filename="../../plan/engine_part_list.cpp" line="74"/>
         <source>Stinger length</source>
         <translation>Endrohrlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="84"/>
+        <location filename="../../plan/engine_part_list.cpp" line="75"/>
         <source>Port to baffle</source>
         <translation>Kanal bis Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="85"/>
+        <location filename="../../plan/engine_part_list.cpp" line="76"/>
         <source>Diffuser half-angle</source>
         <translation>Diffusor-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="87"/>
+        <location filename="../../plan/engine_part_list.cpp" line="78"/>
         <source>Baffle half-angle</source>
         <translation>Gegenkonus-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="89"/>
+        <location filename="../../plan/engine_part_list.cpp" line="80"/>
         <source>Exhaust duration</source>
         <translation>Auslasssteuerzeit</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="91"/>
+        <location filename="../../plan/engine_part_list.cpp" line="82"/>
         <source>Engine speed</source>
         <translation>Drehzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="92"/>
+        <location filename="../../plan/engine_part_list.cpp" line="83"/>
         <source>Wave speed</source>
         <translation>Wellengeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="96"/>
+        <location filename="../../plan/engine_part_list.cpp" line="87"/>
         <source>Gas temperature</source>
         <translation>Gastemperatur</translation>
     </message>
@@ -1588,21 +1633,26 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="168"/>
+        <location filename="../plan_window.cpp" line="172"/>
         <source>Diagrams</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="169"/>
+        <location filename="../plan_window.cpp" line="173"/>
         <location filename="../port_map_view.cpp" line="27"/>
         <location filename="../port_map_view.cpp" line="34"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="170"/>
+        <location filename="../plan_window.cpp" line="174"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
+    </message>
+    <message>
+        <location filename="../plan_window.cpp" line="175"/>
+        <source>Head and pipe</source>
+        <translation>Kopf und Auspuff</translation>
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="27"/>
@@ -1619,7 +1669,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="335"/>
+        <location filename="../plan_window.cpp" line="341"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
@@ -1795,11 +1845,13 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/session.cpp" line="272"/>
+        <location filename="../../plan/session.cpp" line="296"/>
         <source>Edit the head</source>
         <translation>Zylinderkopf ändern</translation>
     </message>
     <message>
         <location filename="../../plan/session.cpp" line="282"/>
+        <location filename="../../plan/session.cpp" line="295"/>
         <source>Edit the pipe</source>
         <translation>Auspuff ändern</translation>
     </message>
@@ -1844,22 +1896,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="410"/>
+        <location filename="../plan_window.cpp" line="416"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="410"/>
+        <location filename="../plan_window.cpp" line="416"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="412"/>
+        <location filename="../plan_window.cpp" line="418"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="412"/>
+        <location filename="../plan_window.cpp" line="418"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -1868,22 +1920,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="469"/>
+        <location filename="../plan_window.cpp" line="476"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="474"/>
+        <location filename="../plan_window.cpp" line="481"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="475"/>
+        <location filename="../plan_window.cpp" line="482"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="487"/>
+        <location filename="../plan_window.cpp" line="494"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -2013,17 +2065,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="113"/>
+        <location filename="../plan_window_change.cpp" line="112"/>
+        <source>Head and &amp;pipe</source>
+        <translation>Kopf und Aus&amp;puff</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_change.cpp" line="115"/>
         <source>Reference: &amp;handbook bands</source>
         <translation>Vergleich: &amp;Handbuch-Bereiche</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="114"/>
+        <location filename="../plan_window_change.cpp" line="116"/>
         <source>Reference: a &amp;file…</source>
         <translation>Vergleich: &amp;aus einer Datei…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="124"/>
+        <location filename="../plan_window_change.cpp" line="126"/>
         <source>STA in %1</source>
         <translation>STA in %1</translation>
     </message>
@@ -2033,7 +2090,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Als Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="148"/>
+        <location filename="../plan_window_change.cpp" line="153"/>
         <source>The plan as it is now is the baseline: changes are shown against it.</source>
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
@@ -2048,17 +2105,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Basis löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="181"/>
+        <location filename="../plan_window_change.cpp" line="186"/>
         <source>Nothing to apply: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Nichts anzuwenden: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="192"/>
+        <location filename="../plan_window_change.cpp" line="197"/>
         <source>Done: %1. Undo takes it back.</source>
         <translation>Erledigt: %1. Rückgängig nimmt es zurück.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="198"/>
+        <location filename="../plan_window_change.cpp" line="203"/>
         <source>Notes for the workshop</source>
         <translation>Notizen für die Werkstatt</translation>
     </message>
@@ -2068,12 +2125,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Notizen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="216"/>
+        <location filename="../plan_window_change.cpp" line="221"/>
         <source>No change previewed: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Keine Änderung in der Vorschau: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="219"/>
+        <location filename="../plan_window_change.cpp" line="224"/>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
@@ -2148,7 +2205,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="364"/>
+        <location filename="../../plan/session.cpp" line="378"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>
@@ -2203,6 +2260,55 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../prompts.cpp" line="119"/>
         <source>Open port plan</source>
         <translation>Kanalplan öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>portcalc::planwin::EnginePartsPage</name>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="125"/>
+        <location filename="../engine_parts_page.cpp" line="151"/>
+        <source>Head</source>
+        <translation>Zylinderkopf</translation>
+    </message>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="126"/>
+        <source>Tuned pipe (angles are half-angles)</source>
+        <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
+    </message>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="127"/>
+        <source>Head and pipe figures</source>
+        <translation>Werte von Kopf und Auspuff</translation>
+    </message>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="154"/>
+        <source>Head: no figures without an exhaust port.</source>
+        <translation>Zylinderkopf: ohne Auslasskanal keine Werte.</translation>
+    </message>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="156"/>
+        <source>Head: give its volume (or the trapped CR) for the compression figures.</source>
+        <translation>Zylinderkopf: das Brennraumvolumen (oder die effektive Verdichtung) angeben, um die Verdichtung zu sehen.</translation>
+    </message>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="160"/>
+        <source>Tuned pipe</source>
+        <translation>Resonanzauspuff</translation>
+    </message>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="163"/>
+        <source>Tuned pipe: no figures without an exhaust port.</source>
+        <translation>Resonanzauspuff: ohne Auslasskanal keine Werte.</translation>
+    </message>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="165"/>
+        <source>Tuned pipe: %1</source>
+        <translation>Resonanzauspuff: %1</translation>
+    </message>
+    <message>
+        <location filename="../engine_parts_page.cpp" line="167"/>
+        <source>Tuned pipe: type into any of its fields to lay one out for these ports and this speed.</source>
+        <translation>Resonanzauspuff: ein Feld ausfüllen, um einen für diese Kanäle und diese Drehzahl auszulegen.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine_parts_page.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "engine_part_list.h"
+#include "engine_parts.h"
+#include "number_format.h"
+#include "plan_messages.h"
+#include "problem_words.h"
+
+namespace portcalc::planwin {
+namespace {
+
+constexpr const char* kRefusedProperty = "refused";
+
+QString Words(const plan::Words& words) { return SaidText(plan::Phrase::Of(words)); }
+
+// "Trapped CR      8.544 : 1", lined up in a monospaced font.
+QStringList Lines(const std::vector<plan::PartFigure>& list, calc::DecimalSeparator sep)
+{
+    int width = 0;
+    for (const plan::PartFigure& f : list) {
+        width = std::max(width, static_cast<int>(Words(f.label).size()));
+    }
+    QStringList lines;
+    for (const plan::PartFigure& f : list) {
+        lines.push_back(Words(f.label).leftJustified(width + 2) +
+                        QString::fromStdString(plan::Fixed(f.value, f.decimals, sep)).rightJustified(10) + QLatin1Char(' ') +
+                        QString::fromStdString(f.unit));
+    }
+    return lines;
+}
+
+}  // namespace
+
+EnginePartsPage::EnginePartsPage(PlanDocument& document, std::function<calc::DecimalSeparator()> separator,
+                                 QWidget* parent)
+    : QWidget(parent), document_(document), separator_(std::move(separator))
+{
+    setObjectName(QStringLiteral("engineParts"));
+    auto* layout = new QHBoxLayout(this);
+    auto* forms = new QVBoxLayout();
+    headTitle_ = new QLabel(this);
+    pipeTitle_ = new QLabel(this);
+    QFont bold = headTitle_->font();
+    bold.setBold(true);
+    headTitle_->setFont(bold);
+    pipeTitle_->setFont(bold);
+    auto* headForm = new QFormLayout();
+    auto* pipeForm = new QFormLayout();
+    for (const plan::SetupField& described : plan::SetupFields()) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QString::fromLatin1(described.key).replace(QLatin1Char('.'), QLatin1Char('_')));
+        field->setMaxLength(64);
+        auto* label = new QLabel(this);
+        label->setBuddy(field);
+        (described.ofPipe ? pipeForm : headForm)->addRow(label, field);
+        const plan::SetupFieldId id = described.id;
+        // Enter commits; so does leaving the field, unless the text is what it shows.
+        QObject::connect(field, &QLineEdit::editingFinished, this, [this, id] {
+            dispatch([this, id] { Commit(id); });
+        });
+        fields_.emplace_back(id, field);
+        labels_.push_back(label);
+    }
+    forms->addWidget(headTitle_);
+    forms->addLayout(headForm);
+    forms->addWidget(pipeTitle_);
+    forms->addLayout(pipeForm);
+    forms->addStretch(1);
+    layout->addLayout(forms);
+
+    figures_ = new QLabel(this);
+    figures_->setObjectName(QStringLiteral("enginePartFigures"));
+    figures_->setTextFormat(Qt::PlainText);
+    figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    figures_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont fixed(QStringLiteral("monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    figures_->setFont(fixed);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(figures_);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll, 1);
+    dispatch = [](const std::function<void()>& handler) { handler(); };
+    onRefused = [](const QString&) {};
+    Retranslate();
+}
+
+QLineEdit* EnginePartsPage::Field(plan::SetupFieldId id) const
+{
+    for (const auto& [fieldId, field] : fields_) {
+        if (fieldId == id) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<QLineEdit*> EnginePartsPage::Fields() const
+{
+    std::vector<QLineEdit*> all;
+    for (const auto& [id, field] : fields_) {
+        all.push_back(field);
+    }
+    return all;
+}
+
+void EnginePartsPage::Commit(plan::SetupFieldId id)
+{
+    QLineEdit* field = Field(id);
+    const std::string shown = plan::SetupFieldText(document_.Plan(), id, separator_());
+    if (field->text().toStdString() == shown) {
+        return;  // passing through a field changes nothing
+    }
+    if (const std::optional<QString> refused = document_.EditSetup(id, field->text(), separator_())) {
+        field->setProperty(kRefusedProperty, true);
+        field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d64530; }"));
+        onRefused(*refused);
+        return;
+    }
+    field->setProperty(kRefusedProperty, false);
+    field->setStyleSheet(QString());
+    field->setModified(false);
+}
+
+void EnginePartsPage::Retranslate()
+{
+    headTitle_->setText(tr("Head"));
+    pipeTitle_->setText(tr("Tuned pipe (angles are half-angles)"));
+    figures_->setAccessibleName(tr("Head and pipe figures"));
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const plan::SetupField& described = plan::SetupFields()[i];
+        labels_[i]->setText(Words(described.label));
+        fields_[i].second->setToolTip(Words(described.definition));
+        fields_[i].second->setAccessibleName(Words(described.label));
+    }
+    Refresh();
+}
+
+void EnginePartsPage::Refresh()
+{
+    const calc::DecimalSeparator sep = separator_();
+    for (const auto& [id, field] : fields_) {
+        if (!field->hasFocus() || !field->property(kRefusedProperty).toBool()) {
+            if (!field->isModified() || !field->hasFocus()) {
+                field->setText(QString::fromStdString(plan::SetupFieldText(document_.Plan(), id, sep)));
+                field->setModified(false);
+            }
+        }
+    }
+    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(document_.Plan());
+    QStringList lines;
+    if (parts.head) {
+        lines.push_back(tr("Head"));
+        lines += Lines(plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm), sep);
+    } else if (parts.headProblem) {
+        lines.push_back(tr("Head: no figures without an exhaust port."));
+    } else {
+        lines.push_back(tr("Head: give its volume (or the trapped CR) for the compression figures."));
+    }
+    lines.push_back(QString());
+    if (parts.pipe) {
+        lines.push_back(tr("Tuned pipe"));
+        lines += Lines(plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm), sep);
+    } else if (parts.pipeProblem && parts.pipeProblem->rule == plan::Rule::NoFigures) {
+        lines.push_back(tr("Tuned pipe: no figures without an exhaust port."));
+    } else if (parts.pipeProblem) {
+        lines.push_back(tr("Tuned pipe: %1").arg(SaidText(plan::Explained(*parts.pipeProblem))));
+    } else {
+        lines.push_back(tr("Tuned pipe: type into any of its fields to lay one out for these ports and this speed."));
+    }
+    figures_->setText(lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace portcalc::planwin

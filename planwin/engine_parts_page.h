@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "number_text.h"
+#include "plan_document.h"
+#include "setup_fields.h"
+
+// The head and the pipe beside the plan: the core's setup fields to type
+// into, each committed as one step on Enter or when the focus leaves, and
+// the figures that follow, in the window's language.
+
+namespace portcalc::planwin {
+
+class EnginePartsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    EnginePartsPage(PlanDocument& document, std::function<calc::DecimalSeparator()> separator, QWidget* parent);
+
+    // The window's dispatch point and where a refusal is said.
+    std::function<void(const std::function<void()>&)> dispatch;
+    std::function<void(const QString&)> onRefused;
+
+    // Fields and figures from the plan; a field being typed in keeps its text.
+    void Refresh();
+    void Retranslate();
+
+    QLineEdit* Field(plan::SetupFieldId id) const;
+    std::vector<QLineEdit*> Fields() const;
+
+private:
+    void Commit(plan::SetupFieldId id);
+
+    PlanDocument& document_;
+    std::function<calc::DecimalSeparator()> separator_;
+    std::vector<std::pair<plan::SetupFieldId, QLineEdit*>> fields_;
+    std::vector<QLabel*> labels_;
+    QLabel* headTitle_ = nullptr;
+    QLabel* pipeTitle_ = nullptr;
+    QLabel* figures_ = nullptr;
+};
+
+}  // namespace portcalc::planwin

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The head and the pipe in the plan window, from the keyboard alone.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+
+#include "plan_window.h"
+#include "plan_window_fixture.h"
+#include "profile.h"
+
+using namespace portcalc;
+using test::PlanWindowTest;
+
+namespace {
+
+QLineEdit* Focused() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+void Type(const QString& text)
+{
+    QLineEdit* field = Focused();
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+TEST_F(PlanWindowTest, HeadAndPipeFromTheKeyboardAreStepsAndSaved)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_4, Qt::ControlModifier);  // View → Head and pipe
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_EQ(Focused()->objectName(), "head_volume_cm3");
+    Type(QStringLiteral("8.5"));
+    const auto figures = [&] { return window->findChild<QLabel*>(QStringLiteral("enginePartFigures"))->text(); };
+    // The example's exhaust closes last at 194°: its edge 28.506 mm below the
+    // top face, 27.306 mm below the crown at TDC; (π/4·54²·27.306/1000 + 8.5) / 8.5.
+    EXPECT_TRUE(figures().contains(QStringLiteral("8.357 : 1"))) << figures().toStdString();
+    EXPECT_TRUE(figures().contains(QStringLiteral("15.684 : 1"))) << figures().toStdString();
+
+    // Tab on to the squish band: a ratio of 1.5 is refused, said of its field.
+    QTest::keyClick(Focused(), Qt::Key_Tab);  // trapped CR
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(Focused()->objectName(), "head_squish_area_ratio");
+    Type(QStringLiteral("1.5"));
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+              "Squish area ratio: must be greater than 0 and less than 1");
+    EXPECT_FALSE(window->Document().Plan().head->squishAreaRatio.has_value());
+    Type(QStringLiteral("0.5"));
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    Type(QStringLiteral("0.8"));
+    EXPECT_TRUE(figures().contains(QStringLiteral("Squish velocity, peak"))) << figures().toStdString();
+
+    // The pipe: a 30 mm header with a 6° diffuser (the 8° taper does not fit 12000 rpm).
+    window->findChild<QLineEdit*>(QStringLiteral("pipe_header_diameter_mm"))->setFocus();
+    Type(QStringLiteral("30"));
+    EXPECT_TRUE(figures().contains(QStringLiteral("leaves no room for the belly"))) << figures().toStdString();
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    Type(QStringLiteral("6"));
+    // 1700 · 194 / 12000 in = 698.077 mm.
+    EXPECT_TRUE(figures().contains(QStringLiteral("698.1 mm"))) << figures().toStdString();
+
+    chosenFile = (folder / "head.portplan.json").string();
+    ASSERT_TRUE(window->SaveAs());
+    const plan::Plan saved = plan::ReadProfile(chosenFile);
+    EXPECT_EQ(saved.head, (plan::HeadSetup{8.5, std::nullopt, 0.5, 0.8}));
+    EXPECT_EQ(saved.pipe->headerDiameterMm, 30.0);
+    EXPECT_EQ(saved.pipe->diffuserHalfAngleDeg, 6.0);
+    // Each value was a step of its own; Ctrl+Z in the field undoes the plan's.
+    window->findChild<QLineEdit*>(QStringLiteral("pipe_diffuser_half_angle_deg"))->setFocus();
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Document().Plan().pipe->diffuserHalfAngleDeg, plan::kDefaultDiffuserHalfAngleDeg);
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("pipe_diffuser_half_angle_deg"))->text(), "4");
+}
+
+}  // namespace
