@@ -48,9 +48,17 @@ QString GuideText()
         "(the Place column, degrees from the middle of the exhaust side; a pair at ±). Click a port to select its "
         "row, drag it to move it. File ▸ Export ▸ Port map (Ctrl+Shift+P) writes it at 1:1 for marking the cylinder; "
         "measure the 100 mm bar on the print. Ctrl+P writes the shop sheet.\n\n"
+        "Head and pipe (View ▸ Head and pipe, Ctrl+4): type the head volume you measured (to the plug hole, squish "
+        "gap included) or the trapped CR you want, the squish band's area ratio and clearance, and the crankcase "
+        "volume at BDC; the geometric, trapped and crankcase compression ratios, the squish velocity (Blair's "
+        "method) and its energy follow, trapped from the exhaust that closes last. The tuned pipe follows "
+        "Jennings from the exhaust timing and the engine speed, or the wave speed of a gas temperature you give; "
+        "cone angles are half-angles, and an empty header diameter is sized by the exhaust ports. The command "
+        "line draws the cones flat at 1:1 (portcalc-cli pipe --patterns) and a degree wheel (portcalc-cli "
+        "wheel). Piston-port inlets, disc valves and reeds are not yet in the plan.\n\n"
         "Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves "
-        "down, Escape cancels. Ctrl+1, Ctrl+2 and Ctrl+3 show the diagrams, the port map and the reference "
-        "figures. Numbers use the decimal separator of your regional settings.");
+        "down, Escape cancels. Ctrl+1 to Ctrl+4 show the diagrams, the port map, the reference figures and the "
+        "head and pipe. Numbers use the decimal separator of your regional settings.");
 }
 
 QString AboutText()

@@ -165,7 +165,7 @@
     <message>
         <location filename="../../plan/setup_fields.cpp" line="35"/>
         <source>Wall to axis; Jennings&apos; 8° included taper is 4</source>
-        <translation>Wand zur Achse; Jennings' 8° Gesamtwinkel sind 4</translation>
+        <translation>Wand zur Achse; Jennings&apos; 8° Gesamtwinkel sind 4</translation>
     </message>
     <message>
         <location filename="../../plan/setup_fields.cpp" line="36"/>
@@ -185,7 +185,7 @@
     <message>
         <location filename="../../plan/setup_fields.cpp" line="39"/>
         <source>Empty: Jennings&apos; wave at 1,700 ft/s; given: the wave at √(1.4 · 287 · T), T in kelvin</source>
-        <translation>Leer: Jennings' Welle mit 1.700 ft/s; angegeben: die Welle mit √(1,4 · 287 · T), T in Kelvin</translation>
+        <translation>Leer: Jennings&apos; Welle mit 1.700 ft/s; angegeben: die Welle mit √(1,4 · 287 · T), T in Kelvin</translation>
     </message>
     <message>
         <location filename="../../plan/engine_part_list.cpp" line="32"/>
@@ -362,7 +362,6 @@ Die Kanalabwicklung (Ansicht ▸ Kanalabwicklung, Strg+2) zeigt die abgewickelte
 Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Strg+1, Strg+2 und Strg+3 zeigen die Diagramme, die Kanalabwicklung und die Vergleichswerte. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
     </message>
     <message>
-        <location filename="../help_texts.cpp" line="22"/>
         <source>The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
 
 Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
@@ -380,7 +379,7 @@ A change previewed: select a port with a wanted timing, or type a base gasket ch
 The port map (View ▸ Port map, Ctrl+2) shows the wall unrolled, each port at its place around the bore (the Place column, degrees from the middle of the exhaust side; a pair at ±). Click a port to select its row, drag it to move it. File ▸ Export ▸ Port map (Ctrl+Shift+P) writes it at 1:1 for marking the cylinder; measure the 100 mm bar on the print. Ctrl+P writes the shop sheet.
 
 Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves down, Escape cancels. Ctrl+1, Ctrl+2 and Ctrl+3 show the diagrams, the port map and the reference figures. Numbers use the decimal separator of your regional settings.</source>
-        <translation>Der Motor: Bohrung, Hub und Pleuellänge in mm; die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
+        <translation type="vanished">Der Motor: Bohrung, Hub und Pleuellänge in mm; die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
 
 Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
 
@@ -399,7 +398,48 @@ Die Kanalabwicklung (Ansicht ▸ Kanalabwicklung, Strg+2) zeigt die abgewickelte
 Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Strg+1, Strg+2 und Strg+3 zeigen die Diagramme, die Kanalabwicklung und die Vergleichswerte. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
     </message>
     <message>
-        <location filename="../help_texts.cpp" line="58"/>
+        <location filename="../help_texts.cpp" line="22"/>
+        <source>The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
+
+Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
+
+Opens and closes are crank degrees after TDC. Angle-area is the open area integrated over the crank angle while the port is open (mm²·°); time-area is the same over time at the engine speed (mm²·s); STA is the time-area per swept volume (s/m). Blowdown is the angle from the first exhaust opening to the first transfer opening.
+
+Wanted timing: the timing you aim at. File mm says how far to move the upper edge for it: negative moves the edge up, metal comes off; positive moves it down, metal must be added, or a base gasket that much thinner gives the same timing. The base gasket change shows every port&apos;s timing with a gasket that much thicker (positive) or thinner (negative).
+
+STA is the port&apos;s open area integrated over its whole open period (the blowdown&apos;s from exhaust opening to transfer opening), times the time of one degree, divided by the swept volume. View ▸ Reference figures holds it against the handbook bands shipped with portcalc (published on the mean-area basis of the opening half, so doubled: a port symmetric about BDC closes as it opens) or against a saved cylinder: their ratio, the engine speed at which this plan&apos;s ports give the reference&apos;s figure (at each end of the band and at its middle), and whether the plan is below, within or above the band.
+
+Before and after: Edit ▸ Set as baseline (Ctrl+B) keeps the plan as it is; every change is then shown beside the value, in the totals (blowdown 32° → 33°) and as a dashed ghost on both diagrams. Edit ▸ Compare with file takes a saved plan as the baseline. The baseline is saved with the plan.
+
+A change previewed: select a port with a wanted timing, or type a base gasket change; the panel says what to do at the bench and the diagrams show the result dotted. F9 applies it as one step.
+
+The port map (View ▸ Port map, Ctrl+2) shows the wall unrolled, each port at its place around the bore (the Place column, degrees from the middle of the exhaust side; a pair at ±). Click a port to select its row, drag it to move it. File ▸ Export ▸ Port map (Ctrl+Shift+P) writes it at 1:1 for marking the cylinder; measure the 100 mm bar on the print. Ctrl+P writes the shop sheet.
+
+Head and pipe (View ▸ Head and pipe, Ctrl+4): type the head volume you measured (to the plug hole, squish gap included) or the trapped CR you want, the squish band&apos;s area ratio and clearance, and the crankcase volume at BDC; the geometric, trapped and crankcase compression ratios, the squish velocity (Blair&apos;s method) and its energy follow, trapped from the exhaust that closes last. The tuned pipe follows Jennings from the exhaust timing and the engine speed, or the wave speed of a gas temperature you give; cone angles are half-angles, and an empty header diameter is sized by the exhaust ports. The command line draws the cones flat at 1:1 (portcalc-cli pipe --patterns) and a degree wheel (portcalc-cli wheel). Piston-port inlets, disc valves and reeds are not yet in the plan.
+
+Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves down, Escape cancels. Ctrl+1 to Ctrl+4 show the diagrams, the port map, the reference figures and the head and pipe. Numbers use the decimal separator of your regional settings.</source>
+        <translation>Der Motor: Bohrung, Hub und Pleuellänge in mm; die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
+
+Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
+
+Öffnet und schließt sind Kurbelgrad nach OT. Die Winkelfläche ist die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist (mm²·°); die Zeitfläche ist dasselbe über die Zeit bei der Drehzahl (mm²·s); STA ist die Zeitfläche je Hubraum (s/m). Der Vorauslass ist der Winkel von der ersten Auslassöffnung bis zur ersten Überströmöffnung.
+
+Soll-Steuerzeit: die Steuerzeit, die Sie anstreben. Feilen mm sagt, wie weit die Oberkante dafür zu verschieben ist: negativ hebt die Kante an, Material kommt ab; positiv senkt sie, Material muss dazu, oder eine um so viel dünnere Fußdichtung gibt dieselbe Steuerzeit. Die Änderung der Fußdichtung zeigt die Steuerzeit jedes Kanals mit einer um so viel dickeren (positiv) oder dünneren (negativ) Dichtung.
+
+STA ist die offene Kanalfläche, integriert über die ganze Öffnungszeit (beim Vorauslass von Auslass öffnet bis Überström öffnet), mal der Zeit eines Grades, geteilt durch den Hubraum. Ansicht ▸ Vergleichswerte stellt sie den mit portcalc gelieferten Handbuch-Bereichen gegenüber (veröffentlicht auf Basis der mittleren Fläche der öffnenden Hälfte, daher verdoppelt: ein zum UT symmetrischer Kanal schließt, wie er öffnet) oder einem gespeicherten Zylinder: das Verhältnis, die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben (an beiden Enden des Bereichs und in seiner Mitte), und ob der Plan unter, in oder über dem Bereich liegt.
+
+Vorher und nachher: Bearbeiten ▸ Als Basis setzen (Strg+B) hält den Plan fest, wie er ist; jede Änderung steht dann neben dem Wert, in den Summen (Vorauslass 32° → 33°) und gestrichelt in beiden Diagrammen. Bearbeiten ▸ Mit Datei vergleichen nimmt einen gespeicherten Plan als Basis. Die Basis wird mit dem Plan gespeichert.
+
+Vorschau einer Änderung: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben; die Vorschau sagt, was an der Werkbank zu tun ist, und die Diagramme zeigen das Ergebnis gepunktet. F9 führt sie als ein Schritt aus.
+
+Die Kanalabwicklung (Ansicht ▸ Kanalabwicklung, Strg+2) zeigt die abgewickelte Zylinderwand, jeden Kanal an seiner Lage am Umfang (Spalte Lage, Grad von der Mitte der Auslassseite; ein Paar bei ±). Einen Kanal anklicken wählt seine Zeile, ziehen verschiebt ihn. Datei ▸ Exportieren ▸ Kanalabwicklung (Strg+Umschalt+P) schreibt sie 1:1 zum Anreißen des Zylinders; den 100-mm-Balken auf dem Ausdruck nachmessen. Strg+P schreibt das Werkstattblatt.
+
+Kopf und Auspuff (Ansicht ▸ Kopf und Auspuff, Strg+4): das gemessene Brennraumvolumen (bis zum Kerzenloch, Quetschspalt eingeschlossen) oder die gewünschte effektive Verdichtung eingeben, Flächenanteil und Spalt der Quetschkante und das Kurbelgehäusevolumen im UT; geometrische, effektive und Kurbelgehäuseverdichtung, die Quetschgeschwindigkeit (nach Blair) und ihre Energie folgen, eingeschlossen ab dem Auslass, der zuletzt schließt. Der Resonanzauspuff folgt Jennings aus der Auslasssteuerzeit und der Drehzahl, oder der Wellengeschwindigkeit einer angegebenen Gastemperatur; Konuswinkel sind Halbwinkel, ein leerer Krümmerdurchmesser richtet sich nach den Auslasskanälen. Die Kommandozeile zeichnet die Konen abgewickelt bei 1:1 (portcalc-cli pipe --patterns) und eine Gradscheibe (portcalc-cli wheel). Kolbengesteuerte Einlässe, Drehschieber und Membranen gehören noch nicht zum Plan.
+
+Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Strg+1 bis Strg+4 zeigen die Diagramme, die Kanalabwicklung, die Vergleichswerte und Kopf und Auspuff. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
+    </message>
+    <message>
+        <location filename="../help_texts.cpp" line="66"/>
         <source>portcalc-plan %1
 
 The port plan of a two-stroke cylinder: every port&apos;s timing, areas and blowdown.
@@ -1633,24 +1673,24 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="172"/>
+        <location filename="../plan_window.cpp" line="175"/>
         <source>Diagrams</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="173"/>
+        <location filename="../plan_window.cpp" line="176"/>
         <location filename="../port_map_view.cpp" line="27"/>
         <location filename="../port_map_view.cpp" line="34"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="174"/>
+        <location filename="../plan_window.cpp" line="177"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="175"/>
+        <location filename="../plan_window.cpp" line="178"/>
         <source>Head and pipe</source>
         <translation>Kopf und Auspuff</translation>
     </message>
@@ -1669,7 +1709,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="341"/>
+        <location filename="../plan_window.cpp" line="344"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
@@ -1896,22 +1936,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="416"/>
+        <location filename="../plan_window.cpp" line="419"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="416"/>
+        <location filename="../plan_window.cpp" line="419"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="418"/>
+        <location filename="../plan_window.cpp" line="421"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="418"/>
+        <location filename="../plan_window.cpp" line="421"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -1920,22 +1960,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="476"/>
+        <location filename="../plan_window.cpp" line="479"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="481"/>
+        <location filename="../plan_window.cpp" line="484"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="482"/>
+        <location filename="../plan_window.cpp" line="485"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="494"/>
+        <location filename="../plan_window.cpp" line="497"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -2265,48 +2305,48 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>portcalc::planwin::EnginePartsPage</name>
     <message>
-        <location filename="../engine_parts_page.cpp" line="125"/>
-        <location filename="../engine_parts_page.cpp" line="151"/>
+        <location filename="../engine_parts_page.cpp" line="135"/>
+        <location filename="../engine_parts_page.cpp" line="161"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="126"/>
+        <location filename="../engine_parts_page.cpp" line="136"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="127"/>
+        <location filename="../engine_parts_page.cpp" line="137"/>
         <source>Head and pipe figures</source>
         <translation>Werte von Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="154"/>
+        <location filename="../engine_parts_page.cpp" line="164"/>
         <source>Head: no figures without an exhaust port.</source>
         <translation>Zylinderkopf: ohne Auslasskanal keine Werte.</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="156"/>
+        <location filename="../engine_parts_page.cpp" line="166"/>
         <source>Head: give its volume (or the trapped CR) for the compression figures.</source>
         <translation>Zylinderkopf: das Brennraumvolumen (oder die effektive Verdichtung) angeben, um die Verdichtung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="160"/>
+        <location filename="../engine_parts_page.cpp" line="170"/>
         <source>Tuned pipe</source>
         <translation>Resonanzauspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="163"/>
+        <location filename="../engine_parts_page.cpp" line="173"/>
         <source>Tuned pipe: no figures without an exhaust port.</source>
         <translation>Resonanzauspuff: ohne Auslasskanal keine Werte.</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="165"/>
+        <location filename="../engine_parts_page.cpp" line="175"/>
         <source>Tuned pipe: %1</source>
         <translation>Resonanzauspuff: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="167"/>
+        <location filename="../engine_parts_page.cpp" line="177"/>
         <source>Tuned pipe: type into any of its fields to lay one out for these ports and this speed.</source>
         <translation>Resonanzauspuff: ein Feld ausfüllen, um einen für diese Kanäle und diese Drehzahl auszulegen.</translation>
     </message>
