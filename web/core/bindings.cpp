@@ -28,6 +28,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("dropOnMap", &DropOnMap);
     emscripten::function("setPlanBaseline", &SetPlanBaseline);
     emscripten::function("setPlanNotes", &SetPlanNotes);
+    emscripten::function("editPlanSetup", &EditPlanSetup);
     emscripten::function("planPreview", &PlanPreview);
     emscripten::function("planReference", &PlanReference);
     emscripten::function("applyPlanPreview", &ApplyPlanPreview);

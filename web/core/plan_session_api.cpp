@@ -12,6 +12,8 @@
 
 #include "bench_work.h"
 #include "compare.h"
+#include "engine_part_list.h"
+#include "engine_parts.h"
 #include "fields.h"
 #include "figures_json.h"
 #include "number_format.h"
@@ -100,6 +102,28 @@ Json Outcome(const plan::EditOutcome& outcome, const plan::Translator& translate
 std::string Translated(const plan::Words& words, const plan::Translator& translate)
 {
     return words.source ? translate(words.context, words.source) : std::string();
+}
+
+// The head's and the pipe's figures as lines to show, in the page's
+// language; where a part is set up without figures, why.
+Json EnginePartsJson(const plan::Plan& p, const plan::Translator& translate, calc::DecimalSeparator sep)
+{
+    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(p);
+    const auto lines = [&](const std::vector<plan::PartFigure>& list) {
+        Json out = Json::array();
+        for (const plan::PartFigure& f : list) {
+            out.push_back({{"key", f.key}, {"label", Translated(f.label, translate)},
+                           {"value", plan::Fixed(f.value, f.decimals, sep)}, {"unit", f.unit}});
+        }
+        return out;
+    };
+    const auto why = [&](const std::optional<plan::PlanProblem>& problem) {
+        return problem ? Json(plan::Say(plan::Explained(*problem), translate)) : Json(nullptr);
+    };
+    return {{"head", parts.head ? lines(plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm)) : Json::array()},
+            {"pipe", parts.pipe ? lines(plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm)) : Json::array()},
+            {"headNote", why(parts.headProblem)},
+            {"pipeNote", why(parts.pipeProblem)}};
 }
 
 // A drag as the page sends it; none when the text holds none.
@@ -193,6 +217,17 @@ std::string PlanState(const std::string& separator, const std::string& language)
                               {"text", s.Text(f.id, std::nullopt, sep)}});
         }
     }
+    Json setupFields = Json::array();
+    for (const plan::SetupField& f : plan::SetupFields()) {
+        setupFields.push_back({{"key", f.key},
+                               {"label", Translated(f.label, translate)},
+                               {"unit", ""},
+                               {"definition", Translated(f.definition, translate)},
+                               {"numeric", true},
+                               {"pipe", f.ofPipe},
+                               {"text", plan::SetupFieldText(p, f.id, sep)}});
+    }
+    Json engineParts = EnginePartsJson(p, translate, sep);
     Json totals = Json::array({Said(plan::SweptVolume(figures, sep), translate)});
     for (const plan::Sentence& line : plan::Totals(figures, sep)) {
         totals.push_back(Said(line, translate));
@@ -233,6 +268,8 @@ std::string PlanState(const std::string& separator, const std::string& language)
                    {"columns", std::move(columns)},
                    {"cells", std::move(cells)},
                    {"fields", std::move(fields)},
+                   {"setupFields", std::move(setupFields)},
+                   {"engineParts", std::move(engineParts)},
                    {"totals", std::move(totals)},
                    {"undo", step(s.UndoStep())},
                    {"redo", step(s.RedoStep())},
@@ -401,6 +438,22 @@ std::string SetPlanNotes(const std::string& requestJson)
         return Dump({{"ok", false}, {"said", "bad request"}});
     }
     return Dump(Outcome(Current().session.SetNotes(Text(request, "text")), TranslatorFor(Text(request, "language"))));
+}
+
+std::string EditPlanSetup(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    if (!request.is_object()) {
+        return Dump({{"ok", false}, {"said", "bad request"}});
+    }
+    const std::string key = Text(request, "key");
+    for (const plan::SetupField& f : plan::SetupFields()) {
+        if (key == f.key) {
+            return Dump(Outcome(Current().session.EditSetup(f.id, Text(request, "text"), SeparatorOf(Text(request, "separator"))),
+                                TranslatorFor(Text(request, "language"))));
+        }
+    }
+    return Dump({{"ok", false}, {"said", "bad request"}});
 }
 
 std::string UndoPlan(bool redo)

@@ -73,6 +73,27 @@ export interface PlanField {
   text: string;
 }
 
+// A field of the head's or the pipe's setup.
+export interface SetupField extends PlanField {
+  pipe: boolean;
+}
+
+// A figure of the head or the pipe as the page shows it.
+export interface PartLine {
+  key: string;
+  label: string;
+  value: string;
+  unit: string;
+}
+
+// The head's and the pipe's figures; a note where a part set up has none.
+export interface EngineParts {
+  head: PartLine[];
+  pipe: PartLine[];
+  headNote: string | null;
+  pipeNote: string | null;
+}
+
 // The rules a plan can break, as the core names them.
 export type Rule =
   | 'GreaterThanZero'
@@ -144,6 +165,8 @@ export interface PlanState {
   columns: Column[];
   cells: string[][];
   fields: PlanField[];
+  setupFields: SetupField[];
+  engineParts: EngineParts;
   totals: string[];
   // Against the baseline: the engine's changes, the totals, the bench work.
   comparison: string[];
@@ -290,6 +313,10 @@ export class Core {
   setPlanBaseline(request: { op: 'current' | 'clear' } | { op: 'file'; profile: string; name: string }, language: Language): Edited {
     const sent = request.op === 'file' ? { ...request, profile: wellFormed(request.profile) } : request;
     return JSON.parse(this.module.setPlanBaseline(JSON.stringify({ ...sent, language }))) as Edited;
+  }
+
+  editPlanSetup(request: { key: string; text: string; separator: Separator; language: Language }): Edited {
+    return JSON.parse(this.module.editPlanSetup(JSON.stringify({ ...request, text: wellFormed(request.text) }))) as Edited;
   }
 
   setPlanNotes(text: string, language: Language): Edited {

@@ -24,6 +24,7 @@ declare module 'portcalc-core' {
     dropOnMap(request: string): string;
     setPlanBaseline(request: string): string;
     setPlanNotes(request: string): string;
+    editPlanSetup(request: string): string;
     planPreview(request: string): string;
     planReference(request: string): string;
     applyPlanPreview(request: string): string;

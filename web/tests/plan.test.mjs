@@ -469,3 +469,46 @@ test('references with a verdict, in either STA unit', async () => {
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), 'wider than the phone');
   assert.deepEqual(problems, []);
 });
+
+test('the head and the pipe: typed on a phone, refused where they should be, undone with the key', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan', width: 360, height: 740 });
+  const volume = page.getByLabel('Brennraumvolumen cm³');
+  await volume.scrollIntoViewIfNeeded();
+  assert.equal(await volume.getAttribute('inputmode'), 'decimal');
+  await volume.fill('8,5');
+  await volume.press('Enter');
+  const head = () => page.locator('#planHeadHeading + ul').innerText();
+  // The example's exhaust closes last at 194°, 27.306 mm below the crown's
+  // TDC position: (π/4 · 54² · 27.306 / 1000 + 8.5) / 8.5, as the command line has it.
+  const cli_ = cli('head', '--bore', '54', '--stroke', '54.5', '--rod', '110', '--head-volume', '8.5',
+    '--exhaust-timing', '194', '--format', 'json');
+  const trapped = JSON.parse(cli_.out).trapped_cr;
+  assert.match(await head(), new RegExp(`Effektive Verdichtung: ${trapped.toFixed(3).replace('.', ',')} : 1`));
+  // A squish ratio of 1,5 is refused, said of its field; the plan keeps none.
+  const ratio = page.getByLabel('Quetschflächenanteil');
+  await ratio.fill('1,5');
+  await ratio.press('Enter');
+  assert.equal(await page.getByRole('alert').textContent(), 'Quetschflächenanteil: muss größer als 0 und kleiner als 1 sein');
+  assert.equal(await ratio.getAttribute('aria-invalid'), 'true');
+  await ratio.fill('0,5');
+  await ratio.press('Enter');
+  const clearance = page.getByLabel('Quetschspalt mm');
+  await clearance.fill('0,8');
+  await clearance.press('Enter');
+  assert.match(await head(), /Quetschgeschwindigkeit, Spitze: \d+,\d m\/s/);
+  // The pipe: 30 mm header, 6° diffuser; 1700 · 194 / 12000 in = 698,1 mm.
+  const header = page.getByLabel('Krümmer Ø mm');
+  await header.fill('30');
+  await header.press('Enter');
+  const diffuser = page.getByLabel('Diffusor-Halbwinkel °');
+  await diffuser.fill('6');
+  await diffuser.press('Enter');
+  assert.match(await page.locator('#planPipeHeading + ul').innerText(), /Resonanzlänge \(Kanal bis Reflexionspunkt\): 698,1 mm/);
+  await page.screenshot({ path: join(screenshots, 'plan-de-phone-head-pipe.png'), fullPage: true });
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), 'wider than the phone');
+  // Saved with the plan; Ctrl+Z takes the last value back.
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('portcalc.plan')).text.includes('"diffuser_half_angle_deg":6')), true);
+  await page.keyboard.press('Control+z');
+  assert.equal(await diffuser.inputValue(), '4');
+  assert.deepEqual(problems, []);
+});

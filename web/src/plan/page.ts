@@ -40,6 +40,12 @@ export class PlanPage {
   // Against the baseline: hidden while there is none.
   private readonly comparison = new TotalsView('planComparisonHeading');
   private readonly notes = new TotalsView('planNotesHeading');
+  // The head and the pipe: their setup to type into, their figures beside.
+  private readonly partsHeading = document.createElement('h2');
+  private readonly headFields: PlanFields;
+  private readonly pipeFields: PlanFields;
+  private readonly headFigures = new TotalsView('planHeadHeading');
+  private readonly pipeFigures = new TotalsView('planPipeHeading');
   // The change F9 would apply: hidden while there is none.
   private readonly preview = new TotalsView('planPreviewHeading');
   private readonly compareInput = document.createElement('input');
@@ -75,6 +81,14 @@ export class PlanPage {
       refused: (message) => this.say(message),
       messageId: this.message.id,
     });
+    const setupHost = {
+      commit: (key: string, text: string) => this.document_.editSetup(key, text),
+      refused: (message: string | undefined) => this.say(message),
+      messageId: this.message.id,
+    };
+    this.headFields = new PlanFields(setupHost);
+    this.pipeFields = new PlanFields(setupHost);
+    this.partsHeading.id = 'planPartsHeading';
     this.map = new MapView({
       svg: (drag) => this.core.planMap(drag, this.host.separator(), this.language),
       hit: (x, y) => this.core.mapHit(x, y),
@@ -129,7 +143,9 @@ export class PlanPage {
     this.element.append(this.heading, this.toolbar.element, this.fileInput, this.fields.element, this.message,
       this.compareInput, this.allColumns, this.table.element, this.preview.heading, this.preview.list, this.totals.heading, this.totals.list, this.comparison.heading,
       this.comparison.list, this.notes.heading, this.notes.list, this.diagrams.heading, this.diagrams.element,
-      this.map.heading, this.map.element, this.reference.heading, this.reference.element);
+      this.map.heading, this.map.element, this.reference.heading, this.reference.element, this.partsHeading,
+      this.headFields.element, this.headFigures.heading, this.headFigures.list, this.pipeFields.element,
+      this.pipeFigures.heading, this.pipeFigures.list);
     // The plan's keys work wherever the focus is while the plan is shown.
     document.addEventListener('keydown', (event) => {
       if (!this.element.hidden) this.shortcut(event);
@@ -200,8 +216,24 @@ export class PlanPage {
     this.notes.heading.hidden = this.notes.list.hidden = notes === '';
     this.diagrams.show(this.t('Diagrams'), (kind) => this.diagramText(kind));
     this.map.show(this.t('Port map'), this.t('Click a port to select its row; drag it to move it around the bore'));
+    this.showEngineParts();
     document.title = `${state.profile.name || this.t('Untitled')}${state.modified ? ' *' : ''} – portcalc`;
     this.keep();
+  }
+
+  // The core's setup fields and figures, in the window's words.
+  private showEngineParts(): void {
+    const state = this.document_.state;
+    const parts = state.engineParts;
+    this.partsHeading.textContent = this.t('Head and pipe');
+    this.headFields.show(state.setupFields.filter((f) => !f.pipe), this.t('Head', 'portcalc::planwin::EnginePartsPage'));
+    this.pipeFields.show(state.setupFields.filter((f) => f.pipe),
+      this.t('Tuned pipe (angles are half-angles)', 'portcalc::planwin::EnginePartsPage'));
+    const lines = (list: typeof parts.head) => list.map((l) => `${l.label}: ${l.value} ${l.unit}`.trimEnd());
+    this.headFigures.show(this.t('Head', 'portcalc::planwin::EnginePartsPage'),
+      parts.head.length > 0 ? lines(parts.head) : [parts.headNote ?? this.t('Head: give its volume (or the trapped CR) for the compression figures.', 'portcalc::planwin::EnginePartsPage')]);
+    this.pipeFigures.show(this.t('Tuned pipe', 'portcalc::planwin::EnginePartsPage'),
+      parts.pipe.length > 0 ? lines(parts.pipe) : [parts.pipeNote ?? this.t('Tuned pipe: type into any of its fields to lay one out for these ports and this speed.', 'portcalc::planwin::EnginePartsPage')]);
   }
 
   private diagramText(kind: DiagramKind): string {
