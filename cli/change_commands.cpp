@@ -380,16 +380,8 @@ ExitStatus RunDiagram(const DiagramArguments& a, CommandContext& context)
     }
     const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
     const plan::DiagramKind kind = a.type == "area" ? plan::DiagramKind::AreaCurve : plan::DiagramKind::TimingCircle;
-    const plan::Drawing drawing = session.Diagram(kind, translate, context.separator);
-    std::string bytes;
-    if (a.output.ends_with(".svg")) {
-        bytes = plan::DrawingSvg(drawing);
-    } else if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
-        bytes = Rendered(drawing, DrawingKind::Diagram, a.output);
-    } else {
-        throw BadValue("--output: '" + a.output + "': write the diagram as .svg, .pdf or .png");
-    }
-    WriteOutput(a.output, bytes, a.force);
+    WriteDrawing(session.Diagram(kind, translate, context.separator), DrawingKind::Diagram, a.output, a.force,
+                 "--output", "the diagram as .svg, .pdf or .png");
     return ExitStatus::Result;
 }
 
@@ -444,16 +436,8 @@ ExitStatus RunWheel(const WheelArguments& a, CommandContext& context)
             throw BadValue("--ignition: must be from 0 to 90 degrees before TDC");
         }
     }
-    const plan::Drawing wheel = plan::DegreeWheel(session.Current(), session.Figures(), options);
-    std::string bytes;
-    if (a.output.ends_with(".svg")) {
-        bytes = plan::DrawingSvg(wheel);
-    } else if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
-        bytes = Rendered(wheel, DrawingKind::Map, a.output);
-    } else {
-        throw BadValue("--output: '" + a.output + "': write the wheel as .svg, .pdf (1:1) or .png");
-    }
-    WriteOutput(a.output, bytes, a.force);
+    WriteDrawing(plan::DegreeWheel(session.Current(), session.Figures(), options), DrawingKind::Map, a.output, a.force,
+                 "--output", "the wheel as .svg, .pdf (1:1) or .png");
     return ExitStatus::Result;
 }
 

@@ -58,4 +58,18 @@ void WriteOutput(const std::string& path, const std::string& bytes, bool force)
     }
 }
 
+void WriteDrawing(const plan::Drawing& drawing, DrawingKind kind, const std::string& path, bool force,
+                  const std::string& option, const std::string& what)
+{
+    std::string bytes;
+    if (path.ends_with(".svg")) {
+        bytes = plan::DrawingSvg(drawing);
+    } else if (path.ends_with(".pdf") || path.ends_with(".png")) {
+        bytes = Rendered(drawing, kind, path, option);
+    } else {
+        throw BadValue(option + ": '" + path + "': write " + what);
+    }
+    WriteOutput(path, bytes, force);
+}
+
 }  // namespace portcalc::cli

@@ -28,4 +28,10 @@ plan::Translator GermanWords();
 // Atomically; a read-only file only with `force`.
 void WriteOutput(const std::string& path, const std::string& bytes, bool force);
 
+// The drawing as the path's suffix asks (.svg, .pdf or .png), written as
+// WriteOutput writes; `what` names it in a refusal of another suffix ("the
+// wheel as .svg, .pdf (1:1) or .png").
+void WriteDrawing(const plan::Drawing& drawing, DrawingKind kind, const std::string& path, bool force,
+                  const std::string& option, const std::string& what);
+
 }  // namespace portcalc::cli

@@ -164,23 +164,13 @@ void WritePipeDrawings(const PipeArguments& a, const plan::PipeFigures& f, Comma
             throw BadValue("--weld-allowance: must be from 0 to " + plan::BoundText(plan::kMaxWeldAllowanceMm) + " mm");
         }
     }
-    const auto write = [&](const std::string& path, const plan::Drawing& drawing, DrawingKind kind,
-                           const std::string& option) {
-        std::string bytes;
-        if (path.ends_with(".svg")) {
-            bytes = plan::DrawingSvg(drawing);
-        } else if (path.ends_with(".pdf") || path.ends_with(".png")) {
-            bytes = Rendered(drawing, kind, path, option);
-        } else {
-            throw BadValue(option + ": '" + path + "': write it as .svg, .pdf or .png");
-        }
-        WriteOutput(path, bytes, a.force);
-    };
     if (a.patterns) {
-        write(*a.patterns, plan::ConePatterns(f, options), DrawingKind::Map, "--patterns");
+        WriteDrawing(plan::ConePatterns(f, options), DrawingKind::Map, *a.patterns, a.force, "--patterns",
+                     "it as .svg, .pdf or .png");
     }
     if (a.sideView) {
-        write(*a.sideView, plan::PipeSideView(f, options), DrawingKind::Diagram, "--side-view");
+        WriteDrawing(plan::PipeSideView(f, options), DrawingKind::Diagram, *a.sideView, a.force, "--side-view",
+                     "it as .svg, .pdf or .png");
     }
 }
 

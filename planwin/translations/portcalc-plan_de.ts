@@ -326,78 +326,6 @@
 <context>
     <name>HelpTexts</name>
     <message>
-        <source>The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
-
-Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
-
-Opens and closes are crank degrees after TDC. Angle-area is the open area integrated over the crank angle while the port is open (mm²·°); time-area is the same over time at the engine speed (mm²·s); STA is the time-area per swept volume (s/m). Blowdown is the angle from the first exhaust opening to the first transfer opening.
-
-Wanted timing: the timing you aim at. File mm says how far to move the upper edge for it: negative moves the edge up, metal comes off; positive moves it down, metal must be added, or a base gasket that much thinner gives the same timing. The base gasket change shows every port&apos;s timing with a gasket that much thicker (positive) or thinner (negative).
-
-STA is the port&apos;s open area integrated over its whole open period (the blowdown&apos;s from exhaust opening to transfer opening), times the time of one degree, divided by the swept volume. View ▸ Reference figures holds it against the handbook bands shipped with portcalc (published on the mean-area basis of the opening half, so doubled: a port symmetric about BDC closes as it opens) or against a saved cylinder: their ratio, and the engine speed at which this plan&apos;s ports give the reference&apos;s figure. No verdict is given.
-
-Before and after: Edit ▸ Set as baseline (Ctrl+B) keeps the plan as it is; every change is then shown beside the value, in the totals (blowdown 32° → 33°) and as a dashed ghost on both diagrams. Edit ▸ Compare with file takes a saved plan as the baseline. The baseline is saved with the plan.
-
-A change previewed: select a port with a wanted timing, or type a base gasket change; the panel says what to do at the bench and the diagrams show the result dotted. F9 applies it as one step.
-
-The port map (View ▸ Port map, Ctrl+2) shows the wall unrolled, each port at its place around the bore (the Place column, degrees from the middle of the exhaust side; a pair at ±). Click a port to select its row, drag it to move it. File ▸ Export ▸ Port map (Ctrl+Shift+P) writes it at 1:1 for marking the cylinder; measure the 100 mm bar on the print. Ctrl+P writes the shop sheet.
-
-Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves down, Escape cancels. Ctrl+1, Ctrl+2 and Ctrl+3 show the diagrams, the port map and the reference figures. Numbers use the decimal separator of your regional settings.</source>
-        <translation type="vanished">Der Motor: Bohrung, Hub und Pleuellänge in mm; die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
-
-Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
-
-Öffnet und schließt sind Kurbelgrad nach OT. Die Winkelfläche ist die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist (mm²·°); die Zeitfläche ist dasselbe über die Zeit bei der Drehzahl (mm²·s); STA ist die Zeitfläche je Hubraum (s/m). Der Vorauslass ist der Winkel von der ersten Auslassöffnung bis zur ersten Überströmöffnung.
-
-Soll-Steuerzeit: die Steuerzeit, die Sie anstreben. Feilen mm sagt, wie weit die Oberkante dafür zu verschieben ist: negativ hebt die Kante an, Material kommt ab; positiv senkt sie, Material muss dazu, oder eine um so viel dünnere Fußdichtung gibt dieselbe Steuerzeit. Die Änderung der Fußdichtung zeigt die Steuerzeit jedes Kanals mit einer um so viel dickeren (positiv) oder dünneren (negativ) Dichtung.
-
-STA ist die offene Kanalfläche, integriert über die ganze Öffnungszeit (beim Vorauslass von Auslass öffnet bis Überström öffnet), mal der Zeit eines Grades, geteilt durch den Hubraum. Ansicht ▸ Vergleichswerte stellt sie den mit portcalc gelieferten Handbuch-Bereichen gegenüber (veröffentlicht auf Basis der mittleren Fläche der öffnenden Hälfte, daher verdoppelt: ein zum UT symmetrischer Kanal schließt, wie er öffnet) oder einem gespeicherten Zylinder: das Verhältnis und die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben. Ein Urteil wird nicht gefällt.
-
-Vorher und nachher: Bearbeiten ▸ Als Basis setzen (Strg+B) hält den Plan fest, wie er ist; jede Änderung steht dann neben dem Wert, in den Summen (Vorauslass 32° → 33°) und gestrichelt in beiden Diagrammen. Bearbeiten ▸ Mit Datei vergleichen nimmt einen gespeicherten Plan als Basis. Die Basis wird mit dem Plan gespeichert.
-
-Vorschau einer Änderung: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben; die Vorschau sagt, was an der Werkbank zu tun ist, und die Diagramme zeigen das Ergebnis gepunktet. F9 führt sie als ein Schritt aus.
-
-Die Kanalabwicklung (Ansicht ▸ Kanalabwicklung, Strg+2) zeigt die abgewickelte Zylinderwand, jeden Kanal an seiner Lage am Umfang (Spalte Lage, Grad von der Mitte der Auslassseite; ein Paar bei ±). Einen Kanal anklicken wählt seine Zeile, ziehen verschiebt ihn. Datei ▸ Exportieren ▸ Kanalabwicklung (Strg+Umschalt+P) schreibt sie 1:1 zum Anreißen des Zylinders; den 100-mm-Balken auf dem Ausdruck nachmessen. Strg+P schreibt das Werkstattblatt.
-
-Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Strg+1, Strg+2 und Strg+3 zeigen die Diagramme, die Kanalabwicklung und die Vergleichswerte. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
-    </message>
-    <message>
-        <source>The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
-
-Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
-
-Opens and closes are crank degrees after TDC. Angle-area is the open area integrated over the crank angle while the port is open (mm²·°); time-area is the same over time at the engine speed (mm²·s); STA is the time-area per swept volume (s/m). Blowdown is the angle from the first exhaust opening to the first transfer opening.
-
-Wanted timing: the timing you aim at. File mm says how far to move the upper edge for it: negative moves the edge up, metal comes off; positive moves it down, metal must be added, or a base gasket that much thinner gives the same timing. The base gasket change shows every port&apos;s timing with a gasket that much thicker (positive) or thinner (negative).
-
-STA is the port&apos;s open area integrated over its whole open period (the blowdown&apos;s from exhaust opening to transfer opening), times the time of one degree, divided by the swept volume. View ▸ Reference figures holds it against the handbook bands shipped with portcalc (published on the mean-area basis of the opening half, so doubled: a port symmetric about BDC closes as it opens) or against a saved cylinder: their ratio, the engine speed at which this plan&apos;s ports give the reference&apos;s figure (at each end of the band and at its middle), and whether the plan is below, within or above the band.
-
-Before and after: Edit ▸ Set as baseline (Ctrl+B) keeps the plan as it is; every change is then shown beside the value, in the totals (blowdown 32° → 33°) and as a dashed ghost on both diagrams. Edit ▸ Compare with file takes a saved plan as the baseline. The baseline is saved with the plan.
-
-A change previewed: select a port with a wanted timing, or type a base gasket change; the panel says what to do at the bench and the diagrams show the result dotted. F9 applies it as one step.
-
-The port map (View ▸ Port map, Ctrl+2) shows the wall unrolled, each port at its place around the bore (the Place column, degrees from the middle of the exhaust side; a pair at ±). Click a port to select its row, drag it to move it. File ▸ Export ▸ Port map (Ctrl+Shift+P) writes it at 1:1 for marking the cylinder; measure the 100 mm bar on the print. Ctrl+P writes the shop sheet.
-
-Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves down, Escape cancels. Ctrl+1, Ctrl+2 and Ctrl+3 show the diagrams, the port map and the reference figures. Numbers use the decimal separator of your regional settings.</source>
-        <translation type="vanished">Der Motor: Bohrung, Hub und Pleuellänge in mm; die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
-
-Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
-
-Öffnet und schließt sind Kurbelgrad nach OT. Die Winkelfläche ist die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist (mm²·°); die Zeitfläche ist dasselbe über die Zeit bei der Drehzahl (mm²·s); STA ist die Zeitfläche je Hubraum (s/m). Der Vorauslass ist der Winkel von der ersten Auslassöffnung bis zur ersten Überströmöffnung.
-
-Soll-Steuerzeit: die Steuerzeit, die Sie anstreben. Feilen mm sagt, wie weit die Oberkante dafür zu verschieben ist: negativ hebt die Kante an, Material kommt ab; positiv senkt sie, Material muss dazu, oder eine um so viel dünnere Fußdichtung gibt dieselbe Steuerzeit. Die Änderung der Fußdichtung zeigt die Steuerzeit jedes Kanals mit einer um so viel dickeren (positiv) oder dünneren (negativ) Dichtung.
-
-STA ist die offene Kanalfläche, integriert über die ganze Öffnungszeit (beim Vorauslass von Auslass öffnet bis Überström öffnet), mal der Zeit eines Grades, geteilt durch den Hubraum. Ansicht ▸ Vergleichswerte stellt sie den mit portcalc gelieferten Handbuch-Bereichen gegenüber (veröffentlicht auf Basis der mittleren Fläche der öffnenden Hälfte, daher verdoppelt: ein zum UT symmetrischer Kanal schließt, wie er öffnet) oder einem gespeicherten Zylinder: das Verhältnis, die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben (an beiden Enden des Bereichs und in seiner Mitte), und ob der Plan unter, in oder über dem Bereich liegt.
-
-Vorher und nachher: Bearbeiten ▸ Als Basis setzen (Strg+B) hält den Plan fest, wie er ist; jede Änderung steht dann neben dem Wert, in den Summen (Vorauslass 32° → 33°) und gestrichelt in beiden Diagrammen. Bearbeiten ▸ Mit Datei vergleichen nimmt einen gespeicherten Plan als Basis. Die Basis wird mit dem Plan gespeichert.
-
-Vorschau einer Änderung: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben; die Vorschau sagt, was an der Werkbank zu tun ist, und die Diagramme zeigen das Ergebnis gepunktet. F9 führt sie als ein Schritt aus.
-
-Die Kanalabwicklung (Ansicht ▸ Kanalabwicklung, Strg+2) zeigt die abgewickelte Zylinderwand, jeden Kanal an seiner Lage am Umfang (Spalte Lage, Grad von der Mitte der Auslassseite; ein Paar bei ±). Einen Kanal anklicken wählt seine Zeile, ziehen verschiebt ihn. Datei ▸ Exportieren ▸ Kanalabwicklung (Strg+Umschalt+P) schreibt sie 1:1 zum Anreißen des Zylinders; den 100-mm-Balken auf dem Ausdruck nachmessen. Strg+P schreibt das Werkstattblatt.
-
-Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Strg+1, Strg+2 und Strg+3 zeigen die Diagramme, die Kanalabwicklung und die Vergleichswerte. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
-    </message>
-    <message>
         <location filename="../help_texts.cpp" line="22"/>
         <source>The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
 
@@ -931,10 +859,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
     <message>
-        <source>Warning: %1 is %2 % of the bore wide, beyond the %3 % Jennings&apos; handbook gives as the limit for ring life</source>
-        <translation type="vanished">Warnung: %1 ist %2 % der Bohrung breit, über den %3 %, die Jennings’ Handbuch als Grenze für die Lebensdauer der Ringe nennt</translation>
-    </message>
-    <message>
         <location filename="../../plan/bench_work.cpp" line="18"/>
         <location filename="../../plan/preview.cpp" line="16"/>
         <source>raise the top edge by %1 mm (remove metal)</source>
@@ -1024,10 +948,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../../plan/bench_work.cpp" line="44"/>
         <source>A base gasket moves every port at once: no one gasket gives every port its wanted timing, so each is filed</source>
         <translation>Eine Fußdichtung verschiebt alle Kanäle zugleich: keine einzelne gibt jedem Kanal seine Soll-Steuerzeit, also wird jeder gefeilt</translation>
-    </message>
-    <message>
-        <source>lower it by %1 mm: metal must be added, or use a base gasket %1 mm thinner</source>
-        <translation type="vanished">um %1 mm absenken: Material muss aufgetragen werden, oder eine um %1 mm dünnere Fußdichtung verwenden</translation>
     </message>
     <message>
         <location filename="../../plan/preview.cpp" line="19"/>
@@ -1266,10 +1186,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanExport</name>
     <message>
-        <source>Background</source>
-        <translation type="vanished">Hintergrund</translation>
-    </message>
-    <message>
         <location filename="../plan_export.cpp" line="59"/>
         <source>%1 is not a regular file, and is left as it is</source>
         <translation>%1 ist keine gewöhnliche Datei und bleibt, wie sie ist</translation>
@@ -1285,18 +1201,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../plan_export.cpp" line="76"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Timing diagram</source>
-        <translation type="vanished">Steuerdiagramm</translation>
-    </message>
-    <message>
-        <source>Open area against crank angle</source>
-        <translation type="vanished">Offene Fläche über dem Kurbelwinkel</translation>
-    </message>
-    <message>
-        <source>Port map %1</source>
-        <translation type="vanished">Kanalabwicklung %1</translation>
     </message>
     <message>
         <location filename="../map_export.cpp" line="41"/>
@@ -1415,10 +1319,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 </context>
 <context>
     <name>PlanMessages</name>
-    <message>
-        <source>Plan name</source>
-        <translation type="vanished">Name des Plans</translation>
-    </message>
     <message>
         <location filename="../../plan/problem_words.cpp" line="46"/>
         <source>must be greater than 0</source>
@@ -1570,26 +1470,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>With this gasket change %1 would never close: its upper edge would be above the crown at TDC.</source>
-        <translation type="vanished">Mit dieser Fußdichtung würde %1 nie schließen: seine Oberkante läge über dem Kolbenboden im OT.</translation>
-    </message>
-    <message>
-        <source>With this gasket change %1 would never open: its upper edge would be below the crown at BDC.</source>
-        <translation type="vanished">Mit dieser Fußdichtung würde %1 nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT.</translation>
-    </message>
-    <message>
-        <source>No port is named %1.</source>
-        <translation type="vanished">Kein Kanal heißt %1.</translation>
-    </message>
-    <message>
-        <source>The wanted timing is between 0 and 360 degrees.</source>
-        <translation type="vanished">Die Soll-Steuerzeit liegt zwischen 0 und 360 Grad.</translation>
-    </message>
-    <message>
-        <source>The gasket change must be a number of mm.</source>
-        <translation type="vanished">Die Änderung der Fußdichtung muss eine Zahl in mm sein.</translation>
-    </message>
-    <message>
         <location filename="../../plan/problem_words.cpp" line="119"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
@@ -1703,10 +1583,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../../plan/fields.cpp" line="28"/>
         <source>The name of the cylinder: it titles the report</source>
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
-    </message>
-    <message>
-        <source>Plan name</source>
-        <translation type="vanished">Name des Plans</translation>
     </message>
     <message>
         <location filename="../plan_window.cpp" line="344"/>
@@ -1954,10 +1830,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../plan_window.cpp" line="421"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Swept volume %1 cm³</source>
-        <translation type="vanished">Hubraum %1 cm³</translation>
     </message>
     <message>
         <location filename="../plan_window.cpp" line="479"/>
@@ -2235,10 +2107,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Bei fester Kanalgeometrie fällt die STA mit 1/Drehzahl: die Drehzahlen sind die, bei denen die Kanäle dieses Plans den Vergleichswert ergeben, an beiden Enden seines Bereichs und in seiner Mitte. 1 s·cm²/cm³ = 100 s/m.</translation>
     </message>
     <message>
-        <source>At fixed port geometry STA falls as 1/rpm: the last column is the speed at which this plan&apos;s ports give the reference&apos;s figure. 1 s·cm²/cm³ = 100 s/m. No verdict is given.</source>
-        <translation type="vanished">Bei gleicher Kanalgeometrie fällt die STA mit 1/Drehzahl: die letzte Spalte ist die Drehzahl, bei der die Kanäle dieses Plans den Vergleichswert ergeben. 1 s·cm²/cm³ = 100 s/m. Ein Urteil wird nicht gefällt.</translation>
-    </message>
-    <message>
         <location filename="../port_map_view.cpp" line="28"/>
         <location filename="../port_map_view.cpp" line="35"/>
         <source>Click a port to select its row; drag it to move it around the bore</source>
@@ -2256,22 +2124,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../port_table_model.cpp" line="123"/>
         <source>(new)</source>
         <translation>(neu)</translation>
-    </message>
-    <message>
-        <source>A port needs a name.</source>
-        <translation type="vanished">Ein Kanal braucht einen Namen.</translation>
-    </message>
-    <message>
-        <source>The kind is %1 or %2.</source>
-        <translation type="vanished">Die Art ist %1 oder %2.</translation>
-    </message>
-    <message>
-        <source>Row %1, %2: must be a whole number from 1 to %3</source>
-        <translation type="vanished">Zeile %1, %2: muss eine ganze Zahl von 1 bis %3 sein</translation>
-    </message>
-    <message>
-        <source>Edit %1</source>
-        <translation type="vanished">%1 ändern</translation>
     </message>
 </context>
 <context>
