@@ -112,6 +112,13 @@ std::vector<QLineEdit*> EnginePartsPage::Fields() const
     return all;
 }
 
+void EnginePartsPage::Detach()
+{
+    for (const auto& [id, field] : fields_) {
+        QObject::disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+    }
+}
+
 void EnginePartsPage::Commit(plan::SetupFieldId id)
 {
     QLineEdit* field = Field(id);

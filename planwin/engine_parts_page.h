@@ -36,6 +36,9 @@ public:
 
     QLineEdit* Field(plan::SetupFieldId id) const;
     std::vector<QLineEdit*> Fields() const;
+    // From now on a field that loses the focus commits nothing: the window
+    // around the page is going.
+    void Detach();
 
 private:
     void Commit(plan::SetupFieldId id);

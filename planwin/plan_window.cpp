@@ -283,6 +283,9 @@ PlanWindow::~PlanWindow()
     // The document outlives nothing here: its undo stack, cleared as it goes,
     // would otherwise call back into a window already half taken down.
     QObject::disconnect(&document_, nullptr, this, nullptr);
+    // A field of the head and pipe losing the focus as the window goes
+    // would commit into it.
+    engineParts_->Detach();
 }
 
 void PlanWindow::BuildEngineFields(QWidget* parent)
