@@ -37,11 +37,21 @@ double FromTdc(double crankDeg)
 
 Phrase EventWords(bool opens, PortKind kind, double crankDeg, calc::DecimalSeparator sep)
 {
-    const char* source = kind == PortKind::Exhaust
-                             ? (opens ? QT_TRANSLATE_NOOP("DegreeWheel", "Exhaust opens %1° %2")
-                                      : QT_TRANSLATE_NOOP("DegreeWheel", "Exhaust closes %1° %2"))
-                             : (opens ? QT_TRANSLATE_NOOP("DegreeWheel", "Transfer opens %1° %2")
-                                      : QT_TRANSLATE_NOOP("DegreeWheel", "Transfer closes %1° %2"));
+    const char* source = nullptr;
+    switch (kind) {
+    case PortKind::Exhaust:
+        source = opens ? QT_TRANSLATE_NOOP("DegreeWheel", "Exhaust opens %1° %2")
+                       : QT_TRANSLATE_NOOP("DegreeWheel", "Exhaust closes %1° %2");
+        break;
+    case PortKind::Transfer:
+        source = opens ? QT_TRANSLATE_NOOP("DegreeWheel", "Transfer opens %1° %2")
+                       : QT_TRANSLATE_NOOP("DegreeWheel", "Transfer closes %1° %2");
+        break;
+    case PortKind::Inlet:
+        source = opens ? QT_TRANSLATE_NOOP("DegreeWheel", "Inlet opens %1° %2")
+                       : QT_TRANSLATE_NOOP("DegreeWheel", "Inlet closes %1° %2");
+        break;
+    }
     const bool after = std::fmod(crankDeg, 360.0) <= 180.0;
     return Said(source, {Phrase::Text(Fixed(FromTdc(crankDeg), 1, sep)),
                          after ? Said(QT_TRANSLATE_NOOP("DegreeWheel", "ATDC"))
@@ -61,7 +71,7 @@ std::vector<WheelEvent> WheelEvents(const PlanFigures& figures, std::optional<do
             const double at = opens ? port.opensDeg : port.closesDeg;
             const auto key = std::pair{std::llround(at * 10), static_cast<int>(port.kind) * 2 + (opens ? 0 : 1)};
             byAngle.try_emplace(key, WheelEvent{at, EventWords(opens, port.kind, at, separator),
-                                                port.kind == PortKind::Exhaust ? ExhaustColour() : TransferColour()});
+                                                KindColour(port.kind)});
         }
     }
     std::vector<WheelEvent> events;
@@ -171,14 +181,7 @@ Drawing DegreeWheel(const Plan& plan, const PlanFigures& figures, const WheelOpt
     // A printer that scaled the page shows here.
     const char* barWords = QT_TRANSLATE_NOOP("DegreeWheel", "100 mm at 1:1: measure it on the print");
     const double barY = legendTop + legendHeight + 6;
-    DrawingPart scale{"scale-bar", say(Said(barWords)), {}};
-    scale.shapes.push_back(Line{{kMarginMm, barY}, {kMarginMm + kScaleBarMm, barY}, bold});
-    for (int mm = 0; mm <= 100; mm += 10) {
-        const double tick = mm % 50 == 0 ? 3 : 1.5;
-        scale.shapes.push_back(Line{{kMarginMm + mm, barY - tick}, {kMarginMm + mm, barY}, bold});
-    }
-    scale.shapes.push_back(text({kMarginMm, barY + 4}, say(Said(barWords)), kTextMm, TextAnchor::Start));
-    d.parts.push_back(std::move(scale));
+    d.parts.push_back(ScaleBarPart({kMarginMm, barY}, say(Said(barWords)), kTextMm));
     return d;
 }
 

@@ -118,7 +118,18 @@ DrawingPart Background(double width, double height)
 
 Colour ExhaustColour() { return {214, 69, 48}; }
 Colour TransferColour() { return {38, 120, 214}; }
+Colour InletColour() { return {40, 140, 70}; }
 Colour BlowdownColour() { return {236, 160, 0}; }
+
+Colour KindColour(PortKind kind)
+{
+    switch (kind) {
+    case PortKind::Exhaust: return ExhaustColour();
+    case PortKind::Transfer: return TransferColour();
+    case PortKind::Inlet: return InletColour();
+    }
+    return Colour::Ink();
+}
 
 Drawing TimingCircle(double width, double height, const DiagramInput& input)
 {
@@ -183,7 +194,8 @@ Drawing TimingCircle(double width, double height, const DiagramInput& input)
         d.parts.push_back(std::move(part));
     }
 
-    // Exhaust arcs outside, transfer arcs inside. Ports of one kind with the
+    // Exhaust arcs outside, transfer arcs inside; inlet arcs, about TDC, on
+    // the exhaust's radius across the circle from it. Ports of one kind with the
     // same timing (a pair of transfers, A and B) share a ring: identical
     // rings would say nothing more.
     struct Ring {
@@ -196,29 +208,36 @@ Drawing TimingCircle(double width, double height, const DiagramInput& input)
     std::vector<Ring> rings;
     int exhaustRings = 0;
     int transferRings = 0;
+    int inletRings = 0;
     auto ringOf = [&](const PortFigures& port) -> Ring& {
         for (Ring& ring : rings) {
             if (ring.kind == port.kind && ring.opens == port.opensDeg && ring.closes == port.closesDeg) {
                 return ring;
             }
         }
-        const bool exhaust = port.kind == PortKind::Exhaust;
-        const double r = exhaust ? radius * 0.9 - thick * 1.6 * exhaustRings++ : radius * 0.62 - thick * 1.6 * transferRings++;
+        int& inward = port.kind == PortKind::Exhaust    ? exhaustRings
+                      : port.kind == PortKind::Transfer ? transferRings
+                                                        : inletRings;
+        const double r = (port.kind == PortKind::Transfer ? radius * 0.62 : radius * 0.9) - thick * 1.6 * inward++;
         rings.push_back({port.kind, port.opensDeg, port.closesDeg, r, {}});
         return rings.back();
     };
     for (std::size_t i = 0; i < figures.ports.size(); ++i) {
         const PortFigures& port = figures.ports[i];
-        const bool exhaust = port.kind == PortKind::Exhaust;
         Ring& ring = ringOf(port);
         ring.names.push_back(port.name);
         const double r = ring.radius;
+        const char* words = port.kind == PortKind::Exhaust
+                                ? QT_TRANSLATE_NOOP("PlanDiagrams", "Exhaust port %1: opens %2, closes %3")
+                            : port.kind == PortKind::Transfer
+                                ? QT_TRANSLATE_NOOP("PlanDiagrams", "Transfer port %1: opens %2, closes %3")
+                                : QT_TRANSLATE_NOOP("PlanDiagrams", "Inlet port %1: opens %2, closes %3");
         DrawingPart part = Part("port-" + std::to_string(i + 1),
-                                say(exhaust ? QT_TRANSLATE_NOOP("PlanDiagrams", "Exhaust port %1: opens %2, closes %3")
-                                            : QT_TRANSLATE_NOOP("PlanDiagrams", "Transfer port %1: opens %2, closes %3"),
-                                    {port.name, say.Degrees(port.opensDeg), say.Degrees(port.closesDeg)}));
-        part.shapes.push_back(CrankArc{centre, r, port.opensDeg, port.closesDeg,
-                                       {exhaust ? ExhaustColour() : TransferColour(), thick, LineStyle::Solid, true}});
+                                say(words, {port.name, say.Degrees(port.opensDeg), say.Degrees(port.closesDeg)}));
+        // An inlet closes after TDC, a turn on from where it opened.
+        const double closes = port.closesDeg < port.opensDeg ? port.closesDeg + 360.0 : port.closesDeg;
+        part.shapes.push_back(
+            CrankArc{centre, r, port.opensDeg, closes, {KindColour(port.kind), thick, LineStyle::Solid, true}});
         for (const double deg : {port.opensDeg, port.closesDeg}) {
             part.shapes.push_back(Line{OnCrankCircle(centre, r - thick, deg), OnCrankCircle(centre, r + thick, deg), {ink, 1}});
         }
@@ -227,15 +246,16 @@ Drawing TimingCircle(double width, double height, const DiagramInput& input)
     // A key in the empty upper half: each ring, outer to inner, with its
     // ports and its opening and closing, in the ring's colour.
     std::sort(rings.begin(), rings.end(), [](const Ring& a, const Ring& b) {
-        return (a.kind == PortKind::Exhaust) != (b.kind == PortKind::Exhaust) ? a.kind == PortKind::Exhaust
-                                                                               : a.radius > b.radius;
+        return a.kind != b.kind ? a.kind < b.kind : a.radius > b.radius;
     });
     std::vector<std::string> lines;
     DrawingPart key = Part("arc-key", "");
-    const double keyWidth = radius * 1.5;
+    // The inlet's arcs take the top of the circle: the key moves down and in.
+    const bool inletAtTop = inletRings > 0;
+    const double keyWidth = radius * (inletAtTop ? 1.2 : 1.5);
     // An average character is a little over half the font's size wide.
     const auto characters = static_cast<std::size_t>(keyWidth / (font * 0.55));
-    double y = centre.y - radius * 0.78 + font * 0.6;
+    double y = centre.y - radius * (inletAtTop ? 0.64 : 0.78) + font * 0.6;
     for (const Ring& ring : rings) {
         auto lineWith = [&](const std::string& names) {
             return say(QT_TRANSLATE_NOOP("PlanDiagrams", "%1: %2 – %3"),
@@ -249,8 +269,7 @@ Drawing TimingCircle(double width, double height, const DiagramInput& input)
         if (y <= centre.y - font * 0.6) {  // more rings than room: the rest are in the table
             // The names as one isolate: an override in a name turns no figure.
             key.shapes.push_back(Text{{centre.x, y}, lineWith(IsolatedName(Elided(names, room))), font,
-                                      ring.kind == PortKind::Exhaust ? ExhaustColour() : TransferColour(),
-                                      TextAnchor::Middle});
+                                      KindColour(ring.kind), TextAnchor::Middle});
         }
         y += font * 1.2;
     }
@@ -284,7 +303,8 @@ AngleSpan OpenSpan(const PlanFigures& figures, const std::vector<Ghost>& ghosts)
     }
     // The open range and 10° either side, in whole tens: the curve fills the
     // width instead of half of it lying flat at zero.
-    if (figures.ports.empty()) {
+    // An inlet is open about TDC, at both ends of the turn.
+    if (figures.ports.empty() || HasInlet(figures)) {
         return {0, 360};
     }
     double from = 180;
@@ -318,6 +338,13 @@ double AngleAt(double x, double width, double height, const AngleSpan& span)
 
 Phrase AreaReadOut(double crankDeg, const AreaSample& at, calc::DecimalSeparator separator)
 {
+    if (at.inletMm2 > 0) {
+        return Phrase::Of({"PlanDiagrams", QT_TRANSLATE_NOOP("PlanDiagrams", "%1°: exhaust %2 mm², transfer %3 mm², "
+                                                                             "inlet %4 mm²")},
+                          {Phrase::Text(Fixed(crankDeg, 1, separator)), Phrase::Text(Fixed(at.exhaustMm2, 1, separator)),
+                           Phrase::Text(Fixed(at.transferMm2, 1, separator)),
+                           Phrase::Text(Fixed(at.inletMm2, 1, separator))});
+    }
     return Phrase::Of({"PlanDiagrams", QT_TRANSLATE_NOOP("PlanDiagrams", "%1°: exhaust %2 mm², transfer %3 mm²")},
                       {Phrase::Text(Fixed(crankDeg, 1, separator)), Phrase::Text(Fixed(at.exhaustMm2, 1, separator)),
                        Phrase::Text(Fixed(at.transferMm2, 1, separator))});
@@ -334,11 +361,11 @@ Drawing AreaCurve(double width, double height, const DiagramInput& input)
     const double right = plot.left + plot.width;
     double top = 1;
     for (const AreaSample& s : input.curve) {
-        top = std::max({top, s.exhaustMm2, s.transferMm2});
+        top = std::max({top, s.exhaustMm2, s.transferMm2, s.inletMm2});
     }
     for (const Ghost& ghost : input.ghosts) {
         for (const AreaSample& s : ghost.curve) {
-            top = std::max({top, s.exhaustMm2, s.transferMm2});
+            top = std::max({top, s.exhaustMm2, s.transferMm2, s.inletMm2});
         }
     }
     // A round number of mm² for the top of the axis.
@@ -393,34 +420,48 @@ Drawing AreaCurve(double width, double height, const DiagramInput& input)
         part.shapes.push_back(std::move(shade));
         d.parts.push_back(std::move(part));
     }
-    auto pathOf = [&](const std::vector<AreaSample>& samples, bool exhaust, const Pen& pen) {
+    auto pathOf = [&](const std::vector<AreaSample>& samples, double AreaSample::* area, const Pen& pen) {
         Polyline line{{}, pen, false, {}};
         for (const AreaSample& s : samples) {
             if (s.crankDeg >= span.from && s.crankDeg <= span.to) {
-                line.points.push_back({x(s.crankDeg), y(exhaust ? s.exhaustMm2 : s.transferMm2)});
+                line.points.push_back({x(s.crankDeg), y(s.*area)});
             }
         }
         return line;
+    };
+    using Summed = std::pair<double AreaSample::*, Colour>;
+    const auto summedOf = [](const PlanFigures& f) {
+        std::vector<Summed> summed = {{&AreaSample::exhaustMm2, ExhaustColour()},
+                                      {&AreaSample::transferMm2, TransferColour()}};
+        if (HasInlet(f)) {
+            summed.emplace_back(&AreaSample::inletMm2, InletColour());
+        }
+        return summed;
     };
     for (std::size_t g = 0; g < input.ghosts.size(); ++g) {
         const Ghost& ghost = input.ghosts[g];
         DrawingPart part = Part("ghost-" + std::to_string(g + 1),
                                 say(QT_TRANSLATE_NOOP("PlanDiagrams", "%1: summed exhaust and transfer areas"),
                                     {say(GhostName(ghost.kind))}));
-        for (const bool exhaust : {true, false}) {
-            Colour faint = exhaust ? ExhaustColour() : TransferColour();
+        for (auto [area, faint] : summedOf(ghost.figures)) {
             faint.alpha = 150.0 / 255.0;
             const Colour colour = ghost.kind == Ghost::Kind::Baseline ? GhostColour(ghost.kind) : faint;
-            part.shapes.push_back(pathOf(ghost.curve, exhaust, {colour, 1.6, GhostLine(ghost.kind)}));
+            part.shapes.push_back(pathOf(ghost.curve, area, {colour, 1.6, GhostLine(ghost.kind)}));
         }
         d.parts.push_back(std::move(part));
     }
     DrawingPart exhaustArea = Part("exhaust-area", say(QT_TRANSLATE_NOOP("PlanDiagrams", "Summed exhaust area against crank angle")));
-    exhaustArea.shapes.push_back(pathOf(input.curve, true, {ExhaustColour(), 2}));
+    exhaustArea.shapes.push_back(pathOf(input.curve, &AreaSample::exhaustMm2, {ExhaustColour(), 2}));
     d.parts.push_back(std::move(exhaustArea));
     DrawingPart transferArea = Part("transfer-area", say(QT_TRANSLATE_NOOP("PlanDiagrams", "Summed transfer area against crank angle")));
-    transferArea.shapes.push_back(pathOf(input.curve, false, {TransferColour(), 2}));
+    transferArea.shapes.push_back(pathOf(input.curve, &AreaSample::transferMm2, {TransferColour(), 2}));
     d.parts.push_back(std::move(transferArea));
+    if (HasInlet(figures)) {
+        DrawingPart inletArea =
+            Part("inlet-area", say(QT_TRANSLATE_NOOP("PlanDiagrams", "Summed inlet area against crank angle")));
+        inletArea.shapes.push_back(pathOf(input.curve, &AreaSample::inletMm2, {InletColour(), 2}));
+        d.parts.push_back(std::move(inletArea));
+    }
 
     // Where the exhaust opens, where the transfers open, and BDC: the angles
     // a tuner reads the diagram by.
@@ -448,9 +489,13 @@ Drawing AreaCurve(double width, double height, const DiagramInput& input)
     DrawingPart legend = Part("legend", say(QT_TRANSLATE_NOOP("PlanDiagrams", "Legend")));
     const double lx = right - em * 9;
     double ly = plot.top + em * 0.3;
-    const std::pair<Colour, const char*> entries[] = {{ExhaustColour(), QT_TRANSLATE_NOOP("PlanDiagrams", "exhaust")},
-                                                      {TransferColour(), QT_TRANSLATE_NOOP("PlanDiagrams", "transfer")},
-                                                      {BlowdownColour(), QT_TRANSLATE_NOOP("PlanDiagrams", "blowdown")}};
+    std::vector<std::pair<Colour, const char*>> entries = {
+        {ExhaustColour(), QT_TRANSLATE_NOOP("PlanDiagrams", "exhaust")},
+        {TransferColour(), QT_TRANSLATE_NOOP("PlanDiagrams", "transfer")}};
+    if (HasInlet(figures)) {
+        entries.emplace_back(InletColour(), QT_TRANSLATE_NOOP("PlanDiagrams", "inlet"));
+    }
+    entries.emplace_back(BlowdownColour(), QT_TRANSLATE_NOOP("PlanDiagrams", "blowdown"));
     for (const auto& [colour, words] : entries) {
         legend.shapes.push_back(Box{{lx, ly + em * 0.25}, em * 1.2, em * 0.7, colour});
         legend.shapes.push_back(Text{{lx + em * 1.6, ly + em * 0.6}, say(words), em, ink, TextAnchor::Start});

@@ -69,9 +69,11 @@ double AngleAt(double x, double width, double height, const AngleSpan& span);
 // "83.0°: exhaust 112.4 mm², transfer 0.0 mm²".
 Phrase AreaReadOut(double crankDeg, const AreaSample& at, calc::DecimalSeparator separator);
 
-// The colours of exhaust, transfer and blowdown, on screen, page and paper.
+// The colours of exhaust, transfer, inlet and blowdown, on screen, page and paper.
 Colour ExhaustColour();
 Colour TransferColour();
+Colour InletColour();
+Colour KindColour(PortKind kind);
 Colour BlowdownColour();
 
 }  // namespace portcalc::plan

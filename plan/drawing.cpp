@@ -130,6 +130,21 @@ struct Writer {
 
 }  // namespace
 
+DrawingPart ScaleBarPart(Point left, const std::string& caption, double textMm)
+{
+    constexpr double kBarMm = 100;
+    const Pen pen{Colour::Ink(), 0.3};
+    DrawingPart bar{"scale-bar", caption, {}};
+    bar.shapes.push_back(Line{left, {left.x + kBarMm, left.y}, pen});
+    for (int mm = 0; mm <= 100; mm += 10) {
+        const double tick = mm % 50 == 0 ? 3 : 1.5;
+        bar.shapes.push_back(Line{{left.x + mm, left.y - tick}, {left.x + mm, left.y}, pen});
+    }
+    // The caption's baseline 5 mm below the bar; a text is placed by its middle line.
+    bar.shapes.push_back(Text{{left.x, left.y + 5 - 0.35 * textMm}, caption, textMm, Colour::Ink()});
+    return bar;
+}
+
 Point OnCrankCircle(Point centre, double radius, double crankDeg)
 {
     const double a = crankDeg * std::numbers::pi / 180.0;

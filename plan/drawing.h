@@ -135,6 +135,10 @@ Point OnCrankCircle(Point centre, double radius, double crankDeg);
 // Where an arc ends.
 Point ArcEnd(const ArcTo& arc);
 
+// A 100 mm bar with a tick every 10 mm and its caption below, starting at
+// `left`: a printer that scaled the page shows here.
+DrawingPart ScaleBarPart(Point left, const std::string& caption, double textMm);
+
 // The drawing as an SVG file (UTF-8, view units as pixels); every text in
 // it, titles included, is plain text, never markup.
 std::string DrawingSvg(const Drawing& drawing);

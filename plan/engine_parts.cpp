@@ -8,7 +8,7 @@ namespace {
 
 PlanProblem NeedsAnExhaust(const char* key)
 {
-    return PlanProblem{std::nullopt, key, Rule::NoFigures, 0, 0, std::nullopt, "needs an exhaust port", {}, U'.'};
+    return PlanProblem{std::nullopt, key, Rule::NeedsExhaustPort, 0, 0, std::nullopt, {}, {}, U'.'};
 }
 
 HeadQuestion HeadQuestionOf(const Plan& plan, const HeadSetup& head, double travelMm)

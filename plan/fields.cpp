@@ -52,14 +52,15 @@ const std::vector<Field> kFields = {
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The port's name, unique in the plan")}, FieldReading::Name, 0, {}, ColumnPlace::BeforeFigures},
     {FieldId::Kind, true, "kind", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Kind")}, kNoUnit,
      {"PlanColumns",
-      QT_TRANSLATE_NOOP("PlanColumns", "Exhaust (also an auxiliary exhaust) or transfer (also a boost port)")},
+      QT_TRANSLATE_NOOP("PlanColumns", "Exhaust (also an auxiliary exhaust), transfer (also a boost port) or inlet (piston-port intake)")},
      FieldReading::Kind, 0, {}, ColumnPlace::BeforeFigures},
     {FieldId::Timing, true, "timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Timing °")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Degrees of crank rotation the port stays open, symmetric about BDC")},
      FieldReading::Number, 2, {}, ColumnPlace::BeforeFigures},
     {FieldId::Edge, true, "edge_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Edge mm")}, kNoUnit,
      {"PlanColumns",
-      QT_TRANSLATE_NOOP("PlanColumns", "The upper edge in mm below the cylinder's top face (the reference)")},
+      QT_TRANSLATE_NOOP("PlanColumns", "The upper edge in mm below the cylinder's top face (the reference); an "
+                                        "inlet's lower edge in mm below the skirt at TDC")},
      FieldReading::Number, 3, {}, ColumnPlace::BeforeFigures},
     {FieldId::Width, true, "width_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Width mm")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Chordal width in mm, measured across the bore")},
@@ -75,7 +76,7 @@ const std::vector<Field> kFields = {
      FieldReading::WholeNumber, 0, {}, ColumnPlace::BeforeFigures},
     {FieldId::Bottom, true, "bottom_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Lower edge mm")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The lower edge in mm below the reference; empty: below anything "
-                                                      "the crown uncovers")},
+                                                      "the crown uncovers. An inlet's upper edge, below the skirt at TDC")},
      FieldReading::OptionalNumber, 3,
      {.optionalOfPort = &Port::bottom, .bounds = Bounds{Rule::SignedLengthRange, -kMaxLengthMm, kMaxLengthMm}}, ColumnPlace::BeforeFigures},
     {FieldId::WantedTiming, true, "wanted_timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Wanted °")},
@@ -185,7 +186,7 @@ std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::
         port->name = text;
         return std::nullopt;
     case FieldReading::Kind:
-        for (const PortKind kind : {PortKind::Exhaust, PortKind::Transfer}) {
+        for (const PortKind kind : kPortKinds) {
             if (text == KindKey(kind) || text == KindWord(kind, translate)) {
                 port->kind = kind;
                 return std::nullopt;

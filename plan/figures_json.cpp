@@ -33,6 +33,9 @@ nlohmann::ordered_json FiguresJson(const Plan& p, const PlanFigures& f)
     json["ports"] = std::move(ports);
     json["exhaust"] = {{"sta_s_per_m", f.exhaustStaSPerM}};
     json["transfer"] = {{"sta_s_per_m", f.transferStaSPerM}};
+    if (HasInlet(f)) {
+        json["inlet"] = {{"sta_s_per_m", f.inletStaSPerM}};
+    }
     if (f.blowdown) {
         json["blowdown"] = {{"deg", f.blowdown->deg},
                             {"ms", f.blowdown->ms},

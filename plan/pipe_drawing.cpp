@@ -161,14 +161,7 @@ Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
     }
     const char* barWords = QT_TRANSLATE_NOOP("PipeDrawing", "100 mm at 1:1: measure it on the print");
     const double barY = bottom + 10;
-    DrawingPart scale{"scale-bar", say(Said(barWords)), {}};
-    const Pen bar{Colour::Ink(), 0.35};
-    scale.shapes.push_back(Line{{kMarginMm, barY}, {kMarginMm + kScaleBarMm, barY}, bar});
-    for (int at = 0; at <= 100; at += 10) {
-        scale.shapes.push_back(Line{{kMarginMm + at, barY - (at % 50 == 0 ? 3 : 1.5)}, {kMarginMm + at, barY}, bar});
-    }
-    scale.shapes.push_back(Text{{kMarginMm, barY + 4}, say(Said(barWords)), kTextMm, Colour::Ink()});
-    d.parts.push_back(std::move(scale));
+    d.parts.push_back(ScaleBarPart({kMarginMm, barY}, say(Said(barWords)), kTextMm));
     return d;
 }
 

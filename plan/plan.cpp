@@ -19,14 +19,21 @@ namespace {
 constexpr double kRelativeTolerance = 1e-12;
 constexpr unsigned kMaxDepth = 12;
 
+// An inlet's window is the same shape upside down: the corners that count
+// are those of its lower edge, which opens first.
 PortShape ShapeOf(const Engine& engine, const Port& port)
 {
     PortShape shape{port.width, port.cornerRadius, std::nullopt};
     if (port.bottom) {
-        shape.height = *port.bottom - EdgeOf(engine, port);
+        const double edge = EdgeOf(engine, port);
+        shape.height = OpensFromBelow(port.kind) ? edge - *port.bottom : *port.bottom - edge;
     }
     return shape;
 }
+
+// The crank angle as the distance from TDC, 0 to 180: the crown's drop is
+// the same either side of TDC.
+double FromTdc(double crankDeg) { return crankDeg <= 180.0 ? crankDeg : 360.0 - crankDeg; }
 
 template <typename F>
 double Integrate(const F& f, double a, double b)
@@ -80,6 +87,21 @@ void CheckQuestions(const Plan& plan, const PlanQuestions& questions, const Aske
         const std::string change = "with the base gasket " + Fixed(std::fabs(g), 3, U'.') + " mm " +
                                    (g >= 0 ? "thicker" : "thinner") + ", ";
         for (const Port& port : plan.ports) {
+            if (OpensFromBelow(port.kind)) {
+                // The cylinder rises with the gasket; the skirt does not.
+                const double travel = EdgeOf(plan.engine, port) - g;
+                if (!(travel > 0)) {
+                    throw QuestionError(Question::Gasket, QuestionError::Reason::InletNeverOpens, port.name,
+                                        change + Quoted(port.name) +
+                                            " would never open: its lower edge would be above the skirt at TDC");
+                }
+                if (!(travel < plan.engine.stroke)) {
+                    throw QuestionError(Question::Gasket, QuestionError::Reason::InletNeverCloses, port.name,
+                                        change + Quoted(port.name) +
+                                            " would never close: its lower edge would be below the skirt at BDC");
+                }
+                continue;
+            }
             const double drop = EdgeOf(plan.engine, port) - plan.engine.deck - g;
             if (!(drop > 0)) {
                 throw QuestionError(Question::Gasket, QuestionError::Reason::NeverCloses, port.name,
@@ -106,7 +128,8 @@ void CheckFinite(const std::string& where, std::initializer_list<double> values)
 
 void CheckFinite(const PlanFigures& f)
 {
-    CheckFinite("engine", {f.sweptVolumeCm3, f.exhaustStaSPerM, f.transferStaSPerM, f.deckWithGasketMm.value_or(0)});
+    CheckFinite("engine", {f.sweptVolumeCm3, f.exhaustStaSPerM, f.transferStaSPerM, f.inletStaSPerM,
+                           f.deckWithGasketMm.value_or(0)});
     for (std::size_t i = 0; i < f.ports.size(); ++i) {
         const PortFigures& p = f.ports[i];
         CheckFinite("ports[" + std::to_string(i) + "]",
@@ -122,11 +145,100 @@ void CheckFinite(const PlanFigures& f)
 
 double EdgeOf(const Engine& engine, const Port& port)
 {
-    return port.edge.given == UpperEdge::Given::Height ? port.edge.value : EdgeForTiming(engine, port.edge.value);
+    if (port.edge.given == UpperEdge::Given::Height) {
+        return port.edge.value;
+    }
+    return OpensFromBelow(port.kind) ? PistonDrop(engine, port.edge.value / 2) : EdgeForTiming(engine, port.edge.value);
 }
+
+double TimingOf(const Engine& engine, const Port& port)
+{
+    if (port.edge.given == UpperEdge::Given::Timing) {
+        return port.edge.value;
+    }
+    return OpensFromBelow(port.kind) ? 2 * CrankAngleAtDrop(engine, port.edge.value)
+                                     : TimingForEdge(engine, port.edge.value);
+}
+
+double OpensAt(PortKind kind, double timingDeg)
+{
+    return OpensFromBelow(kind) ? 360.0 - timingDeg / 2 : 180.0 - timingDeg / 2;
+}
+
+double ClosesAt(PortKind kind, double timingDeg)
+{
+    return OpensFromBelow(kind) ? timingDeg / 2 : 180.0 + timingDeg / 2;
+}
+
+namespace {
+
+// An inlet is open from TDC − t/2 to TDC + t/2; its open depth is how far
+// the skirt has risen above the lower edge, the opening's drop less the
+// crown's drop now.
+double InletAngleArea(const Engine& engine, const Port& port, double fromDeg, double toDeg)
+{
+    const double half = TimingOf(engine, port) / 2;
+    // From the drop at the opening itself, so the depth is exactly 0 there.
+    const double dropAtOpening = PistonDrop(engine, half);
+    const PortShape shape = ShapeOf(engine, port);
+    std::vector<double> breaks;
+    for (double depth : {shape.cornerRadius, shape.height.value_or(-1.0)}) {
+        if (depth > 0 && depth < dropAtOpening) {
+            breaks.push_back(CrankAngleAtDrop(engine, dropAtOpening - depth));
+        }
+    }
+    auto area = [&](double fromTdc) { return OpenArea(shape, dropAtOpening - PistonDrop(engine, fromTdc)); };
+    // ∫ over [a, b] of the angle from TDC, within the open half [0, half].
+    auto integrateFromTdc = [&](double a, double b) {
+        std::vector<double> points = {a, std::min(b, half)};
+        for (double p : breaks) {
+            if (p > a && p < points[1]) {
+                points.push_back(p);
+            }
+        }
+        std::sort(points.begin(), points.end());
+        double sum = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const double lo = points[i - 1];
+            const double hi = points[i];
+            if (hi <= lo) {
+                continue;
+            }
+            if (hi == half) {
+                // The area grows as (half − φ)^1.5 from the opening; φ = hi − (hi − lo)·v²
+                // makes the integrand smooth there.
+                const double span = hi - lo;
+                sum += Integrate([&](double v) { return area(hi - span * v * v) * 2 * span * v; }, 0.0, 1.0);
+            } else {
+                sum += Integrate(area, lo, hi);
+            }
+        }
+        return sum;
+    };
+    const double from = std::clamp(fromDeg, 0.0, 360.0);
+    const double to = std::clamp(toDeg, 0.0, 360.0);
+    double sum = 0;
+    double afterTdc = 0;
+    if (from < std::min(to, 180.0)) {
+        afterTdc = integrateFromTdc(from, std::min(to, 180.0));
+        sum += afterTdc;
+    }
+    if (to > std::max(from, 180.0)) {
+        // Before TDC: the mirror image, which a whole turn has already integrated.
+        const double a = 360.0 - to;
+        const double b = 360.0 - std::max(from, 180.0);
+        sum += (a == from && b == 180.0 && afterTdc != 0) ? afterTdc : integrateFromTdc(a, b);
+    }
+    return port.count * sum;
+}
+
+}  // namespace
 
 double AngleArea(const Engine& engine, const Port& port, double fromDeg, double toDeg)
 {
+    if (OpensFromBelow(port.kind)) {
+        return InletAngleArea(engine, port, fromDeg, toDeg);
+    }
     const double edge = EdgeOf(engine, port);
     const PortShape shape = ShapeOf(engine, port);
     const double opens = port.edge.given == UpperEdge::Given::Timing ? 180.0 - port.edge.value / 2
@@ -197,15 +309,21 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
 double PortOpenArea(const Engine& engine, const Port& port, double crankDeg)
 {
     const double edge = EdgeOf(engine, port);
-    const double down = crankDeg <= 180.0 ? crankDeg : 360.0 - crankDeg;
-    return port.count * OpenArea(ShapeOf(engine, port), PistonDrop(engine, down) + engine.deck - edge);
+    const double drop = PistonDrop(engine, FromTdc(crankDeg));
+    const double depth = OpensFromBelow(port.kind) ? edge - drop : drop + engine.deck - edge;
+    return port.count * OpenArea(ShapeOf(engine, port), depth);
 }
 
 AreaSample AreaAt(const Plan& plan, double crankDeg)
 {
-    AreaSample s{crankDeg, 0, 0};
+    AreaSample s{crankDeg, 0, 0, 0};
     for (const Port& port : plan.ports) {
-        (port.kind == PortKind::Exhaust ? s.exhaustMm2 : s.transferMm2) += PortOpenArea(plan.engine, port, crankDeg);
+        const double area = PortOpenArea(plan.engine, port, crankDeg);
+        switch (port.kind) {
+        case PortKind::Exhaust: s.exhaustMm2 += area; break;
+        case PortKind::Transfer: s.transferMm2 += area; break;
+        case PortKind::Inlet: s.inletMm2 += area; break;
+        }
     }
     return s;
 }
@@ -222,6 +340,10 @@ std::vector<AreaSample> AreaCurve(const Plan& plan, int steps)
 
 double GasketForTiming(const Engine& engine, const Port& port, double wantedTimingDeg)
 {
+    if (OpensFromBelow(port.kind)) {
+        // The gasket lifts the lower edge towards the skirt: t = 2·θ(x₀ − g).
+        return EdgeOf(engine, port) - PistonDrop(engine, wantedTimingDeg / 2);
+    }
     // The edge stays where it is in the cylinder; the gasket moves the
     // reference, and with it the deck, so that h = x(θo) + D + g.
     return EdgeOf(engine, port) - PistonDrop(engine, 180.0 - wantedTimingDeg / 2) - engine.deck;
@@ -260,7 +382,7 @@ private:
 
     static bool OpensAlike(const Port& a, const Port& b)
     {
-        return a.edge.given == b.edge.given && a.edge.value == b.edge.value && a.width == b.width &&
+        return a.kind == b.kind && a.edge.given == b.edge.given && a.edge.value == b.edge.value && a.width == b.width &&
                a.cornerRadius == b.cornerRadius && a.bottom == b.bottom;
     }
 
@@ -269,6 +391,12 @@ private:
 };
 
 }  // namespace
+
+bool HasInlet(const PlanFigures& figures)
+{
+    return std::any_of(figures.ports.begin(), figures.ports.end(),
+                       [](const PortFigures& p) { return p.kind == PortKind::Inlet; });
+}
 
 std::optional<std::size_t> IndexOfPort(const PlanFigures& figures, const std::string& name)
 {
@@ -298,6 +426,7 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
     AngleAreas angleAreas(engine);
     double exhaustAngleArea = 0;
     double transferAngleArea = 0;
+    double inletAngleArea = 0;
     double firstExhaust = std::numeric_limits<double>::infinity();
     double firstTransfer = std::numeric_limits<double>::infinity();
     for (std::size_t index = 0; index < plan.ports.size(); ++index) {
@@ -305,35 +434,44 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
         PortFigures f{};
         f.name = port.name;
         f.kind = port.kind;
+        const bool inlet = OpensFromBelow(port.kind);
         f.edgeMm = EdgeOf(engine, port);
-        f.timingDeg = port.edge.given == UpperEdge::Given::Timing ? port.edge.value : TimingForEdge(engine, f.edgeMm);
-        f.opensDeg = 180.0 - f.timingDeg / 2;
-        f.closesDeg = 180.0 + f.timingDeg / 2;
+        f.timingDeg = TimingOf(engine, port);
+        f.opensDeg = OpensAt(port.kind, f.timingDeg);
+        f.closesDeg = ClosesAt(port.kind, f.timingDeg);
         f.openTimeMs = f.timingDeg * secondsPerDegree * 1000.0;
-        f.angleAreaMm2Deg = angleAreas.Of(port, f.opensDeg, f.closesDeg);
+        // An inlet's open period runs through TDC: the whole turn holds it.
+        f.angleAreaMm2Deg = inlet ? angleAreas.Of(port, 0, 360) : angleAreas.Of(port, f.opensDeg, f.closesDeg);
         f.timeAreaMm2S = f.angleAreaMm2Deg * secondsPerDegree;
         f.staSPerM = sta(f.angleAreaMm2Deg);
         if (asked.gasket) {
             Engine raised = engine;
             raised.deck += *asked.gasket;
-            f.timingWithGasketDeg = TimingForEdge(raised, f.edgeMm);
+            f.timingWithGasketDeg = inlet ? 2 * CrankAngleAtDrop(engine, f.edgeMm - *asked.gasket)
+                                          : TimingForEdge(raised, f.edgeMm);
         }
         if (const std::optional<double> wanted = asked.wanted[index]) {
             f.wantedTimingDeg = *wanted;
-            f.fileMm = EdgeForTiming(engine, *wanted) - f.edgeMm;
+            // Negative moves the edge up, for an inlet's lower edge as for an upper one.
+            f.fileMm = (inlet ? PistonDrop(engine, *wanted / 2) : EdgeForTiming(engine, *wanted)) - f.edgeMm;
             f.gasketMm = GasketForTiming(engine, port, *wanted);
         }
-        if (port.kind == PortKind::Exhaust) {
+        switch (port.kind) {
+        case PortKind::Exhaust:
             exhaustAngleArea += f.angleAreaMm2Deg;
             firstExhaust = std::min(firstExhaust, f.opensDeg);
-        } else {
+            break;
+        case PortKind::Transfer:
             transferAngleArea += f.angleAreaMm2Deg;
             firstTransfer = std::min(firstTransfer, f.opensDeg);
+            break;
+        case PortKind::Inlet: inletAngleArea += f.angleAreaMm2Deg; break;
         }
         figures.ports.push_back(std::move(f));
     }
     figures.exhaustStaSPerM = sta(exhaustAngleArea);
     figures.transferStaSPerM = sta(transferAngleArea);
+    figures.inletStaSPerM = sta(inletAngleArea);
     if (firstExhaust < 360.0 && firstTransfer < 360.0) {
         BlowdownFigures b{};
         b.deg = firstTransfer - firstExhaust;

@@ -24,9 +24,20 @@ namespace portcalc::plan {
 enum class PortKind {
     Exhaust,   // also an auxiliary exhaust
     Transfer,  // also a boost port
+    // A piston-port intake: the skirt's lower edge opens it on the up
+    // stroke and closes it on the down stroke, symmetric about TDC. Its edges
+    // are measured with the piston at TDC, in mm below the skirt's lower edge;
+    // its timing places its lower edge, which the skirt uncovers first.
+    Inlet,
 };
 
-// Where a port's upper edge is, as the tuner gave it.
+inline constexpr PortKind kPortKinds[] = {PortKind::Exhaust, PortKind::Transfer, PortKind::Inlet};
+
+// Exhaust and transfer ports open from their upper edge as the crown goes
+// down; an inlet from its lower edge as the skirt comes up.
+inline bool OpensFromBelow(PortKind kind) { return kind == PortKind::Inlet; }
+
+// Where a port's upper edge is (an inlet's lower edge), as the tuner gave it.
 struct UpperEdge {
     enum class Given { Timing, Height } given = Given::Timing;
     double value = 0;  // degrees open, or mm below the reference
@@ -40,7 +51,9 @@ struct Port {
     double width = 0;         // chordal, as measured across the bore
     double cornerRadius = 0;  // of the top corners
     int count = 1;            // identical ports, 2 for a pair
-    std::optional<double> bottom;  // depth of the lower edge below the reference
+    // The edge the window ends at: the lower edge's depth below the
+    // reference; an inlet's upper edge, mm below the skirt at TDC.
+    std::optional<double> bottom;
     // The timing the tuner aims at: the plan says how much to file for it.
     std::optional<double> wantedTiming;
     // Where the port sits around the bore: the angle of its centre from the
@@ -106,9 +119,13 @@ struct PlanFigures {
     std::vector<PortFigures> ports;  // in plan order
     double exhaustStaSPerM;
     double transferStaSPerM;
+    double inletStaSPerM;  // the intake's, 0 without an inlet port
     std::optional<BlowdownFigures> blowdown;  // none without an exhaust and a transfer
     std::optional<double> deckWithGasketMm;
 };
+
+// Whether the plan has a piston-port intake: its figures are shown only then.
+bool HasInlet(const PlanFigures& figures);
 
 // Where the port of that name stands among the figures, if the plan has it.
 // Names are unique within a plan, so two plans' ports pair up by name.
@@ -124,6 +141,8 @@ public:
         Range,        // the value is beyond its bounds
         NeverCloses,  // the gasket change puts `port`'s edge above the crown at TDC
         NeverOpens,   // or below it at BDC
+        InletNeverOpens,   // it puts an inlet's lower edge above the skirt at TDC
+        InletNeverCloses,  // or below it at BDC
     };
     QuestionError(Question which, Reason why, std::string portName, const std::string& what)
         : std::invalid_argument(what), question(which), reason(why), port(std::move(portName))
@@ -144,8 +163,15 @@ public:
 // For a plan that CheckPlan passes. Throws QuestionError or FigureError.
 PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions = {});
 
-// The upper edge of a port in mm below the reference.
+// The upper edge of a port in mm below the reference; an inlet's lower
+// edge in mm below the skirt at TDC.
 double EdgeOf(const Engine& engine, const Port& port);
+// The crank degrees a port stays open, from whichever the tuner gave.
+double TimingOf(const Engine& engine, const Port& port);
+// Where the crank is when the port opens and closes, degrees after TDC: an
+// inlet opens before TDC (above 180°) and closes after it.
+double OpensAt(PortKind kind, double timingDeg);
+double ClosesAt(PortKind kind, double timingDeg);
 
 // c · ∫ A(u(θ)) dθ over [from, to] (degrees), u(θ) being how far the crown is
 // below the port's upper edge: the angle-area of the port within that angle.
@@ -154,13 +180,14 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
 // The open area of a port (all `count` of them) at one crank angle, in mm².
 double PortOpenArea(const Engine& engine, const Port& port, double crankDeg);
 
-// The summed open areas of the exhaust and of the transfer ports at one
+// The summed open areas of the exhaust, transfer and inlet ports at one
 // crank angle, and against crank angle from 0° to 360° in `steps` equal
 // steps: what a diagram draws.
 struct AreaSample {
     double crankDeg;
     double exhaustMm2;
     double transferMm2;
+    double inletMm2 = 0;
 };
 AreaSample AreaAt(const Plan& plan, double crankDeg);
 std::vector<AreaSample> AreaCurve(const Plan& plan, int steps);

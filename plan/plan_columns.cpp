@@ -91,6 +91,7 @@ std::vector<PlanColumn> DescribeColumns()
 // The sentences of the totals, for the window's translation tools too.
 const char* const kExhaustAndTransferSta = QT_TRANSLATE_NOOP("PlanColumns", "Exhaust STA %1 s/m, transfer STA %2 s/m");
 const char* const kBlowdown = QT_TRANSLATE_NOOP("PlanColumns", "Blowdown %1 ° = %2 ms, angle-area %3 mm²·°, STA %4 s/m");
+const char* const kInletSta = QT_TRANSLATE_NOOP("PlanColumns", "Intake STA %1 s/m");
 const char* const kNoBlowdown = QT_TRANSLATE_NOOP("PlanColumns", "Blowdown: needs an exhaust and a transfer port");
 const char* const kSweptVolume = QT_TRANSLATE_NOOP("PlanColumns", "Swept volume %1 cm³");
 const char* const kDeckWithGasket = QT_TRANSLATE_NOOP("PlanColumns", "Deck with the gasket change %1 mm");
@@ -125,7 +126,12 @@ const PlanColumn& ColumnOf(FieldId field)
 
 const char* KindKey(PortKind kind)
 {
-    return kind == PortKind::Exhaust ? QT_TRANSLATE_NOOP("PlanColumns", "exhaust") : QT_TRANSLATE_NOOP("PlanColumns", "transfer");
+    switch (kind) {
+    case PortKind::Exhaust: return QT_TRANSLATE_NOOP("PlanColumns", "exhaust");
+    case PortKind::Transfer: return QT_TRANSLATE_NOOP("PlanColumns", "transfer");
+    case PortKind::Inlet: return QT_TRANSLATE_NOOP("PlanColumns", "inlet");
+    }
+    return "";
 }
 
 std::optional<double> PlanColumn::Value(const Port& port, const PortFigures& figures) const
@@ -196,6 +202,9 @@ std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separa
 {
     auto fixed = [&](double v, int decimals) { return Fixed(v, decimals, separator); };
     std::vector<Sentence> lines = {{kExhaustAndTransferSta, {fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)}}};
+    if (HasInlet(f)) {
+        lines.push_back({kInletSta, {fixed(f.inletStaSPerM, 6)}});
+    }
     if (f.blowdown) {
         lines.push_back({kBlowdown,
                          {fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3), fixed(f.blowdown->angleAreaMm2Deg, 1),

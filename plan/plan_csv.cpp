@@ -53,6 +53,9 @@ std::string PlanCsv(const Plan& plan, const PlanFigures& f, calc::DecimalSeparat
     };
     total(KindKey(PortKind::Exhaust), f.exhaustStaSPerM, {}, {}, {});
     total(KindKey(PortKind::Transfer), f.transferStaSPerM, {}, {}, {});
+    if (HasInlet(f)) {
+        total(KindKey(PortKind::Inlet), f.inletStaSPerM, {}, {}, {});
+    }
     if (f.blowdown) {
         total("blowdown", f.blowdown->staSPerM, f.blowdown->deg, f.blowdown->ms, f.blowdown->angleAreaMm2Deg);
     }

@@ -101,10 +101,13 @@ std::vector<double> PlacesOf(const Plan& plan)
             exhaustReach = *places[i] + half;
         }
     }
-    // The back: single transfers (boost ports) at 180°.
+    // The back: single transfers (boost ports) at 180°, and the inlet below them.
     double backReach = 0;
     for (std::size_t i = 0; i < plan.ports.size(); ++i) {
         const Port& p = plan.ports[i];
+        if (p.kind == PortKind::Inlet && !places[i]) {
+            places[i] = 180.0;
+        }
         if (p.kind == PortKind::Transfer && p.count == 1 && !places[i]) {
             places[i] = 180.0;
             backReach = std::max(backReach, HalfAngleDeg(e, p));
@@ -148,12 +151,18 @@ PortMap MapOf(const Plan& plan, const PlanFigures& figures)
     const Engine& e = plan.engine;
     double lowest = e.deck + e.stroke;
     for (const Port& p : plan.ports) {
-        lowest = std::max(lowest, p.bottom.value_or(lowest));
+        if (!OpensFromBelow(p.kind)) {
+            lowest = std::max(lowest, p.bottom.value_or(lowest));
+        }
     }
     PortMap map{std::numbers::pi * e.bore, lowest + kBelowBdcMm, std::min(0.0, e.deck), {}, {}, false};
     const std::vector<double> places = PlacesOf(plan);
     for (std::size_t i = 0; i < plan.ports.size(); ++i) {
         const Port& p = plan.ports[i];
+        // An inlet's edges are measured from the skirt, not from the top face.
+        if (OpensFromBelow(p.kind)) {
+            continue;
+        }
         map.defaultLayout = map.defaultLayout || !p.placeDeg;
         const double edge = figures.ports.at(i).edgeMm;
         for (bool mirrored : {false, true}) {
@@ -169,6 +178,9 @@ PortMap MapOf(const Plan& plan, const PlanFigures& figures)
     std::optional<double> exhaustOpens;
     std::optional<double> transferOpens;
     for (const PortFigures& f : figures.ports) {
+        if (OpensFromBelow(f.kind)) {
+            continue;
+        }
         auto& first = f.kind == PortKind::Exhaust ? exhaustOpens : transferOpens;
         if (!first || f.opensDeg < *first) {
             first = f.opensDeg;
@@ -415,15 +427,7 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     // The scale bar, with a tick every 10 mm: a printer that scaled the page
     // shows here.
     const double barY = bottomOfWall + 10;
-    DrawingPart scale{"scale-bar", say(kScaleBar), {}};
-    const Pen black{ink, 0.3};
-    scale.shapes.push_back(Line{{left, barY}, {left + kScaleBarMm, barY}, black});
-    for (int mm = 0; mm <= 100; mm += 10) {
-        const double tick = mm % 50 == 0 ? 3 : 1.5;
-        scale.shapes.push_back(Line{{left + mm, barY - tick}, {left + mm, barY}, black});
-    }
-    scale.shapes.push_back(text(left, barY + 5, say(kScaleBar), kTextMm));
-    d.parts.push_back(std::move(scale));
+    d.parts.push_back(ScaleBarPart({left, barY}, say(kScaleBar), kTextMm));
     DrawingPart legend{"legend", "",
                        {text(left, barY + 11, say(kLabelLegend), kTextMm), text(left, barY + 16, say(kPlaceLegend), kTextMm)}};
     double legendY = barY + 21;

@@ -101,10 +101,20 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "leaves no room for the belly: header and cones are %1 mm longer "
                                                       "than the tuned length allows"),
                     {Bound(p.high)});
+    case Rule::GasketInletNeverOpens:
+        return Said(
+            QT_TRANSLATE_NOOP("PlanMessages", "%1 would never open: its lower edge would be above the skirt at TDC"),
+            {QuotedName(p.name)});
+    case Rule::GasketInletNeverCloses:
+        return Said(
+            QT_TRANSLATE_NOOP("PlanMessages", "%1 would never close: its lower edge would be below the skirt at BDC"),
+            {QuotedName(p.name)});
+    case Rule::TopBelowEdge: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be above the lower edge"));
     case Rule::NotANumber:
     case Rule::NameRequired:
     case Rule::KindWord:
-    case Rule::NoFigures: break;
+    case Rule::NoFigures:
+    case Rule::NeedsExhaustPort: break;
     }
     return Phrase::Text(p.Message());
 }
@@ -120,10 +130,13 @@ Phrase Explained(const PlanProblem& problem, std::optional<std::size_t> editedRo
                     {QuotedName(problem.typed), Phrase::Text(calc::SeparatorText(problem.separator))});
     case Rule::NameRequired: return Said(QT_TRANSLATE_NOOP("PlanMessages", "A port needs a name."));
     case Rule::KindWord:
-        return Said(QT_TRANSLATE_NOOP("PlanMessages", "The kind is %1 or %2."),
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "The kind is %1, %2 or %3."),
                     {Phrase::Of({"PlanColumns", KindKey(PortKind::Exhaust)}),
-                     Phrase::Of({"PlanColumns", KindKey(PortKind::Transfer)})});
+                     Phrase::Of({"PlanColumns", KindKey(PortKind::Transfer)}),
+                     Phrase::Of({"PlanColumns", KindKey(PortKind::Inlet)})});
     case Rule::NoFigures: return Phrase::Text(problem.name);
+    case Rule::NeedsExhaustPort:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "No figures without an exhaust port."));
     default: break;
     }
     std::optional<std::size_t> row = problem.port;
@@ -148,10 +161,15 @@ PlanProblem ProblemOf(const QuestionError& error)
 {
     using R = QuestionError::Reason;
     PlanProblem problem{std::nullopt, "gasket_change_mm", Rule::NoFigures, 0, 0, std::nullopt, error.what(), {}, U'.'};
-    if (error.reason == R::NeverCloses || error.reason == R::NeverOpens) {
-        problem.rule = error.reason == R::NeverCloses ? Rule::GasketNeverCloses : Rule::GasketNeverOpens;
-        problem.name = error.port;
+    switch (error.reason) {
+    case R::NeverCloses: problem.rule = Rule::GasketNeverCloses; break;
+    case R::NeverOpens: problem.rule = Rule::GasketNeverOpens; break;
+    case R::InletNeverOpens: problem.rule = Rule::GasketInletNeverOpens; break;
+    case R::InletNeverCloses: problem.rule = Rule::GasketInletNeverCloses; break;
+    case R::NoSuchPort:
+    case R::Range: return problem;
     }
+    problem.name = error.port;
     return problem;
 }
 

@@ -166,12 +166,12 @@ Port ReadPort(const Fields& f)
     Port p;
     p.name = f.Text("name");
     const std::string kind = f.Text("kind");
-    if (kind == "exhaust") {
-        p.kind = PortKind::Exhaust;
-    } else if (kind == "transfer") {
-        p.kind = PortKind::Transfer;
+    const auto* known = std::find_if(std::begin(kPortKinds), std::end(kPortKinds),
+                                     [&](PortKind k) { return kind == KindKey(k); });
+    if (known == std::end(kPortKinds)) {
+        f.Fail(f.Path("kind"), "must be \"exhaust\", \"transfer\" or \"inlet\"");
     } else {
-        f.Fail(f.Path("kind"), "must be \"exhaust\" or \"transfer\"");
+        p.kind = *known;
     }
     if (f.Has("timing_deg") == f.Has("edge_mm")) {
         f.Fail(f.Path("timing_deg"), "give exactly one of timing_deg and edge_mm");

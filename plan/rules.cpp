@@ -83,6 +83,11 @@ bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)
         if (!(p.edge.value > 0 && p.edge.value < 360)) {
             return c.Fail(i, "timing_deg", Rule::TimingRange, 0, 360);
         }
+    } else if (OpensFromBelow(p.kind)) {
+        // Below the skirt at TDC, above it at BDC: the skirt opens and closes it.
+        if (!(p.edge.value > 0 && p.edge.value < engine.stroke)) {
+            return c.Fail(i, "edge_mm", Rule::BelowStroke, 0, engine.stroke);
+        }
     } else {
         if (!(p.edge.value > engine.deck)) {
             return c.Fail(i, "edge_mm", Rule::EdgeAboveTdc);
@@ -117,7 +122,10 @@ bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)
     if (p.count < 1 || p.count > kMaxCount) {
         return c.Fail(i, "count", Rule::CountRange, 1, kMaxCount);
     }
-    if (p.bottom && !(*p.bottom > EdgeOf(engine, p))) {
+    if (p.bottom && OpensFromBelow(p.kind) && !(*p.bottom < EdgeOf(engine, p))) {
+        return c.Fail(i, "bottom_mm", Rule::TopBelowEdge);
+    }
+    if (p.bottom && !OpensFromBelow(p.kind) && !(*p.bottom > EdgeOf(engine, p))) {
         return c.Fail(i, "bottom_mm", Rule::BottomAboveEdge);
     }
     return true;
@@ -170,7 +178,7 @@ std::string PlanProblem::Message() const
     case Rule::NotesTooLong: return "must be at most " + BoundText(high) + " characters long";
     case Rule::NotANumber: return Quoted(typed) + " is not a number";
     case Rule::NameRequired: return "must not be empty";
-    case Rule::KindWord: return "must be exhaust or transfer";
+    case Rule::KindWord: return "must be exhaust, transfer or inlet";
     case Rule::NoFigures: return name;
     case Rule::OpenRange: return "must be greater than " + BoundText(low) + " and less than " + BoundText(high);
     case Rule::BelowStroke: return "must be greater than 0 and less than the stroke, " + BoundText(high) + " mm";
@@ -181,6 +189,12 @@ std::string PlanProblem::Message() const
     case Rule::NoRoomForBelly:
         return "leaves no room for the belly: header and cones are " + BoundText(high) +
                " mm longer than the tuned length allows";
+    case Rule::NeedsExhaustPort: return "needs an exhaust port";
+    case Rule::GasketInletNeverOpens:
+        return "would leave " + Quoted(name) + " closed all the time: its lower edge would be above the skirt at TDC";
+    case Rule::GasketInletNeverCloses:
+        return "would leave " + Quoted(name) + " open all the time: its lower edge would be below the skirt at BDC";
+    case Rule::TopBelowEdge: return "must be above the lower edge";
     }
     return {};
 }
@@ -264,6 +278,16 @@ std::optional<PlanProblem> CheckPlan(const Plan& plan)
         }
         // The edges stay in the cylinder; the crown's TDC and BDC move down by g.
         for (std::size_t i = 0; i < plan.ports.size(); ++i) {
+            if (OpensFromBelow(plan.ports[i].kind)) {
+                // The cylinder, and the inlet's lower edge with it, rises towards the skirt.
+                const double travel = EdgeOf(plan.engine, plan.ports[i]) - *g;
+                if (!(travel > 0 && travel < plan.engine.stroke)) {
+                    return PlanProblem{std::nullopt, "gasket_change_mm",
+                                       travel > 0 ? Rule::GasketInletNeverCloses : Rule::GasketInletNeverOpens, 0, 0,
+                                       i, plan.ports[i].name, {}, U'.'};
+                }
+                continue;
+            }
             const double drop = EdgeOf(plan.engine, plan.ports[i]) - plan.engine.deck - *g;
             if (!(drop > 0 && drop < plan.engine.stroke)) {
                 return PlanProblem{std::nullopt, "gasket_change_mm",

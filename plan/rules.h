@@ -58,7 +58,7 @@ enum class Rule {
     // What a user typed that is no value of the field (`typed`):
     NotANumber,          // with the decimal separator in force
     NameRequired,        // a port's name is empty
-    KindWord,            // the kind is one of its two words
+    KindWord,            // the kind is one of its words
     NoFigures,           // the plan's figures came out infinite or not a number (`name` says where)
     // The head and the pipe:
     OpenRange,           // greater than `low` and less than `high`
@@ -67,7 +67,15 @@ enum class Rule {
     Required,            // must be given
     EitherOr,            // this or `name`, not both
     NoRoomForBelly,      // the header and cones are `high` mm longer than the tuned length leaves them
+    NeedsExhaustPort,    // the head's or the pipe's figures follow from an exhaust port the plan lacks
+    // The inlet:
+    GasketInletNeverOpens,   // the gasket change puts `otherPort`'s lower edge above the skirt at TDC
+    GasketInletNeverCloses,  // or below it at BDC
+    TopBelowEdge,            // an inlet's upper edge must be above its lower edge
 };
+
+// The last of the rules, for whoever lists them all.
+inline constexpr Rule kLastRule = Rule::TopBelowEdge;
 
 // The bounds a number keeps, and the rule a number beyond them breaks. A
 // length (Rule::LengthRange) of 0 or less breaks GreaterThanZero first.

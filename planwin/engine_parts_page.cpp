@@ -168,7 +168,7 @@ void EnginePartsPage::Refresh()
         lines.push_back(tr("Head"));
         lines += Lines(plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm), sep);
     } else if (parts.headProblem) {
-        lines.push_back(tr("Head: no figures without an exhaust port."));
+        lines.push_back(tr("Head: %1").arg(SaidText(plan::Explained(*parts.headProblem))));
     } else {
         lines.push_back(tr("Head: give its volume (or the trapped CR) for the compression figures."));
     }
@@ -176,8 +176,6 @@ void EnginePartsPage::Refresh()
     if (parts.pipe) {
         lines.push_back(tr("Tuned pipe"));
         lines += Lines(plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm), sep);
-    } else if (parts.pipeProblem && parts.pipeProblem->rule == plan::Rule::NoFigures) {
-        lines.push_back(tr("Tuned pipe: no figures without an exhaust port."));
     } else if (parts.pipeProblem) {
         lines.push_back(tr("Tuned pipe: %1").arg(SaidText(plan::Explained(*parts.pipeProblem))));
     } else {

@@ -83,7 +83,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* box = new QComboBox(parent);
-        box->addItems({PortTableModel::KindName(plan::PortKind::Exhaust), PortTableModel::KindName(plan::PortKind::Transfer)});
+        for (const plan::PortKind kind : plan::kPortKinds) {
+            box->addItem(PortTableModel::KindName(kind));
+        }
         // The list is as wide as its words, however narrow the column.
         box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + box->view()->frameWidth() * 2 + 8);
         box->installEventFilter(new ListKeysStayWithTheList(box));

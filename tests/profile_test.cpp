@@ -97,7 +97,7 @@ const BadProfile kBad[] = {
      ": engine.rod_mm: must be longer than the crank radius (half the stroke)"},
     {"NoPorts", Profile(kEngine, "[]"), ": ports: must hold at least one port"},
     {"BadKind", Profile(kEngine, R"([{"name": "E", "kind": "intake", "timing_deg": 194, "width_mm": 38}])"),
-     ": ports[0].kind: must be \"exhaust\" or \"transfer\""},
+     ": ports[0].kind: must be \"exhaust\", \"transfer\" or \"inlet\""},
     {"CountNotWhole", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "count": 1.5}])"),
      ": ports[0].count: must be a whole number from 1 to 1000"},
     {"BottomAboveEdge", Profile(kEngine, kPortsWith + R"("timing_deg": 194, "bottom_mm": 20}])"),

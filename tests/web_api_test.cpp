@@ -376,7 +376,7 @@ TEST(WebApi, AnswersHaveTheFieldsThePageReads)
     // Every rule's name, as the seam writes it, is one of the page's.
     const std::size_t union_ = ts.find("export type Rule =");
     const std::string rules = ts.substr(union_, ts.find(';', union_) - union_);
-    for (int r = 0; r <= static_cast<int>(portcalc::plan::Rule::NoFigures); ++r) {
+    for (int r = 0; r <= static_cast<int>(portcalc::plan::kLastRule); ++r) {
         const std::string name = portcalc::web::RuleName(static_cast<portcalc::plan::Rule>(r));
         EXPECT_FALSE(name.empty());
         EXPECT_NE(rules.find("'" + name + "'"), std::string::npos) << name;

@@ -4,69 +4,79 @@
 <context>
     <name>DegreeWheel</name>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="41"/>
+        <location filename="../../plan/degree_wheel.cpp" line="43"/>
         <source>Exhaust opens %1° %2</source>
         <translation>Auslass öffnet %1° %2</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="42"/>
+        <location filename="../../plan/degree_wheel.cpp" line="44"/>
         <source>Exhaust closes %1° %2</source>
         <translation>Auslass schließt %1° %2</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="43"/>
+        <location filename="../../plan/degree_wheel.cpp" line="47"/>
         <source>Transfer opens %1° %2</source>
         <translation>Überströmer öffnet %1° %2</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="44"/>
+        <location filename="../../plan/degree_wheel.cpp" line="48"/>
         <source>Transfer closes %1° %2</source>
         <translation>Überströmer schließt %1° %2</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="47"/>
-        <location filename="../../plan/degree_wheel.cpp" line="133"/>
+        <location filename="../../plan/degree_wheel.cpp" line="51"/>
+        <source>Inlet opens %1° %2</source>
+        <translation>Einlass öffnet %1° %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="52"/>
+        <source>Inlet closes %1° %2</source>
+        <translation>Einlass schließt %1° %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/degree_wheel.cpp" line="57"/>
+        <location filename="../../plan/degree_wheel.cpp" line="143"/>
         <source>ATDC</source>
         <translation>n. OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="48"/>
-        <location filename="../../plan/degree_wheel.cpp" line="136"/>
+        <location filename="../../plan/degree_wheel.cpp" line="58"/>
+        <location filename="../../plan/degree_wheel.cpp" line="146"/>
         <source>BTDC</source>
         <translation>v. OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="73"/>
+        <location filename="../../plan/degree_wheel.cpp" line="83"/>
         <source>Ignition %1° BTDC</source>
         <translation>Zündung %1° v. OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="105"/>
+        <location filename="../../plan/degree_wheel.cpp" line="115"/>
         <source>Degree wheel %1</source>
         <translation>Gradscheibe %1</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="112"/>
+        <location filename="../../plan/degree_wheel.cpp" line="122"/>
         <source>Ø %1 mm: the crank turns clockwise as seen; degrees from TDC both ways</source>
         <translation>Ø %1 mm: die Kurbelwelle dreht sich im Uhrzeigersinn; Grad vom OT in beide Richtungen</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="118"/>
+        <location filename="../../plan/degree_wheel.cpp" line="128"/>
         <source>Degrees from TDC</source>
         <translation>Grad vom OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="127"/>
+        <location filename="../../plan/degree_wheel.cpp" line="137"/>
         <source>TDC</source>
         <translation>OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="128"/>
+        <location filename="../../plan/degree_wheel.cpp" line="138"/>
         <source>BDC</source>
         <translation>UT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="172"/>
+        <location filename="../../plan/degree_wheel.cpp" line="182"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
@@ -331,6 +341,8 @@
 
 Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
 
+An inlet is a piston-port intake: the skirt opens it before TDC and closes it after, symmetric about TDC. Its timing places its lower edge; its edge is that lower edge in mm below the skirt&apos;s lower edge with the piston at TDC, and its lower-edge column holds its upper edge in the same measure. Filing its lower edge down (positive File mm) lengthens the timing. The intake STA is given beside the exhaust&apos;s and the transfers&apos;; the port map leaves inlets out. Disc valves and reeds are not modelled.
+
 Opens and closes are crank degrees after TDC. Angle-area is the open area integrated over the crank angle while the port is open (mm²·°); time-area is the same over time at the engine speed (mm²·s); STA is the time-area per swept volume (s/m). Blowdown is the angle from the first exhaust opening to the first transfer opening.
 
 Wanted timing: the timing you aim at. File mm says how far to move the upper edge for it: negative moves the edge up, metal comes off; positive moves it down, metal must be added, or a base gasket that much thinner gives the same timing. The base gasket change shows every port&apos;s timing with a gasket that much thicker (positive) or thinner (negative).
@@ -343,12 +355,14 @@ A change previewed: select a port with a wanted timing, or type a base gasket ch
 
 The port map (View ▸ Port map, Ctrl+2) shows the wall unrolled, each port at its place around the bore (the Place column, degrees from the middle of the exhaust side; a pair at ±). Click a port to select its row, drag it to move it. File ▸ Export ▸ Port map (Ctrl+Shift+P) writes it at 1:1 for marking the cylinder; measure the 100 mm bar on the print. Ctrl+P writes the shop sheet.
 
-Head and pipe (View ▸ Head and pipe, Ctrl+4): type the head volume you measured (to the plug hole, squish gap included) or the trapped CR you want, the squish band&apos;s area ratio and clearance, and the crankcase volume at BDC; the geometric, trapped and crankcase compression ratios, the squish velocity (Blair&apos;s method) and its energy follow, trapped from the exhaust that closes last. The tuned pipe follows Jennings from the exhaust timing and the engine speed, or the wave speed of a gas temperature you give; cone angles are half-angles, and an empty header diameter is sized by the exhaust ports. The command line draws the cones flat at 1:1 (portcalc-cli pipe --patterns) and a degree wheel (portcalc-cli wheel). Piston-port inlets, disc valves and reeds are not yet in the plan.
+Head and pipe (View ▸ Head and pipe, Ctrl+4): type the head volume you measured (to the plug hole, squish gap included) or the trapped CR you want, the squish band&apos;s area ratio and clearance, and the crankcase volume at BDC; the geometric, trapped and crankcase compression ratios, the squish velocity (Blair&apos;s method) and its energy follow, trapped from the exhaust that closes last. The tuned pipe follows Jennings from the exhaust timing and the engine speed, or the wave speed of a gas temperature you give; cone angles are half-angles, and an empty header diameter is sized by the exhaust ports. The command line draws the cones flat at 1:1 (portcalc-cli pipe --patterns) and a degree wheel (portcalc-cli wheel).
 
 Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves down, Escape cancels. Ctrl+1 to Ctrl+4 show the diagrams, the port map, the reference figures and the head and pipe. Numbers use the decimal separator of your regional settings.</source>
         <translation>Der Motor: Bohrung, Hub und Pleuellänge in mm; die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
 
 Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
+
+Ein Einlass ist ein kolbengesteuerter Einlass: das Kolbenhemd öffnet ihn vor dem OT und schließt ihn danach, symmetrisch zum OT. Seine Steuerzeit legt seine Unterkante fest; seine Kante ist diese Unterkante in mm unter der Unterkante des Kolbenhemds bei Kolben im OT, und seine Spalte Unterkante hält seine Oberkante im selben Maß. Die Unterkante tiefer feilen (Feilen mm positiv) verlängert die Steuerzeit. Die Einlass-STA steht neben der von Auslass und Überströmern; die Kanalabwicklung lässt Einlässe aus. Drehschieber und Membranen sind nicht abgebildet.
 
 Öffnet und schließt sind Kurbelgrad nach OT. Die Winkelfläche ist die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist (mm²·°); die Zeitfläche ist dasselbe über die Zeit bei der Drehzahl (mm²·s); STA ist die Zeitfläche je Hubraum (s/m). Der Vorauslass ist der Winkel von der ersten Auslassöffnung bis zur ersten Überströmöffnung.
 
@@ -362,12 +376,12 @@ Vorschau einer Änderung: einen Kanal mit Soll-Steuerzeit wählen oder eine Fuß
 
 Die Kanalabwicklung (Ansicht ▸ Kanalabwicklung, Strg+2) zeigt die abgewickelte Zylinderwand, jeden Kanal an seiner Lage am Umfang (Spalte Lage, Grad von der Mitte der Auslassseite; ein Paar bei ±). Einen Kanal anklicken wählt seine Zeile, ziehen verschiebt ihn. Datei ▸ Exportieren ▸ Kanalabwicklung (Strg+Umschalt+P) schreibt sie 1:1 zum Anreißen des Zylinders; den 100-mm-Balken auf dem Ausdruck nachmessen. Strg+P schreibt das Werkstattblatt.
 
-Kopf und Auspuff (Ansicht ▸ Kopf und Auspuff, Strg+4): das gemessene Brennraumvolumen (bis zum Kerzenloch, Quetschspalt eingeschlossen) oder die gewünschte effektive Verdichtung eingeben, Flächenanteil und Spalt der Quetschkante und das Kurbelgehäusevolumen im UT; geometrische, effektive und Kurbelgehäuseverdichtung, die Quetschgeschwindigkeit (nach Blair) und ihre Energie folgen, eingeschlossen ab dem Auslass, der zuletzt schließt. Der Resonanzauspuff folgt Jennings aus der Auslasssteuerzeit und der Drehzahl, oder der Wellengeschwindigkeit einer angegebenen Gastemperatur; Konuswinkel sind Halbwinkel, ein leerer Krümmerdurchmesser richtet sich nach den Auslasskanälen. Die Kommandozeile zeichnet die Konen abgewickelt bei 1:1 (portcalc-cli pipe --patterns) und eine Gradscheibe (portcalc-cli wheel). Kolbengesteuerte Einlässe, Drehschieber und Membranen gehören noch nicht zum Plan.
+Kopf und Auspuff (Ansicht ▸ Kopf und Auspuff, Strg+4): das gemessene Brennraumvolumen (bis zum Kerzenloch, Quetschspalt eingeschlossen) oder die gewünschte effektive Verdichtung eingeben, Flächenanteil und Spalt der Quetschkante und das Kurbelgehäusevolumen im UT; geometrische, effektive und Kurbelgehäuseverdichtung, die Quetschgeschwindigkeit (nach Blair) und ihre Energie folgen, eingeschlossen ab dem Auslass, der zuletzt schließt. Der Resonanzauspuff folgt Jennings aus der Auslasssteuerzeit und der Drehzahl, oder der Wellengeschwindigkeit einer angegebenen Gastemperatur; Konuswinkel sind Halbwinkel, ein leerer Krümmerdurchmesser richtet sich nach den Auslasskanälen. Die Kommandozeile zeichnet die Konen abgewickelt bei 1:1 (portcalc-cli pipe --patterns) und eine Gradscheibe (portcalc-cli wheel).
 
 Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Strg+1 bis Strg+4 zeigen die Diagramme, die Kanalabwicklung, die Vergleichswerte und Kopf und Auspuff. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
     </message>
     <message>
-        <location filename="../help_texts.cpp" line="66"/>
+        <location filename="../help_texts.cpp" line="71"/>
         <source>portcalc-plan %1
 
 The port plan of a two-stroke cylinder: every port&apos;s timing, areas and blowdown.
@@ -384,13 +398,13 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     <name>PipeDrawing</name>
     <message>
         <location filename="../../plan/pipe_drawing.cpp" line="93"/>
-        <location filename="../../plan/pipe_drawing.cpp" line="192"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="185"/>
         <source>Diffuser</source>
         <translation>Diffusor</translation>
     </message>
     <message>
         <location filename="../../plan/pipe_drawing.cpp" line="95"/>
-        <location filename="../../plan/pipe_drawing.cpp" line="194"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="187"/>
         <source>Baffle</source>
         <translation>Gegenkonus</translation>
     </message>
@@ -430,32 +444,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="191"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="184"/>
         <source>Header</source>
         <translation>Krümmer</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="193"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="186"/>
         <source>Belly</source>
         <translation>Bauch</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="195"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="188"/>
         <source>Stinger</source>
         <translation>Endrohr</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="197"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="190"/>
         <source>Tuned pipe, side view</source>
         <translation>Resonanzauspuff, Seitenansicht</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="209"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="202"/>
         <source>%1: %2 mm long, Ø %3 to %4 mm</source>
         <translation>%1: %2 mm lang, Ø %3 bis %4 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="226"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="219"/>
         <source>Tuned length %1 mm to the reflection point; D1 %2, D2 %3, D3 %4 mm; diffuser half-angle %5°, baffle half-angle %6°</source>
         <translation>Resonanzlänge %1 mm bis zum Reflexionspunkt; D1 %2, D2 %3, D3 %4 mm; Diffusor-Halbwinkel %5°, Gegenkonus-Halbwinkel %6°</translation>
     </message>
@@ -479,8 +493,8 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="55"/>
-        <source>Exhaust (also an auxiliary exhaust) or transfer (also a boost port)</source>
-        <translation>Auslass (auch Hilfsauslass) oder Überströmer (auch Boostkanal)</translation>
+        <source>Exhaust (also an auxiliary exhaust), transfer (also a boost port) or inlet (piston-port intake)</source>
+        <translation>Auslass (auch Hilfsauslass), Überströmer (auch Boostkanal) oder Einlass (kolbengesteuert)</translation>
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="57"/>
@@ -499,56 +513,56 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="62"/>
-        <source>The upper edge in mm below the cylinder&apos;s top face (the reference)</source>
-        <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug)</translation>
+        <source>The upper edge in mm below the cylinder&apos;s top face (the reference); an inlet&apos;s lower edge in mm below the skirt at TDC</source>
+        <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug); bei einem Einlass die Unterkante in mm unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="64"/>
+        <location filename="../../plan/fields.cpp" line="65"/>
         <source>Width mm</source>
         <translation>Breite mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="65"/>
+        <location filename="../../plan/fields.cpp" line="66"/>
         <source>Chordal width in mm, measured across the bore</source>
         <translation>Sehnenbreite in mm, quer über die Bohrung gemessen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="68"/>
+        <location filename="../../plan/fields.cpp" line="69"/>
         <source>Corner R mm</source>
         <translation>Eckradius mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="69"/>
+        <location filename="../../plan/fields.cpp" line="70"/>
         <source>Radius of the top corners in mm, at most half the width</source>
         <translation>Radius der oberen Ecken in mm, höchstens die halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="73"/>
+        <location filename="../../plan/fields.cpp" line="74"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="74"/>
+        <location filename="../../plan/fields.cpp" line="75"/>
         <source>How many identical ports: 2 for a pair</source>
         <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="76"/>
+        <location filename="../../plan/fields.cpp" line="77"/>
         <source>Lower edge mm</source>
         <translation>Unterkante mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="77"/>
-        <source>The lower edge in mm below the reference; empty: below anything the crown uncovers</source>
-        <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt</translation>
+        <location filename="../../plan/fields.cpp" line="78"/>
+        <source>The lower edge in mm below the reference; empty: below anything the crown uncovers. An inlet&apos;s upper edge, below the skirt at TDC</source>
+        <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt. Bei einem Einlass die Oberkante, unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="81"/>
+        <location filename="../../plan/fields.cpp" line="82"/>
         <source>Wanted °</source>
         <translation>Soll °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="83"/>
+        <location filename="../../plan/fields.cpp" line="84"/>
         <source>The timing aimed at, in degrees: File mm says how to get there</source>
         <translation>Die angestrebte Steuerzeit in Grad: Feilen mm sagt, wie man hinkommt</translation>
     </message>
@@ -643,12 +657,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Oder die Änderung der Fußdichtung, die die Soll-Steuerzeit gibt, mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="86"/>
+        <location filename="../../plan/plan_columns.cpp" line="94"/>
+        <source>Intake STA %1 s/m</source>
+        <translation>Einlass-STA %1 s/m</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="132"/>
+        <source>inlet</source>
+        <translation>Einlass</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields.cpp" line="87"/>
         <source>Place °</source>
         <translation>Lage °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="87"/>
+        <location filename="../../plan/fields.cpp" line="88"/>
         <source>Where the port&apos;s centre sits around the bore, degrees from the middle of the exhaust side; a pair sits at ± this angle. Empty: the port map lays it out by kind</source>
         <translation>Wo die Kanalmitte am Umfang liegt, in Grad von der Mitte der Auslassseite; ein Paar liegt bei ± diesem Winkel. Leer: die Kanalabwicklung ordnet den Kanal nach seiner Art an</translation>
     </message>
@@ -664,27 +688,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/compare.cpp" line="22"/>
-        <location filename="../../plan/plan_columns.cpp" line="94"/>
+        <location filename="../../plan/plan_columns.cpp" line="95"/>
         <source>Blowdown: needs an exhaust and a transfer port</source>
         <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="95"/>
+        <location filename="../../plan/plan_columns.cpp" line="96"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="96"/>
+        <location filename="../../plan/plan_columns.cpp" line="97"/>
         <source>Deck with the gasket change %1 mm</source>
         <translation>Deckhöhe mit geänderter Fußdichtung %1 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="128"/>
+        <location filename="../../plan/plan_columns.cpp" line="130"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="128"/>
+        <location filename="../../plan/plan_columns.cpp" line="131"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
@@ -834,27 +858,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="473"/>
+        <location filename="../../plan/port_map.cpp" line="477"/>
         <source>The port map is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="484"/>
+        <location filename="../../plan/port_map.cpp" line="488"/>
         <source>The port map is %1 mm: at 1:1 it would take %2 A4 sheets, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 A4-Blätter, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="499"/>
+        <location filename="../../plan/port_map.cpp" line="503"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="501"/>
+        <location filename="../../plan/port_map.cpp" line="505"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="503"/>
+        <location filename="../../plan/port_map.cpp" line="507"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
@@ -1033,124 +1057,144 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="135"/>
-        <location filename="../../plan/diagrams.cpp" line="356"/>
+        <location filename="../../plan/diagrams.cpp" line="146"/>
+        <location filename="../../plan/diagrams.cpp" line="383"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="137"/>
+        <location filename="../../plan/diagrams.cpp" line="148"/>
         <source>Crank circle, TDC at the top, turning clockwise</source>
         <translation>Kurbelkreis, OT oben, Drehung im Uhrzeigersinn</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="142"/>
+        <location filename="../../plan/diagrams.cpp" line="153"/>
         <source>TDC</source>
         <translation>OT</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="143"/>
-        <location filename="../../plan/diagrams.cpp" line="434"/>
+        <location filename="../../plan/diagrams.cpp" line="154"/>
+        <location filename="../../plan/diagrams.cpp" line="475"/>
         <source>BDC</source>
         <translation>UT</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="160"/>
+        <location filename="../../plan/diagrams.cpp" line="171"/>
         <source>exhaust %1 – %2</source>
         <translation>Auslass %1 – %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="164"/>
+        <location filename="../../plan/diagrams.cpp" line="175"/>
         <source>transfer %1 – %2</source>
         <translation>Überström %1 – %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="172"/>
+        <location filename="../../plan/diagrams.cpp" line="183"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="217"/>
+        <location filename="../../plan/diagrams.cpp" line="231"/>
         <source>Exhaust port %1: opens %2, closes %3</source>
         <translation>Auslasskanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="218"/>
+        <location filename="../../plan/diagrams.cpp" line="233"/>
         <source>Transfer port %1: opens %2, closes %3</source>
         <translation>Überströmkanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="241"/>
+        <location filename="../../plan/diagrams.cpp" line="234"/>
+        <source>Inlet port %1: opens %2, closes %3</source>
+        <translation>Einlass %1: öffnet %2, schließt %3</translation>
+    </message>
+    <message>
+        <location filename="../../plan/diagrams.cpp" line="261"/>
         <source>%1: %2 – %3</source>
         <translation>%1: %2 – %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="264"/>
+        <location filename="../../plan/diagrams.cpp" line="283"/>
         <source>Blowdown: from %1 to %2, %3</source>
         <translation>Vorauslass: von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="358"/>
+        <location filename="../../plan/diagrams.cpp" line="342"/>
+        <source>%1°: exhaust %2 mm², transfer %3 mm², inlet %4 mm²</source>
+        <translation>%1°: Auslass %2 mm², Überströmer %3 mm², Einlass %4 mm²</translation>
+    </message>
+    <message>
+        <location filename="../../plan/diagrams.cpp" line="385"/>
         <source>Axes: crank angle %1° to %2°, open area 0 to %3 mm²</source>
         <translation>Achsen: Kurbelwinkel %1° bis %2°, offene Fläche 0 bis %3 mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="371"/>
+        <location filename="../../plan/diagrams.cpp" line="398"/>
         <source>crank angle after TDC, °</source>
         <translation>Kurbelwinkel nach OT, °</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="373"/>
+        <location filename="../../plan/diagrams.cpp" line="400"/>
         <source>open area, mm²</source>
         <translation>offene Fläche, mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="391"/>
+        <location filename="../../plan/diagrams.cpp" line="418"/>
         <source>Blowdown: the exhaust area from %1 to %2, %3</source>
         <translation>Vorauslass: die Auslassfläche von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="408"/>
+        <location filename="../../plan/diagrams.cpp" line="444"/>
         <source>%1: summed exhaust and transfer areas</source>
         <translation>%1: Summe der Auslass- und Überströmflächen</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="418"/>
+        <location filename="../../plan/diagrams.cpp" line="453"/>
         <source>Summed exhaust area against crank angle</source>
         <translation>Summe der Auslassflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="421"/>
+        <location filename="../../plan/diagrams.cpp" line="456"/>
         <source>Summed transfer area against crank angle</source>
         <translation>Summe der Überströmflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="429"/>
+        <location filename="../../plan/diagrams.cpp" line="461"/>
+        <source>Summed inlet area against crank angle</source>
+        <translation>Summierte Einlassfläche über dem Kurbelwinkel</translation>
+    </message>
+    <message>
+        <location filename="../../plan/diagrams.cpp" line="470"/>
         <source>EO %1</source>
         <translation>AÖ %1</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="432"/>
+        <location filename="../../plan/diagrams.cpp" line="473"/>
         <source>TO %1</source>
         <translation>ÜÖ %1</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="448"/>
+        <location filename="../../plan/diagrams.cpp" line="489"/>
         <source>Legend</source>
         <translation>Legende</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="451"/>
+        <location filename="../../plan/diagrams.cpp" line="493"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="452"/>
+        <location filename="../../plan/diagrams.cpp" line="494"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="453"/>
+        <location filename="../../plan/diagrams.cpp" line="496"/>
+        <source>inlet</source>
+        <translation>Einlass</translation>
+    </message>
+    <message>
+        <location filename="../../plan/diagrams.cpp" line="498"/>
         <source>blowdown</source>
         <translation>Vorauslass</translation>
     </message>
@@ -1161,24 +1205,24 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../plan_diagrams.cpp" line="51"/>
-        <location filename="../../plan/diagrams.cpp" line="134"/>
+        <location filename="../../plan/diagrams.cpp" line="145"/>
         <source>Timing diagram</source>
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
         <location filename="../plan_diagrams.cpp" line="88"/>
-        <location filename="../../plan/diagrams.cpp" line="354"/>
+        <location filename="../../plan/diagrams.cpp" line="381"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="321"/>
+        <location filename="../../plan/diagrams.cpp" line="348"/>
         <source>%1°: exhaust %2 mm², transfer %3 mm²</source>
         <translation>%1°: Auslass %2 mm², Überströmer %3 mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="168"/>
-        <location filename="../../plan/diagrams.cpp" line="268"/>
+        <location filename="../../plan/diagrams.cpp" line="179"/>
+        <location filename="../../plan/diagrams.cpp" line="287"/>
         <source>blowdown %1</source>
         <translation>Vorauslass %1</translation>
     </message>
@@ -1450,27 +1494,47 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>lässt keinen Platz für den Bauch: Krümmer und Konen sind %1 mm länger, als die Resonanzlänge zulässt</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="121"/>
+        <location filename="../../plan/problem_words.cpp" line="106"/>
+        <source>%1 would never open: its lower edge would be above the skirt at TDC</source>
+        <translation>%1 würde nie öffnen: seine Unterkante läge über dem Kolbenhemd im OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="110"/>
+        <source>%1 would never close: its lower edge would be below the skirt at BDC</source>
+        <translation>%1 würde nie schließen: seine Unterkante läge unter dem Kolbenhemd im UT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="112"/>
+        <source>must be above the lower edge</source>
+        <translation>muss über der Unterkante liegen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="131"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="123"/>
-        <source>The kind is %1 or %2.</source>
-        <translation>Die Art ist %1 oder %2.</translation>
+        <location filename="../../plan/problem_words.cpp" line="133"/>
+        <source>The kind is %1, %2 or %3.</source>
+        <translation>Die Art ist %1, %2 oder %3.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="138"/>
+        <location filename="../../plan/problem_words.cpp" line="139"/>
+        <source>No figures without an exhaust port.</source>
+        <translation>Ohne Auslasskanal keine Werte.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="151"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="144"/>
+        <location filename="../../plan/problem_words.cpp" line="157"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="119"/>
+        <location filename="../../plan/problem_words.cpp" line="129"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -1543,34 +1607,34 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="126"/>
+        <location filename="../plan_window.cpp" line="128"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="139"/>
+        <location filename="../plan_window.cpp" line="141"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="175"/>
+        <location filename="../plan_window.cpp" line="177"/>
         <source>Diagrams</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="176"/>
+        <location filename="../plan_window.cpp" line="178"/>
         <location filename="../port_map_view.cpp" line="27"/>
         <location filename="../port_map_view.cpp" line="34"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="177"/>
+        <location filename="../plan_window.cpp" line="179"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="178"/>
+        <location filename="../plan_window.cpp" line="180"/>
         <source>Head and pipe</source>
         <translation>Kopf und Auspuff</translation>
     </message>
@@ -1585,7 +1649,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="344"/>
+        <location filename="../plan_window.cpp" line="349"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
@@ -1812,42 +1876,42 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="419"/>
+        <location filename="../plan_window.cpp" line="424"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="419"/>
+        <location filename="../plan_window.cpp" line="424"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="421"/>
+        <location filename="../plan_window.cpp" line="426"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="421"/>
+        <location filename="../plan_window.cpp" line="426"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="479"/>
+        <location filename="../plan_window.cpp" line="484"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="484"/>
+        <location filename="../plan_window.cpp" line="489"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="485"/>
+        <location filename="../plan_window.cpp" line="490"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="497"/>
+        <location filename="../plan_window.cpp" line="502"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -2157,48 +2221,43 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>portcalc::planwin::EnginePartsPage</name>
     <message>
-        <location filename="../engine_parts_page.cpp" line="135"/>
-        <location filename="../engine_parts_page.cpp" line="161"/>
+        <location filename="../engine_parts_page.cpp" line="142"/>
+        <location filename="../engine_parts_page.cpp" line="168"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="136"/>
+        <location filename="../engine_parts_page.cpp" line="143"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="137"/>
+        <location filename="../engine_parts_page.cpp" line="144"/>
         <source>Head and pipe figures</source>
         <translation>Werte von Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="164"/>
-        <source>Head: no figures without an exhaust port.</source>
-        <translation>Zylinderkopf: ohne Auslasskanal keine Werte.</translation>
+        <location filename="../engine_parts_page.cpp" line="171"/>
+        <source>Head: %1</source>
+        <translation>Zylinderkopf: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="166"/>
+        <location filename="../engine_parts_page.cpp" line="173"/>
         <source>Head: give its volume (or the trapped CR) for the compression figures.</source>
         <translation>Zylinderkopf: das Brennraumvolumen (oder die effektive Verdichtung) angeben, um die Verdichtung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="170"/>
+        <location filename="../engine_parts_page.cpp" line="177"/>
         <source>Tuned pipe</source>
         <translation>Resonanzauspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="173"/>
-        <source>Tuned pipe: no figures without an exhaust port.</source>
-        <translation>Resonanzauspuff: ohne Auslasskanal keine Werte.</translation>
-    </message>
-    <message>
-        <location filename="../engine_parts_page.cpp" line="175"/>
+        <location filename="../engine_parts_page.cpp" line="180"/>
         <source>Tuned pipe: %1</source>
         <translation>Resonanzauspuff: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="177"/>
+        <location filename="../engine_parts_page.cpp" line="182"/>
         <source>Tuned pipe: type into any of its fields to lay one out for these ports and this speed.</source>
         <translation>Resonanzauspuff: ein Feld ausfüllen, um einen für diese Kanäle und diese Drehzahl auszulegen.</translation>
     </message>

@@ -82,3 +82,25 @@ TEST_F(PlanWindowTest, HeadAndPipeFromTheKeyboardAreStepsAndSaved)
 }
 
 }  // namespace
+
+namespace {
+
+// A plan of transfers alone: the head's and the pipe's figures follow from an
+// exhaust port, and the window says so in its own language.
+TEST_F(PlanWindowTest, WithoutAnExhaustTheHeadAndPipeSayWhyInTheWindowsLanguage)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    plan::Plan transfersOnly = window->Document().Plan();
+    std::erase_if(transfersOnly.ports, [](const plan::Port& p) { return p.kind == plan::PortKind::Exhaust; });
+    ASSERT_FALSE(transfersOnly.ports.empty());
+    transfersOnly.head = plan::HeadSetup{8.5, std::nullopt, std::nullopt, std::nullopt};
+    transfersOnly.pipe = plan::PipeSetup{};
+    ASSERT_FALSE(window->Document().Change(transfersOnly, plan::Phrase::Text("transfers only")).has_value());
+    const auto figures = [&] { return window->findChild<QLabel*>(QStringLiteral("enginePartFigures"))->text(); };
+    window->UseLanguage(planwin::LanguageChoice::German);
+    EXPECT_EQ(figures().count(QStringLiteral("Ohne Auslasskanal keine Werte.")), 2) << figures().toStdString();
+    window->UseLanguage(planwin::LanguageChoice::English);
+    EXPECT_EQ(figures().count(QStringLiteral("No figures without an exhaust port.")), 2) << figures().toStdString();
+}
+
+}  // namespace

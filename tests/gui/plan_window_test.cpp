@@ -104,12 +104,12 @@ TEST_F(PlanWindowTest, TheKindIsChosenFromAList)
     table->edit(kind);
     auto* box = table->findChild<QComboBox*>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->count(), 2);
-    box->setCurrentText(QStringLiteral("transfer"));
+    EXPECT_EQ(box->count(), 3);
+    box->setCurrentText(QStringLiteral("inlet"));
     QTest::keyClick(box, Qt::Key_Return);
     QApplication::processEvents();  // the view commits the editor's value queued
-    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Kind)), "transfer");
-    EXPECT_EQ(window->Document().Plan().ports[0].kind, plan::PortKind::Transfer);
+    EXPECT_EQ(Cell(0, PortTableModel::ColumnOf(plan::ColumnId::Kind)), "inlet");
+    EXPECT_EQ(window->Document().Plan().ports[0].kind, plan::PortKind::Inlet);
 }
 
 TEST_F(PlanWindowTest, ARefusedValueChangesNothingAndIsSaid)

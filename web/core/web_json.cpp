@@ -61,6 +61,10 @@ const char* RuleName(plan::Rule rule)
     case Rule::Required: return "Required";
     case Rule::EitherOr: return "EitherOr";
     case Rule::NoRoomForBelly: return "NoRoomForBelly";
+    case Rule::NeedsExhaustPort: return "NeedsExhaustPort";
+    case Rule::GasketInletNeverOpens: return "GasketInletNeverOpens";
+    case Rule::GasketInletNeverCloses: return "GasketInletNeverCloses";
+    case Rule::TopBelowEdge: return "TopBelowEdge";
     }
     return "";
 }

@@ -121,7 +121,17 @@ export type Rule =
   | 'NotANumber'
   | 'NameRequired'
   | 'KindWord'
-  | 'NoFigures';
+  | 'NoFigures'
+  | 'OpenRange'
+  | 'BelowStroke'
+  | 'OverBandVolume'
+  | 'Required'
+  | 'EitherOr'
+  | 'NoRoomForBelly'
+  | 'NeedsExhaustPort'
+  | 'GasketInletNeverOpens'
+  | 'GasketInletNeverCloses'
+  | 'TopBelowEdge';
 
 export interface Problem {
   path: string;
@@ -143,7 +153,7 @@ export type Profile = Record<string, unknown> & {
 
 export interface PortFigures {
   name: string;
-  kind: 'exhaust' | 'transfer';
+  kind: 'exhaust' | 'transfer' | 'inlet';
   opens_deg: number;
   closes_deg: number;
   [key: string]: number | string;
@@ -155,6 +165,7 @@ export interface Figures {
   ports: PortFigures[];
   exhaust: { sta_s_per_m: number };
   transfer: { sta_s_per_m: number };
+  inlet?: { sta_s_per_m: number };
   blowdown: { deg: number; ms: number; angle_area_mm2deg: number; sta_s_per_m: number } | null;
   deck_with_gasket_mm?: number;
 }
