@@ -123,6 +123,9 @@ void WriteCompareCsv(std::ostream& out, const plan::PlanComparison& c, calc::Dec
     };
     total("total exhaust", c.exhaustStaSPerM, "sta");
     total("total transfer", c.transferStaSPerM, "sta");
+    if (c.inletStaSPerM) {
+        total("total inlet", c.inletStaSPerM, "sta");
+    }
     total("total blowdown", c.blowdownDeg, "timing");
     total("total blowdown sta", c.blowdownStaSPerM, "sta");
     if (const auto& speed = c.speedEffect) {
@@ -168,6 +171,9 @@ void WriteCompareJson(std::ostream& out, const plan::PlanComparison& c)
     json["ports"] = std::move(ports);
     json["exhaust_sta_s_per_m"] = ChangeJson(c.exhaustStaSPerM);
     json["transfer_sta_s_per_m"] = ChangeJson(c.transferStaSPerM);
+    if (c.inletStaSPerM) {
+        json["inlet_sta_s_per_m"] = ChangeJson(c.inletStaSPerM);
+    }
     json["blowdown_deg"] = ChangeJson(c.blowdownDeg);
     json["blowdown_sta_s_per_m"] = ChangeJson(c.blowdownStaSPerM);
     out << JsonTerminalSafe(json.dump(2)) << '\n';

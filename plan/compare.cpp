@@ -16,6 +16,7 @@ namespace {
 const char* const kBlowdownChange = QT_TRANSLATE_NOOP("PlanColumns", "Blowdown %1° → %2° (%3°)");
 const char* const kExhaustStaChange = QT_TRANSLATE_NOOP("PlanColumns", "Exhaust STA %1 → %2 s/m (%3)");
 const char* const kTransferStaChange = QT_TRANSLATE_NOOP("PlanColumns", "Transfer STA %1 → %2 s/m (%3)");
+const char* const kInletStaChange = QT_TRANSLATE_NOOP("PlanColumns", "Intake STA %1 → %2 s/m (%3)");
 const char* const kBlowdownStaChange = QT_TRANSLATE_NOOP("PlanColumns", "Blowdown STA %1 → %2 s/m (%3)");
 const char* const kBlowdownOnlyOne =
     QT_TRANSLATE_NOOP("PlanColumns", "Blowdown: only one of the two plans has an exhaust and a transfer port");
@@ -62,6 +63,9 @@ PlanComparison ComparePlans(const PlanFigures& before, const PlanFigures& after)
     }
     c.exhaustStaSPerM = {before.exhaustStaSPerM, after.exhaustStaSPerM};
     c.transferStaSPerM = {before.transferStaSPerM, after.transferStaSPerM};
+    if (HasInlet(before) || HasInlet(after)) {
+        c.inletStaSPerM = Change{before.inletStaSPerM, after.inletStaSPerM};
+    }
     c.blowdownBefore = before.blowdown.has_value();
     c.blowdownAfter = after.blowdown.has_value();
     if (before.blowdown && after.blowdown) {
@@ -152,6 +156,9 @@ std::vector<Sentence> ComparisonTotals(const PlanComparison& c, calc::DecimalSep
     }
     lines.push_back(change(kExhaustStaChange, c.exhaustStaSPerM, 6));
     lines.push_back(change(kTransferStaChange, c.transferStaSPerM, 6));
+    if (c.inletStaSPerM) {
+        lines.push_back(change(kInletStaChange, *c.inletStaSPerM, 6));
+    }
     if (c.blowdownStaSPerM) {
         lines.push_back(change(kBlowdownStaChange, *c.blowdownStaSPerM, 6));
     }

@@ -58,6 +58,8 @@ struct PlanComparison {
     std::vector<PortChange> ports;
     Change exhaustStaSPerM;
     Change transferStaSPerM;
+    // Where either plan has an inlet.
+    std::optional<Change> inletStaSPerM;
     // Where both plans have a blowdown.
     bool blowdownBefore = false;
     bool blowdownAfter = false;

@@ -23,7 +23,7 @@ namespace {
 constexpr double kBarMm = 4.0;
 constexpr double kMarginMm = 12.0;
 constexpr double kHeadMm = 28.0;   // title and notes above the wall
-constexpr double kFootMm = 44.0;   // scale bar and four lines of legend below
+constexpr double kFootMm = 44.0;   // scale bar and up to five lines of legend below
 constexpr double kBelowBdcMm = 6.0;
 constexpr double kScaleBarMm = 100.0;
 constexpr double kTextMm = 3.2;
@@ -53,6 +53,8 @@ const char* const kSeam = QT_TRANSLATE_NOOP("PlanColumns", "seam");
 const char* const kSeamNote = QT_TRANSLATE_NOOP(
     "PlanColumns", "A port across the seam at the back is drawn whole on both sides of it; the wall beyond the seam "
                    "is shaded darker.");
+const char* const kInletsLeftOut = QT_TRANSLATE_NOOP(
+    "PlanColumns", "Inlets are not drawn: their edges are measured from the piston's skirt, not from the top face.");
 const char* const kBaselineLegend = QT_TRANSLATE_NOOP(
     "PlanColumns", "Dashed: each port as the baseline has it; shaded red: metal to remove.");
 const char* const kWindowTitle =
@@ -437,6 +439,10 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     }
     if (options.baseline != nullptr) {
         legend.shapes.push_back(text(left, legendY, say(kBaselineLegend), kTextMm));
+        legendY += 5;
+    }
+    if (HasInlet(figures)) {
+        legend.shapes.push_back(text(left, legendY, say(kInletsLeftOut), kTextMm));
     }
     d.parts.push_back(std::move(legend));
     return d;

@@ -19,6 +19,7 @@
 #include "figures_json.h"
 #include "plan.h"
 #include "plan_csv.h"
+#include "port_map.h"
 #include "profile.h"
 #include "rules.h"
 
@@ -213,6 +214,11 @@ TEST(Inlet, DiagramsDrawItAboutTdc)
     EXPECT_NE(area.find("inlet-area"), std::string::npos);
     // The axis runs the whole turn, so that both halves of the inlet show.
     EXPECT_NE(area.find("crank angle 0° to 360°"), std::string::npos);
+    // The map has no skirt to place it by: it leaves the inlet out, and says so.
+    const std::string map = MapSvg(plan, figures);
+    EXPECT_NE(map.find("port-0"), std::string::npos);
+    EXPECT_EQ(map.find("port-2"), std::string::npos);
+    EXPECT_NE(map.find("Inlets are not drawn"), std::string::npos);
 }
 
 }  // namespace

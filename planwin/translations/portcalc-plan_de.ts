@@ -687,7 +687,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorauslass %1 ° = %2 ms, Winkelfläche %3 mm²·°, STA %4 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="22"/>
+        <location filename="../../plan/compare.cpp" line="23"/>
         <location filename="../../plan/plan_columns.cpp" line="95"/>
         <source>Blowdown: needs an exhaust and a transfer port</source>
         <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
@@ -729,51 +729,56 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/compare.cpp" line="19"/>
+        <source>Intake STA %1 → %2 s/m (%3)</source>
+        <translation>Einlass-STA %1 → %2 s/m (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/compare.cpp" line="20"/>
         <source>Blowdown STA %1 → %2 s/m (%3)</source>
         <translation>Vorauslass-STA %1 → %2 s/m (%3)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="21"/>
+        <location filename="../../plan/compare.cpp" line="22"/>
         <source>Blowdown: only one of the two plans has an exhaust and a transfer port</source>
         <translation>Vorauslass: nur einer der beiden Pläne hat einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="28"/>
+        <location filename="../../plan/compare.cpp" line="29"/>
         <source>Bore %1 → %2 mm</source>
         <translation>Bohrung %1 → %2 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="29"/>
+        <location filename="../../plan/compare.cpp" line="30"/>
         <source>Stroke %1 → %2 mm</source>
         <translation>Hub %1 → %2 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="30"/>
+        <location filename="../../plan/compare.cpp" line="31"/>
         <source>Con-rod %1 → %2 mm</source>
         <translation>Pleuellänge %1 → %2 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="31"/>
+        <location filename="../../plan/compare.cpp" line="32"/>
         <source>Deck height %1 → %2 mm</source>
         <translation>Deckhöhe %1 → %2 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="32"/>
+        <location filename="../../plan/compare.cpp" line="33"/>
         <source>Engine speed %1 → %2 rpm</source>
         <translation>Drehzahl %1 → %2 U/min</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="36"/>
+        <location filename="../../plan/compare.cpp" line="37"/>
         <source>Ports and totals below are compared at %1 rpm, the speed after the change</source>
         <translation>Kanäle und Summen unten sind bei %1 U/min verglichen, der Drehzahl nach der Änderung</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="38"/>
+        <location filename="../../plan/compare.cpp" line="39"/>
         <source>The speed alone: exhaust STA %1 → %2 s/m, transfer STA %3 → %4 s/m</source>
         <translation>Die Drehzahl allein: Auslass-STA %1 → %2 s/m, Überström-STA %3 → %4 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="39"/>
+        <location filename="../../plan/compare.cpp" line="40"/>
         <source>The speed alone: blowdown STA %1 → %2 s/m</source>
         <translation>Die Drehzahl allein: Vorauslass-STA %1 → %2 s/m</translation>
     </message>
@@ -849,36 +854,41 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/port_map.cpp" line="56"/>
+        <source>Inlets are not drawn: their edges are measured from the piston&apos;s skirt, not from the top face.</source>
+        <translation>Einlässe sind nicht gezeichnet: ihre Kanten werden vom Kolbenhemd aus gemessen, nicht von der Zylinderoberkante.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="58"/>
         <source>Dashed: each port as the baseline has it; shaded red: metal to remove.</source>
         <translation>Gestrichelt: jeder Kanal, wie die Basis ihn hat; rot schattiert: abzutragendes Material.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="59"/>
+        <location filename="../../plan/port_map.cpp" line="61"/>
         <source>%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°</source>
         <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="477"/>
+        <location filename="../../plan/port_map.cpp" line="483"/>
         <source>The port map is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="488"/>
+        <location filename="../../plan/port_map.cpp" line="494"/>
         <source>The port map is %1 mm: at 1:1 it would take %2 A4 sheets, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 A4-Blätter, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="503"/>
+        <location filename="../../plan/port_map.cpp" line="509"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="505"/>
+        <location filename="../../plan/port_map.cpp" line="511"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="507"/>
+        <location filename="../../plan/port_map.cpp" line="513"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>

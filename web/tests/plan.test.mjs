@@ -512,3 +512,38 @@ test('the head and the pipe: typed on a phone, refused where they should be, und
   assert.equal(await diffuser.inputValue(), '4');
   assert.deepEqual(problems, []);
 });
+
+test('a piston-port inlet beside exhaust and transfers, as the command line has it, and a kind typed in German', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
+  const profile = join(exampleProfile, '..', 'piston-port.portplan.json');
+  await openProfile(page, profile);
+  const expected = planJson(profile);
+  const { headers, rows } = await table(page);
+  const inlet = expected.ports[2];
+  assert.equal(rows[2][headers.indexOf('Art')], 'Einlass');
+  for (const [header, key, decimals] of figureColumns) {
+    assert.equal(rows[2][headers.indexOf(header)], shown(inlet[key], decimals), `inlet ${header}`);
+  }
+  const totals = await page.locator('.totals li').allTextContents();
+  assert.ok(totals.includes(`Einlass-STA ${shown(expected.inlet.sta_s_per_m, 6)} s/m`), totals.join('\n'));
+  // The circle draws it about TDC; the area curve runs the whole turn.
+  const circle = page.getByRole('img', { name: 'Steuerdiagramm' });
+  assert.equal(await circle.locator('#port-3 > title').textContent(), 'Einlass Inlet: öffnet 285,0°, schließt 75,0°');
+  assert.equal(await page.getByRole('img', { name: 'Offene Fläche über dem Kurbelwinkel' }).locator('#inlet-area').count(), 1);
+
+  // The transfer typed into an inlet: the word of the page's language, one step.
+  await page.getByRole('gridcell').nth(headers.length + headers.indexOf('Art')).focus();
+  await page.keyboard.type('Einlass');
+  await page.keyboard.press('Enter');
+  assert.equal((await table(page)).rows[1][headers.indexOf('Art')], 'Einlass');
+  const both = JSON.parse(readFileSync(profile, 'utf8'));
+  both.ports[1].kind = 'inlet';
+  const bothPath = join(scratch, 'two-inlets.portplan.json');
+  writeFileSync(bothPath, JSON.stringify(both));
+  const after = (await page.locator('.totals li').allTextContents()).join('\n');
+  assert.ok(after.includes(`Einlass-STA ${shown(planJson(bothPath).inlet.sta_s_per_m, 6)} s/m`), after);
+  await page.keyboard.press('Control+z');
+  assert.equal((await table(page)).rows[1][headers.indexOf('Art')], 'Überströmer');
+  await page.screenshot({ path: join(screenshots, 'plan-inlet.png'), fullPage: true });
+  assert.deepEqual(problems, []);
+});
