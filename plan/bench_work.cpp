@@ -24,6 +24,8 @@ const char* const kWidenMoved = QT_TRANSLATE_NOOP("PlanColumns", "widen by %1 mm
 const char* const kNarrowMoved =
     QT_TRANSLATE_NOOP("PlanColumns", "narrow by %1 mm about the new centre (metal must be added)");
 const char* const kCorners = QT_TRANSLATE_NOOP("PlanColumns", "round the top corners to R %1 mm (was R %2 mm)");
+const char* const kBottomCorners =
+    QT_TRANSLATE_NOOP("PlanColumns", "round the bottom corners to R %1 mm (was R %2 mm)");
 const char* const kLowerBottom = QT_TRANSLATE_NOOP("PlanColumns", "lower the bottom edge by %1 mm (remove metal)");
 const char* const kRaiseBottom =
     QT_TRANSLATE_NOOP("PlanColumns", "raise the bottom edge by %1 mm (metal must be added)");
@@ -59,10 +61,22 @@ std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& before
     const Port& now = after.ports[a];
     auto mm = [&](double v, int decimals = kMmDecimals) { return Fixed(v, decimals, sep); };
     std::vector<Sentence> lines;
-    // The edge where it is in the cylinder: below the top face, whatever the deck.
-    const double top = afterFigures.ports[a].edgeMm - beforeFigures.ports[b].edgeMm;
-    if (Shows(top, kMmDecimals)) {
-        lines.push_back({top < 0 ? kRaiseTop : kLowerTop, {mm(std::fabs(top))}});
+    // The edge where it is in the cylinder: below the top face, whatever the
+    // deck. An inlet's opens first from below: its edge is the bottom one, and
+    // its other edge the top.
+    const bool inlet = OpensFromBelow(now.kind);
+    const auto lowerTop = [&](double deeper) {
+        lines.push_back({deeper < 0 ? kRaiseTop : kLowerTop, {mm(std::fabs(deeper))}});
+    };
+    const auto lowerBottom = [&](double deeper) {
+        lines.push_back({deeper > 0 ? kLowerBottom : kRaiseBottom, {mm(std::fabs(deeper))}});
+    };
+    // An inlet's edges are measured from the skirt at TDC, which the deck
+    // moves: in the cylinder they are that much lower.
+    const double skirtMoved = inlet ? after.engine.deck - before.engine.deck : 0;
+    const double edge = afterFigures.ports[a].edgeMm - beforeFigures.ports[b].edgeMm + skirtMoved;
+    if (Shows(edge, kMmDecimals)) {
+        inlet ? lowerBottom(edge) : lowerTop(edge);
     }
     // Along the wall: the arc of the bore between the two centres, where
     // both places are typed (else the map lays the port out by its kind).
@@ -83,11 +97,11 @@ std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& before
         lines.push_back({kMoveCentre, {mm(along, kWidthDecimals), Fixed(wasPlace, 1, sep), Fixed(nowPlace, 1, sep)}});
     }
     if (Shows(now.cornerRadius - was.cornerRadius, kWidthDecimals)) {
-        lines.push_back({kCorners, {mm(now.cornerRadius, kWidthDecimals), mm(was.cornerRadius, kWidthDecimals)}});
+        lines.push_back({inlet ? kBottomCorners : kCorners,
+                         {mm(now.cornerRadius, kWidthDecimals), mm(was.cornerRadius, kWidthDecimals)}});
     }
-    if (was.bottom && now.bottom && Shows(*now.bottom - *was.bottom, kMmDecimals)) {
-        const double deeper = *now.bottom - *was.bottom;
-        lines.push_back({deeper > 0 ? kLowerBottom : kRaiseBottom, {mm(std::fabs(deeper))}});
+    if (was.bottom && now.bottom && Shows(*now.bottom - *was.bottom + skirtMoved, kMmDecimals)) {
+        inlet ? lowerTop(*now.bottom - *was.bottom + skirtMoved) : lowerBottom(*now.bottom - *was.bottom);
     }
     if (was.count != now.count) {
         lines.push_back({kCount, {std::to_string(was.count), std::to_string(now.count)}});

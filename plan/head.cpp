@@ -192,6 +192,17 @@ SquishFigures SquishOf(const Engine& engine, const SquishBand& band, double head
     return f;
 }
 
+HeadSetup HeadWithGasket(const Engine& engine, HeadSetup head, double gasketMm)
+{
+    if (head.volumeCm3) {
+        *head.volumeCm3 += BoreArea(engine) * gasketMm / kMm3PerCm3;
+    }
+    if (head.squishClearanceMm) {
+        *head.squishClearanceMm += gasketMm;
+    }
+    return head;
+}
+
 HeadFigures EvaluateHead(const HeadQuestion& q)
 {
     if (auto p = CheckHead(q)) {

@@ -93,6 +93,11 @@ std::optional<PlanProblem> CheckHead(const HeadQuestion& question);
 // Throws HeadError.
 HeadFigures EvaluateHead(const HeadQuestion& question);
 
+// The same head on a cylinder standing `gasketMm` higher: the chamber at TDC
+// grows by the bore's area times it, and so does the squish clearance. A
+// head given by the trapped CR it should give stays so given.
+HeadSetup HeadWithGasket(const Engine& engine, HeadSetup head, double gasketMm);
+
 // How the charge leaves the band, after Blair (Design and Simulation of
 // Two-Stroke Engines, SAE 1996, §4.5.1): at each crank step the trapped
 // charge is shared between band and bowl by volume; what leaves the band

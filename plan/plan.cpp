@@ -148,7 +148,12 @@ double EdgeOf(const Engine& engine, const Port& port)
     if (port.edge.given == UpperEdge::Given::Height) {
         return port.edge.value;
     }
-    return OpensFromBelow(port.kind) ? PistonDrop(engine, port.edge.value / 2) : EdgeForTiming(engine, port.edge.value);
+    return EdgeAtTiming(engine, port.kind, port.edge.value);
+}
+
+double EdgeAtTiming(const Engine& engine, PortKind kind, double timingDeg)
+{
+    return OpensFromBelow(kind) ? PistonDrop(engine, timingDeg / 2) : EdgeForTiming(engine, timingDeg);
 }
 
 double TimingOf(const Engine& engine, const Port& port)
@@ -156,8 +161,12 @@ double TimingOf(const Engine& engine, const Port& port)
     if (port.edge.given == UpperEdge::Given::Timing) {
         return port.edge.value;
     }
-    return OpensFromBelow(port.kind) ? 2 * CrankAngleAtDrop(engine, port.edge.value)
-                                     : TimingForEdge(engine, port.edge.value);
+    return TimingAtEdge(engine, port.kind, port.edge.value);
+}
+
+double TimingAtEdge(const Engine& engine, PortKind kind, double edgeMm)
+{
+    return OpensFromBelow(kind) ? 2 * CrankAngleAtDrop(engine, edgeMm) : TimingForEdge(engine, edgeMm);
 }
 
 double OpensAt(PortKind kind, double timingDeg)
@@ -447,13 +456,14 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
         if (asked.gasket) {
             Engine raised = engine;
             raised.deck += *asked.gasket;
-            f.timingWithGasketDeg = inlet ? 2 * CrankAngleAtDrop(engine, f.edgeMm - *asked.gasket)
+            // An inlet's edges rise with the cylinder towards the skirt at TDC.
+            f.timingWithGasketDeg = inlet ? TimingAtEdge(engine, port.kind, f.edgeMm - *asked.gasket)
                                           : TimingForEdge(raised, f.edgeMm);
         }
         if (const std::optional<double> wanted = asked.wanted[index]) {
             f.wantedTimingDeg = *wanted;
             // Negative moves the edge up, for an inlet's lower edge as for an upper one.
-            f.fileMm = (inlet ? PistonDrop(engine, *wanted / 2) : EdgeForTiming(engine, *wanted)) - f.edgeMm;
+            f.fileMm = EdgeAtTiming(engine, port.kind, *wanted) - f.edgeMm;
             f.gasketMm = GasketForTiming(engine, port, *wanted);
         }
         switch (port.kind) {

@@ -166,6 +166,10 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions = {});
 // The upper edge of a port in mm below the reference; an inlet's lower
 // edge in mm below the skirt at TDC.
 double EdgeOf(const Engine& engine, const Port& port);
+// Where a port of this kind has its edge for a timing: the upper edge below
+// the reference, an inlet's lower edge below the skirt at TDC.
+double EdgeAtTiming(const Engine& engine, PortKind kind, double timingDeg);
+double TimingAtEdge(const Engine& engine, PortKind kind, double edgeMm);
 // The crank degrees a port stays open, from whichever the tuner gave.
 double TimingOf(const Engine& engine, const Port& port);
 // Where the crank is when the port opens and closes, degrees after TDC: an

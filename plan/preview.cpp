@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine_parts.h"
 #include "number_format.h"
 #include "rules.h"
 #include "wording.h"
@@ -17,12 +18,20 @@ const char* const kRaise = QT_TRANSLATE_NOOP("PlanColumns", "raise the top edge 
 // A gasket moves every port: it is offered for all of them at once or not
 // at all (GasketForEveryPort), never for one port alone.
 const char* const kLower = QT_TRANSLATE_NOOP("PlanColumns", "lower it by %1 mm: metal must be added");
+// An inlet's timing is its lower edge's.
+const char* const kLowerBottom = QT_TRANSLATE_NOOP("PlanColumns", "lower the bottom edge by %1 mm (remove metal)");
+const char* const kRaiseBottom =
+    QT_TRANSLATE_NOOP("PlanColumns", "raise the bottom edge by %1 mm (metal must be added)");
 const char* const kNoFiling = QT_TRANSLATE_NOOP("PlanColumns", "the edge is where it should be: nothing to file");
 const char* const kThicker =
     QT_TRANSLATE_NOOP("PlanColumns", "A base gasket %1 mm thicker: the deck height (squish) goes from %2 to %3 mm");
 const char* const kThinner =
     QT_TRANSLATE_NOOP("PlanColumns", "A base gasket %1 mm thinner: the deck height (squish) goes from %2 to %3 mm");
 const char* const kPortTiming = QT_TRANSLATE_NOOP("PlanColumns", "%1: %2° → %3° (%4°)");
+const char* const kCompressionChange =
+    QT_TRANSLATE_NOOP("PlanColumns", "Compression %1 → %2 : 1, trapped %3 → %4 : 1");
+const char* const kSquishChange =
+    QT_TRANSLATE_NOOP("PlanColumns", "Squish clearance %1 → %2 mm, peak squish velocity %3 → %4 m/s");
 
 // Millimetres a tuner measures: thousandths.
 constexpr int kMmDecimals = 3;
@@ -40,7 +49,7 @@ Plan WithWantedTiming(const Plan& plan, std::size_t index)
     if (port.edge.given == UpperEdge::Given::Timing) {
         port.edge.value = wanted;
     } else {
-        port.edge.value = EdgeForTiming(plan.engine, wanted);
+        port.edge.value = EdgeAtTiming(plan.engine, port.kind, wanted);
     }
     port.wantedTiming.reset();
     return result;
@@ -51,23 +60,39 @@ Plan WithGasketFitted(const Plan& plan)
     if (!plan.gasketChange) {
         throw std::logic_error("a plan without a gasket change");
     }
+    const double g = *plan.gasketChange;
     Plan result = plan;
-    result.engine.deck += *plan.gasketChange;
+    result.engine.deck += g;
     for (std::size_t i = 0; i < plan.ports.size(); ++i) {
         Port& port = result.ports[i];
-        if (port.edge.given == UpperEdge::Given::Timing) {
+        if (OpensFromBelow(port.kind)) {
+            // The skirt stays where it was; the inlet's edges rise with the
+            // cylinder, nearer the skirt at TDC.
+            const double edge = EdgeOf(plan.engine, plan.ports[i]) - g;
+            port.edge.value =
+                port.edge.given == UpperEdge::Given::Timing ? TimingAtEdge(result.engine, port.kind, edge) : edge;
+            if (port.bottom) {
+                *port.bottom -= g;
+            }
+        } else if (port.edge.given == UpperEdge::Given::Timing) {
             port.edge.value = TimingForEdge(result.engine, EdgeOf(plan.engine, plan.ports[i]));
         }
+    }
+    if (result.head) {
+        result.head = HeadWithGasket(plan.engine, *result.head, g);
     }
     result.gasketChange.reset();
     return result;
 }
 
-Sentence FileWords(double fileMm, calc::DecimalSeparator separator)
+Sentence FileWords(double fileMm, PortKind kind, calc::DecimalSeparator separator)
 {
     const std::string amount = Fixed(std::fabs(fileMm), kMmDecimals, separator);
     if (amount.find_first_not_of("0.,") == std::string::npos) {
         return {kNoFiling, {}};
+    }
+    if (OpensFromBelow(kind)) {
+        return {fileMm < 0 ? kRaiseBottom : kLowerBottom, {amount}};
     }
     return {fileMm < 0 ? kRaise : kLower, {amount}};
 }
@@ -94,6 +119,27 @@ std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, calc
 }
 
 namespace {
+
+// What the change does to the head: its compression and squish, where the
+// plan has a head that gives them.
+std::vector<Sentence> HeadChangeWords(const Plan& before, const Plan& after, calc::DecimalSeparator separator)
+{
+    const EnginePartFigures was = EvaluateEngineParts(before);
+    const EnginePartFigures now = EvaluateEngineParts(after);
+    if (!was.head || !now.head) {
+        return {};
+    }
+    const auto fixed = [&](double v, int decimals) { return Fixed(v, decimals, separator); };
+    std::vector<Sentence> lines = {{kCompressionChange,
+                                    {fixed(was.head->geometricCr, 3), fixed(now.head->geometricCr, 3),
+                                     fixed(was.head->trappedCr, 3), fixed(now.head->trappedCr, 3)}}};
+    if (was.head->squish && now.head->squish && before.head->squishClearanceMm && after.head->squishClearanceMm) {
+        lines.push_back({kSquishChange,
+                         {fixed(*before.head->squishClearanceMm, kMmDecimals), fixed(*after.head->squishClearanceMm, kMmDecimals),
+                          fixed(was.head->squish->peakVelocityMPerS, 1), fixed(now.head->squish->peakVelocityMPerS, 1)}});
+    }
+    return lines;
+}
 
 // The curve of a previewed plan has the session's resolution: a degree.
 constexpr int kPreviewCurveSteps = 360;
@@ -126,6 +172,9 @@ std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& f
             for (const Sentence& line : GasketWords(now, figures, separator)) {
                 preview->words.push_back(PhraseOf(line));
             }
+            for (const Sentence& line : HeadChangeWords(now, preview->plan, separator)) {
+                preview->words.push_back(PhraseOf(line));
+            }
         }
         return preview;
     }
@@ -141,7 +190,7 @@ std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& f
         preview->words.push_back(Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "%1 to %2°: %3")},
                                             {Phrase::Text(now.ports[row].name),
                                              Phrase::Text(Fixed(*port.wantedTimingDeg, 2, separator)),
-                                             PhraseOf(FileWords(port.fileMm.value_or(0), separator))}));
+                                             PhraseOf(FileWords(port.fileMm.value_or(0), port.kind, separator))}));
     }
     return preview;
 }

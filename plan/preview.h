@@ -29,9 +29,9 @@ Plan WithWantedTiming(const Plan& plan, std::size_t index);
 // CheckPlan passes.
 Plan WithGasketFitted(const Plan& plan);
 
-// What filing a port's upper edge by `fileMm` (negative: up) means at the
-// bench: "raise the top edge by 1.458 mm (remove metal)".
-Sentence FileWords(double fileMm, calc::DecimalSeparator separator);
+// What filing a port's edge by `fileMm` (negative: up) means at the bench:
+// "raise the top edge by 1.458 mm (remove metal)"; an inlet's bottom edge.
+Sentence FileWords(double fileMm, PortKind kind, calc::DecimalSeparator separator);
 
 // What a base gasket change does: to the deck height (the squish clearance)
 // and to every port's timing, a sentence a line. `now` are the figures of a

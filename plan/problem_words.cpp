@@ -110,6 +110,10 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
             QT_TRANSLATE_NOOP("PlanMessages", "%1 would never close: its lower edge would be below the skirt at BDC"),
             {QuotedName(p.name)});
     case Rule::TopBelowEdge: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be above the lower edge"));
+    case Rule::GasketClosesSquish:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages",
+                                      "would close the squish clearance of %1 mm: the piston would hit the head"),
+                    {Bound(p.high)});
     case Rule::NotANumber:
     case Rule::NameRequired:
     case Rule::KindWord:

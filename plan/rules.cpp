@@ -195,6 +195,8 @@ std::string PlanProblem::Message() const
     case Rule::GasketInletNeverCloses:
         return "would leave " + Quoted(name) + " open all the time: its lower edge would be below the skirt at BDC";
     case Rule::TopBelowEdge: return "must be above the lower edge";
+    case Rule::GasketClosesSquish:
+        return "would close the squish clearance of " + BoundText(high) + " mm: the piston would hit the head";
     }
     return {};
 }
@@ -275,6 +277,12 @@ std::optional<PlanProblem> CheckPlan(const Plan& plan)
         if (!(std::fabs(*g) <= plan.engine.stroke)) {
             return PlanProblem{std::nullopt, "gasket_change_mm", Rule::SignedLengthRange, -plan.engine.stroke,
                                plan.engine.stroke, std::nullopt, {}, {}, U'.'};
+        }
+        // The head sits on the cylinder: a gasket thinner by the clearance or
+        // more puts the crown into it.
+        if (plan.head && plan.head->squishClearanceMm && !(*plan.head->squishClearanceMm + *g > 0)) {
+            return PlanProblem{std::nullopt, "gasket_change_mm", Rule::GasketClosesSquish, 0,
+                               *plan.head->squishClearanceMm, std::nullopt, {}, {}, U'.'};
         }
         // The edges stay in the cylinder; the crown's TDC and BDC move down by g.
         for (std::size_t i = 0; i < plan.ports.size(); ++i) {

@@ -72,10 +72,11 @@ enum class Rule {
     GasketInletNeverOpens,   // the gasket change puts `otherPort`'s lower edge above the skirt at TDC
     GasketInletNeverCloses,  // or below it at BDC
     TopBelowEdge,            // an inlet's upper edge must be above its lower edge
+    GasketClosesSquish,      // a thinner gasket by the squish clearance, `high` mm, or more
 };
 
 // The last of the rules, for whoever lists them all.
-inline constexpr Rule kLastRule = Rule::TopBelowEdge;
+inline constexpr Rule kLastRule = Rule::GasketClosesSquish;
 
 // The bounds a number keeps, and the rule a number beyond them breaks. A
 // length (Rule::LengthRange) of 0 or less breaks GreaterThanZero first.

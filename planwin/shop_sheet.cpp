@@ -15,6 +15,8 @@
 
 #include "bench_work.h"
 #include "compare.h"
+#include "engine_part_list.h"
+#include "engine_parts.h"
 #include "number_format.h"
 #include "plan_columns.h"
 #include "diagram_paint.h"
@@ -22,6 +24,7 @@
 #include "plan_messages.h"
 #include "port_map.h"
 #include "preview.h"
+#include "problem_words.h"
 #include "reference.h"
 #include "version.h"
 
@@ -237,7 +240,7 @@ std::vector<QStringList> PortRows(const plan::PlanSession& session, calc::Decima
                                                    : QString::fromStdString(plan::CellText(
                                                          plan::Column(id), p.ports[i], f.ports[i], separator)));
         }
-        cells.push_back(f.ports[i].fileMm ? SentenceText(plan::FileWords(*f.ports[i].fileMm, separator)) : QString());
+        cells.push_back(f.ports[i].fileMm ? SentenceText(plan::FileWords(*f.ports[i].fileMm, p.ports[i].kind, separator)) : QString());
         rows.push_back(cells);
     }
     return rows;
@@ -284,6 +287,39 @@ std::vector<QStringList> BenchRows(const std::vector<plan::PortWork>& work)
     return rows;
 }
 
+// The head's or the pipe's figures: a row each, the words, the figure, its unit.
+std::vector<QStringList> PartRows(const std::vector<plan::PartFigure>& list, calc::DecimalSeparator separator)
+{
+    std::vector<QStringList> rows = {{Texts::tr("Figure"), Texts::tr("Value"), Texts::tr("Unit")}};
+    for (const plan::PartFigure& f : list) {
+        rows.push_back({QCoreApplication::translate(f.label.context, f.label.source), Figure(f.value, f.decimals, separator),
+                        QString::fromStdString(f.unit)});
+    }
+    return rows;
+}
+
+// The head and the pipe where the plan has them, or why they have no figures.
+void HeadAndPipe(Sheet& sheet, const plan::Plan& p, calc::DecimalSeparator separator)
+{
+    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(p);
+    if (parts.head || parts.headProblem) {
+        sheet.Heading(Texts::tr("Head"), sheet.Bold(), 0.4);
+        if (parts.head) {
+            sheet.Table(PartRows(plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm), separator), 1);
+        } else {
+            sheet.Paragraph(SaidText(plan::Explained(*parts.headProblem)), sheet.Plain(), 1);
+        }
+    }
+    if (parts.pipe || parts.pipeProblem) {
+        sheet.Heading(Texts::tr("Tuned pipe (angles are half-angles)"), sheet.Bold(), 0.4);
+        if (parts.pipe) {
+            sheet.Table(PartRows(plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm), separator), 1);
+        } else {
+            sheet.Paragraph(SaidText(plan::Explained(*parts.pipeProblem)), sheet.Plain(), 1);
+        }
+    }
+}
+
 }  // namespace
 
 void SetUpSheetPaper(QPdfWriter& pdf, PaperSize paper)
@@ -327,6 +363,7 @@ std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::D
         sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
     }
     sheet.Paragraph(QCoreApplication::translate("PlanColumns", plan::kStaDefinition), sheet.Plain(), 1);
+    HeadAndPipe(sheet, p, separator);
     if (const auto& comparison = session.Comparison()) {
         const std::string& was = session.Baseline()->plan.name;
         sheet.Heading(was.empty() ? Texts::tr("Before and after")

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "figures_json.h"
+#include "preview.h"
 #include "profile.h"
 #include "rules.h"
 
@@ -24,6 +27,45 @@ Plan Cylinder()
     plan.ports.push_back(Port{"Exhaust", PortKind::Exhaust, {UpperEdge::Given::Height, 28.2}, 38.0, 0, 1, {}, {}, {}});
     plan.ports.push_back(Port{"A", PortKind::Transfer, {UpperEdge::Given::Timing, 130.0}, 15.0, 0, 2, {}, {}, {}});
     return plan;
+}
+
+// Three decimals, as the preview says a ratio or a length.
+std::string ThreeDecimals(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", v);
+    return text;
+}
+
+TEST(EngineParts, AGasketPreviewSaysWhatItDoesToTheHeadAndOneThatClosesTheSquishIsRefused)
+{
+    Plan plan = Cylinder();
+    plan.head = HeadSetup{8.5, std::nullopt, 0.5, 1.0};
+    plan.gasketChange = 0.3;
+    ASSERT_FALSE(CheckPlan(plan).has_value());
+    const auto preview = PreviewChange(plan, EvaluatePlan(plan), std::nullopt, U'.');
+    ASSERT_TRUE(preview.has_value());
+    // The chamber grows by the bore's area times the gasket; the exhaust edge
+    // (given as a height) stays in the cylinder, 0.3 mm nearer the crown.
+    const double area = std::numbers::pi / 4 * 54 * 54;
+    const double swept = area * 54.5 / 1000;
+    const double chamber = 8.5 + area * 0.3 / 1000;
+    EXPECT_NEAR(*preview->plan.head->volumeCm3, chamber, 1e-12);
+    std::string words;
+    for (const Phrase& phrase : preview->words) {
+        words += Say(phrase, InEnglish()) + "\n";
+    }
+    const std::string compression = "Compression " + ThreeDecimals((swept + 8.5) / 8.5) + " → " +
+                                    ThreeDecimals((swept + chamber) / chamber) + " : 1, trapped " +
+                                    ThreeDecimals((area * 27.0 / 1000 + 8.5) / 8.5) + " → " +
+                                    ThreeDecimals((area * 26.7 / 1000 + chamber) / chamber) + " : 1";
+    EXPECT_NE(words.find(compression), std::string::npos) << words;
+    EXPECT_NE(words.find("Squish clearance 1.000 → 1.300 mm, peak squish velocity "), std::string::npos) << words;
+
+    plan.gasketChange = -1.0;
+    const auto problem = CheckPlan(plan);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->Text(), "gasket_change_mm: would close the squish clearance of 1 mm: the piston would hit the head");
 }
 
 TEST(EngineParts, TheExhaustThatClosesLastTrapsAndTunes)

@@ -10,6 +10,7 @@
 
 #include <boost/math/special_functions/ellint_2.hpp>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <string>
@@ -17,9 +18,12 @@
 #include "diagrams.h"
 #include "drawing.h"
 #include "figures_json.h"
+#include "bench_work.h"
 #include "plan.h"
 #include "plan_csv.h"
+#include "plan_columns.h"
 #include "port_map.h"
+#include "preview.h"
 #include "profile.h"
 #include "rules.h"
 
@@ -154,6 +158,42 @@ TEST(Inlet, AGasketAndAWantedTimingMoveTheLowerEdgeTheWayTheSkirtSeesIt)
     EXPECT_NEAR(*f.fileMm, wanted - x0, 1e-9);
     EXPECT_GT(*f.fileMm, 0);
     EXPECT_NEAR(*f.gasketMm, x0 - wanted, 1e-9);
+}
+
+TEST(Inlet, AGasketFittedMovesItsEdgesTowardsTheSkirtAndFilesNothing)
+{
+    Plan plan = Cylinder(Inlet(140, 38, 2.0));
+    plan.gasketChange = 0.5;
+    const PlanFigures figures = EvaluatePlan(plan);
+    const Plan fitted = WithGasketFitted(plan);
+    EXPECT_NEAR(fitted.ports[2].edge.value, *figures.ports[2].timingWithGasketDeg, 1e-9);
+    EXPECT_NEAR(*fitted.ports[2].bottom, 1.5, 1e-12);
+    // The port stays where it is in the cylinder: nothing to cut at the bench.
+    plan.gasketChange.reset();
+    const std::vector<PortWork> work = BenchWork(plan, EvaluatePlan(plan), fitted, EvaluatePlan(fitted), U'.');
+    // Every port given by its timing has a new one; none is cut.
+    ASSERT_EQ(work.size(), 3U);
+    for (const PortWork& port : work) {
+        ASSERT_EQ(port.instructions.size(), 1U) << port.name;
+        EXPECT_EQ(Said(port.instructions[0]), "nothing to cut: the change follows from the engine's (deck, gasket, stroke)");
+    }
+}
+
+TEST(Inlet, TheBenchFilesItsBottomEdgeForALongerTiming)
+{
+    Plan before = Cylinder(Inlet(140, 38, 2.0));
+    Plan after = before;
+    after.ports[2].edge.value = 150;
+    after.ports[2].bottom = 1.0;
+    const std::vector<PortWork> work = BenchWork(before, EvaluatePlan(before), after, EvaluatePlan(after), U'.');
+    ASSERT_EQ(work.size(), 1U);
+    const double deeper = Drop(75 * kRadiansPerDegree) - Drop(70 * kRadiansPerDegree);
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%.3f", deeper);
+    ASSERT_EQ(work[0].instructions.size(), 2U);
+    EXPECT_EQ(Said(work[0].instructions[0]), std::string("lower the bottom edge by ") + amount + " mm (remove metal)");
+    EXPECT_EQ(Said(work[0].instructions[1]), "raise the top edge by 1.000 mm (remove metal)");
+    EXPECT_EQ(Said(FileWords(-0.25, PortKind::Inlet, U'.')), "raise the bottom edge by 0.250 mm (metal must be added)");
 }
 
 struct InletRefusal {

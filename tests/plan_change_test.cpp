@@ -135,7 +135,7 @@ TEST_P(Filing, ShopWordsAndThePlanThatResults)
     plan.ports[k.port].wantedTiming = k.wanted;
     const PlanFigures now = EvaluatePlan(plan);
     EXPECT_NEAR(*now.ports[k.port].fileMm, k.fileMm, 1e-9);
-    EXPECT_EQ(Said(FileWords(*now.ports[k.port].fileMm, U'.')), k.words);
+    EXPECT_EQ(Said(FileWords(*now.ports[k.port].fileMm, now.ports[k.port].kind, U'.')), k.words);
 
     const PlanFigures then = EvaluatePlan(WithWantedTiming(plan, k.port));
     EXPECT_NEAR(then.ports[k.port].timingDeg, k.wanted, 1e-9);

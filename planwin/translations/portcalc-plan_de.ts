@@ -894,7 +894,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="18"/>
-        <location filename="../../plan/preview.cpp" line="16"/>
+        <location filename="../../plan/preview.cpp" line="17"/>
         <source>raise the top edge by %1 mm (remove metal)</source>
         <translation>Oberkante um %1 mm anheben (Material abtragen)</translation>
     </message>
@@ -929,84 +929,101 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>obere Ecken auf R %1 mm runden (war R %2 mm)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="27"/>
+        <location filename="../../plan/bench_work.cpp" line="28"/>
+        <source>round the bottom corners to R %1 mm (was R %2 mm)</source>
+        <translation>die unteren Ecken auf R %1 mm runden (war R %2 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/bench_work.cpp" line="29"/>
+        <location filename="../../plan/preview.cpp" line="22"/>
         <source>lower the bottom edge by %1 mm (remove metal)</source>
         <translation>Unterkante um %1 mm absenken (Material abtragen)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="29"/>
+        <location filename="../../plan/bench_work.cpp" line="31"/>
+        <location filename="../../plan/preview.cpp" line="24"/>
         <source>raise the bottom edge by %1 mm (metal must be added)</source>
         <translation>Unterkante um %1 mm anheben (Material muss aufgetragen werden)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="31"/>
+        <location filename="../../plan/bench_work.cpp" line="33"/>
         <source>move the centre %1 mm along the wall (%2° → %3° from the exhaust side)</source>
         <translation>die Mitte um %1 mm entlang der Wand versetzen (%2° → %3° von der Auslassseite)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="32"/>
+        <location filename="../../plan/bench_work.cpp" line="34"/>
         <source>%1 → %2 ports of this shape</source>
         <translation>%1 → %2 Kanäle dieser Form</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="33"/>
+        <location filename="../../plan/bench_work.cpp" line="35"/>
         <source>a new port: cut it as the port map draws it</source>
         <translation>ein neuer Kanal: so schneiden, wie ihn die Kanalabwicklung zeichnet</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="34"/>
+        <location filename="../../plan/bench_work.cpp" line="36"/>
         <source>the port is gone: close it (metal must be added)</source>
         <translation>der Kanal entfällt: verschließen (Material muss aufgetragen werden)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="36"/>
+        <location filename="../../plan/bench_work.cpp" line="38"/>
         <source>nothing to cut: the change follows from the engine&apos;s (deck, gasket, stroke)</source>
         <translation>nichts zu schneiden: die Änderung folgt aus der des Motors (Deckhöhe, Fußdichtung, Hub)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="37"/>
+        <location filename="../../plan/bench_work.cpp" line="39"/>
         <source>Or one base gasket %1 mm thicker gives every port its wanted timing: the deck height goes from %2 to %3 mm</source>
         <translation>Oder eine um %1 mm dickere Fußdichtung gibt jedem Kanal seine Soll-Steuerzeit: die Deckhöhe geht von %2 auf %3 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="40"/>
+        <location filename="../../plan/bench_work.cpp" line="42"/>
         <source>Or one base gasket %1 mm thinner gives every port its wanted timing: the deck height goes from %2 to %3 mm</source>
         <translation>Oder eine um %1 mm dünnere Fußdichtung gibt jedem Kanal seine Soll-Steuerzeit: die Deckhöhe geht von %2 auf %3 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="43"/>
+        <location filename="../../plan/bench_work.cpp" line="45"/>
         <source>%1: %2° → %3°</source>
         <translation>%1: %2° → %3°</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="44"/>
+        <location filename="../../plan/bench_work.cpp" line="46"/>
         <source>A base gasket moves every port at once: no one gasket gives every port its wanted timing, so each is filed</source>
         <translation>Eine Fußdichtung verschiebt alle Kanäle zugleich: keine einzelne gibt jedem Kanal seine Soll-Steuerzeit, also wird jeder gefeilt</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="19"/>
+        <location filename="../../plan/preview.cpp" line="20"/>
         <source>lower it by %1 mm: metal must be added</source>
         <translation>um %1 mm absenken: Material muss aufgetragen werden</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="20"/>
+        <location filename="../../plan/preview.cpp" line="25"/>
         <source>the edge is where it should be: nothing to file</source>
         <translation>die Kante sitzt, wo sie soll: nichts zu feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="22"/>
+        <location filename="../../plan/preview.cpp" line="27"/>
         <source>A base gasket %1 mm thicker: the deck height (squish) goes from %2 to %3 mm</source>
         <translation>Eine um %1 mm dickere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="24"/>
+        <location filename="../../plan/preview.cpp" line="29"/>
         <source>A base gasket %1 mm thinner: the deck height (squish) goes from %2 to %3 mm</source>
         <translation>Eine um %1 mm dünnere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="25"/>
+        <location filename="../../plan/preview.cpp" line="30"/>
         <source>%1: %2° → %3° (%4°)</source>
         <translation>%1: %2° → %3° (%4°)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/preview.cpp" line="32"/>
+        <source>Compression %1 → %2 : 1, trapped %3 → %4 : 1</source>
+        <translation>Verdichtung %1 → %2 : 1, effektiv %3 → %4 : 1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/preview.cpp" line="34"/>
+        <source>Squish clearance %1 → %2 mm, peak squish velocity %3 → %4 m/s</source>
+        <translation>Quetschspalt %1 → %2 mm, höchste Quetschgeschwindigkeit %3 → %4 m/s</translation>
     </message>
     <message>
         <location filename="../../plan/reference.cpp" line="66"/>
@@ -1270,98 +1287,123 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="397"/>
+        <location filename="../shop_sheet.cpp" line="433"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="306"/>
-        <location filename="../shop_sheet.cpp" line="385"/>
+        <location filename="../shop_sheet.cpp" line="341"/>
+        <location filename="../shop_sheet.cpp" line="421"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="229"/>
+        <location filename="../shop_sheet.cpp" line="231"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="248"/>
+        <location filename="../shop_sheet.cpp" line="250"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="249"/>
+        <location filename="../shop_sheet.cpp" line="251"/>
         <source>Edge mm before → after</source>
         <translation>Oberkante mm vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="249"/>
+        <location filename="../shop_sheet.cpp" line="251"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="252"/>
+        <location filename="../shop_sheet.cpp" line="254"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="253"/>
+        <location filename="../shop_sheet.cpp" line="255"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="268"/>
+        <location filename="../shop_sheet.cpp" line="270"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="268"/>
+        <location filename="../shop_sheet.cpp" line="270"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="307"/>
+        <location filename="../shop_sheet.cpp" line="292"/>
+        <source>Figure</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../shop_sheet.cpp" line="292"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location filename="../shop_sheet.cpp" line="292"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <location filename="../shop_sheet.cpp" line="305"/>
+        <source>Head</source>
+        <translation>Zylinderkopf</translation>
+    </message>
+    <message>
+        <location filename="../shop_sheet.cpp" line="313"/>
+        <source>Tuned pipe (angles are half-angles)</source>
+        <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
+    </message>
+    <message>
+        <location filename="../shop_sheet.cpp" line="342"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="310"/>
+        <location filename="../shop_sheet.cpp" line="345"/>
         <source>Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 mm, Hub %2 mm, Pleuel %3 mm, Deckhöhe %4 mm, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="316"/>
+        <location filename="../shop_sheet.cpp" line="351"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="332"/>
+        <location filename="../shop_sheet.cpp" line="368"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="333"/>
+        <location filename="../shop_sheet.cpp" line="369"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="346"/>
+        <location filename="../shop_sheet.cpp" line="382"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="348"/>
+        <location filename="../shop_sheet.cpp" line="384"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="368"/>
+        <location filename="../shop_sheet.cpp" line="404"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="385"/>
+        <location filename="../shop_sheet.cpp" line="421"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
@@ -1519,32 +1561,37 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>muss über der Unterkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="131"/>
+        <location filename="../../plan/problem_words.cpp" line="114"/>
+        <source>would close the squish clearance of %1 mm: the piston would hit the head</source>
+        <translation>würde den Quetschspalt von %1 mm schließen: der Kolben schlüge an den Kopf</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="135"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="133"/>
+        <location filename="../../plan/problem_words.cpp" line="137"/>
         <source>The kind is %1, %2 or %3.</source>
         <translation>Die Art ist %1, %2 oder %3.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="139"/>
+        <location filename="../../plan/problem_words.cpp" line="143"/>
         <source>No figures without an exhaust port.</source>
         <translation>Ohne Auslasskanal keine Werte.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="151"/>
+        <location filename="../../plan/problem_words.cpp" line="155"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="157"/>
+        <location filename="../../plan/problem_words.cpp" line="161"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="129"/>
+        <location filename="../../plan/problem_words.cpp" line="133"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -1971,17 +2018,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="125"/>
+        <location filename="../../plan/preview.cpp" line="171"/>
         <source>Fit the gasket change</source>
         <translation>Fußdichtungsänderung übernehmen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="139"/>
+        <location filename="../../plan/preview.cpp" line="188"/>
         <source>File %1 to its wanted timing</source>
         <translation>%1 auf die Soll-Steuerzeit feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="141"/>
+        <location filename="../../plan/preview.cpp" line="190"/>
         <source>%1 to %2°: %3</source>
         <translation>%1 auf %2°: %3</translation>
     </message>

@@ -65,6 +65,7 @@ const char* RuleName(plan::Rule rule)
     case Rule::GasketInletNeverOpens: return "GasketInletNeverOpens";
     case Rule::GasketInletNeverCloses: return "GasketInletNeverCloses";
     case Rule::TopBelowEdge: return "TopBelowEdge";
+    case Rule::GasketClosesSquish: return "GasketClosesSquish";
     }
     return "";
 }

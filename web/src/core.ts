@@ -131,7 +131,8 @@ export type Rule =
   | 'NeedsExhaustPort'
   | 'GasketInletNeverOpens'
   | 'GasketInletNeverCloses'
-  | 'TopBelowEdge';
+  | 'TopBelowEdge'
+  | 'GasketClosesSquish';
 
 export interface Problem {
   path: string;
