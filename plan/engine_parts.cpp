@@ -6,10 +6,7 @@
 namespace portcalc::plan {
 namespace {
 
-PlanProblem NeedsAnExhaust(const char* key)
-{
-    return PlanProblem{std::nullopt, key, Rule::NeedsExhaustPort, 0, 0, std::nullopt, {}, {}, U'.'};
-}
+PlanProblem NeedsAnExhaust(const char* key) { return FieldProblem(key, Rule::NeedsExhaustPort); }
 
 HeadQuestion HeadQuestionOf(const Plan& plan, const HeadSetup& head, double travelMm)
 {
@@ -69,6 +66,10 @@ std::optional<PlanProblem> CheckEngineParts(const Plan& plan)
         }
     }
     if (plan.pipe) {
+        // 0 is none; a strip wider than a hand is no allowance.
+        if (!(plan.pipe->weldAllowanceMm >= 0 && plan.pipe->weldAllowanceMm <= kMaxWeldAllowanceMm)) {
+            return FieldProblem("pipe.weld_allowance_mm", Rule::LengthRange, 0, kMaxWeldAllowanceMm);
+        }
         const double header = plan.pipe->headerDiameterMm.value_or(HeaderDiameterFor(plan).value_or(kStandInHeaderMm));
         const double timing = exhaust ? exhaust->timingDeg : kStandInTimingDeg;
         if (auto p = CheckPipe(PipeQuestionOf(plan, *plan.pipe, timing, header));

@@ -22,27 +22,13 @@ constexpr double kMaxTrappedTemperatureC = 3000.0;
 
 double BoreArea(const Engine& e) { return std::numbers::pi / 4 * e.bore * e.bore; }
 
-PlanProblem Problem(const std::string& key, Rule rule, double low = 0, double high = 0, std::string name = {})
-{
-    return PlanProblem{std::nullopt, key, rule, low, high, std::nullopt, std::move(name), {}, U'.'};
-}
-
-// Greater than low and less than high, as a field of the head.
-std::optional<PlanProblem> Open(const std::string& key, double value, double low, double high)
-{
-    if (!(value > low && value < high)) {
-        return Problem(key, Rule::OpenRange, low, high);
-    }
-    return std::nullopt;
-}
-
 std::optional<PlanProblem> OneOf(const std::string& key, bool given, const std::string& otherKey, bool otherGiven)
 {
     if (given && otherGiven) {
-        return Problem(key, Rule::EitherOr, 0, 0, otherKey);
+        return FieldProblem(key, Rule::EitherOr, 0, 0, otherKey);
     }
     if (!given && !otherGiven) {
-        return Problem(key, Rule::Required);
+        return FieldProblem(key, Rule::Required);
     }
     return std::nullopt;
 }
@@ -68,10 +54,10 @@ std::optional<PlanProblem> CheckSquish(const HeadQuestion& q, const SquishBand& 
         p->key = "head.rpm";
         return p;
     }
-    if (auto p = Open("head.trapped_pressure_bar", s.trappedPressureBar, 0, kMaxTrappedPressureBar)) {
+    if (auto p = OutsideOpenRange("head.trapped_pressure_bar", s.trappedPressureBar, 0, kMaxTrappedPressureBar)) {
         return p;
     }
-    if (auto p = Open("head.trapped_temperature_c", s.trappedTemperatureC, -kZeroCelsiusK, kMaxTrappedTemperatureC)) {
+    if (auto p = OutsideOpenRange("head.trapped_temperature_c", s.trappedTemperatureC, -kZeroCelsiusK, kMaxTrappedTemperatureC)) {
         return p;
     }
     // The bowl holds what the band does not: a head smaller than the band's
@@ -79,10 +65,10 @@ std::optional<PlanProblem> CheckSquish(const HeadQuestion& q, const SquishBand& 
     const double bandMm3 = s.areaRatio * BoreArea(q.engine) * s.clearanceMm;
     if (!(HeadVolumeMm3(q) > bandMm3)) {
         if (q.headVolumeCm3) {
-            return Problem("head.volume_cm3", Rule::OverBandVolume, 0, bandMm3 / kMm3PerCm3);
+            return FieldProblem("head.volume_cm3", Rule::OverBandVolume, 0, bandMm3 / kMm3PerCm3);
         }
         // The ratio that leaves the head just the band's volume.
-        return Problem("head.trapped_cr", Rule::OpenRange, 1, 1 + TrappedVolumeMm3(q) / bandMm3);
+        return FieldProblem("head.trapped_cr", Rule::OpenRange, 1, 1 + TrappedVolumeMm3(q) / bandMm3);
     }
     return std::nullopt;
 }
@@ -93,12 +79,12 @@ std::optional<PlanProblem> CheckSquishValues(const Engine& engine, std::optional
                                              std::optional<double> clearanceMm)
 {
     if (areaRatio) {
-        if (auto p = Open("head.squish_area_ratio", *areaRatio, 0, 1)) {
+        if (auto p = OutsideOpenRange("head.squish_area_ratio", *areaRatio, 0, 1)) {
             return p;
         }
     }
     if (clearanceMm && !(*clearanceMm > 0 && *clearanceMm < engine.stroke)) {
-        return Problem("head.squish_clearance_mm", Rule::BelowStroke, 0, engine.stroke);
+        return FieldProblem("head.squish_clearance_mm", Rule::BelowStroke, 0, engine.stroke);
     }
     return std::nullopt;
 }
@@ -111,19 +97,19 @@ std::optional<PlanProblem> CheckHead(const HeadQuestion& q)
         return p;
     }
     if (!(q.engine.bore > 0)) {
-        return Problem("bore_mm", Rule::GreaterThanZero);
+        return FieldProblem("bore_mm", Rule::GreaterThanZero);
     }
     if (!(q.engine.bore >= kMinLengthMm && q.engine.bore <= kMaxLengthMm)) {
-        return Problem("bore_mm", Rule::LengthRange, kMinLengthMm, kMaxLengthMm);
+        return FieldProblem("bore_mm", Rule::LengthRange, kMinLengthMm, kMaxLengthMm);
     }
     if (auto p = OneOf("head.volume_cm3", q.headVolumeCm3.has_value(), "head.trapped_cr", q.trappedCr.has_value())) {
         return p;
     }
     if (q.headVolumeCm3) {
-        if (auto p = Open("head.volume_cm3", *q.headVolumeCm3, 0, kMaxHeadVolumeCm3)) {
+        if (auto p = OutsideOpenRange("head.volume_cm3", *q.headVolumeCm3, 0, kMaxHeadVolumeCm3)) {
             return p;
         }
-    } else if (auto p = Open("head.trapped_cr", *q.trappedCr, 1, kMaxCompressionRatio)) {
+    } else if (auto p = OutsideOpenRange("head.trapped_cr", *q.trappedCr, 1, kMaxCompressionRatio)) {
         return p;
     }
     if (auto p = OneOf("head.exhaust_travel_mm", q.exhaustTravelMm.has_value(), "head.exhaust_timing_deg",
@@ -132,13 +118,13 @@ std::optional<PlanProblem> CheckHead(const HeadQuestion& q)
     }
     if (q.exhaustTravelMm) {
         if (!(*q.exhaustTravelMm > 0 && *q.exhaustTravelMm < q.engine.stroke)) {
-            return Problem("head.exhaust_travel_mm", Rule::BelowStroke, 0, q.engine.stroke);
+            return FieldProblem("head.exhaust_travel_mm", Rule::BelowStroke, 0, q.engine.stroke);
         }
     } else if (!(*q.exhaustTimingDeg > 0 && *q.exhaustTimingDeg < 360)) {
-        return Problem("head.exhaust_timing_deg", Rule::TimingRange);
+        return FieldProblem("head.exhaust_timing_deg", Rule::TimingRange);
     }
     if (q.crankcaseVolumeCm3) {
-        if (auto p = Open("head.crankcase_volume_cm3", *q.crankcaseVolumeCm3, 0, kMaxHeadVolumeCm3)) {
+        if (auto p = OutsideOpenRange("head.crankcase_volume_cm3", *q.crankcaseVolumeCm3, 0, kMaxHeadVolumeCm3)) {
             return p;
         }
     }

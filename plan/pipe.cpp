@@ -21,18 +21,6 @@ constexpr double kZeroCelsiusK = 273.15;
 constexpr double kMaxGasTemperatureC = 3000.0;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-PlanProblem Problem(const std::string& key, Rule rule, double low = 0, double high = 0)
-{
-    return PlanProblem{std::nullopt, key, rule, low, high, std::nullopt, {}, {}, U'.'};
-}
-
-std::optional<PlanProblem> Open(const std::string& key, double value, double low, double high)
-{
-    if (!(value > low && value < high)) {
-        return Problem(key, Rule::OpenRange, low, high);
-    }
-    return std::nullopt;
-}
 
 double Cot(double deg) { return 1.0 / std::tan(deg * kRadiansPerDegree); }
 
@@ -78,29 +66,29 @@ PipeFigures Lay(const PipeQuestion& q)
 std::optional<PlanProblem> CheckPipe(const PipeQuestion& q)
 {
     if (!(q.exhaustDurationDeg > 0 && q.exhaustDurationDeg < 360)) {
-        return Problem("pipe.exhaust_duration_deg", Rule::TimingRange);
+        return FieldProblem("pipe.exhaust_duration_deg", Rule::TimingRange);
     }
     if (auto p = ProblemWithRpm(q.rpm)) {
         p->key = "pipe.rpm";
         return p;
     }
     if (!(q.headerDiameterMm > 0)) {
-        return Problem("pipe.header_diameter_mm", Rule::GreaterThanZero);
+        return FieldProblem("pipe.header_diameter_mm", Rule::GreaterThanZero);
     }
     if (!(q.headerDiameterMm >= kMinLengthMm && q.headerDiameterMm <= kMaxLengthMm)) {
-        return Problem("pipe.header_diameter_mm", Rule::LengthRange, kMinLengthMm, kMaxLengthMm);
+        return FieldProblem("pipe.header_diameter_mm", Rule::LengthRange, kMinLengthMm, kMaxLengthMm);
     }
-    if (auto p = Open("pipe.diffuser_half_angle_deg", q.diffuserHalfAngleDeg, 0, 90)) {
+    if (auto p = OutsideOpenRange("pipe.diffuser_half_angle_deg", q.diffuserHalfAngleDeg, 0, 90)) {
         return p;
     }
-    if (auto p = Open("pipe.baffle_half_angle_deg", q.baffleHalfAngleDeg, 0, 90)) {
+    if (auto p = OutsideOpenRange("pipe.baffle_half_angle_deg", q.baffleHalfAngleDeg, 0, 90)) {
         return p;
     }
     if (q.method == PipeMethod::GasTemperature) {
         if (!q.gasTemperatureC) {
-            return Problem("pipe.gas_temperature_c", Rule::Required);
+            return FieldProblem("pipe.gas_temperature_c", Rule::Required);
         }
-        if (auto p = Open("pipe.gas_temperature_c", *q.gasTemperatureC, -kZeroCelsiusK, kMaxGasTemperatureC)) {
+        if (auto p = OutsideOpenRange("pipe.gas_temperature_c", *q.gasTemperatureC, -kZeroCelsiusK, kMaxGasTemperatureC)) {
             return p;
         }
     }
@@ -108,7 +96,7 @@ std::optional<PlanProblem> CheckPipe(const PipeQuestion& q)
     if (!(f.bellyLength > 0)) {
         // Every length but the tuned one grows with the header: it is the
         // header that does not fit this speed and timing.
-        return Problem("pipe.header_diameter_mm", Rule::NoRoomForBelly, 0, -f.bellyLength);
+        return FieldProblem("pipe.header_diameter_mm", Rule::NoRoomForBelly, 0, -f.bellyLength);
     }
     return std::nullopt;
 }

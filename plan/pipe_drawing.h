@@ -20,7 +20,6 @@ struct PipeDrawingOptions {
     Translator translate = InEnglish();
 };
 
-inline constexpr double kMaxWeldAllowanceMm = 50.0;
 
 // In mm at 1:1. Parts "cone-diffuser" and "cone-baffle" (the outline first,
 // a closed Path of two arcs about the cone's apex), "allowance-diffuser",

@@ -25,7 +25,7 @@ const std::vector<std::string> kTopFields = {"format", "version",  "name", "engi
 const std::vector<std::string> kHeadFields = {"volume_cm3", "trapped_cr", "squish_area_ratio", "squish_clearance_mm",
                                               "crankcase_volume_cm3"};
 const std::vector<std::string> kPipeFields = {"method", "header_diameter_mm", "diffuser_half_angle_deg",
-                                              "baffle_half_angle_deg", "gas_temperature_c"};
+                                              "baffle_half_angle_deg", "gas_temperature_c", "weld_allowance_mm"};
 
 const std::vector<std::string> kBaselineFields = {"name", "engine", "ports"};
 // The engine's and a port's keys are those of the plan's fields.
@@ -256,6 +256,7 @@ PipeSetup ReadPipe(const Fields& f)
     pipe.diffuserHalfAngleDeg = OptionalNumber(f, "diffuser_half_angle_deg").value_or(kDefaultDiffuserHalfAngleDeg);
     pipe.baffleHalfAngleDeg = OptionalNumber(f, "baffle_half_angle_deg").value_or(kDefaultBaffleHalfAngleDeg);
     pipe.gasTemperatureC = OptionalNumber(f, "gas_temperature_c");
+    pipe.weldAllowanceMm = OptionalNumber(f, "weld_allowance_mm").value_or(0);
     return pipe;
 }
 
@@ -286,6 +287,9 @@ nlohmann::ordered_json PipeSetupJson(const PipeSetup& pipe)
     json["baffle_half_angle_deg"] = pipe.baffleHalfAngleDeg;
     if (pipe.gasTemperatureC) {
         json["gas_temperature_c"] = *pipe.gasTemperatureC;
+    }
+    if (pipe.weldAllowanceMm > 0) {
+        json["weld_allowance_mm"] = pipe.weldAllowanceMm;
     }
     return json;
 }

@@ -201,6 +201,19 @@ std::string PlanProblem::Message() const
     return {};
 }
 
+PlanProblem FieldProblem(const std::string& key, Rule rule, double low, double high, std::string name)
+{
+    return PlanProblem{std::nullopt, key, rule, low, high, std::nullopt, std::move(name), {}, U'.'};
+}
+
+std::optional<PlanProblem> OutsideOpenRange(const std::string& key, double value, double low, double high)
+{
+    if (!(value > low && value < high)) {
+        return FieldProblem(key, Rule::OpenRange, low, high);
+    }
+    return std::nullopt;
+}
+
 std::string PlanProblem::Text() const { return Path().empty() ? Message() : Path() + ": " + Message(); }
 
 std::optional<PlanProblem> Beyond(const Bounds& bounds, double value, std::optional<std::size_t> port,

@@ -113,6 +113,11 @@ struct PlanProblem {
 std::optional<PlanProblem> Beyond(const Bounds& bounds, double value, std::optional<std::size_t> port,
                                   const std::string& key);
 
+// A problem with a field of the head's or the pipe's, keyed as "head.volume_cm3".
+PlanProblem FieldProblem(const std::string& key, Rule rule, double low = 0, double high = 0, std::string name = {});
+// The field's problem where its value is not greater than `low` and less than `high`.
+std::optional<PlanProblem> OutsideOpenRange(const std::string& key, double value, double low, double high);
+
 // A bound as a message shows it: 1000, 0.5, no trailing zeros.
 std::string BoundText(double value);
 

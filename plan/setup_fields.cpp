@@ -39,6 +39,10 @@ const std::vector<SetupField> kSetupFields = {
      W(QT_TRANSLATE_NOOP("EngineParts", "Empty: Jennings' wave at 1,700 ft/s; given: the wave at √(1.4 · 287 · T), "
                                         "T in kelvin")),
      true},
+    {SetupFieldId::WeldAllowance, "pipe.weld_allowance_mm", W(QT_TRANSLATE_NOOP("EngineParts", "Weld allowance mm")),
+     W(QT_TRANSLATE_NOOP("EngineParts", "A strip along one straight edge of each cone's flat pattern, to lap or "
+                                        "weld; empty: none")),
+     true},
 };
 
 std::optional<double>* OptionalOf(HeadSetup& head, SetupFieldId id)
@@ -77,6 +81,8 @@ std::string SetupFieldText(const Plan& plan, SetupFieldId id, calc::DecimalSepar
     case SetupFieldId::DiffuserHalfAngle: return show(pipe.diffuserHalfAngleDeg);
     case SetupFieldId::BaffleHalfAngle: return show(pipe.baffleHalfAngleDeg);
     case SetupFieldId::GasTemperature: return show(pipe.gasTemperatureC);
+    case SetupFieldId::WeldAllowance:
+        return pipe.weldAllowanceMm > 0 ? calc::NumberToText(pipe.weldAllowanceMm, separator) : std::string();
     default: return {};
     }
 }
@@ -114,6 +120,7 @@ std::optional<PlanProblem> ReadSetupField(Plan& plan, SetupFieldId id, const std
         pipe.gasTemperatureC = value;
         pipe.method = value ? PipeMethod::GasTemperature : PipeMethod::Jennings;
         break;
+    case SetupFieldId::WeldAllowance: pipe.weldAllowanceMm = value.value_or(0); break;
     default: break;
     }
     plan.pipe = pipe;

@@ -28,6 +28,7 @@ enum class SetupFieldId {
     DiffuserHalfAngle,
     BaffleHalfAngle,
     GasTemperature,
+    WeldAllowance,
 };
 
 struct SetupField {

@@ -54,6 +54,8 @@ inline constexpr double kDefaultDiffuserHalfAngleDeg = 4.0;
 // baffle must return a short strong wave.
 inline constexpr double kDefaultBaffleHalfAngleDeg = 10.0;
 
+inline constexpr double kMaxWeldAllowanceMm = 50.0;
+
 struct PipeSetup {
     PipeMethod method = PipeMethod::Jennings;
     // None: sized by the exhaust ports (HeaderDiameterFor).
@@ -61,6 +63,8 @@ struct PipeSetup {
     double diffuserHalfAngleDeg = kDefaultDiffuserHalfAngleDeg;
     double baffleHalfAngleDeg = kDefaultBaffleHalfAngleDeg;
     std::optional<double> gasTemperatureC;  // GasTemperature only
+    // A strip along one straight edge of each cone's flat pattern, to lap or weld.
+    double weldAllowanceMm = 0;
     bool operator==(const PipeSetup&) const = default;
 };
 

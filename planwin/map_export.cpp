@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "degree_wheel.h"
+#include "engine_part_drawings.h"
 #include "map_render.h"
 #include "plan_export.h"
 #include "plan_messages.h"
@@ -15,12 +17,9 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanExport)
 };
 
-}  // namespace
-
-QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
-                  plan::ReadOnly readOnly)
+// A drawing at 1:1 as SVG, PNG or PDF, by the file's ending.
+QString ExportDrawing(const plan::Drawing& map, const QString& path, plan::ReadOnly readOnly)
 {
-    const plan::Drawing map = document.Session().Map(WindowTranslator(), separator);
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     if (pdf || path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         if (const auto tooLarge = plan::MapTooLarge(map, pdf ? plan::MapFile::Pdf : plan::MapFile::Png)) {
@@ -41,6 +40,33 @@ QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator
         return Texts::tr("%1 could not be written").arg(path);
     }
     return WriteAtomically(path, bytes, readOnly);
+}
+
+}  // namespace
+
+QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                  plan::ReadOnly readOnly)
+{
+    return ExportDrawing(document.Session().Map(WindowTranslator(), separator), path, readOnly);
+}
+
+QString ExportWheel(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                    plan::ReadOnly readOnly)
+{
+    plan::WheelOptions options;
+    options.separator = separator;
+    options.translate = WindowTranslator();
+    return ExportDrawing(plan::DegreeWheel(document.Plan(), document.Figures(), options), path, readOnly);
+}
+
+QString ExportCones(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                    plan::ReadOnly readOnly)
+{
+    const plan::DrawingOrWhy cones = plan::PlanCones(document.Plan(), separator, WindowTranslator());
+    if (!cones.drawing) {
+        return SaidText(*cones.why);
+    }
+    return ExportDrawing(*cones.drawing, path, readOnly);
 }
 
 }  // namespace portcalc::planwin

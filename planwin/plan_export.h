@@ -44,6 +44,14 @@ QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator
 QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
                   plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
 
+// A degree wheel of the plan's events at 1:1 (200 mm across), and the pipe's
+// cones developed flat at 1:1 with the plan's weld allowance, written as the
+// port map is. The reason where the plan has no such figures.
+QString ExportWheel(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                    plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
+QString ExportCones(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
+                    plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
+
 // The bytes of an export, written through a temporary file; the reason when
 // it fails, empty when it worked. A FIFO or a device is never replaced, a
 // read-only file only with ReadOnly::Replace.

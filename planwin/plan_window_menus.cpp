@@ -107,6 +107,16 @@ void PlanWindow::BuildFileMenu()
                          {"pdf", "svg", "png"});
         Export(path, [&](plan::ReadOnly readOnly) { return ExportMap(document_, separator_(), path, readOnly); });
     });
+    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Degree &wheel (1:1)…"), {}, [this] {
+        const QString path = ChooseExport(Texts::tr("Export degree wheel"), Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"),
+                                          "wheel", {"pdf", "svg", "png"});
+        Export(path, [&](plan::ReadOnly readOnly) { return ExportWheel(document_, separator_(), path, readOnly); });
+    });
+    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Pipe c&ones (1:1)…"), {}, [this] {
+        const QString path = ChooseExport(Texts::tr("Export pipe cones"), Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"),
+                                          "cones", {"pdf", "svg", "png"});
+        Export(path, [&](plan::ReadOnly readOnly) { return ExportCones(document_, separator_(), path, readOnly); });
+    });
     AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"), {}, [this] {
         const QString path = ChooseExport(Texts::tr("Export table"), Texts::tr("CSV (*.csv)"), "ports", {"csv"});
         Export(path, [&](plan::ReadOnly readOnly) { return ExportCsv(document_, separator_(), path, readOnly); });

@@ -198,6 +198,16 @@
         <translation>Leer: Jennings&apos; Welle mit 1.700 ft/s; angegeben: die Welle mit √(1,4 · 287 · T), T in Kelvin</translation>
     </message>
     <message>
+        <location filename="../../plan/setup_fields.cpp" line="42"/>
+        <source>Weld allowance mm</source>
+        <translation>Schweißzugabe mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/setup_fields.cpp" line="43"/>
+        <source>A strip along one straight edge of each cone&apos;s flat pattern, to lap or weld; empty: none</source>
+        <translation>Ein Streifen an einer geraden Kante jeder Konus-Abwicklung, zum Überlappen oder Schweißen; leer: keiner</translation>
+    </message>
+    <message>
         <location filename="../../plan/engine_part_list.cpp" line="32"/>
         <source>Head volume</source>
         <translation>Brennraumvolumen</translation>
@@ -331,6 +341,11 @@
         <location filename="../../plan/engine_part_list.cpp" line="87"/>
         <source>Gas temperature</source>
         <translation>Gastemperatur</translation>
+    </message>
+    <message>
+        <location filename="../../plan/engine_part_drawings.cpp" line="15"/>
+        <source>The plan has no pipe: type into one of the pipe&apos;s fields under Head and pipe to lay one out.</source>
+        <translation>Der Plan hat keinen Auspuff: eines der Auspufffelder unter Kopf und Auspuff ausfüllen, um einen auszulegen.</translation>
     </message>
 </context>
 <context>
@@ -1274,136 +1289,136 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="41"/>
+        <location filename="../map_export.cpp" line="40"/>
         <location filename="../plan_export.cpp" line="104"/>
         <location filename="../plan_export.cpp" line="122"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="38"/>
+        <location filename="../map_export.cpp" line="37"/>
         <location filename="../plan_export.cpp" line="101"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="433"/>
+        <location filename="../shop_sheet.cpp" line="434"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="341"/>
-        <location filename="../shop_sheet.cpp" line="421"/>
+        <location filename="../shop_sheet.cpp" line="342"/>
+        <location filename="../shop_sheet.cpp" line="422"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="231"/>
+        <location filename="../shop_sheet.cpp" line="232"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="250"/>
+        <location filename="../shop_sheet.cpp" line="251"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="251"/>
+        <location filename="../shop_sheet.cpp" line="252"/>
         <source>Edge mm before → after</source>
         <translation>Oberkante mm vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="251"/>
+        <location filename="../shop_sheet.cpp" line="252"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="254"/>
+        <location filename="../shop_sheet.cpp" line="255"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="255"/>
+        <location filename="../shop_sheet.cpp" line="256"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="270"/>
+        <location filename="../shop_sheet.cpp" line="271"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="270"/>
+        <location filename="../shop_sheet.cpp" line="271"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="292"/>
+        <location filename="../shop_sheet.cpp" line="293"/>
         <source>Figure</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="292"/>
+        <location filename="../shop_sheet.cpp" line="293"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="292"/>
+        <location filename="../shop_sheet.cpp" line="293"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="305"/>
+        <location filename="../shop_sheet.cpp" line="306"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="313"/>
+        <location filename="../shop_sheet.cpp" line="314"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="342"/>
+        <location filename="../shop_sheet.cpp" line="343"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="345"/>
+        <location filename="../shop_sheet.cpp" line="346"/>
         <source>Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 mm, Hub %2 mm, Pleuel %3 mm, Deckhöhe %4 mm, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="351"/>
+        <location filename="../shop_sheet.cpp" line="352"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="368"/>
+        <location filename="../shop_sheet.cpp" line="369"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="369"/>
+        <location filename="../shop_sheet.cpp" line="370"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="382"/>
+        <location filename="../shop_sheet.cpp" line="383"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="384"/>
+        <location filename="../shop_sheet.cpp" line="385"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="404"/>
+        <location filename="../shop_sheet.cpp" line="405"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="421"/>
+        <location filename="../shop_sheet.cpp" line="422"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
@@ -1792,31 +1807,51 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../plan_window_menus.cpp" line="110"/>
+        <source>Degree &amp;wheel (1:1)…</source>
+        <translation>&amp;Gradscheibe (1:1)…</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_menus.cpp" line="111"/>
+        <source>Export degree wheel</source>
+        <translation>Gradscheibe exportieren</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_menus.cpp" line="115"/>
+        <source>Pipe c&amp;ones (1:1)…</source>
+        <translation>&amp;Konen des Auspuffs (1:1)…</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_menus.cpp" line="116"/>
+        <source>Export pipe cones</source>
+        <translation>Konen des Auspuffs exportieren</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_menus.cpp" line="120"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="111"/>
+        <location filename="../plan_window_menus.cpp" line="121"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="111"/>
+        <location filename="../plan_window_menus.cpp" line="121"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="115"/>
+        <location filename="../plan_window_menus.cpp" line="125"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="120"/>
+        <location filename="../plan_window_menus.cpp" line="130"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="133"/>
+        <location filename="../plan_window_menus.cpp" line="143"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
@@ -1831,7 +1866,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="137"/>
+        <location filename="../plan_window_menus.cpp" line="147"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
@@ -1867,6 +1902,8 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../plan_window_menus.cpp" line="106"/>
+        <location filename="../plan_window_menus.cpp" line="111"/>
+        <location filename="../plan_window_menus.cpp" line="116"/>
         <source>PDF at 1:1, pictures (*.pdf *.svg *.png)</source>
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
@@ -1893,7 +1930,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Auspuff ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="146"/>
+        <location filename="../plan_window_menus.cpp" line="156"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
@@ -1903,32 +1940,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="155"/>
+        <location filename="../plan_window_menus.cpp" line="165"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="170"/>
+        <location filename="../plan_window_menus.cpp" line="180"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="171"/>
+        <location filename="../plan_window_menus.cpp" line="181"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="172"/>
+        <location filename="../plan_window_menus.cpp" line="182"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="173"/>
+        <location filename="../plan_window_menus.cpp" line="183"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="174"/>
+        <location filename="../plan_window_menus.cpp" line="184"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
@@ -2008,12 +2045,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="140"/>
+        <location filename="../plan_window_menus.cpp" line="150"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="143"/>
+        <location filename="../plan_window_menus.cpp" line="153"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>

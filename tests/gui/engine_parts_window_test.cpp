@@ -104,3 +104,37 @@ TEST_F(PlanWindowTest, WithoutAnExhaustTheHeadAndPipeSayWhyInTheWindowsLanguage)
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel and the cones from the File menu, at 1:1; the cones where the
+// plan has a pipe to develop, with the weld allowance it holds.
+TEST_F(PlanWindowTest, TheWheelAndTheConesExportAtFullSize)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    chosenFile = (folder / "cones.svg").string();
+    test::ActionNamed(*window, "Pipe cones (1:1)…")->trigger();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("The plan has no pipe"), std::string::npos) << errors[0];
+    EXPECT_FALSE(std::filesystem::exists(chosenFile));
+
+    plan::Plan withPipe = window->Document().Plan();
+    withPipe.pipe = plan::PipeSetup{plan::PipeMethod::Jennings, 30.0, 6.0, 10.0, std::nullopt, 12.0};
+    ASSERT_FALSE(window->Document().Change(withPipe, plan::Phrase::Text("pipe")).has_value());
+    test::ActionNamed(*window, "Pipe cones (1:1)…")->trigger();
+    ASSERT_EQ(errors.size(), 1U) << errors.back();
+    const std::string cones = test::FileText(chosenFile);
+    EXPECT_NE(cones.find("id=\"cone-diffuser\""), std::string::npos);
+    EXPECT_NE(cones.find("id=\"allowance-baffle\""), std::string::npos);
+    EXPECT_NE(cones.find("mm\""), std::string::npos);  // sized in mm: prints at 1:1
+
+    // The 200 mm wheel with its list of events is more than A4 holds: A3 portrait.
+    chosenFile = (folder / "wheel.pdf").string();
+    test::ActionNamed(*window, "Degree wheel (1:1)…")->trigger();
+    ASSERT_EQ(errors.size(), 1U) << errors.back();
+    const std::string wheel = test::FileText(chosenFile);
+    EXPECT_EQ(wheel.rfind("%PDF", 0), 0U);
+    EXPECT_NE(wheel.find("/MediaBox [0 0 842.000000 1191.000000]"), std::string::npos);
+}
+
+}  // namespace

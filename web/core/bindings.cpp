@@ -24,6 +24,8 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("planDiagram", &PlanDiagramSvg);
     emscripten::function("areaReadOut", &AreaReadOutAt);
     emscripten::function("planMap", &PlanMapSvg);
+    emscripten::function("planWheel", &PlanWheelSvg);
+    emscripten::function("planCones", &PlanConesSvg);
     emscripten::function("mapHit", &MapHitAt);
     emscripten::function("dropOnMap", &DropOnMap);
     emscripten::function("setPlanBaseline", &SetPlanBaseline);

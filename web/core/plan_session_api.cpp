@@ -12,6 +12,8 @@
 
 #include "bench_work.h"
 #include "compare.h"
+#include "degree_wheel.h"
+#include "engine_part_drawings.h"
 #include "engine_part_list.h"
 #include "engine_parts.h"
 #include "fields.h"
@@ -485,6 +487,23 @@ std::string PlanMapSvg(const std::string& dragJson, const std::string& separator
 {
     return plan::DrawingSvg(
         Current().session.Map(TranslatorFor(language), SeparatorOf(separator), DragOf(dragJson)));
+}
+
+std::string PlanWheelSvg(const std::string& separator, const std::string& language)
+{
+    const plan::PlanSession& s = Current().session;
+    plan::WheelOptions options;
+    options.separator = SeparatorOf(separator);
+    options.translate = TranslatorFor(language);
+    return plan::DrawingSvg(plan::DegreeWheel(s.Current(), s.Figures(), options));
+}
+
+std::string PlanConesSvg(const std::string& separator, const std::string& language)
+{
+    const plan::Translator translate = TranslatorFor(language);
+    const plan::DrawingOrWhy cones = plan::PlanCones(Current().session.Current(), SeparatorOf(separator), translate);
+    return cones.drawing ? Dump({{"svg", plan::DrawingSvg(*cones.drawing)}})
+                         : Dump({{"said", plan::Say(*cones.why, translate)}});
 }
 
 std::string MapHitAt(double xMm, double yMm)

@@ -73,6 +73,11 @@ std::string AreaReadOutAt(double x, const std::string& separator, const std::str
 // where the drag has it; else empty.
 std::string PlanMapSvg(const std::string& dragJson, const std::string& separator, const std::string& language);
 
+// The plan's degree wheel at 1:1 (200 mm) as SVG, in mm.
+std::string PlanWheelSvg(const std::string& separator, const std::string& language);
+// The pipe's cones flat at 1:1: {"svg"}, or {"said"} where the plan has none.
+std::string PlanConesSvg(const std::string& separator, const std::string& language);
+
 // The window at a point of the map (mm from its top left): {"port",
 // "mirrored"}, or null where the wall or the margin is.
 std::string MapHitAt(double xMm, double yMm);

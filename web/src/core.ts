@@ -311,6 +311,16 @@ export class Core {
     return this.module.planMap(drag ? JSON.stringify(drag) : '', separator, language);
   }
 
+  // The degree wheel at 1:1, 200 mm across (its units are mm).
+  planWheel(separator: Separator, language: Language): string {
+    return this.module.planWheel(separator, language);
+  }
+
+  // The pipe's cones flat at 1:1, or why the plan has none.
+  planCones(separator: Separator, language: Language): { svg?: string; said?: string } {
+    return JSON.parse(this.module.planCones(separator, language)) as { svg?: string; said?: string };
+  }
+
   // The window at a point of the map (mm from its top left), if any.
   mapHit(x: number, y: number): MapWindow | null {
     return JSON.parse(this.module.mapHit(x, y)) as MapWindow | null;

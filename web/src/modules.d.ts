@@ -20,6 +20,8 @@ declare module 'portcalc-core' {
     planDiagram(kind: string, separator: string, language: string): string;
     areaReadOut(x: number, separator: string, language: string): string;
     planMap(drag: string, separator: string, language: string): string;
+    planWheel(separator: string, language: string): string;
+    planCones(separator: string, language: string): string;
     mapHit(x: number, y: number): string;
     dropOnMap(request: string): string;
     setPlanBaseline(request: string): string;

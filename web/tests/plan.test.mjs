@@ -547,3 +547,34 @@ test('a piston-port inlet beside exhaust and transfers, as the command line has 
   await page.screenshot({ path: join(screenshots, 'plan-inlet.png'), fullPage: true });
   assert.deepEqual(problems, []);
 });
+
+test('the degree wheel and the pipe cones download at 1:1, the cones with the weld allowance typed', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
+  const saved = async (button, name) => {
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: button }).click();
+    const path = join(scratch, name);
+    await (await download).saveAs(path);
+    return readFileSync(path, 'utf8');
+  };
+  const wheel = await saved('Gradscheibe (1:1) als SVG', 'wheel.svg');
+  assert.match(wheel, /width="[\d.]+mm"/);
+  assert.ok(wheel.includes('Auslass öffnet'), 'the events in German');
+  // No pipe yet: the page says why, and nothing is downloaded.
+  await page.getByRole('button', { name: 'Konen des Auspuffs (1:1) als SVG' }).click();
+  assert.match(await page.getByRole('alert').textContent(), /^Der Plan hat keinen Auspuff/);
+  for (const [label, value] of [['Krümmer Ø mm', '30'], ['Diffusor-Halbwinkel °', '6'], ['Schweißzugabe mm', '10']]) {
+    const field = page.getByLabel(label);
+    await field.fill(value);
+    await field.press('Enter');
+  }
+  const cones = await saved('Konen des Auspuffs (1:1) als SVG', 'cones.svg');
+  assert.ok(cones.includes('id="cone-diffuser"') && cones.includes('id="allowance-diffuser"'), 'cones with the allowance');
+  // The core's drawing, byte for byte: as portcalc-cli pipe draws the same pipe.
+  const cliCones = join(scratch, 'cli-cones.svg');
+  const run = cli('pipe', '--exhaust-duration', '194', '--rpm', '12000', '--header-diameter', '30',
+    '--diffuser-half-angle', '6', '--weld-allowance', '10', '--language', 'de', '--decimal', ',', '--patterns', cliCones);
+  assert.equal(run.status, 0, run.err);
+  assert.equal(cones, readFileSync(cliCones, 'utf8'));
+  assert.deepEqual(problems, []);
+});

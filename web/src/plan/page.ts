@@ -123,6 +123,8 @@ export class PlanPage {
       { id: 'circle-svg', label: asSvg('&Timing diagram…'), run: () => this.exportSvg('timing') },
       { id: 'curve-svg', label: asSvg('&Area diagram…'), run: () => this.exportSvg('area') },
       { id: 'map-svg', label: asSvg('Port &map (1:1)…'), run: () => this.exportMap() },
+      { id: 'wheel-svg', label: asSvg('Degree &wheel (1:1)…'), run: () => this.exportWheel() },
+      { id: 'cones-svg', label: asSvg('Pipe c&ones (1:1)…'), run: () => this.exportCones() },
     ];
     this.toolbar = new Toolbar(this.commands);
     this.fileInput.type = 'file';
@@ -362,6 +364,19 @@ export class PlanPage {
 
   private exportMap(): void {
     download(`${this.baseName()}-map.svg`, this.core.planMap(null, this.host.separator(), this.language), 'image/svg+xml');
+  }
+
+  private exportWheel(): void {
+    download(`${this.baseName()}-wheel.svg`, this.core.planWheel(this.host.separator(), this.language), 'image/svg+xml');
+  }
+
+  private exportCones(): void {
+    const cones = this.core.planCones(this.host.separator(), this.language);
+    if (cones.svg === undefined) {
+      this.say(cones.said);
+      return;
+    }
+    download(`${this.baseName()}-cones.svg`, cones.svg, 'image/svg+xml');
   }
 
   private baseName(): string {
