@@ -403,7 +403,8 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
     // With the baseline's outline where the profile has one.
     const plan::Drawing map = session.Map(translate, context.separator);
     if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
-        if (const auto tooLarge = plan::MapTooLarge(map, a.output.ends_with(".pdf") ? plan::MapFile::Pdf : plan::MapFile::Png)) {
+        if (const auto tooLarge = plan::MapTooLarge(map, a.output.ends_with(".pdf") ? plan::MapFile::Pdf : plan::MapFile::Png,
+                                                    PaperNamed(a.paper))) {
             throw BadValue("--output: " + plan::English(*tooLarge));
         }
     }
@@ -411,7 +412,7 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
     if (a.output.ends_with(".svg")) {
         bytes = plan::DrawingSvg(map);
     } else if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
-        bytes = Rendered(map, DrawingKind::Map, a.output);
+        bytes = Rendered(map, DrawingKind::Map, a.output, "--output", PaperNamed(a.paper));
     } else {
         throw BadValue("--output: '" + a.output + "': write the map as .svg, .pdf (1:1) or .png");
     }
@@ -443,7 +444,7 @@ ExitStatus RunWheel(const WheelArguments& a, CommandContext& context)
         }
     }
     WriteDrawing(plan::DegreeWheel(session.Current(), session.Figures(), options), DrawingKind::Map, a.output, a.force,
-                 "--output", "the wheel as .svg, .pdf (1:1) or .png");
+                 "--output", "the wheel as .svg, .pdf (1:1) or .png", PaperNamed(a.paper));
     return ExitStatus::Result;
 }
 

@@ -36,6 +36,7 @@ ExitStatus RunReference(const ReferenceArguments& arguments, CommandContext& con
 struct MapArguments {
     std::string file;
     std::string language = "en";  // or "de"
+    std::string paper = "a4";     // or "letter"
     std::string output;
     bool force = false;  // replace a read-only output
     std::optional<std::string> decimal;  // of the figures in the labels
@@ -49,6 +50,7 @@ struct WheelArguments {
     std::optional<std::string> diameter;  // mm
     std::optional<std::string> ignition;  // degrees before TDC
     std::string language = "en";
+    std::string paper = "a4";  // or "letter"
     std::string output;
     bool force = false;
     std::optional<std::string> decimal;

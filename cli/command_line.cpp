@@ -279,6 +279,9 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     mapCommand->add_option("--language", map.language, "the language of its texts: en or de")
         ->check(CLI::IsMember({"en", "de"}))
         ->default_str("en");
+    mapCommand->add_option("--paper", map.paper, "the PDF at 1:1 on a4 (a3) or letter (tabloid) sheets")
+        ->check(CLI::IsMember({"a4", "letter"}))
+        ->default_str("a4");
     mapCommand->add_option("--output", map.output, "the file to write, .svg, .pdf (1:1 on A4 or A3) or .png; replaced atomically")->required();
     mapCommand->add_flag("--force", map.force, "replace the output even when it is read-only");
     AddDecimalOption(*mapCommand, map.decimal);
@@ -325,6 +328,9 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         ->default_str("en");
     wheelCommand->add_option("--output", wheel.output, "the file to write, .svg, .pdf (1:1) or .png; replaced atomically")
         ->required();
+    wheelCommand->add_option("--paper", wheel.paper, "the PDF at 1:1 on a4 (a3) or letter (tabloid) sheets")
+        ->check(CLI::IsMember({"a4", "letter"}))
+        ->default_str("a4");
     wheelCommand->add_flag("--force", wheel.force, "replace the output even when it is read-only");
     AddDecimalOption(*wheelCommand, wheel.decimal);
 

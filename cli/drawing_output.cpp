@@ -9,7 +9,8 @@
 
 namespace portcalc::cli {
 
-std::string Rendered(const plan::Drawing& drawing, DrawingKind kind, const std::string& path, const std::string& option)
+std::string Rendered(const plan::Drawing& drawing, DrawingKind kind, const std::string& path, const std::string& option,
+                     plan::PaperFamily paper)
 {
     using Write = void (*)(void*, const char*, std::size_t);
     using Render = int (*)(const void*, int, int, Write, void*);
@@ -23,10 +24,17 @@ std::string Rendered(const plan::Drawing& drawing, DrawingKind kind, const std::
         static_cast<std::string*>(to)->append(data, size);
     };
     const int format = path.ends_with(".pdf") ? 0 : 1;
-    if (render(&drawing, static_cast<int>(kind), format, append, &bytes) != 0) {
+    // The module's third kind: a drawing at 1:1 on Letter and Tabloid paper.
+    const int asked = kind == DrawingKind::Map && paper == plan::PaperFamily::Us ? 2 : static_cast<int>(kind);
+    if (render(&drawing, asked, format, append, &bytes) != 0) {
         throw BadValue(option + ": the drawing could not be drawn");
     }
     return bytes;
+}
+
+plan::PaperFamily PaperNamed(const std::string& word)
+{
+    return word == "letter" ? plan::PaperFamily::Us : plan::PaperFamily::Iso;
 }
 
 plan::Translator GermanWords()
@@ -59,13 +67,18 @@ void WriteOutput(const std::string& path, const std::string& bytes, bool force)
 }
 
 void WriteDrawing(const plan::Drawing& drawing, DrawingKind kind, const std::string& path, bool force,
-                  const std::string& option, const std::string& what)
+                  const std::string& option, const std::string& what, plan::PaperFamily paper)
 {
     std::string bytes;
     if (path.ends_with(".svg")) {
         bytes = plan::DrawingSvg(drawing);
     } else if (path.ends_with(".pdf") || path.ends_with(".png")) {
-        bytes = Rendered(drawing, kind, path, option);
+        if (kind == DrawingKind::Map && path.ends_with(".pdf")) {
+            if (const auto tooLarge = plan::MapTooLarge(drawing, plan::MapFile::Pdf, paper)) {
+                throw BadValue(option + ": " + plan::English(*tooLarge));
+            }
+        }
+        bytes = Rendered(drawing, kind, path, option, paper);
     } else {
         throw BadValue(option + ": '" + path + "': write " + what);
     }

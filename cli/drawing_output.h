@@ -7,6 +7,7 @@
 
 #include "command_context.h"
 #include "drawing.h"
+#include "port_map.h"
 #include "wording.h"
 
 // Drawings written to files. PDF and PNG are drawn by Qt, through the module
@@ -20,7 +21,10 @@ enum class DrawingKind { Map = 0, Diagram = 1 };
 // The PDF or PNG bytes for `path` (by its suffix); `option` names the file
 // in a refusal.
 std::string Rendered(const plan::Drawing& drawing, DrawingKind kind, const std::string& path,
-                     const std::string& option = "--output");
+                     const std::string& option = "--output", plan::PaperFamily paper = plan::PaperFamily::Iso);
+
+// "a4" or "letter", as --paper takes it.
+plan::PaperFamily PaperNamed(const std::string& word);
 
 // The window's German, from the translation the module carries.
 plan::Translator GermanWords();
@@ -32,6 +36,6 @@ void WriteOutput(const std::string& path, const std::string& bytes, bool force);
 // WriteOutput writes; `what` names it in a refusal of another suffix ("the
 // wheel as .svg, .pdf (1:1) or .png").
 void WriteDrawing(const plan::Drawing& drawing, DrawingKind kind, const std::string& path, bool force,
-                  const std::string& option, const std::string& what);
+                  const std::string& option, const std::string& what, plan::PaperFamily paper = plan::PaperFamily::Iso);
 
 }  // namespace portcalc::cli

@@ -166,7 +166,7 @@ void WritePipeDrawings(const PipeArguments& a, const plan::PipeFigures& f, Comma
     }
     if (a.patterns) {
         WriteDrawing(plan::ConePatterns(f, options), DrawingKind::Map, *a.patterns, a.force, "--patterns",
-                     "it as .svg, .pdf or .png");
+                     "it as .svg, .pdf or .png", PaperNamed(a.paper));
     }
     if (a.sideView) {
         WriteDrawing(plan::PipeSideView(f, options), DrawingKind::Diagram, *a.sideView, a.force, "--side-view",
@@ -245,6 +245,9 @@ CLI::App* AddPipeCommand(CLI::App& app, PipeArguments& a)
     c->add_option("--language", a.language, "the language of the drawings' texts: en or de")
         ->check(CLI::IsMember({"en", "de"}))
         ->default_str("en");
+    c->add_option("--paper", a.paper, "the patterns' PDF at 1:1 on a4 (a3) or letter (tabloid) sheets")
+        ->check(CLI::IsMember({"a4", "letter"}))
+        ->default_str("a4");
     c->add_flag("--force", a.force, "replace a drawing's file even when it is read-only");
     AddUnitFormatDecimal(*c, a.unit, a.format, a.decimal);
     c->footer(kPipeFooter);

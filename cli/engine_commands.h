@@ -31,6 +31,7 @@ struct PipeArguments {
     std::optional<std::string> diffuserHalfAngle, baffleHalfAngle;
     std::optional<std::string> patterns, sideView, weldAllowance;
     std::string language = "en";
+    std::string paper = "a4";  // or "letter", for the patterns' PDF
     bool force = false;
     std::string unit = "mm";
     std::string format = "text";

@@ -448,8 +448,10 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     return d;
 }
 
-MapSheets SheetsOf(const Drawing& map)
+MapSheets SheetsOf(const Drawing& map, PaperFamily family)
 {
+    const Paper sheet = family == PaperFamily::Us ? kLetter : kA4;
+    const Paper large = family == PaperFamily::Us ? kTabloid : kA3;
     const bool portrait = map.height > map.width;
     // The drawing's long side along the paper's.
     const double along = portrait ? map.height : map.width;
@@ -457,24 +459,24 @@ MapSheets SheetsOf(const Drawing& map)
     auto fits = [&](double longSide, double shortSide) {
         return along <= longSide - 2 * kPrinterMarginMm && across <= shortSide - 2 * kPrinterMarginMm;
     };
-    if (fits(kA4LongMm, kA4ShortMm)) {
-        return {MapPaper::A4, 1, 1, portrait};
+    if (fits(sheet.longMm, sheet.shortMm)) {
+        return {MapPaper::Sheet, 1, 1, portrait, sheet};
     }
-    if (fits(kA3LongMm, kA4LongMm)) {
-        return {MapPaper::A3, 1, 1, portrait};
+    if (fits(large.longMm, large.shortMm)) {
+        return {MapPaper::LargeSheet, 1, 1, portrait, large};
     }
-    const double sheetWidth = (portrait ? kA4ShortMm : kA4LongMm) - 2 * kPrinterMarginMm;
-    const double sheetHeight = (portrait ? kA4LongMm : kA4ShortMm) - 2 * kPrinterMarginMm;
+    const double sheetWidth = (portrait ? sheet.shortMm : sheet.longMm) - 2 * kPrinterMarginMm;
+    const double sheetHeight = (portrait ? sheet.longMm : sheet.shortMm) - 2 * kPrinterMarginMm;
     // Counted in doubles: a map of any accepted plan is far below int's range
     // in sheets, but the count is checked before it is used.
     const double columns = std::ceil(map.width / sheetWidth);
     const double rows = std::ceil(map.height / sheetHeight);
     const double most = static_cast<double>(std::numeric_limits<int>::max());
-    return {MapPaper::A4Sheets, static_cast<int>(std::min(columns, most)), static_cast<int>(std::min(rows, most)),
-            portrait};
+    return {MapPaper::Sheets, static_cast<int>(std::min(columns, most)), static_cast<int>(std::min(rows, most)),
+            portrait, sheet};
 }
 
-std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file)
+std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file, PaperFamily family)
 {
     const Phrase size = Phrase::Text(Fixed(map.width, 0, U'.') + " × " + Fixed(map.height, 0, U'.'));
     if (file == MapFile::Png) {
@@ -488,13 +490,14 @@ std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file)
         }
         return std::nullopt;
     }
-    const MapSheets sheets = SheetsOf(map);
+    const MapSheets sheets = SheetsOf(map, family);
     const double count = static_cast<double>(sheets.columns) * sheets.rows;
     if (!(count <= kMaxMapSheets)) {
         return Phrase::Of({"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The port map is %1 mm: at 1:1 it would "
-                                                                           "take %2 A4 sheets, more than %3. Write it "
+                                                                           "take %2 %3 sheets, more than %4. Write it "
                                                                            "as SVG.")},
-                          {size, Phrase::Text(Fixed(count, 0, U'.')), Phrase::Text(std::to_string(kMaxMapSheets))});
+                          {size, Phrase::Text(Fixed(count, 0, U'.')), Phrase::Text(sheets.size.name),
+                           Phrase::Text(std::to_string(kMaxMapSheets))});
     }
     return std::nullopt;
 }

@@ -106,22 +106,33 @@ struct MapPage {
 };
 MapPage MapPageOf(const PortMap& map);
 
-// A drawing on paper at 1:1: on one A4 sheet, else one A3 sheet, else on A4
+// The paper a drawing at 1:1 goes on: A4, or A3 where one sheet of it holds
+// the drawing; or, where paper is measured in inches, Letter and Tabloid.
+enum class PaperFamily { Iso, Us };
+struct Paper {
+    const char* name;  // "A4", "Letter": as a print dialog names it
+    double longMm;
+    double shortMm;
+};
+inline constexpr Paper kA4{"A4", 297, 210};
+inline constexpr Paper kA3{"A3", 420, 297};
+inline constexpr Paper kLetter{"Letter", 279.4, 215.9};
+inline constexpr Paper kTabloid{"Tabloid", 431.8, 279.4};
+
+// A drawing on paper at 1:1: on one sheet, else one large sheet, else on
 // sheets to be joined, `columns` × `rows`. Landscape, but portrait for a
 // drawing higher than wide (the degree wheel).
-enum class MapPaper { A4, A3, A4Sheets };
+enum class MapPaper { Sheet, LargeSheet, Sheets };
 struct MapSheets {
     MapPaper paper;
     int columns;
     int rows;
     bool portrait = false;
+    Paper size = kA4;  // of each sheet
 };
-inline constexpr double kA4LongMm = 297;
-inline constexpr double kA4ShortMm = 210;
-inline constexpr double kA3LongMm = 420;
 // Room a printer cannot print on, and the overlap of sheets to join.
 inline constexpr double kPrinterMarginMm = 8;
-MapSheets SheetsOf(const Drawing& map);
+MapSheets SheetsOf(const Drawing& map, PaperFamily family = PaperFamily::Iso);
 
 // A map PNG has 10 pixels a mm; beyond these the files would take minutes
 // and gigabytes, and a tuner would rather have the SVG.
@@ -130,7 +141,7 @@ inline constexpr double kMaxMapPngPixels = 50e6;
 inline constexpr int kMaxMapSheets = 100;
 enum class MapFile { Png, Pdf };
 // Why the map is not written in that form; none when it is.
-std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file);
+std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file, PaperFamily family = PaperFamily::Iso);
 
 // What a machinist is warned of before marking a cylinder from the map:
 // two windows that overlap on the wall at their places (the two of a pair

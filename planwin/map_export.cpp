@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "degree_wheel.h"
 #include "engine_part_drawings.h"
@@ -17,12 +18,19 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanExport)
 };
 
+// Letter where the regional settings measure in inches, as Ctrl+P's sheet.
+plan::PaperFamily RegionalPaper()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? plan::PaperFamily::Us : plan::PaperFamily::Iso;
+}
+
 // A drawing at 1:1 as SVG, PNG or PDF, by the file's ending.
 QString ExportDrawing(const plan::Drawing& map, const QString& path, plan::ReadOnly readOnly)
 {
+    const plan::PaperFamily paper = RegionalPaper();
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     if (pdf || path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        if (const auto tooLarge = plan::MapTooLarge(map, pdf ? plan::MapFile::Pdf : plan::MapFile::Png)) {
+        if (const auto tooLarge = plan::MapTooLarge(map, pdf ? plan::MapFile::Pdf : plan::MapFile::Png, paper)) {
             return SaidText(*tooLarge);
         }
     }
@@ -30,7 +38,7 @@ QString ExportDrawing(const plan::Drawing& map, const QString& path, plan::ReadO
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         bytes = QByteArray::fromStdString(plan::DrawingSvg(map));
     } else if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        bytes = MapPdfBytes(map);
+        bytes = MapPdfBytes(map, paper);
     } else if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         bytes = MapPngBytes(map);
     } else {

@@ -46,14 +46,15 @@ void EnsureApplication()
 // A drawing of the core (`drawing` points to a portcalc::plan::Drawing: this
 // module is built from the same sources as the command line and installed
 // with it) as PDF (`format` 0) or PNG (1); `kind` 0 is the port map at 1:1,
-// 1 a diagram.
+// 1 a diagram, 2 a drawing at 1:1 on Letter or Tabloid paper.
 extern "C" [[gnu::visibility("default")]] int portcalc_render_drawing(const void* drawing, int kind, int format,
                                                                     Write write, void* context)
 {
     EnsureApplication();
     const auto& shown = *static_cast<const portcalc::plan::Drawing*>(drawing);
     using namespace portcalc::planwin;
-    const QByteArray bytes = kind == 0 ? (format == 0 ? MapPdfBytes(shown) : MapPngBytes(shown))
+    const auto paper = kind == 2 ? portcalc::plan::PaperFamily::Us : portcalc::plan::PaperFamily::Iso;
+    const QByteArray bytes = kind != 1 ? (format == 0 ? MapPdfBytes(shown, paper) : MapPngBytes(shown))
                                        : (format == 0 ? DiagramPdfBytes(shown) : DiagramPngBytes(shown));
     if (bytes.isEmpty()) {
         return 1;

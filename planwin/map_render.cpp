@@ -40,25 +40,31 @@ void CropMarks(QPainter& painter, const QRectF& box, double mark)
     }
 }
 
+// The paper as printers know it, by the name the core gives it.
+QPageSize::PageSizeId PageSizeId(const plan::Paper& paper)
+{
+    const std::string name = paper.name;
+    return name == "A3" ? QPageSize::A3 : name == "Letter" ? QPageSize::Letter : name == "Tabloid" ? QPageSize::Tabloid : QPageSize::A4;
+}
+
 }  // namespace
 
-QByteArray MapPdfBytes(const plan::Drawing& map)
+QByteArray MapPdfBytes(const plan::Drawing& map, plan::PaperFamily family)
 {
     // The caller says why (plan::MapTooLarge); this only keeps the bound.
-    if (plan::MapTooLarge(map, plan::MapFile::Pdf)) {
+    if (plan::MapTooLarge(map, plan::MapFile::Pdf, family)) {
         return {};
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QSizeF content(map.width, map.height);
-    const plan::MapSheets sheets = plan::SheetsOf(map);
-    const QSizeF landscape = sheets.paper == plan::MapPaper::A3 ? QSizeF(plan::kA3LongMm, plan::kA4LongMm)
-                                                                 : QSizeF(plan::kA4LongMm, plan::kA4ShortMm);
+    const plan::MapSheets sheets = plan::SheetsOf(map, family);
+    const QSizeF landscape(sheets.size.longMm, sheets.size.shortMm);
     const QSizeF paper = sheets.portrait ? landscape.transposed() : landscape;
     QPdfWriter pdf(&buffer);
     pdf.setTitle(QString::fromStdString(plan::MetadataText(map.title)));
-    pdf.setPageSize(QPageSize(sheets.paper == plan::MapPaper::A3 ? QPageSize::A3 : QPageSize::A4));
+    pdf.setPageSize(QPageSize(PageSizeId(sheets.size)));
     pdf.setPageOrientation(sheets.portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     pdf.setResolution(kPdfDotsPerInch);
@@ -66,12 +72,12 @@ QByteArray MapPdfBytes(const plan::Drawing& map)
     // Painter units are mm from here on: the drawing's mm land on the paper's mm.
     const double dotsPerMm = kPdfDotsPerInch / kMmPerInch;
     painter.scale(dotsPerMm, dotsPerMm);
-    if (sheets.paper != plan::MapPaper::A4Sheets) {
+    if (sheets.paper != plan::MapPaper::Sheets) {
         const QPointF at((paper.width() - content.width()) / 2, (paper.height() - content.height()) / 2);
         PaintDrawing(painter, map, QRectF(at, content), Qt::black, true);
         return painter.end() ? bytes : QByteArray();
     }
-    // Too long for one sheet: A4 pieces, each with crop marks at the edges of
+    // Too long for one sheet: pieces, each with crop marks at the edges of
     // its part, to be cut there and laid edge to edge.
     using plan::kPrinterMarginMm;
     const QSizeF usable(paper.width() - 2 * kPrinterMarginMm, paper.height() - 2 * kPrinterMarginMm);

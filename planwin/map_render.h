@@ -10,14 +10,15 @@
 #include "port_map.h"
 
 // The port map drawn by Qt at 1:1: a PDF on a page that holds it (A4
-// landscape, else A3 landscape, else A4 sheets to be joined at their marks),
+// landscape, else A3 landscape, else A4 sheets to be joined at their marks;
+// Letter and Tabloid for paper measured in inches),
 // or a PNG at 10 pixels a mm. Empty when it cannot be drawn. Needs only
 // QtGui, so the command line can draw it too (through a module it loads).
 // The PDF is titled with the drawing's title.
 
 namespace portcalc::planwin {
 
-QByteArray MapPdfBytes(const plan::Drawing& map);
+QByteArray MapPdfBytes(const plan::Drawing& map, plan::PaperFamily family = plan::PaperFamily::Iso);
 QByteArray MapPngBytes(const plan::Drawing& map);
 
 // A diagram (see diagrams.h) as a PNG at its own size, or on an A4 page

@@ -82,22 +82,37 @@ TEST(DegreeWheel, TheRingIsTheDiameterAtOneToOneAndReadsBothWays)
     }
 }
 
+struct WheelPaperCase {
+    PaperFamily family;
+    double diameter;
+    MapPaper paper;
+    std::string size;
+    int columns;
+};
+
 TEST(DegreeWheel, PrintsOnePortraitSheetWhereItFits)
 {
     const Plan plan = ReadProfile(PORTCALC_EXAMPLE);
-    const auto sheets = [&](double diameter) {
-        WheelOptions options;
-        options.diameterMm = diameter;
-        return SheetsOf(DegreeWheel(plan, EvaluatePlan(plan), options));
+    // A4 holds 194 mm across inside the printer's margins, Letter 199.9 mm;
+    // the default wheel with its margins needs the large sheet; the largest
+    // is 1024 mm wide with its margins.
+    const WheelPaperCase cases[] = {
+        {PaperFamily::Iso, 170, MapPaper::Sheet, "A4", 1},
+        {PaperFamily::Iso, 200, MapPaper::LargeSheet, "A3", 1},
+        {PaperFamily::Iso, kMaxWheelDiameterMm, MapPaper::Sheets, "A4", 6},       // 1024 / 194
+        {PaperFamily::Us, 150, MapPaper::Sheet, "Letter", 1},
+        {PaperFamily::Us, 200, MapPaper::LargeSheet, "Tabloid", 1},
+        {PaperFamily::Us, kMaxWheelDiameterMm, MapPaper::Sheets, "Letter", 6},    // 1024 / 199.9
     };
-    // A4 holds 194 mm across inside the printer's margins; the default needs A3.
-    EXPECT_EQ(sheets(170).paper, MapPaper::A4);
-    EXPECT_TRUE(sheets(170).portrait);
-    EXPECT_EQ(sheets(200).paper, MapPaper::A3);
-    EXPECT_TRUE(sheets(200).portrait);
-    const MapSheets large = sheets(kMaxWheelDiameterMm);
-    EXPECT_EQ(large.paper, MapPaper::A4Sheets);
-    EXPECT_EQ(large.columns, 6);  // 1024 mm over 194
+    for (const WheelPaperCase& c : cases) {
+        WheelOptions options;
+        options.diameterMm = c.diameter;
+        const MapSheets sheets = SheetsOf(DegreeWheel(plan, EvaluatePlan(plan), options), c.family);
+        EXPECT_EQ(sheets.paper, c.paper) << c.size << " " << c.diameter;
+        EXPECT_EQ(std::string(sheets.size.name), c.size) << c.diameter;
+        EXPECT_TRUE(sheets.portrait) << c.size << " " << c.diameter;
+        EXPECT_EQ(sheets.columns, c.columns) << c.size << " " << c.diameter;
+    }
 }
 
 }  // namespace

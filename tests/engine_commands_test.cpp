@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 #include <string>
@@ -266,6 +269,49 @@ TEST(PipeCommand, ConePatternsAndSideViewInOneRun)
     EXPECT_NE(bad.err.find("--patterns: 'cones.txt': write it as .svg, .pdf or .png"), std::string::npos) << bad.err;
     const ProcessResult wide = Cli(With(kPipe, {"--header-diameter", "30", "--patterns", "c.svg", "--weld-allowance", "-1"}));
     EXPECT_NE(wide.err.find("--weld-allowance: must be from 0 to 50 mm"), std::string::npos) << wide.err;
+}
+
+}  // namespace
+
+namespace {
+
+// Drawings at 1:1 on the paper asked for: Letter, or Tabloid where one
+// Letter sheet does not hold them; A4 and A3 by default.
+TEST(DrawingPaper, TheMapTheWheelAndTheConesOnA4OrLetter)
+{
+    const std::filesystem::path pdf =
+        std::filesystem::temp_directory_path() / ("portcalc-paper-" + std::to_string(::getpid()) + ".pdf");
+    const std::string out = pdf.string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* mediaBox;  // in points: 1 in = 72
+    };
+    const std::vector<std::string> pipe = {"pipe", "--exhaust-duration", "194", "--rpm", "12000",
+                                           "--header-diameter", "30", "--diffuser-half-angle", "6", "--patterns", out};
+    const auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+        args.insert(args.end(), more);
+        return args;
+    };
+    const Case cases[] = {
+        {{"map", PORTCALC_EXAMPLE, "--output", out}, "/MediaBox [0 0 842.000000 595.000000]"},
+        {{"map", PORTCALC_EXAMPLE, "--paper", "letter", "--output", out}, "/MediaBox [0 0 792.000000 612.000000]"},
+        {{"wheel", PORTCALC_EXAMPLE, "--paper", "letter", "--output", out}, "/MediaBox [0 0 792.000000 1224.000000]"},
+        {{"wheel", PORTCALC_EXAMPLE, "--diameter", "150", "--paper", "letter", "--output", out},
+         "/MediaBox [0 0 612.000000 792.000000]"},
+        {with(pipe, {"--paper", "letter"}), "/MediaBox [0 0 792.000000 612.000000]"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(pdf);
+        const ProcessResult r = Cli(c.args);
+        ASSERT_EQ(r.exitCode, 0) << c.args.front() << ": " << r.err;
+        std::ifstream in(pdf, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(bytes.find(c.mediaBox), std::string::npos) << c.args.front() << " " << c.mediaBox;
+    }
+    std::filesystem::remove(pdf);
+    const ProcessResult bad = Cli({"map", PORTCALC_EXAMPLE, "--paper", "a5", "--output", out});
+    EXPECT_EQ(bad.exitCode, Code(ExitStatus::Usage));
+    EXPECT_NE(bad.err.find("--paper"), std::string::npos) << bad.err;
 }
 
 }  // namespace

@@ -550,7 +550,7 @@ TEST(PortMap, OutputsBeyondTheirBoundsAreRefusedWithTheSize)
     const Drawing example = MapDrawing(plan, EvaluatePlan(plan));
     EXPECT_FALSE(MapTooLarge(example, MapFile::Png));
     EXPECT_FALSE(MapTooLarge(example, MapFile::Pdf));
-    EXPECT_EQ(SheetsOf(example).paper, MapPaper::A4);
+    EXPECT_EQ(SheetsOf(example).paper, MapPaper::Sheet);
 
     plan.engine.bore = 3000;  // a wall 9425 mm long; the boost at the back needs 10 mm past the seam each side
     const Drawing large = MapDrawing(plan, EvaluatePlan(plan));

@@ -883,27 +883,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="483"/>
+        <location filename="../../plan/port_map.cpp" line="485"/>
         <source>The port map is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="494"/>
-        <source>The port map is %1 mm: at 1:1 it would take %2 A4 sheets, more than %3. Write it as SVG.</source>
-        <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 A4-Blätter, mehr als %3. Schreiben Sie sie als SVG.</translation>
+        <location filename="../../plan/port_map.cpp" line="496"/>
+        <source>The port map is %1 mm: at 1:1 it would take %2 %3 sheets, more than %4. Write it as SVG.</source>
+        <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 %3-Blätter, mehr als %4. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="509"/>
+        <location filename="../../plan/port_map.cpp" line="512"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="511"/>
+        <location filename="../../plan/port_map.cpp" line="514"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="513"/>
+        <location filename="../../plan/port_map.cpp" line="516"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
@@ -1289,14 +1289,14 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="40"/>
+        <location filename="../map_export.cpp" line="48"/>
         <location filename="../plan_export.cpp" line="104"/>
         <location filename="../plan_export.cpp" line="122"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="37"/>
+        <location filename="../map_export.cpp" line="45"/>
         <location filename="../plan_export.cpp" line="101"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
@@ -1423,7 +1423,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 — Seite %2 von %3</translation>
     </message>
     <message>
-        <location filename="../map_render.cpp" line="97"/>
+        <location filename="../map_render.cpp" line="103"/>
         <source>Sheet %1 of %2: row %3, column %4; join at the marks</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; an den Marken aneinanderlegen</translation>
     </message>
