@@ -87,7 +87,7 @@ PlanComparison ComparePlans(const Plan& before, const PlanFigures& beforeFigures
 {
     std::vector<EngineChange> engine;
     for (const Field& field : Fields()) {
-        if (OfEngine(field.id)) {
+        if (OfEngine(field.id) && field.number.engine != nullptr) {
             const double was = before.engine.*field.number.engine;
             const double now = after.engine.*field.number.engine;
             if (was != now) {

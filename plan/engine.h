@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 // The crank train of one cylinder, in double precision with the exact pi.
 // Lengths in mm, angles in degrees of crank rotation after top dead centre,
 // speed in rpm.
@@ -21,6 +23,9 @@ struct Engine {
     // to the piston crown at TDC; negative when the crown stands above it.
     double deck = 0;
     double rpm = 0;  // n
+    // From the crown down to the skirt's lower edge, where known: it places a
+    // piston-port inlet, measured from the skirt, on the cylinder wall.
+    std::optional<double> skirt = std::nullopt;
     bool operator==(const Engine&) const = default;
 };
 

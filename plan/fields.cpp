@@ -42,6 +42,10 @@ const std::vector<Field> kFields = {
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "rpm")},
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "For open times, time-areas and STA")}, FieldReading::Number, 0,
      {.engine = &Engine::rpm}},
+    {FieldId::Skirt, false, "skirt_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "S&kirt length")}, kMm,
+     {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "From the piston crown down to the skirt's lower edge; empty: "
+                                                    "not known. The port map needs it to draw a piston-port inlet")},
+     FieldReading::OptionalNumber, 0, {.optionalOfEngine = &Engine::skirt}},
     {FieldId::GasketChange, false, "gasket_change_mm",
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Base &gasket change")}, kMm,
      {"PlanWindow",
@@ -105,7 +109,7 @@ std::string Trimmed(const std::string& text)
 
 const std::vector<Field>& Fields() { return kFields; }
 
-bool OfEngine(FieldId id) { return id >= FieldId::Bore && id <= FieldId::Rpm; }
+bool OfEngine(FieldId id) { return id >= FieldId::Bore && id <= FieldId::Skirt; }
 
 const Field& FieldOf(FieldId id)
 {
@@ -152,6 +156,10 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
     }
     if (id == FieldId::GasketChange) {
         return plan.gasketChange ? calc::NumberToText(*plan.gasketChange, separator) : std::string();
+    }
+    if (field.number.optionalOfEngine != nullptr) {
+        const std::optional<double>& value = plan.engine.*field.number.optionalOfEngine;
+        return value ? calc::NumberToText(*value, separator) : std::string();
     }
     return calc::NumberToText(plan.engine.*field.number.engine, separator);
 }
@@ -203,6 +211,8 @@ std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::
     case FieldReading::OptionalNumber:
         if (id == FieldId::GasketChange) {
             plan.gasketChange = number;
+        } else if (field.number.optionalOfEngine != nullptr) {
+            plan.engine.*field.number.optionalOfEngine = number;
         } else {
             port->*field.number.optionalOfPort = number;
         }

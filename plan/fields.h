@@ -28,6 +28,7 @@ enum class FieldId {
     Rod,
     Deck,
     Rpm,
+    Skirt,
     GasketChange,
     PortName,
     Kind,
@@ -56,6 +57,7 @@ enum class FieldReading {
 // the names, the kind, the edge and the count are read their own ways.
 struct NumberPlace {
     double Engine::* engine = nullptr;
+    std::optional<double> Engine::* optionalOfEngine = nullptr;
     double Port::* port = nullptr;
     std::optional<double> Port::* optionalOfPort = nullptr;
     // A port's number a profile may leave out, and what it then holds;
@@ -94,7 +96,7 @@ struct Field {
 bool IsNumber(const Field& field);
 
 const std::vector<Field>& Fields();
-// Bore, stroke, rod, deck and speed: the fields a profile's "engine" holds.
+// Bore, stroke, rod, deck, speed and skirt: the fields a profile's "engine" holds.
 bool OfEngine(FieldId id);
 const Field& FieldOf(FieldId id);
 // The plan's or engine's field (`ofPort` false) or the port's by its key.

@@ -54,11 +54,13 @@ const char* const kSeamNote = QT_TRANSLATE_NOOP(
     "PlanColumns", "A port across the seam at the back is drawn whole on both sides of it; the wall beyond the seam "
                    "is shaded darker.");
 const char* const kInletsLeftOut = QT_TRANSLATE_NOOP(
-    "PlanColumns", "Inlets are not drawn: their edges are measured from the piston's skirt, not from the top face.");
+    "PlanColumns", "Inlets are not drawn: their edges are measured from the piston's skirt; give its length.");
 const char* const kBaselineLegend = QT_TRANSLATE_NOOP(
     "PlanColumns", "Dashed: each port as the baseline has it; shaded red: metal to remove.");
 const char* const kWindowTitle =
     QT_TRANSLATE_NOOP("PlanColumns", "%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°");
+const char* const kInletWindowTitle =
+    QT_TRANSLATE_NOOP("PlanColumns", "%1: open %2°, lower edge %3 mm below the top face, %4 mm wide at %5°");
 
 double HalfAngleDeg(const Engine& engine, const Port& port)
 {
@@ -152,28 +154,41 @@ PortMap MapOf(const Plan& plan, const PlanFigures& figures)
 {
     const Engine& e = plan.engine;
     double lowest = e.deck + e.stroke;
-    for (const Port& p : plan.ports) {
+    for (std::size_t i = 0; i < plan.ports.size(); ++i) {
+        const Port& p = plan.ports[i];
         if (!OpensFromBelow(p.kind)) {
             lowest = std::max(lowest, p.bottom.value_or(lowest));
+        } else if (e.skirt) {
+            lowest = std::max(lowest, e.deck + *e.skirt + figures.ports.at(i).edgeMm);
         }
     }
     PortMap map{std::numbers::pi * e.bore, lowest + kBelowBdcMm, std::min(0.0, e.deck), {}, {}, false};
     const std::vector<double> places = PlacesOf(plan);
     for (std::size_t i = 0; i < plan.ports.size(); ++i) {
         const Port& p = plan.ports[i];
-        // An inlet's edges are measured from the skirt, not from the top face.
-        if (OpensFromBelow(p.kind)) {
+        // An inlet's edges are measured from the skirt at TDC: the skirt's
+        // length puts them on the wall.
+        const bool inlet = OpensFromBelow(p.kind);
+        if (inlet && !e.skirt) {
             continue;
         }
         map.defaultLayout = map.defaultLayout || !p.placeDeg;
         const double edge = figures.ports.at(i).edgeMm;
+        const double skirtAtTdc = e.deck + e.skirt.value_or(0);
         for (bool mirrored : {false, true}) {
             if (mirrored && p.count < 2) {
                 break;
             }
             const double place = mirrored ? -places[i] : places[i];
-            map.windows.push_back({i, mirrored, place, place / 360.0 * map.circumferenceMm, p.width / 2,
-                                   p.cornerRadius, edge, p.bottom});
+            MapWindow w{i, mirrored, place, place / 360.0 * map.circumferenceMm, p.width / 2, p.cornerRadius, edge,
+                        p.bottom};
+            if (inlet) {
+                w.fromBelow = true;
+                w.openTop = !p.bottom;
+                w.topMm = skirtAtTdc + p.bottom.value_or(0);
+                w.bottomMm = skirtAtTdc + edge;
+            }
+            map.windows.push_back(w);
         }
     }
     map.crown.push_back({CrownLine::At::Tdc, e.deck});
@@ -311,6 +326,15 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
         const double rr = x + w.halfWidthMm;
         const double t = top + w.topMm;
         const double b = top + bottom;
+        if (w.fromBelow) {
+            // Upside down: the rounded corners at the lower edge the skirt opens.
+            return Path{{l, t},
+                        {Point{l, b - r}, ArcTo{{l + r, b - r}, r, 180, 90}, Point{rr - r, b},
+                         ArcTo{{rr - r, b - r}, r, 270, 90}, Point{rr, t}},
+                        !w.openTop,
+                        fill,
+                        pen};
+        }
         return Path{{l, b},
                     {Point{l, t + r}, ArcTo{{l + r, t + r}, r, 180, -90}, Point{rr - r, t},
                      ArcTo{{rr - r, t + r}, r, 90, -90}, Point{rr, b}},
@@ -345,9 +369,15 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
         const MapWindow& w = map.windows[i];
         const Port& port = plan.ports[w.port];
         const PortFigures& f = figures.ports[w.port];
-        const bool exhaust = port.kind == PortKind::Exhaust;
-        const Colour fill = exhaust ? Colour{244, 199, 176} : Colour{185, 214, 242};
-        const Pen pen{exhaust ? Colour{160, 48, 0} : Colour{26, 95, 160}, 0.3};
+        const Colour fill = port.kind == PortKind::Exhaust    ? Colour{244, 199, 176}
+                            : port.kind == PortKind::Transfer ? Colour{185, 214, 242}
+                                                              : Colour{190, 226, 196};
+        const Pen pen{port.kind == PortKind::Exhaust    ? Colour{160, 48, 0}
+                      : port.kind == PortKind::Transfer ? Colour{26, 95, 160}
+                                                        : Colour{30, 110, 50},
+                      0.3};
+        // The edge the port opens at: an inlet's lower one.
+        const double opensAt = w.fromBelow ? *w.bottomMm : w.topMm;
         const std::string id = "port-" + std::to_string(w.port) + (w.mirrored ? "-mirrored" : "");
         // The baseline's window under the plan's: the plan's area shaded as
         // metal to remove, the part the baseline already has in the port's
@@ -368,15 +398,16 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
             d.parts.push_back(std::move(before));
         }
         DrawingPart part{id,
-                         say(kWindowTitle, {Phrase::Text(port.name), figure(f.timingDeg, 1), figure(w.topMm, 2),
-                                            figure(2 * w.halfWidthMm, 2), figure(w.placeDeg, 1)}),
+                         say(w.fromBelow ? kInletWindowTitle : kWindowTitle,
+                             {Phrase::Text(port.name), figure(f.timingDeg, 1), figure(opensAt, 2),
+                              figure(2 * w.halfWidthMm, 2), figure(w.placeDeg, 1)}),
                          {}};
         for (const double x : copiesOf(w)) {
             part.shapes.push_back(outlineOf(w, x, was[i] ? std::nullopt : std::optional(fill), pen));
             const double t = top + w.topMm;
             const std::vector<std::string> label{
                 IsolatedName(port.name), Fixed(f.timingDeg, 1, options.separator) + "°",
-                "↓" + Fixed(w.topMm, 2, options.separator), "↔" + Fixed(2 * w.halfWidthMm, 2, options.separator),
+                "↓" + Fixed(opensAt, 2, options.separator), "↔" + Fixed(2 * w.halfWidthMm, 2, options.separator),
                 say(kAtPlace, {Phrase::Text((w.centreMm > 0 ? "+" : "") + Fixed(w.centreMm, 1, options.separator))})};
             for (std::size_t line = 0; line < label.size(); ++line) {
                 part.shapes.push_back(text(x, t + 4 + 3.2 * static_cast<double>(line), label[line], kWindowTextMm,
@@ -441,7 +472,7 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
         legend.shapes.push_back(text(left, legendY, say(kBaselineLegend), kTextMm));
         legendY += 5;
     }
-    if (HasInlet(figures)) {
+    if (HasInlet(figures) && !plan.engine.skirt) {
         legend.shapes.push_back(text(left, legendY, say(kInletsLeftOut), kTextMm));
     }
     d.parts.push_back(std::move(legend));

@@ -35,6 +35,11 @@ struct MapWindow {
     double cornerRadiusMm;
     double topMm;                    // the upper edge below the top face
     std::optional<double> bottomMm;  // none: below anything the crown uncovers
+    // An inlet: opened from its lower edge (`bottomMm`, its corners
+    // rounded) by the skirt; `topMm` is its upper edge, or where the skirt
+    // stands at TDC when none is given (`openTop`).
+    bool fromBelow = false;
+    bool openTop = false;
 };
 
 struct CrownLine {

@@ -148,6 +148,11 @@ private:
     const std::string& file_;
 };
 
+std::optional<double> OptionalNumber(const Fields& f, const std::string& key)
+{
+    return f.Has(key) ? std::optional<double>(f.Number(key)) : std::nullopt;
+}
+
 // The reader checks what JSON can get wrong (types, names, what must be
 // given); CheckPlan then checks the values, for files and edits alike.
 Engine ReadEngine(const Fields& f)
@@ -156,6 +161,8 @@ Engine ReadEngine(const Fields& f)
     for (const Field& field : plan::Fields()) {
         if (field.number.engine != nullptr) {
             e.*field.number.engine = f.Number(field.key);
+        } else if (field.number.optionalOfEngine != nullptr) {
+            e.*field.number.optionalOfEngine = OptionalNumber(f, field.key);
         }
     }
     return e;
@@ -217,11 +224,6 @@ void ReadPlanBody(const Fields& f, const std::string& prefix, const std::string&
         plan.ports.push_back(
             ReadPort(Fields(ports[i], prefix + "ports[" + std::to_string(i) + "]", FieldKeys(true), fileName)));
     }
-}
-
-std::optional<double> OptionalNumber(const Fields& f, const std::string& key)
-{
-    return f.Has(key) ? std::optional<double>(f.Number(key)) : std::nullopt;
 }
 
 // The values' rules are CheckPlan's; the reader checks what JSON can get wrong.
@@ -298,6 +300,9 @@ nlohmann::ordered_json EngineJson(const Engine& e)
 {
     nlohmann::ordered_json engine;
     for (const Field& field : plan::Fields()) {
+        if (field.number.optionalOfEngine != nullptr && (e.*field.number.optionalOfEngine).has_value()) {
+            engine[field.key] = *(e.*field.number.optionalOfEngine);
+        }
         if (field.number.engine != nullptr) {
             engine[field.key] = e.*field.number.engine;
         }

@@ -71,7 +71,8 @@ bool CheckCrank(Checker& c, const Engine& e)
     if (!(e.rod <= kMaxRodPerStroke * e.stroke)) {
         return c.Fail(std::nullopt, "rod_mm", Rule::RodAtMostTimesStroke, 0, kMaxRodPerStroke);
     }
-    return c.Within(std::nullopt, "deck_mm", e.deck, kMaxLengthMm);
+    return c.Within(std::nullopt, "deck_mm", e.deck, kMaxLengthMm) &&
+           (!e.skirt || c.Length(std::nullopt, "skirt_mm", *e.skirt));
 }
 
 bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)

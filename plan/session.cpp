@@ -22,6 +22,7 @@ MergeKey MergeKeyOf(FieldId field)
     case FieldId::Rod: return MergeKey::Rod;
     case FieldId::Deck: return MergeKey::Deck;
     case FieldId::Rpm: return MergeKey::Rpm;
+    case FieldId::Skirt: return MergeKey::Skirt;
     case FieldId::GasketChange: return MergeKey::GasketChange;
     default: return MergeKey::None;
     }

@@ -40,7 +40,7 @@ struct MapDrag {
 // Steps that continue one another undo as one: typing into one field of the
 // plan, keystroke by keystroke. One key a field; ports' cells are committed
 // whole and never merge.
-enum class MergeKey { None, PlanName, Bore, Stroke, Rod, Deck, Rpm, GasketChange };
+enum class MergeKey { None, PlanName, Bore, Stroke, Rod, Deck, Rpm, Skirt, GasketChange };
 
 // Whether typed text arrives a keystroke at a time (merged into one step
 // while the same field is typed into) or as one committed entry.

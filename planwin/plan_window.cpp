@@ -293,6 +293,9 @@ PlanWindow::~PlanWindow()
 void PlanWindow::BuildEngineFields(QWidget* parent)
 {
     auto* form = new QFormLayout(parent);
+    // Eight rows: set close, so that the table and both diagrams keep their
+    // room on a 768-pixel laptop screen.
+    form->setVerticalSpacing(2);
     for (const plan::Field& described : plan::Fields()) {
         if (described.ofPort) {
             continue;

@@ -261,4 +261,35 @@ TEST(Inlet, DiagramsDrawItAboutTdc)
     EXPECT_NE(map.find("Inlets are not drawn"), std::string::npos);
 }
 
+TEST(Inlet, TheSkirtLengthPutsItOnTheWallAtTheBack)
+{
+    Plan plan = Cylinder(Inlet(140, 38, -6.0));
+    plan.engine.skirt = 42.0;
+    ASSERT_FALSE(CheckPlan(plan).has_value());
+    const PlanFigures figures = EvaluatePlan(plan);
+    const PortMap map = MapOf(plan, figures);
+    ASSERT_EQ(map.windows.size(), 4U);  // the transfer's pair and the exhaust
+    const MapWindow& inlet = map.windows.back();
+    EXPECT_EQ(inlet.port, 2U);
+    EXPECT_TRUE(inlet.fromBelow);
+    // With the piston at TDC the skirt stands deck + skirt below the top face;
+    // the lower edge x(70°) below that, the upper edge 6 mm above it.
+    const double skirtAtTdc = 1.2 + 42.0;
+    EXPECT_NEAR(*inlet.bottomMm, skirtAtTdc + Drop(70 * kRadiansPerDegree), 1e-9);
+    EXPECT_NEAR(inlet.topMm, skirtAtTdc - 6.0, 1e-12);
+    EXPECT_DOUBLE_EQ(inlet.placeDeg, 180.0);
+    EXPECT_GE(map.wallDepthMm, *inlet.bottomMm);
+    const auto hit = PortAt(map, inlet.centreMm, (inlet.topMm + *inlet.bottomMm) / 2);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->port, 2U);
+    const std::string svg = MapSvg(plan, figures);
+    EXPECT_NE(svg.find("Inlet: open 140.0°, lower edge"), std::string::npos);
+    EXPECT_EQ(svg.find("Inlets are not drawn"), std::string::npos);
+    // Saved with the engine; a skirt of no length is refused.
+    EXPECT_EQ(ParseProfile(ProfileText(plan), "skirt.portplan.json").engine.skirt, 42.0);
+    plan.engine.skirt = 0.0;
+    ASSERT_TRUE(CheckPlan(plan).has_value());
+    EXPECT_EQ(CheckPlan(plan)->Text(), "engine.skirt_mm: must be greater than 0");
+}
+
 }  // namespace

@@ -356,7 +356,7 @@
 
 Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
 
-An inlet is a piston-port intake: the skirt opens it before TDC and closes it after, symmetric about TDC. Its timing places its lower edge; its edge is that lower edge in mm below the skirt&apos;s lower edge with the piston at TDC, and its lower-edge column holds its upper edge in the same measure. Filing its lower edge down (positive File mm) lengthens the timing. The intake STA is given beside the exhaust&apos;s and the transfers&apos;; the port map leaves inlets out. Disc valves and reeds are not modelled.
+An inlet is a piston-port intake: the skirt opens it before TDC and closes it after, symmetric about TDC. Its timing places its lower edge; its edge is that lower edge in mm below the skirt&apos;s lower edge with the piston at TDC, and its lower-edge column holds its upper edge in the same measure. Filing its lower edge down (positive File mm) lengthens the timing. The intake STA is given beside the exhaust&apos;s and the transfers&apos;; the port map draws inlets where the skirt length (crown to the skirt&apos;s lower edge) is given. Disc valves and reeds are not modelled.
 
 Opens and closes are crank degrees after TDC. Angle-area is the open area integrated over the crank angle while the port is open (mm²·°); time-area is the same over time at the engine speed (mm²·s); STA is the time-area per swept volume (s/m). Blowdown is the angle from the first exhaust opening to the first transfer opening.
 
@@ -377,7 +377,7 @@ Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, En
 
 Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
 
-Ein Einlass ist ein kolbengesteuerter Einlass: das Kolbenhemd öffnet ihn vor dem OT und schließt ihn danach, symmetrisch zum OT. Seine Steuerzeit legt seine Unterkante fest; seine Kante ist diese Unterkante in mm unter der Unterkante des Kolbenhemds bei Kolben im OT, und seine Spalte Unterkante hält seine Oberkante im selben Maß. Die Unterkante tiefer feilen (Feilen mm positiv) verlängert die Steuerzeit. Die Einlass-STA steht neben der von Auslass und Überströmern; die Kanalabwicklung lässt Einlässe aus. Drehschieber und Membranen sind nicht abgebildet.
+Ein Einlass ist ein kolbengesteuerter Einlass: das Kolbenhemd öffnet ihn vor dem OT und schließt ihn danach, symmetrisch zum OT. Seine Steuerzeit legt seine Unterkante fest; seine Kante ist diese Unterkante in mm unter der Unterkante des Kolbenhemds bei Kolben im OT, und seine Spalte Unterkante hält seine Oberkante im selben Maß. Die Unterkante tiefer feilen (Feilen mm positiv) verlängert die Steuerzeit. Die Einlass-STA steht neben der von Auslass und Überströmern; die Kanalabwicklung zeichnet Einlässe, wo die Kolbenhemdlänge (Kolbenboden bis Unterkante des Kolbenhemds) angegeben ist. Drehschieber und Membranen sind nicht abgebildet.
 
 Öffnet und schließt sind Kurbelgrad nach OT. Die Winkelfläche ist die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist (mm²·°); die Zeitfläche ist dasselbe über die Zeit bei der Drehzahl (mm²·s); STA ist die Zeitfläche je Hubraum (s/m). Der Vorauslass ist der Winkel von der ersten Auslassöffnung bis zur ersten Überströmöffnung.
 
@@ -396,7 +396,7 @@ Kopf und Auspuff (Ansicht ▸ Kopf und Auspuff, Strg+4): das gemessene Brennraum
 Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Strg+1 bis Strg+4 zeigen die Diagramme, die Kanalabwicklung, die Vergleichswerte und Kopf und Auspuff. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
     </message>
     <message>
-        <location filename="../help_texts.cpp" line="71"/>
+        <location filename="../help_texts.cpp" line="72"/>
         <source>portcalc-plan %1
 
 The port plan of a two-stroke cylinder: every port&apos;s timing, areas and blowdown.
@@ -492,92 +492,92 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanColumns</name>
     <message>
-        <location filename="../../plan/fields.cpp" line="51"/>
+        <location filename="../../plan/fields.cpp" line="55"/>
         <source>Port</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="52"/>
+        <location filename="../../plan/fields.cpp" line="56"/>
         <source>The port&apos;s name, unique in the plan</source>
         <translation>Der Name des Kanals, einmalig im Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="53"/>
+        <location filename="../../plan/fields.cpp" line="57"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="55"/>
+        <location filename="../../plan/fields.cpp" line="59"/>
         <source>Exhaust (also an auxiliary exhaust), transfer (also a boost port) or inlet (piston-port intake)</source>
         <translation>Auslass (auch Hilfsauslass), Überströmer (auch Boostkanal) oder Einlass (kolbengesteuert)</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="57"/>
+        <location filename="../../plan/fields.cpp" line="61"/>
         <source>Timing °</source>
         <translation>Steuerzeit °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="58"/>
+        <location filename="../../plan/fields.cpp" line="62"/>
         <source>Degrees of crank rotation the port stays open, symmetric about BDC</source>
         <translation>Grad Kurbeldrehung, die der Kanal offen bleibt, symmetrisch zum UT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="60"/>
+        <location filename="../../plan/fields.cpp" line="64"/>
         <source>Edge mm</source>
         <translation>Oberkante mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="62"/>
+        <location filename="../../plan/fields.cpp" line="66"/>
         <source>The upper edge in mm below the cylinder&apos;s top face (the reference); an inlet&apos;s lower edge in mm below the skirt at TDC</source>
         <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug); bei einem Einlass die Unterkante in mm unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="65"/>
+        <location filename="../../plan/fields.cpp" line="69"/>
         <source>Width mm</source>
         <translation>Breite mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="66"/>
+        <location filename="../../plan/fields.cpp" line="70"/>
         <source>Chordal width in mm, measured across the bore</source>
         <translation>Sehnenbreite in mm, quer über die Bohrung gemessen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="69"/>
+        <location filename="../../plan/fields.cpp" line="73"/>
         <source>Corner R mm</source>
         <translation>Eckradius mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="70"/>
+        <location filename="../../plan/fields.cpp" line="74"/>
         <source>Radius of the top corners in mm, at most half the width</source>
         <translation>Radius der oberen Ecken in mm, höchstens die halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="74"/>
+        <location filename="../../plan/fields.cpp" line="78"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="75"/>
+        <location filename="../../plan/fields.cpp" line="79"/>
         <source>How many identical ports: 2 for a pair</source>
         <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="77"/>
+        <location filename="../../plan/fields.cpp" line="81"/>
         <source>Lower edge mm</source>
         <translation>Unterkante mm</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="78"/>
+        <location filename="../../plan/fields.cpp" line="82"/>
         <source>The lower edge in mm below the reference; empty: below anything the crown uncovers. An inlet&apos;s upper edge, below the skirt at TDC</source>
         <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt. Bei einem Einlass die Oberkante, unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="82"/>
+        <location filename="../../plan/fields.cpp" line="86"/>
         <source>Wanted °</source>
         <translation>Soll °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="84"/>
+        <location filename="../../plan/fields.cpp" line="88"/>
         <source>The timing aimed at, in degrees: File mm says how to get there</source>
         <translation>Die angestrebte Steuerzeit in Grad: Feilen mm sagt, wie man hinkommt</translation>
     </message>
@@ -682,12 +682,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einlass</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="87"/>
+        <location filename="../../plan/fields.cpp" line="91"/>
         <source>Place °</source>
         <translation>Lage °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="88"/>
+        <location filename="../../plan/fields.cpp" line="92"/>
         <source>Where the port&apos;s centre sits around the bore, degrees from the middle of the exhaust side; a pair sits at ± this angle. Empty: the port map lays it out by kind</source>
         <translation>Wo die Kanalmitte am Umfang liegt, in Grad von der Mitte der Auslassseite; ein Paar liegt bei ± diesem Winkel. Leer: die Kanalabwicklung ordnet den Kanal nach seiner Art an</translation>
     </message>
@@ -869,8 +869,8 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/port_map.cpp" line="56"/>
-        <source>Inlets are not drawn: their edges are measured from the piston&apos;s skirt, not from the top face.</source>
-        <translation>Einlässe sind nicht gezeichnet: ihre Kanten werden vom Kolbenhemd aus gemessen, nicht von der Zylinderoberkante.</translation>
+        <source>Inlets are not drawn: their edges are measured from the piston&apos;s skirt; give its length.</source>
+        <translation>Einlässe sind nicht gezeichnet: ihre Kanten werden vom Kolbenhemd aus gemessen; geben Sie seine Länge an.</translation>
     </message>
     <message>
         <location filename="../../plan/port_map.cpp" line="58"/>
@@ -883,27 +883,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="485"/>
+        <location filename="../../plan/port_map.cpp" line="63"/>
+        <source>%1: open %2°, lower edge %3 mm below the top face, %4 mm wide at %5°</source>
+        <translation>%1: offen %2°, Unterkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="516"/>
         <source>The port map is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="496"/>
+        <location filename="../../plan/port_map.cpp" line="527"/>
         <source>The port map is %1 mm: at 1:1 it would take %2 %3 sheets, more than %4. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 %3-Blätter, mehr als %4. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="512"/>
+        <location filename="../../plan/port_map.cpp" line="543"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="514"/>
+        <location filename="../../plan/port_map.cpp" line="545"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="516"/>
+        <location filename="../../plan/port_map.cpp" line="547"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
@@ -1669,12 +1674,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Für Öffnungszeiten, Zeitquerschnitte und STA</translation>
     </message>
     <message>
+        <location filename="../../plan/fields.cpp" line="45"/>
+        <source>S&amp;kirt length</source>
+        <translation>Kolbenhemdlän&amp;ge</translation>
+    </message>
+    <message>
         <location filename="../../plan/fields.cpp" line="46"/>
+        <source>From the piston crown down to the skirt&apos;s lower edge; empty: not known. The port map needs it to draw a piston-port inlet</source>
+        <translation>Vom Kolbenboden hinab zur Unterkante des Kolbenhemds; leer: nicht bekannt. Die Kanalabwicklung braucht sie, um einen kolbengesteuerten Einlass zu zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields.cpp" line="50"/>
         <source>Base &amp;gasket change</source>
         <translation>&amp;Fußdichtung ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="48"/>
+        <location filename="../../plan/fields.cpp" line="52"/>
         <source>A thicker gasket (positive) lifts the cylinder: every port&apos;s new timing is shown</source>
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
@@ -1721,17 +1736,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="349"/>
+        <location filename="../plan_window.cpp" line="352"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="41"/>
+        <location filename="../../plan/session.cpp" line="42"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="39"/>
+        <location filename="../../plan/session.cpp" line="40"/>
         <source>Edit plan name</source>
         <translation>Namen des Plans ändern</translation>
     </message>
@@ -1861,7 +1876,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="191"/>
+        <location filename="../../plan/session.cpp" line="192"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
@@ -1876,7 +1891,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="201"/>
+        <location filename="../../plan/session.cpp" line="202"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
@@ -1908,24 +1923,24 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="211"/>
+        <location filename="../../plan/session.cpp" line="212"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="224"/>
+        <location filename="../../plan/session.cpp" line="225"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="272"/>
-        <location filename="../../plan/session.cpp" line="296"/>
+        <location filename="../../plan/session.cpp" line="273"/>
+        <location filename="../../plan/session.cpp" line="297"/>
         <source>Edit the head</source>
         <translation>Zylinderkopf ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="282"/>
-        <location filename="../../plan/session.cpp" line="295"/>
+        <location filename="../../plan/session.cpp" line="283"/>
+        <location filename="../../plan/session.cpp" line="296"/>
         <source>Edit the pipe</source>
         <translation>Auspuff ändern</translation>
     </message>
@@ -1935,7 +1950,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="225"/>
+        <location filename="../../plan/session.cpp" line="226"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
@@ -1970,42 +1985,42 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="424"/>
+        <location filename="../plan_window.cpp" line="427"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="424"/>
+        <location filename="../plan_window.cpp" line="427"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="426"/>
+        <location filename="../plan_window.cpp" line="429"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="426"/>
+        <location filename="../plan_window.cpp" line="429"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="484"/>
+        <location filename="../plan_window.cpp" line="487"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="489"/>
+        <location filename="../plan_window.cpp" line="492"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="490"/>
+        <location filename="../plan_window.cpp" line="493"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="502"/>
+        <location filename="../plan_window.cpp" line="505"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -2155,7 +2170,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>STA in %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="238"/>
+        <location filename="../../plan/session.cpp" line="239"/>
         <source>Set as baseline</source>
         <translation>Als Basis setzen</translation>
     </message>
@@ -2165,12 +2180,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="244"/>
+        <location filename="../../plan/session.cpp" line="245"/>
         <source>Compare with %1</source>
         <translation>Mit %1 vergleichen</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="252"/>
+        <location filename="../../plan/session.cpp" line="253"/>
         <source>Clear baseline</source>
         <translation>Basis löschen</translation>
     </message>
@@ -2190,7 +2205,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Notizen für die Werkstatt</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="262"/>
+        <location filename="../../plan/session.cpp" line="263"/>
         <source>Edit notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -2271,7 +2286,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="378"/>
+        <location filename="../../plan/session.cpp" line="379"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>
