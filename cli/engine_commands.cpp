@@ -12,6 +12,7 @@
 #include "head.h"
 #include "pipe.h"
 #include "pipe_drawing.h"
+#include "squish_diagram.h"
 #include "profile.h"
 #include "profile_error.h"
 #include "rules.h"
@@ -213,9 +214,16 @@ CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& a)
     CLI::Option* rpm = c->add_option("--rpm", a.rpm, "engine speed for the squish velocity");
     c->add_option("--crankcase-volume", a.crankcaseVolume,
                   "crankcase volume with the piston at BDC in cm³: the crankcase compression ratio");
+    CLI::Option* diagram = c->add_option("--squish-diagram", a.squishDiagram,
+                                         "also write the squish velocity against crank angle: .svg, .pdf or .png");
+    c->add_option("--language", a.language, "the language of the diagram's texts: en or de")
+        ->check(CLI::IsMember({"en", "de"}))
+        ->default_str("en");
+    c->add_flag("--force", a.force, "replace the diagram's file even when it is read-only");
     squish->needs(clearance)->needs(rpm);
     clearance->needs(squish);
     rpm->needs(squish);
+    diagram->needs(squish);
     AddUnitFormatDecimal(*c, a.unit, a.format, a.decimal);
     c->footer(kHeadFooter);
     return c;
@@ -286,6 +294,11 @@ ExitStatus RunHead(const HeadArguments& a, CommandContext& context)
         }
     }();
     const Format format = ParseFormat(a.format);
+    if (a.squishDiagram && f.squish) {
+        const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
+        WriteDrawing(plan::SquishDiagram(*f.squish, sep, translate), DrawingKind::Diagram, *a.squishDiagram, a.force,
+                     "--squish-diagram", "it as .svg, .pdf or .png");
+    }
     if (format == Format::Json) {
         context.out << plan::HeadJson(f, unit).dump(2) << '\n';
     } else {

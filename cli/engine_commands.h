@@ -20,6 +20,9 @@ struct HeadArguments {
     std::string bore, stroke, rod;
     std::optional<std::string> headVolume, trappedCr, exhaustEdge, exhaustTiming;
     std::optional<std::string> squishAreaRatio, squishClearance, rpm, crankcaseVolume;
+    std::optional<std::string> squishDiagram;  // .svg, .pdf or .png
+    std::string language = "en";
+    bool force = false;
     std::string unit = "mm";
     std::string format = "text";
     std::optional<std::string> decimal;

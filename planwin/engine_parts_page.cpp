@@ -12,6 +12,7 @@
 #include "engine_parts.h"
 #include "number_format.h"
 #include "plan_messages.h"
+#include "squish_diagram.h"
 #include "problem_words.h"
 
 namespace portcalc::planwin {
@@ -88,6 +89,8 @@ EnginePartsPage::EnginePartsPage(PlanDocument& document, std::function<calc::Dec
     scroll->setWidget(figures_);
     scroll->setWidgetResizable(true);
     layout->addWidget(scroll, 1);
+    squish_ = new SquishView(this);
+    layout->addWidget(squish_, 1);
     dispatch = [](const std::function<void()>& handler) { handler(); };
     onRefused = [](const QString&) {};
     Retranslate();
@@ -182,6 +185,9 @@ void EnginePartsPage::Refresh()
         lines.push_back(tr("Tuned pipe: type into any of its fields to lay one out for these ports and this speed."));
     }
     figures_->setText(lines.join(QLatin1Char('\n')));
+    squish_->Show(parts.head && parts.head->squish
+                      ? std::optional(plan::SquishDiagram(*parts.head->squish, sep, WindowTranslator()))
+                      : std::nullopt);
 }
 
 }  // namespace portcalc::planwin

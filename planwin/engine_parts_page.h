@@ -13,6 +13,7 @@
 #include "number_text.h"
 #include "plan_document.h"
 #include "setup_fields.h"
+#include "squish_view.h"
 
 // The head and the pipe beside the plan: the core's setup fields to type
 // into, each committed as one step on Enter or when the focus leaves, and
@@ -50,6 +51,7 @@ private:
     QLabel* headTitle_ = nullptr;
     QLabel* pipeTitle_ = nullptr;
     QLabel* figures_ = nullptr;
+    SquishView* squish_ = nullptr;
 };
 
 }  // namespace portcalc::planwin

@@ -315,3 +315,31 @@ TEST(DrawingPaper, TheMapTheWheelAndTheConesOnA4OrLetter)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadCommand, TheSquishDiagramIsWrittenWhereAskedAndNeedsABand)
+{
+    const std::filesystem::path svg =
+        std::filesystem::temp_directory_path() / ("portcalc-squish-" + std::to_string(::getpid()) + ".svg");
+    const std::vector<std::string> head = {"head", "--bore", "54", "--stroke", "54,5", "--rod", "110", "--head-volume",
+                                           "8,5", "--exhaust-timing", "194", "--decimal", ","};
+    std::vector<std::string> withBand = head;
+    withBand.insert(withBand.end(), {"--squish-area-ratio", "0,5", "--squish-clearance", "0,8", "--rpm", "12000",
+                                     "--squish-diagram", svg.string(), "--language", "de"});
+    const ProcessResult r = Cli(withBand);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("id=\"squish-curve\""), std::string::npos);
+    EXPECT_NE(text.find("Quetschgeschwindigkeit von Auslass schließt bis OT: Spitze "), std::string::npos);
+    std::filesystem::remove(svg);
+    std::vector<std::string> withoutBand = head;
+    withoutBand.insert(withoutBand.end(), {"--squish-diagram", svg.string()});
+    const ProcessResult bad = Cli(withoutBand);
+    EXPECT_EQ(bad.exitCode, Code(ExitStatus::Usage));
+    EXPECT_NE(bad.err.find("--squish-area-ratio"), std::string::npos) << bad.err;
+    EXPECT_FALSE(std::filesystem::exists(svg));
+}
+
+}  // namespace

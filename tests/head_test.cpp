@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <variant>
+
+#include "drawing.h"
+#include "number_format.h"
+#include "squish_diagram.h"
 
 namespace portcalc::plan {
 namespace {
@@ -216,6 +223,43 @@ TEST(HostileHead, ARatioThatLeavesNoBowlNamesTheRatioWithItsLimit)
     // 1 + V_trapped / V_band = 1 + 28 / (0.9 · 5).
     EXPECT_NEAR(problem->high, 1 + 28.0 / 4.5, 1e-9);
     EXPECT_EQ(problem->Text(), "head.trapped_cr: must be greater than 1 and less than 7.222");
+}
+
+}  // namespace
+}  // namespace portcalc::plan
+
+namespace portcalc::plan {
+namespace {
+
+// The diagram read back through its own axes gives the curve it was drawn from.
+TEST(SquishDiagram, ReadBackThroughItsAxesItIsTheCurve)
+{
+    const HeadFigures f = EvaluateHead(HeadQuestion{Rs125(), 8.5, std::nullopt, std::nullopt, 190.0, Band()});
+    ASSERT_TRUE(f.squish.has_value());
+    const Drawing d = SquishDiagram(*f.squish, U'.', InEnglish());
+    const auto part = [&](const std::string& id) {
+        return *std::find_if(d.parts.begin(), d.parts.end(), [&](const DrawingPart& p) { return p.id == id; });
+    };
+    const DrawingPart axes = part("axes");
+    // The vertical axis, and the value of its highest tick.
+    const Line vertical = std::get<Line>(axes.shapes.at(1));
+    double topValue = 0;
+    for (const Shape& shape : axes.shapes) {
+        if (const auto* text = std::get_if<Text>(&shape); text && text->anchor == TextAnchor::End) {
+            topValue = std::max(topValue, std::stod(text->text));
+        }
+    }
+    ASSERT_GE(topValue, f.squish->peakVelocityMPerS);
+    const Polyline curve = std::get<Polyline>(part("squish-curve").shapes.at(0));
+    ASSERT_EQ(curve.points.size(), f.squish->curve.size());
+    const double bottom = vertical.to.y;
+    const double top = vertical.from.y;
+    for (std::size_t i = 0; i < curve.points.size(); i += 50) {
+        const double v = (bottom - curve.points[i].y) / (bottom - top) * topValue;
+        EXPECT_NEAR(v, f.squish->curve[i].velocityMPerS, 1e-9) << i;
+    }
+    EXPECT_NE(part("squish-curve").title.find("peak " + Fixed(f.squish->peakVelocityMPerS, 1, U'.') + " m/s"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1273,6 +1273,36 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <source>blowdown %1</source>
         <translation>Vorauslass %1</translation>
     </message>
+    <message>
+        <location filename="../../plan/squish_diagram.cpp" line="50"/>
+        <source>Squish velocity against crank angle</source>
+        <translation>Quetschgeschwindigkeit über dem Kurbelwinkel</translation>
+    </message>
+    <message>
+        <location filename="../../plan/squish_diagram.cpp" line="54"/>
+        <source>Axes: %1° to 0° before TDC, 0 to %2 m/s</source>
+        <translation>Achsen: %1° bis 0° vor OT, 0 bis %2 m/s</translation>
+    </message>
+    <message>
+        <location filename="../../plan/squish_diagram.cpp" line="68"/>
+        <source>crank angle before TDC, °</source>
+        <translation>Kurbelwinkel vor OT, °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/squish_diagram.cpp" line="70"/>
+        <source>squish velocity, m/s</source>
+        <translation>Quetschgeschwindigkeit, m/s</translation>
+    </message>
+    <message>
+        <location filename="../../plan/squish_diagram.cpp" line="75"/>
+        <source>peak %1 m/s at %2° before TDC</source>
+        <translation>Spitze %1 m/s bei %2° vor OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/squish_diagram.cpp" line="78"/>
+        <source>Squish velocity from exhaust closing to TDC: %1</source>
+        <translation>Quetschgeschwindigkeit von Auslass schließt bis OT: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlanExport</name>
@@ -2330,43 +2360,43 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>portcalc::planwin::EnginePartsPage</name>
     <message>
-        <location filename="../engine_parts_page.cpp" line="142"/>
-        <location filename="../engine_parts_page.cpp" line="168"/>
+        <location filename="../engine_parts_page.cpp" line="145"/>
+        <location filename="../engine_parts_page.cpp" line="171"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="143"/>
+        <location filename="../engine_parts_page.cpp" line="146"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="144"/>
+        <location filename="../engine_parts_page.cpp" line="147"/>
         <source>Head and pipe figures</source>
         <translation>Werte von Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="171"/>
+        <location filename="../engine_parts_page.cpp" line="174"/>
         <source>Head: %1</source>
         <translation>Zylinderkopf: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="173"/>
+        <location filename="../engine_parts_page.cpp" line="176"/>
         <source>Head: give its volume (or the trapped CR) for the compression figures.</source>
         <translation>Zylinderkopf: das Brennraumvolumen (oder die effektive Verdichtung) angeben, um die Verdichtung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="177"/>
+        <location filename="../engine_parts_page.cpp" line="180"/>
         <source>Tuned pipe</source>
         <translation>Resonanzauspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="180"/>
+        <location filename="../engine_parts_page.cpp" line="183"/>
         <source>Tuned pipe: %1</source>
         <translation>Resonanzauspuff: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="182"/>
+        <location filename="../engine_parts_page.cpp" line="185"/>
         <source>Tuned pipe: type into any of its fields to lay one out for these ports and this speed.</source>
         <translation>Resonanzauspuff: ein Feld ausfüllen, um einen für diese Kanäle und diese Drehzahl auszulegen.</translation>
     </message>

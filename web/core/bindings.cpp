@@ -26,6 +26,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("planMap", &PlanMapSvg);
     emscripten::function("planWheel", &PlanWheelSvg);
     emscripten::function("planCones", &PlanConesSvg);
+    emscripten::function("planSquish", &PlanSquishSvg);
     emscripten::function("mapHit", &MapHitAt);
     emscripten::function("dropOnMap", &DropOnMap);
     emscripten::function("setPlanBaseline", &SetPlanBaseline);

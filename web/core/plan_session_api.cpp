@@ -26,6 +26,7 @@
 #include "profile.h"
 #include "reference_table.h"
 #include "session.h"
+#include "squish_diagram.h"
 #include "web_api.h"
 #include "web_json.h"
 
@@ -504,6 +505,15 @@ std::string PlanConesSvg(const std::string& separator, const std::string& langua
     const plan::DrawingOrWhy cones = plan::PlanCones(Current().session.Current(), SeparatorOf(separator), translate);
     return cones.drawing ? Dump({{"svg", plan::DrawingSvg(*cones.drawing)}})
                          : Dump({{"said", plan::Say(*cones.why, translate)}});
+}
+
+std::string PlanSquishSvg(const std::string& separator, const std::string& language)
+{
+    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(Current().session.Current());
+    if (!parts.head || !parts.head->squish) {
+        return {};
+    }
+    return plan::DrawingSvg(plan::SquishDiagram(*parts.head->squish, SeparatorOf(separator), TranslatorFor(language)));
 }
 
 std::string MapHitAt(double xMm, double yMm)

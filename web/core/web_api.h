@@ -78,6 +78,10 @@ std::string PlanWheelSvg(const std::string& separator, const std::string& langua
 // The pipe's cones flat at 1:1: {"svg"}, or {"said"} where the plan has none.
 std::string PlanConesSvg(const std::string& separator, const std::string& language);
 
+// The squish velocity against crank angle as SVG; empty where the plan's
+// head has no squish band.
+std::string PlanSquishSvg(const std::string& separator, const std::string& language);
+
 // The window at a point of the map (mm from its top left): {"port",
 // "mirrored"}, or null where the wall or the margin is.
 std::string MapHitAt(double xMm, double yMm);

@@ -321,6 +321,11 @@ export class Core {
     return JSON.parse(this.module.planCones(separator, language)) as { svg?: string; said?: string };
   }
 
+  // The squish velocity against crank angle as SVG, or '' where the head has no band.
+  planSquish(separator: Separator, language: Language): string {
+    return this.module.planSquish(separator, language);
+  }
+
   // The window at a point of the map (mm from its top left), if any.
   mapHit(x: number, y: number): MapWindow | null {
     return JSON.parse(this.module.mapHit(x, y)) as MapWindow | null;

@@ -46,6 +46,8 @@ export class PlanPage {
   private readonly pipeFields: PlanFields;
   private readonly headFigures = new TotalsView('planHeadHeading');
   private readonly pipeFigures = new TotalsView('planPipeHeading');
+  // The squish velocity against crank angle, where the head has a band.
+  private readonly squish = document.createElement('figure');
   // The change F9 would apply: hidden while there is none.
   private readonly preview = new TotalsView('planPreviewHeading');
   private readonly compareInput = document.createElement('input');
@@ -138,6 +140,8 @@ export class PlanPage {
       this.element.classList.toggle('showing-all', this.allColumnsBox.checked);
     });
     this.allColumns.append(this.allColumnsBox, document.createTextNode(''));
+    this.squish.className = 'diagram squish';
+    this.squish.hidden = true;
     this.compareInput.type = 'file';
     this.compareInput.accept = '.json,application/json';
     this.compareInput.hidden = true;
@@ -146,7 +150,7 @@ export class PlanPage {
       this.compareInput, this.allColumns, this.table.element, this.preview.heading, this.preview.list, this.totals.heading, this.totals.list, this.comparison.heading,
       this.comparison.list, this.notes.heading, this.notes.list, this.diagrams.heading, this.diagrams.element,
       this.map.heading, this.map.element, this.reference.heading, this.reference.element, this.partsHeading,
-      this.headFields.element, this.headFigures.heading, this.headFigures.list, this.pipeFields.element,
+      this.headFields.element, this.headFigures.heading, this.headFigures.list, this.squish, this.pipeFields.element,
       this.pipeFigures.heading, this.pipeFigures.list);
     // The plan's keys work wherever the focus is while the plan is shown.
     document.addEventListener('keydown', (event) => {
@@ -234,6 +238,11 @@ export class PlanPage {
     const lines = (list: typeof parts.head) => list.map((l) => `${l.label}: ${l.value} ${l.unit}`.trimEnd());
     this.headFigures.show(this.t('Head', 'portcalc::planwin::EnginePartsPage'),
       parts.head.length > 0 ? lines(parts.head) : [parts.headNote ?? this.t('Head: give its volume (or the trapped CR) for the compression figures.', 'portcalc::planwin::EnginePartsPage')]);
+    const squish = this.core.planSquish(this.host.separator(), this.language);
+    this.squish.hidden = squish === '';
+    this.squish.replaceChildren(...(squish === ''
+      ? []
+      : [document.importNode(new DOMParser().parseFromString(squish, 'image/svg+xml').documentElement, true)]));
     this.pipeFigures.show(this.t('Tuned pipe', 'portcalc::planwin::EnginePartsPage'),
       parts.pipe.length > 0 ? lines(parts.pipe) : [parts.pipeNote ?? this.t('Tuned pipe: type into any of its fields to lay one out for these ports and this speed.', 'portcalc::planwin::EnginePartsPage')]);
   }
