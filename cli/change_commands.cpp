@@ -60,7 +60,7 @@ std::string SignedCell(const std::optional<plan::Change>& c, int decimals, calc:
 
 void WriteCompareText(std::ostream& out, const plan::PlanComparison& c, calc::DecimalSeparator s)
 {
-    const std::vector<plan::Sentence> engine = plan::EngineChangeLines(c, s);
+    const std::vector<plan::Sentence> engine = plan::EngineChangeLines(c, s, plan::LengthUnit::Mm);
     for (const plan::Sentence& line : engine) {
         out << plan::Said(line) << '\n';
     }

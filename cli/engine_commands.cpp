@@ -91,15 +91,8 @@ BadValue Refused(plan::PlanProblem p, LengthUnit unit)
     if (p.rule == Rule::EitherOr) {
         p.name = OptionOf(p.name);
     }
+    p.unit = unit;
     std::string message = p.Message();
-    const bool length = p.rule == Rule::LengthRange || p.rule == Rule::BelowStroke ||
-                        p.rule == Rule::NoRoomForBelly || p.rule == Rule::SignedLengthRange;
-    if (unit == LengthUnit::In && length) {
-        p.low = plan::ToUnit(p.low, unit);
-        p.high = plan::ToUnit(p.high, unit);
-        message = p.Message();
-        message.replace(message.rfind(" mm"), 3, " in");
-    }
     if (p.rule == Rule::RodAtMostTimesStroke) {
         message.replace(message.find("stroke_mm"), 9, "--stroke");
     }

@@ -61,26 +61,29 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     const std::vector<plan::ColumnId> ids = plan::FigureColumns(gasket, targets);
     std::vector<std::string> header;
     for (const plan::ColumnId id : ids) {
-        header.push_back(plan::Column(id).header);
+        header.push_back(plan::HeaderText(plan::Column(id), plan::LengthUnit::Mm, plan::InEnglish()));
     }
     TextTable table(out, header, 2);
     for (std::size_t i = 0; i < f.ports.size(); ++i) {
         std::vector<std::string> row;
         for (const plan::ColumnId id : ids) {
-            const std::string cell = plan::CellText(plan::Column(id), p.ports[i], f.ports[i], separator);
+            const std::string cell = plan::CellText(plan::Column(id), p.ports[i], f.ports[i], separator, plan::LengthUnit::Mm);
             row.push_back(id == plan::ColumnId::Name ? TerminalSafe(cell) : cell);
         }
         table.Row(std::move(row));
     }
     table.Finish();
     out << '\n';
-    for (const plan::Sentence& line : plan::Totals(f, separator)) {
+    for (const plan::Sentence& line : plan::Totals(f, separator, plan::LengthUnit::Mm)) {
         out << plan::Said(line) << '\n';
     }
     if (targets) {
         out << "File mm: negative moves the edge up (metal comes off).\n";
     }
-    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(p);
+    // The command line writes millimetres, whatever unit the plan is shown in.
+    plan::Plan inMm = p;
+    inMm.lengthUnit = plan::LengthUnit::Mm;
+    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(inMm);
     if (parts.head || parts.headProblem) {
         out << "\nHead\n";
         if (parts.head) {

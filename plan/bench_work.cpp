@@ -15,33 +15,33 @@
 namespace portcalc::plan {
 namespace {
 
-const char* const kRaiseTop = QT_TRANSLATE_NOOP("PlanColumns", "raise the top edge by %1 mm (remove metal)");
-const char* const kLowerTop = QT_TRANSLATE_NOOP("PlanColumns", "lower the top edge by %1 mm (metal must be added)");
-const char* const kWiden = QT_TRANSLATE_NOOP("PlanColumns", "widen by %1 mm, %2 mm each side");
+const char* const kRaiseTop = QT_TRANSLATE_NOOP("PlanColumns", "raise the top edge by %1 %2 (remove metal)");
+const char* const kLowerTop = QT_TRANSLATE_NOOP("PlanColumns", "lower the top edge by %1 %2 (metal must be added)");
+const char* const kWiden = QT_TRANSLATE_NOOP("PlanColumns", "widen by %1 %3, %2 %3 each side");
 const char* const kNarrow =
-    QT_TRANSLATE_NOOP("PlanColumns", "narrow by %1 mm, %2 mm each side (metal must be added)");
-const char* const kWidenMoved = QT_TRANSLATE_NOOP("PlanColumns", "widen by %1 mm about the new centre");
+    QT_TRANSLATE_NOOP("PlanColumns", "narrow by %1 %3, %2 %3 each side (metal must be added)");
+const char* const kWidenMoved = QT_TRANSLATE_NOOP("PlanColumns", "widen by %1 %2 about the new centre");
 const char* const kNarrowMoved =
-    QT_TRANSLATE_NOOP("PlanColumns", "narrow by %1 mm about the new centre (metal must be added)");
-const char* const kCorners = QT_TRANSLATE_NOOP("PlanColumns", "round the top corners to R %1 mm (was R %2 mm)");
+    QT_TRANSLATE_NOOP("PlanColumns", "narrow by %1 %2 about the new centre (metal must be added)");
+const char* const kCorners = QT_TRANSLATE_NOOP("PlanColumns", "round the top corners to R %1 %3 (was R %2 %3)");
 const char* const kBottomCorners =
-    QT_TRANSLATE_NOOP("PlanColumns", "round the bottom corners to R %1 mm (was R %2 mm)");
-const char* const kLowerBottom = QT_TRANSLATE_NOOP("PlanColumns", "lower the bottom edge by %1 mm (remove metal)");
+    QT_TRANSLATE_NOOP("PlanColumns", "round the bottom corners to R %1 %3 (was R %2 %3)");
+const char* const kLowerBottom = QT_TRANSLATE_NOOP("PlanColumns", "lower the bottom edge by %1 %2 (remove metal)");
 const char* const kRaiseBottom =
-    QT_TRANSLATE_NOOP("PlanColumns", "raise the bottom edge by %1 mm (metal must be added)");
+    QT_TRANSLATE_NOOP("PlanColumns", "raise the bottom edge by %1 %2 (metal must be added)");
 const char* const kMoveCentre =
-    QT_TRANSLATE_NOOP("PlanColumns", "move the centre %1 mm along the wall (%2° → %3° from the exhaust side)");
+    QT_TRANSLATE_NOOP("PlanColumns", "move the centre %1 %4 along the wall (%2° → %3° from the exhaust side)");
 const char* const kCount = QT_TRANSLATE_NOOP("PlanColumns", "%1 → %2 ports of this shape");
 const char* const kNewPort = QT_TRANSLATE_NOOP("PlanColumns", "a new port: cut it as the port map draws it");
 const char* const kGonePort = QT_TRANSLATE_NOOP("PlanColumns", "the port is gone: close it (metal must be added)");
 const char* const kNothingToCut =
     QT_TRANSLATE_NOOP("PlanColumns", "nothing to cut: the change follows from the engine's (deck, gasket, stroke)");
 const char* const kGasketThicker = QT_TRANSLATE_NOOP(
-    "PlanColumns", "Or one base gasket %1 mm thicker gives every port its wanted timing: the deck height goes from "
-                   "%2 to %3 mm");
+    "PlanColumns", "Or one base gasket %1 %4 thicker gives every port its wanted timing: the deck height goes from "
+                   "%2 to %3 %4");
 const char* const kGasketThinner = QT_TRANSLATE_NOOP(
-    "PlanColumns", "Or one base gasket %1 mm thinner gives every port its wanted timing: the deck height goes from "
-                   "%2 to %3 mm");
+    "PlanColumns", "Or one base gasket %1 %4 thinner gives every port its wanted timing: the deck height goes from "
+                   "%2 to %3 %4");
 const char* const kGasketPort = QT_TRANSLATE_NOOP("PlanColumns", "%1: %2° → %3°");
 const char* const kNoGasket = QT_TRANSLATE_NOOP(
     "PlanColumns", "A base gasket moves every port at once: no one gasket gives every port its wanted timing, so "
@@ -50,6 +50,10 @@ const char* const kNoGasket = QT_TRANSLATE_NOOP(
 // Millimetres a tuner measures: thousandths, and hundredths for widths.
 constexpr int kMmDecimals = 3;
 constexpr int kWidthDecimals = 2;
+std::string Length(double mm, LengthUnit unit, calc::DecimalSeparator separator)
+{
+    return Fixed(ToUnit(mm, unit), LengthDecimals(kMmDecimals, unit), separator);
+}
 // A change that shows as 0 at these decimals is no change at the bench.
 bool Shows(double mm, int decimals) { return std::fabs(mm) >= 0.5 * std::pow(10.0, -decimals); }
 
@@ -59,17 +63,20 @@ std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& before
 {
     const Port& was = before.ports[b];
     const Port& now = after.ports[a];
-    auto mm = [&](double v, int decimals = kMmDecimals) { return Fixed(v, decimals, sep); };
+    // Lengths in the unit the plan is read in, as finely as in millimetres.
+    const LengthUnit unit = after.lengthUnit;
+    const std::string symbol(UnitSymbol(unit));
+    auto mm = [&](double v, int decimals = kMmDecimals) { return Fixed(ToUnit(v, unit), LengthDecimals(decimals, unit), sep); };
     std::vector<Sentence> lines;
     // The edge where it is in the cylinder: below the top face, whatever the
     // deck. An inlet's opens first from below: its edge is the bottom one, and
     // its other edge the top.
     const bool inlet = OpensFromBelow(now.kind);
     const auto lowerTop = [&](double deeper) {
-        lines.push_back({deeper < 0 ? kRaiseTop : kLowerTop, {mm(std::fabs(deeper))}});
+        lines.push_back({deeper < 0 ? kRaiseTop : kLowerTop, {mm(std::fabs(deeper)), symbol}});
     };
     const auto lowerBottom = [&](double deeper) {
-        lines.push_back({deeper > 0 ? kLowerBottom : kRaiseBottom, {mm(std::fabs(deeper))}});
+        lines.push_back({deeper > 0 ? kLowerBottom : kRaiseBottom, {mm(std::fabs(deeper)), symbol}});
     };
     // An inlet's edges are measured from the skirt at TDC, which the deck
     // moves: in the cylinder they are that much lower.
@@ -87,18 +94,18 @@ std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& before
     const double wider = now.width - was.width;
     if (Shows(wider, kWidthDecimals)) {
         if (moved) {
-            lines.push_back({wider > 0 ? kWidenMoved : kNarrowMoved, {mm(std::fabs(wider), kWidthDecimals)}});
+            lines.push_back({wider > 0 ? kWidenMoved : kNarrowMoved, {mm(std::fabs(wider), kWidthDecimals), symbol}});
         } else {
             lines.push_back({wider > 0 ? kWiden : kNarrow,
-                             {mm(std::fabs(wider), kWidthDecimals), mm(std::fabs(wider) / 2, kWidthDecimals)}});
+                             {mm(std::fabs(wider), kWidthDecimals), mm(std::fabs(wider) / 2, kWidthDecimals), symbol}});
         }
     }
     if (moved) {
-        lines.push_back({kMoveCentre, {mm(along, kWidthDecimals), Fixed(wasPlace, 1, sep), Fixed(nowPlace, 1, sep)}});
+        lines.push_back({kMoveCentre, {mm(along, kWidthDecimals), Fixed(wasPlace, 1, sep), Fixed(nowPlace, 1, sep), symbol}});
     }
     if (Shows(now.cornerRadius - was.cornerRadius, kWidthDecimals)) {
         lines.push_back({inlet ? kBottomCorners : kCorners,
-                         {mm(now.cornerRadius, kWidthDecimals), mm(was.cornerRadius, kWidthDecimals)}});
+                         {mm(now.cornerRadius, kWidthDecimals), mm(was.cornerRadius, kWidthDecimals), symbol}});
     }
     if (was.bottom && now.bottom && Shows(*now.bottom - *was.bottom + skirtMoved, kMmDecimals)) {
         inlet ? lowerTop(*now.bottom - *was.bottom + skirtMoved) : lowerBottom(*now.bottom - *was.bottom);
@@ -114,9 +121,12 @@ constexpr FieldId kDimensions[] = {FieldId::Timing, FieldId::Edge,   FieldId::Wi
 
 }  // namespace
 
-std::vector<PortWork> BenchWork(const Plan& before, const PlanFigures& beforeFigures, const Plan& after,
+std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigures, const Plan& after,
                                 const PlanFigures& afterFigures, calc::DecimalSeparator separator)
 {
+    // Both sides in the unit the plan is read in (a baseline keeps none).
+    Plan before = was;
+    before.lengthUnit = after.lengthUnit;
     std::vector<PortWork> work;
     for (std::size_t a = 0; a < after.ports.size(); ++a) {
         PortWork port{after.ports[a].name, PortWork::Status::Changed, {}, {}};
@@ -185,9 +195,10 @@ std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& fi
     Engine raised = plan.engine;
     raised.deck += g;
     std::vector<Sentence> lines = {{g >= 0 ? kGasketThicker : kGasketThinner,
-                                    {Fixed(std::fabs(g), kMmDecimals, separator),
-                                     Fixed(plan.engine.deck, kMmDecimals, separator),
-                                     Fixed(raised.deck, kMmDecimals, separator)}}};
+                                    {Length(std::fabs(g), plan.lengthUnit, separator),
+                                     Length(plan.engine.deck, plan.lengthUnit, separator),
+                                     Length(raised.deck, plan.lengthUnit, separator),
+                                     std::string(UnitSymbol(plan.lengthUnit))}}};
     for (const PortFigures& port : figures.ports) {
         lines.push_back({kGasketPort,
                          {port.name, Fixed(port.timingDeg, 2, separator),

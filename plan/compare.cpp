@@ -26,10 +26,10 @@ const char* const kNoBlowdownInEither = QT_TRANSLATE_NOOP("PlanColumns", "Blowdo
 const char* EngineChangeText(FieldId field)
 {
     switch (field) {
-    case FieldId::Bore: return QT_TRANSLATE_NOOP("PlanColumns", "Bore %1 → %2 mm");
-    case FieldId::Stroke: return QT_TRANSLATE_NOOP("PlanColumns", "Stroke %1 → %2 mm");
-    case FieldId::Rod: return QT_TRANSLATE_NOOP("PlanColumns", "Con-rod %1 → %2 mm");
-    case FieldId::Deck: return QT_TRANSLATE_NOOP("PlanColumns", "Deck height %1 → %2 mm");
+    case FieldId::Bore: return QT_TRANSLATE_NOOP("PlanColumns", "Bore %1 → %2 %3");
+    case FieldId::Stroke: return QT_TRANSLATE_NOOP("PlanColumns", "Stroke %1 → %2 %3");
+    case FieldId::Rod: return QT_TRANSLATE_NOOP("PlanColumns", "Con-rod %1 → %2 %3");
+    case FieldId::Deck: return QT_TRANSLATE_NOOP("PlanColumns", "Deck height %1 → %2 %3");
     default: return QT_TRANSLATE_NOOP("PlanColumns", "Engine speed %1 → %2 rpm");
     }
 }
@@ -117,12 +117,15 @@ PlanComparison ComparePlans(const Plan& before, const PlanFigures& beforeFigures
     return c;
 }
 
-std::vector<Sentence> EngineChangeLines(const PlanComparison& c, calc::DecimalSeparator separator)
+std::vector<Sentence> EngineChangeLines(const PlanComparison& c, calc::DecimalSeparator separator, LengthUnit unit)
 {
     std::vector<Sentence> lines;
     for (const EngineChange& e : c.engineChanges) {
+        // The speed is no length; its sentence has no third mark.
+        const LengthUnit u = e.field == FieldId::Rpm ? LengthUnit::Mm : unit;
         lines.push_back({EngineChangeText(e.field),
-                         {calc::NumberToText(e.value.before, separator), calc::NumberToText(e.value.after, separator)}});
+                         {calc::NumberToText(ToUnit(e.value.before, u), separator),
+                          calc::NumberToText(ToUnit(e.value.after, u), separator), std::string(UnitSymbol(u))}});
     }
     if (const auto& speed = c.speedEffect) {
         lines.push_back({kComparedAtSpeed, {calc::NumberToText(speed->rpm.after, separator)}});

@@ -105,6 +105,12 @@ EnginePartFigures EvaluateEngineParts(const Plan& plan)
             }
         }
     }
+    // Said with lengths as the plan shows them.
+    for (std::optional<PlanProblem>* problem : {&f.headProblem, &f.pipeProblem}) {
+        if (*problem) {
+            (*problem)->unit = plan.lengthUnit;
+        }
+    }
     return f;
 }
 

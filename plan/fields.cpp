@@ -61,31 +61,31 @@ const std::vector<Field> kFields = {
     {FieldId::Timing, true, "timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Timing °")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Degrees of crank rotation the port stays open, symmetric about BDC")},
      FieldReading::Number, 2, {}, ColumnPlace::BeforeFigures},
-    {FieldId::Edge, true, "edge_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Edge mm")}, kNoUnit,
+    {FieldId::Edge, true, "edge_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Edge %1")}, kNoUnit,
      {"PlanColumns",
-      QT_TRANSLATE_NOOP("PlanColumns", "The upper edge in mm below the cylinder's top face (the reference); an "
-                                        "inlet's lower edge in mm below the skirt at TDC")},
+      QT_TRANSLATE_NOOP("PlanColumns", "The upper edge below the cylinder's top face (the reference); an "
+                                        "inlet's lower edge below the skirt at TDC")},
      FieldReading::Number, 3, {}, ColumnPlace::BeforeFigures},
-    {FieldId::Width, true, "width_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Width mm")}, kNoUnit,
-     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Chordal width in mm, measured across the bore")},
+    {FieldId::Width, true, "width_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Width %1")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Chordal width, measured across the bore")},
      FieldReading::Number, 2,
      {.port = &Port::width, .newPort = 14, .bounds = Bounds{Rule::LengthRange, kMinLengthMm, kMaxLengthMm}}, ColumnPlace::BeforeFigures},
-    {FieldId::CornerRadius, true, "corner_radius_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Corner R mm")},
-     kNoUnit, {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Radius of the top corners in mm, at most half the width")},
+    {FieldId::CornerRadius, true, "corner_radius_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Corner R %1")},
+     kNoUnit, {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Radius of the top corners, at most half the width")},
      FieldReading::Number, 2,
      {.port = &Port::cornerRadius, .absent = 0.0, .newPort = 2, .bounds = Bounds{Rule::CornerRadiusNegative, 0, kInfinity}},
      ColumnPlace::BeforeFigures},
     {FieldId::Count, true, "count", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Count")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "How many identical ports: 2 for a pair")},
      FieldReading::WholeNumber, 0, {}, ColumnPlace::BeforeFigures},
-    {FieldId::Bottom, true, "bottom_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Lower edge mm")}, kNoUnit,
-     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The lower edge in mm below the reference; empty: below anything "
+    {FieldId::Bottom, true, "bottom_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Lower edge %1")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The lower edge below the reference; empty: below anything "
                                                       "the crown uncovers. An inlet's upper edge, below the skirt at TDC")},
      FieldReading::OptionalNumber, 3,
      {.optionalOfPort = &Port::bottom, .bounds = Bounds{Rule::SignedLengthRange, -kMaxLengthMm, kMaxLengthMm}}, ColumnPlace::BeforeFigures},
     {FieldId::WantedTiming, true, "wanted_timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Wanted °")},
      kNoUnit,
-     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The timing aimed at, in degrees: File mm says how to get there")},
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The timing aimed at, in degrees: File says how to get there")},
      FieldReading::OptionalNumber, 2,
      {.optionalOfPort = &Port::wantedTiming, .bounds = Bounds{Rule::TimingRange, 0, 360, true}}, ColumnPlace::BeforeFigures},
     {FieldId::Place, true, "place_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Place °")}, kNoUnit,
@@ -131,16 +131,26 @@ const Field* FieldByKey(const std::string& key, bool ofPort)
     return nullptr;
 }
 
-std::string LabelText(const Field& field, const Translator& translate)
+bool IsLength(const Field& field) { return IsLengthKey(field.key); }
+
+std::string LabelText(const Field& field, const Translator& translate, LengthUnit unit)
 {
-    return WithoutAccessKey(translate(field.label.context, field.label.source));
+    return WithoutAccessKey(FillMarks(translate(field.label.context, field.label.source), {std::string(UnitSymbol(unit))}));
 }
 
-Phrase LabelPhrase(const Field& field)
+Phrase LabelPhrase(const Field& field, LengthUnit unit)
 {
-    Phrase label = Phrase::Of(field.label);
+    Phrase label = Phrase::Of(field.label, {Phrase::Text(std::string(UnitSymbol(unit)))});
     label.withoutAccessKey = true;
     return label;
+}
+
+std::string UnitText(const Field& field, const Translator& translate, LengthUnit unit)
+{
+    if (IsLength(field)) {
+        return std::string(UnitSymbol(unit));
+    }
+    return field.unit.source != nullptr ? translate(field.unit.context, field.unit.source) : std::string();
 }
 
 std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, std::optional<std::size_t> row,
@@ -149,19 +159,21 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
     const Field& field = FieldOf(id);
     if (field.ofPort) {
         const std::size_t r = row.value();
-        return CellText(ColumnOf(id), plan.ports.at(r), figures.ports.at(r), separator);
+        return CellText(ColumnOf(id), plan.ports.at(r), figures.ports.at(r), separator, plan.lengthUnit);
     }
     if (id == FieldId::PlanName) {
         return plan.name;
     }
+    const LengthUnit unit = IsLength(field) ? plan.lengthUnit : LengthUnit::Mm;
+    auto shown = [&](double value) { return calc::NumberToText(ToUnit(value, unit), separator); };
     if (id == FieldId::GasketChange) {
-        return plan.gasketChange ? calc::NumberToText(*plan.gasketChange, separator) : std::string();
+        return plan.gasketChange ? shown(*plan.gasketChange) : std::string();
     }
     if (field.number.optionalOfEngine != nullptr) {
         const std::optional<double>& value = plan.engine.*field.number.optionalOfEngine;
-        return value ? calc::NumberToText(*value, separator) : std::string();
+        return value ? shown(*value) : std::string();
     }
-    return calc::NumberToText(plan.engine.*field.number.engine, separator);
+    return shown(plan.engine.*field.number.engine);
 }
 
 std::string KindWord(PortKind kind, const Translator& translate) { return translate("PlanColumns", KindKey(kind)); }
@@ -183,6 +195,9 @@ std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::
             number = calc::NarrowToDouble(calc::TextToNumber(text, separator));
         } catch (const calc::Exception&) {
             return refuse(Rule::NotANumber);
+        }
+        if (IsLength(field)) {
+            number = FromUnit(*number, plan.lengthUnit);
         }
     }
     switch (field.reading) {

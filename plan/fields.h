@@ -82,8 +82,9 @@ struct Field {
     FieldId id;
     bool ofPort;          // a column of the port table; else a field of the plan or engine
     const char* key;      // "bore_mm", "timing_deg"
-    Words label;          // "&Bore" (with its access key), "Timing °" (a header holds its unit)
-    Words unit;           // "mm", "rpm"; none for a port's column
+    Words label;          // "&Bore" (with its access key), "Timing °" (a header holds its unit,
+                          // a length's as %1: "Edge %1")
+    Words unit;           // "mm" (a length's, in the plan's unit), "rpm"; none for a port's column
     Words definition;     // what it holds and how it is reckoned (a tooltip)
     FieldReading reading;
     int decimals = 0;     // a port's cell, for people; machines get full precision
@@ -102,10 +103,17 @@ const Field& FieldOf(FieldId id);
 // The plan's or engine's field (`ofPort` false) or the port's by its key.
 const Field* FieldByKey(const std::string& key, bool ofPort);
 
-// The label without its access key: "Bore", "Timing °"; as a phrase, for a
-// sentence that names the field.
-std::string LabelText(const Field& field, const Translator& translate);
-Phrase LabelPhrase(const Field& field);
+// Whether the field holds a length: the plan keeps it in millimetres, a
+// user types and reads it in the plan's unit.
+bool IsLength(const Field& field);
+
+// The label without its access key: "Bore", "Timing °", "Edge in" (a
+// length's column names the unit); as a phrase, for a sentence that names
+// the field.
+std::string LabelText(const Field& field, const Translator& translate, LengthUnit unit);
+Phrase LabelPhrase(const Field& field, LengthUnit unit);
+// The unit beside an engine's field: "rpm", or the length unit for a length.
+std::string UnitText(const Field& field, const Translator& translate, LengthUnit unit);
 
 // The field's value as a user edits it: the engine's numbers in full, a
 // port's figures as its cell shows them. Empty where there is none.
@@ -114,6 +122,7 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
 
 // Reads `typed` into `plan` (the port at `row` for a port's field). A
 // problem, with the field and row, when the text is no value of the field;
+// a length is read in the plan's unit;
 // the plan's rules are not checked here. A kind is its word in the
 // translator's language or in profiles'.
 std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::size_t> row, const std::string& typed,

@@ -13,6 +13,7 @@
 #include "engine.h"
 #include "port_shape.h"
 #include "setups.h"
+#include "units.h"
 
 // The port plan: every port of one cylinder, and what decides how it runs:
 // how much port area is open for how long (angle-area, time-area and, per
@@ -72,6 +73,9 @@ struct Plan {
     std::optional<double> gasketChange;
     // Free text for whoever cuts the cylinder.
     std::string notes;
+    // The unit the plan's lengths are typed and read in; the plan keeps
+    // millimetres whatever it is.
+    LengthUnit lengthUnit = LengthUnit::Mm;
     // The head as measured and the pipe as wanted, where the tuner gave them.
     std::optional<HeadSetup> head;
     std::optional<PipeSetup> pipe;

@@ -55,13 +55,13 @@ std::vector<PlanColumn> ComputedColumns()
         {PortFigure::TimingWithGasket, "timing_with_gasket_deg", QT_TRANSLATE_NOOP("PlanColumns", "With gasket °"), 2, std::nullopt,
          [](const Port&, const PortFigures& f) -> V { return f.timingWithGasketDeg; },
          QT_TRANSLATE_NOOP("PlanColumns", "The port's timing with the base gasket change")},
-        {PortFigure::File, "file_mm", QT_TRANSLATE_NOOP("PlanColumns", "File mm"), 3, std::nullopt,
+        {PortFigure::File, "file_mm", QT_TRANSLATE_NOOP("PlanColumns", "File %1"), 3, std::nullopt,
          [](const Port&, const PortFigures& f) -> V { return f.fileMm; },
          QT_TRANSLATE_NOOP("PlanColumns",
-                       "How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)")},
-        {PortFigure::GasketForWanted, "gasket_for_wanted_mm", QT_TRANSLATE_NOOP("PlanColumns", "or gasket mm"), 3, std::nullopt,
+                       "How far to move the upper edge for the wanted timing: negative moves it up (remove metal)")},
+        {PortFigure::GasketForWanted, "gasket_for_wanted_mm", QT_TRANSLATE_NOOP("PlanColumns", "or gasket %1"), 3, std::nullopt,
          [](const Port&, const PortFigures& f) -> V { return f.gasketMm; },
-         QT_TRANSLATE_NOOP("PlanColumns", "Or the base gasket change that gives the wanted timing, mm")},
+         QT_TRANSLATE_NOOP("PlanColumns", "Or the base gasket change that gives the wanted timing")},
     };
 }
 
@@ -94,7 +94,7 @@ const char* const kBlowdown = QT_TRANSLATE_NOOP("PlanColumns", "Blowdown %1 ° =
 const char* const kInletSta = QT_TRANSLATE_NOOP("PlanColumns", "Intake STA %1 s/m");
 const char* const kNoBlowdown = QT_TRANSLATE_NOOP("PlanColumns", "Blowdown: needs an exhaust and a transfer port");
 const char* const kSweptVolume = QT_TRANSLATE_NOOP("PlanColumns", "Swept volume %1 cm³");
-const char* const kDeckWithGasket = QT_TRANSLATE_NOOP("PlanColumns", "Deck with the gasket change %1 mm");
+const char* const kDeckWithGasket = QT_TRANSLATE_NOOP("PlanColumns", "Deck with the gasket change %1 %2");
 
 }  // namespace
 
@@ -153,7 +153,7 @@ std::optional<double> PlanColumn::Value(const Port& port, const PortFigures& fig
 }
 
 std::string CellText(const PlanColumn& column, const Port& port, const PortFigures& figures,
-                     calc::DecimalSeparator separator)
+                     calc::DecimalSeparator separator, LengthUnit unit)
 {
     if (column.id == ColumnId::Name) {
         return figures.name;
@@ -165,7 +165,20 @@ std::string CellText(const PlanColumn& column, const Port& port, const PortFigur
         return std::to_string(port.count);
     }
     const std::optional<double> value = column.Value(port, figures);
-    return value ? Fixed(*value, column.decimals, separator) : std::string();
+    if (!value) {
+        return {};
+    }
+    return Fixed(column.IsLength() ? ToUnit(*value, unit) : *value, Decimals(column, unit), separator);
+}
+
+int Decimals(const PlanColumn& column, LengthUnit unit)
+{
+    return column.IsLength() ? LengthDecimals(column.decimals, unit) : column.decimals;
+}
+
+std::string HeaderText(const PlanColumn& column, LengthUnit unit, const Translator& translate)
+{
+    return FillMarks(translate("PlanColumns", column.header), {std::string(UnitSymbol(unit))});
 }
 
 std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted)
@@ -198,7 +211,7 @@ Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separato
     return {kSweptVolume, {Fixed(figures.sweptVolumeCm3, 3, separator)}};
 }
 
-std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separator)
+std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separator, LengthUnit unit)
 {
     auto fixed = [&](double v, int decimals) { return Fixed(v, decimals, separator); };
     std::vector<Sentence> lines = {{kExhaustAndTransferSta, {fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)}}};
@@ -213,7 +226,8 @@ std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separa
         lines.push_back({kNoBlowdown, {}});
     }
     if (f.deckWithGasketMm) {
-        lines.push_back({kDeckWithGasket, {fixed(*f.deckWithGasketMm, 3)}});
+        lines.push_back({kDeckWithGasket, {fixed(ToUnit(*f.deckWithGasketMm, unit), LengthDecimals(3, unit)),
+                                           std::string(UnitSymbol(unit))}});
     }
     return lines;
 }

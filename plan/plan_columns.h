@@ -10,6 +10,8 @@
 #include "fields.h"
 #include "number_text.h"
 #include "plan.h"
+#include "units.h"
+#include "wording.h"
 
 // The plan's table, described once: every column's key (JSON and CSV), its
 // header and unit (English, the window translates them), its decimals for
@@ -76,11 +78,13 @@ inline constexpr ColumnId ColumnId::GasketForWanted{PortFigure::GasketForWanted}
 struct PlanColumn {
     ColumnId id;
     const char* key;     // "timing_deg"; none for columns only a window shows
-    const char* header;  // "Timing °", English
-    int decimals;        // for people; machines get full precision
+    const char* header;  // "Timing °", English; a length's unit as %1: "Edge %1"
+    int decimals;        // for people, in millimetres; machines get full precision
     // The plan's field the user types into the column; none: computed.
     std::optional<FieldId> field;
     bool Editable() const { return field.has_value(); }
+    // Whether the column holds a length (millimetres in the plan).
+    bool IsLength() const { return key != nullptr && IsLengthKey(key); }
     // The figure of one port, where the column has one.
     std::optional<double> Value(const Port& port, const PortFigures& figures) const;
     // How the figure of one port is found, for a column whose field does
@@ -102,10 +106,15 @@ bool IsKeyFigure(ColumnId id);
 // "exhaust", "transfer": the words of profiles, CSV and JSON.
 const char* KindKey(PortKind kind);
 
-// A cell for people: the column's decimals with the separator given; empty
-// where the port has no such figure; the name and the kind word as they are.
+// A cell for people: the column's decimals with the separator given, a
+// length in `unit`; empty where the port has no such figure; the name and
+// the kind word as they are.
 std::string CellText(const PlanColumn& column, const Port& port, const PortFigures& figures,
-                     calc::DecimalSeparator separator);
+                     calc::DecimalSeparator separator, LengthUnit unit);
+// The decimals a cell shows in `unit`: a length one more in inches.
+int Decimals(const PlanColumn& column, LengthUnit unit);
+// The header in the translator's language, a length's with its unit: "Edge in".
+std::string HeaderText(const PlanColumn& column, LengthUnit unit, const Translator& translate);
 
 // The columns the command line and the report print, in their order: the
 // computed figures, then the gasket's and the wanted timing's where asked.
@@ -128,6 +137,6 @@ Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separato
 
 // The totals under the table, a sentence a line: the exhaust and transfer
 // STA, the blowdown, and the deck with a gasket change where one is asked.
-std::vector<Sentence> Totals(const PlanFigures& figures, calc::DecimalSeparator separator);
+std::vector<Sentence> Totals(const PlanFigures& figures, calc::DecimalSeparator separator, LengthUnit unit);
 
 }  // namespace portcalc::plan

@@ -14,27 +14,34 @@
 namespace portcalc::plan {
 namespace {
 
-const char* const kRaise = QT_TRANSLATE_NOOP("PlanColumns", "raise the top edge by %1 mm (remove metal)");
+const char* const kRaise = QT_TRANSLATE_NOOP("PlanColumns", "raise the top edge by %1 %2 (remove metal)");
 // A gasket moves every port: it is offered for all of them at once or not
 // at all (GasketForEveryPort), never for one port alone.
-const char* const kLower = QT_TRANSLATE_NOOP("PlanColumns", "lower it by %1 mm: metal must be added");
+const char* const kLower = QT_TRANSLATE_NOOP("PlanColumns", "lower it by %1 %2: metal must be added");
 // An inlet's timing is its lower edge's.
-const char* const kLowerBottom = QT_TRANSLATE_NOOP("PlanColumns", "lower the bottom edge by %1 mm (remove metal)");
+const char* const kLowerBottom = QT_TRANSLATE_NOOP("PlanColumns", "lower the bottom edge by %1 %2 (remove metal)");
 const char* const kRaiseBottom =
-    QT_TRANSLATE_NOOP("PlanColumns", "raise the bottom edge by %1 mm (metal must be added)");
+    QT_TRANSLATE_NOOP("PlanColumns", "raise the bottom edge by %1 %2 (metal must be added)");
 const char* const kNoFiling = QT_TRANSLATE_NOOP("PlanColumns", "the edge is where it should be: nothing to file");
 const char* const kThicker =
-    QT_TRANSLATE_NOOP("PlanColumns", "A base gasket %1 mm thicker: the deck height (squish) goes from %2 to %3 mm");
+    QT_TRANSLATE_NOOP("PlanColumns", "A base gasket %1 %4 thicker: the deck height (squish) goes from %2 to %3 %4");
 const char* const kThinner =
-    QT_TRANSLATE_NOOP("PlanColumns", "A base gasket %1 mm thinner: the deck height (squish) goes from %2 to %3 mm");
+    QT_TRANSLATE_NOOP("PlanColumns", "A base gasket %1 %4 thinner: the deck height (squish) goes from %2 to %3 %4");
 const char* const kPortTiming = QT_TRANSLATE_NOOP("PlanColumns", "%1: %2° → %3° (%4°)");
 const char* const kCompressionChange =
     QT_TRANSLATE_NOOP("PlanColumns", "Compression %1 → %2 : 1, trapped %3 → %4 : 1");
 const char* const kSquishChange =
-    QT_TRANSLATE_NOOP("PlanColumns", "Squish clearance %1 → %2 mm, peak squish velocity %3 → %4 m/s");
+    QT_TRANSLATE_NOOP("PlanColumns", "Squish clearance %1 → %2 %5, peak squish velocity %3 → %4 m/s");
 
 // Millimetres a tuner measures: thousandths.
 constexpr int kMmDecimals = 3;
+
+// A length as a tuner measures it, in the unit of the plan.
+std::string Length(double mm, LengthUnit unit, calc::DecimalSeparator separator)
+{
+    return Fixed(ToUnit(mm, unit), LengthDecimals(kMmDecimals, unit), separator);
+}
+std::string Symbol(LengthUnit unit) { return std::string(UnitSymbol(unit)); }
 
 }  // namespace
 
@@ -85,16 +92,16 @@ Plan WithGasketFitted(const Plan& plan)
     return result;
 }
 
-Sentence FileWords(double fileMm, PortKind kind, calc::DecimalSeparator separator)
+Sentence FileWords(double fileMm, PortKind kind, calc::DecimalSeparator separator, LengthUnit unit)
 {
-    const std::string amount = Fixed(std::fabs(fileMm), kMmDecimals, separator);
+    const std::string amount = Length(std::fabs(fileMm), unit, separator);
     if (amount.find_first_not_of("0.,") == std::string::npos) {
         return {kNoFiling, {}};
     }
     if (OpensFromBelow(kind)) {
-        return {fileMm < 0 ? kRaiseBottom : kLowerBottom, {amount}};
+        return {fileMm < 0 ? kRaiseBottom : kLowerBottom, {amount, Symbol(unit)}};
     }
-    return {fileMm < 0 ? kRaise : kLower, {amount}};
+    return {fileMm < 0 ? kRaise : kLower, {amount, Symbol(unit)}};
 }
 
 std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, calc::DecimalSeparator separator)
@@ -104,9 +111,10 @@ std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, calc
         return lines;
     }
     const double g = *plan.gasketChange;
+    const LengthUnit unit = plan.lengthUnit;
     lines.push_back({g >= 0 ? kThicker : kThinner,
-                     {Fixed(std::fabs(g), kMmDecimals, separator), Fixed(plan.engine.deck, kMmDecimals, separator),
-                      Fixed(*now.deckWithGasketMm, kMmDecimals, separator)}});
+                     {Length(std::fabs(g), unit, separator), Length(plan.engine.deck, unit, separator),
+                      Length(*now.deckWithGasketMm, unit, separator), Symbol(unit)}});
     for (const PortFigures& port : now.ports) {
         if (port.timingWithGasketDeg) {
             lines.push_back({kPortTiming,
@@ -135,8 +143,10 @@ std::vector<Sentence> HeadChangeWords(const Plan& before, const Plan& after, cal
                                      fixed(was.head->trappedCr, 3), fixed(now.head->trappedCr, 3)}}};
     if (was.head->squish && now.head->squish && before.head->squishClearanceMm && after.head->squishClearanceMm) {
         lines.push_back({kSquishChange,
-                         {fixed(*before.head->squishClearanceMm, kMmDecimals), fixed(*after.head->squishClearanceMm, kMmDecimals),
-                          fixed(was.head->squish->peakVelocityMPerS, 1), fixed(now.head->squish->peakVelocityMPerS, 1)}});
+                         {Length(*before.head->squishClearanceMm, after.lengthUnit, separator),
+                          Length(*after.head->squishClearanceMm, after.lengthUnit, separator),
+                          fixed(was.head->squish->peakVelocityMPerS, 1), fixed(now.head->squish->peakVelocityMPerS, 1),
+                          Symbol(after.lengthUnit)}});
     }
     return lines;
 }
@@ -190,7 +200,7 @@ std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& f
         preview->words.push_back(Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "%1 to %2°: %3")},
                                             {Phrase::Text(now.ports[row].name),
                                              Phrase::Text(Fixed(*port.wantedTimingDeg, 2, separator)),
-                                             PhraseOf(FileWords(port.fileMm.value_or(0), port.kind, separator))}));
+                                             PhraseOf(FileWords(port.fileMm.value_or(0), port.kind, separator, now.lengthUnit))}));
     }
     return preview;
 }

@@ -31,7 +31,7 @@ Plan WithGasketFitted(const Plan& plan);
 
 // What filing a port's edge by `fileMm` (negative: up) means at the bench:
 // "raise the top edge by 1.458 mm (remove metal)"; an inlet's bottom edge.
-Sentence FileWords(double fileMm, PortKind kind, calc::DecimalSeparator separator);
+Sentence FileWords(double fileMm, PortKind kind, calc::DecimalSeparator separator, LengthUnit unit);
 
 // What a base gasket change does: to the deck height (the squish clearance)
 // and to every port's timing, a sentence a line. `now` are the figures of a

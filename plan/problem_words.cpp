@@ -19,6 +19,9 @@ Phrase Said(const char* source, std::vector<Phrase> arguments = {})
 }
 
 Phrase Bound(double value) { return Phrase::Text(BoundText(value)); }
+// A bound that is a length, in the unit the user reads lengths in.
+Phrase LengthBound(const PlanProblem& p, double mm) { return Phrase::Text(LengthBoundText(mm, p.unit)); }
+Phrase Symbol(const PlanProblem& p) { return Phrase::Text(std::string(UnitSymbol(p.unit))); }
 
 // Quoted and set apart by an isolate: an override typed into a cell or a
 // name turns no word of the sentence around it.
@@ -32,10 +35,10 @@ Phrase QuotedName(const std::string& name)
 Phrase FieldName(const PlanProblem& p)
 {
     if (const Field* field = FieldByKey(p.key, p.port.has_value())) {
-        return LabelPhrase(*field);
+        return LabelPhrase(*field, p.unit);
     }
     if (const std::optional<Words> label = SetupFieldLabel(p.key)) {
-        return Phrase::Of(*label);
+        return Phrase::Of(*label, {Phrase::Text(std::string(UnitSymbol(p.unit)))});
     }
     return Phrase::Text(p.key);
 }
@@ -46,7 +49,8 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
     case Rule::GreaterThanZero: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be greater than 0"));
     case Rule::LengthRange:
     case Rule::SignedLengthRange:
-        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be from %1 to %2 mm"), {Bound(p.low), Bound(p.high)});
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be from %1 to %2 %3"),
+                    {LengthBound(p, p.low), LengthBound(p, p.high), Symbol(p)});
     case Rule::RodLongerThanCrank:
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be longer than the crank radius (half the stroke)"));
     case Rule::RodAtMostTimesStroke:
@@ -68,7 +72,8 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
     case Rule::CornerRadiusNegative: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be 0 or more"));
     case Rule::CornerRadiusOverHalfWidth: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be at most half the width"));
     case Rule::WidthOverBore:
-        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be at most the bore, %1 mm"), {Bound(p.high)});
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be at most the bore, %1 %2"),
+                    {LengthBound(p, p.high), Symbol(p)});
     case Rule::CountRange:
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be a whole number from 1 to %1"), {Bound(p.high)});
     case Rule::BottomAboveEdge: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be below the upper edge"));
@@ -86,11 +91,15 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
     case Rule::PlaceRange:
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be from %1 to %2 degrees"), {Bound(p.low), Bound(p.high)});
     case Rule::OpenRange:
+        if (p.BoundsAreLengths()) {
+            return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be greater than %1 and less than %2 %3"),
+                        {LengthBound(p, p.low), LengthBound(p, p.high), Symbol(p)});
+        }
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be greater than %1 and less than %2"),
                     {Bound(p.low), Bound(p.high)});
     case Rule::BelowStroke:
-        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be greater than 0 and less than the stroke, %1 mm"),
-                    {Bound(p.high)});
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be greater than 0 and less than the stroke, %1 %2"),
+                    {LengthBound(p, p.high), Symbol(p)});
     case Rule::OverBandVolume:
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be more than the squish band's volume at TDC, %1 cm³"),
                     {Bound(p.high)});
@@ -98,9 +107,9 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
     case Rule::EitherOr:
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "give this or %1, not both"), {Phrase::Text(p.name)});
     case Rule::NoRoomForBelly:
-        return Said(QT_TRANSLATE_NOOP("PlanMessages", "leaves no room for the belly: header and cones are %1 mm longer "
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "leaves no room for the belly: header and cones are %1 %2 longer "
                                                       "than the tuned length allows"),
-                    {Bound(p.high)});
+                    {LengthBound(p, p.high), Symbol(p)});
     case Rule::GasketInletNeverOpens:
         return Said(
             QT_TRANSLATE_NOOP("PlanMessages", "%1 would never open: its lower edge would be above the skirt at TDC"),
@@ -112,8 +121,8 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
     case Rule::TopBelowEdge: return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be above the lower edge"));
     case Rule::GasketClosesSquish:
         return Said(QT_TRANSLATE_NOOP("PlanMessages",
-                                      "would close the squish clearance of %1 mm: the piston would hit the head"),
-                    {Bound(p.high)});
+                                      "would close the squish clearance of %1 %2: the piston would hit the head"),
+                    {LengthBound(p, p.high), Symbol(p)});
     case Rule::NotANumber:
     case Rule::NameRequired:
     case Rule::KindWord:

@@ -21,7 +21,7 @@ constexpr std::size_t kMaxProfileBytes = 16 * 1024 * 1024;
 constexpr std::size_t kLongestSuggestedKey = 40;
 
 const std::vector<std::string> kTopFields = {"format", "version",  "name", "engine", "ports", "gasket_change_mm",
-                                             "notes",  "baseline", "head", "pipe"};
+                                             "notes",  "baseline", "head", "pipe", "length_unit"};
 const std::vector<std::string> kHeadFields = {"volume_cm3", "trapped_cr", "squish_area_ratio", "squish_clearance_mm",
                                               "crankcase_volume_cm3"};
 const std::vector<std::string> kPipeFields = {"method", "header_diameter_mm", "diffuser_half_angle_deg",
@@ -376,6 +376,13 @@ Plan Parse(std::string_view text, const std::string& fileName, Rules rules)
     if (top.Has("notes")) {
         plan.notes = top.Text("notes");
     }
+    if (top.Has("length_unit")) {
+        const std::optional<LengthUnit> unit = UnitNamed(top.Text("length_unit"));
+        if (!unit) {
+            top.Fail("length_unit", "must be \"mm\" or \"in\"");
+        }
+        plan.lengthUnit = *unit;
+    }
     if (top.Has("head")) {
         plan.head = ReadHead(Fields(top.Required("head"), "head", kHeadFields, fileName));
     }
@@ -427,6 +434,10 @@ std::string ProfileText(const Plan& plan)
     }
     if (!plan.notes.empty()) {
         json["notes"] = plan.notes;
+    }
+    // Millimetres, the unit of every value in the file, go without saying.
+    if (plan.lengthUnit != LengthUnit::Mm) {
+        json["length_unit"] = UnitSymbol(plan.lengthUnit);
     }
     if (plan.head) {
         json["head"] = HeadSetupJson(*plan.head);

@@ -149,25 +149,42 @@ std::string PlanProblem::Path() const
     return "engine." + key;
 }
 
-std::string PlanProblem::Message() const
+bool PlanProblem::BoundsAreLengths() const
 {
     switch (rule) {
+    case Rule::LengthRange:
+    case Rule::SignedLengthRange:
+    case Rule::WidthOverBore:
+    case Rule::BelowStroke:
+    case Rule::NoRoomForBelly:
+    case Rule::GasketClosesSquish: return true;
+    case Rule::OpenRange: return IsLengthKey(key);
+    default: return false;
+    }
+}
+
+std::string PlanProblem::Message() const
+{
+    const bool lengths = BoundsAreLengths();
+    auto bound = [&](double value) { return lengths ? LengthBoundText(value, unit) : BoundText(value); };
+    const std::string symbol(UnitSymbol(unit));
+    switch (rule) {
     case Rule::GreaterThanZero: return "must be greater than 0";
-    case Rule::LengthRange: return "must be from " + BoundText(low) + " to " + BoundText(high) + " mm";
+    case Rule::LengthRange: return "must be from " + bound(low) + " to " + bound(high) + " " + symbol;
     case Rule::RodLongerThanCrank: return "must be longer than the crank radius (half the stroke)";
-    case Rule::RodAtMostTimesStroke: return "must be at most " + BoundText(high) + " × stroke_mm";
-    case Rule::SignedLengthRange: return "must be from " + BoundText(low) + " to " + BoundText(high) + " mm";
-    case Rule::RpmRange: return "must be from " + BoundText(low) + " to " + BoundText(high) + " rpm";
-    case Rule::NameTooLong: return "must be at most " + BoundText(high) + " characters long";
+    case Rule::RodAtMostTimesStroke: return "must be at most " + bound(high) + " × stroke_mm";
+    case Rule::SignedLengthRange: return "must be from " + bound(low) + " to " + bound(high) + " " + symbol;
+    case Rule::RpmRange: return "must be from " + bound(low) + " to " + bound(high) + " rpm";
+    case Rule::NameTooLong: return "must be at most " + bound(high) + " characters long";
     case Rule::NoPorts: return "must hold at least one port";
-    case Rule::TooManyPorts: return "must hold at most " + BoundText(high) + " ports";
+    case Rule::TooManyPorts: return "must hold at most " + bound(high) + " ports";
     case Rule::TimingRange: return "must be between 0 and 360 degrees";
     case Rule::EdgeAboveTdc: return "must be below the crown's TDC position (deck_mm)";
     case Rule::EdgeBelowBdc: return "must be above the crown's BDC position (deck_mm + stroke_mm)";
     case Rule::CornerRadiusNegative: return "must be 0 or more";
     case Rule::CornerRadiusOverHalfWidth: return "must be at most half of width_mm";
-    case Rule::WidthOverBore: return "must be at most the bore, " + BoundText(high) + " mm";
-    case Rule::CountRange: return "must be a whole number from 1 to " + BoundText(high);
+    case Rule::WidthOverBore: return "must be at most the bore, " + bound(high) + " " + symbol;
+    case Rule::CountRange: return "must be a whole number from 1 to " + bound(high);
     case Rule::BottomAboveEdge: return "must be below the upper edge";
     case Rule::DuplicateName:
         return Quoted(name) + " is already the name of ports[" + std::to_string(otherPort.value_or(0)) + "]";
@@ -175,21 +192,22 @@ std::string PlanProblem::Message() const
         return "would leave " + Quoted(name) + " open all the time: its upper edge would be above the crown at TDC";
     case Rule::GasketNeverOpens:
         return "would leave " + Quoted(name) + " closed all the time: its upper edge would be below the crown at BDC";
-    case Rule::PlaceRange: return "must be from " + BoundText(low) + " to " + BoundText(high) + " degrees";
-    case Rule::NotesTooLong: return "must be at most " + BoundText(high) + " characters long";
+    case Rule::PlaceRange: return "must be from " + bound(low) + " to " + bound(high) + " degrees";
+    case Rule::NotesTooLong: return "must be at most " + bound(high) + " characters long";
     case Rule::NotANumber: return Quoted(typed) + " is not a number";
     case Rule::NameRequired: return "must not be empty";
     case Rule::KindWord: return "must be exhaust, transfer or inlet";
     case Rule::NoFigures: return name;
-    case Rule::OpenRange: return "must be greater than " + BoundText(low) + " and less than " + BoundText(high);
-    case Rule::BelowStroke: return "must be greater than 0 and less than the stroke, " + BoundText(high) + " mm";
+    case Rule::OpenRange:
+        return "must be greater than " + bound(low) + " and less than " + bound(high) + (lengths ? " " + symbol : "");
+    case Rule::BelowStroke: return "must be greater than 0 and less than the stroke, " + bound(high) + " " + symbol;
     case Rule::OverBandVolume:
-        return "must be more than the squish band's volume at TDC, " + BoundText(high) + " cm³";
+        return "must be more than the squish band's volume at TDC, " + bound(high) + " cm³";
     case Rule::Required: return "must be given";
     case Rule::EitherOr: return "give this or " + name + ", not both";
     case Rule::NoRoomForBelly:
-        return "leaves no room for the belly: header and cones are " + BoundText(high) +
-               " mm longer than the tuned length allows";
+        return "leaves no room for the belly: header and cones are " + bound(high) + " " + symbol +
+               " longer than the tuned length allows";
     case Rule::NeedsExhaustPort: return "needs an exhaust port";
     case Rule::GasketInletNeverOpens:
         return "would leave " + Quoted(name) + " closed all the time: its lower edge would be above the skirt at TDC";
@@ -197,7 +215,7 @@ std::string PlanProblem::Message() const
         return "would leave " + Quoted(name) + " open all the time: its lower edge would be below the skirt at BDC";
     case Rule::TopBelowEdge: return "must be above the lower edge";
     case Rule::GasketClosesSquish:
-        return "would close the squish clearance of " + BoundText(high) + " mm: the piston would hit the head";
+        return "would close the squish clearance of " + bound(high) + " " + symbol + ": the piston would hit the head";
     }
     return {};
 }
@@ -234,6 +252,16 @@ std::optional<PlanProblem> Beyond(const Bounds& bounds, double value, std::optio
 std::string BoundText(double value)
 {
     std::string text = Fixed(value, 3, U'.');
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string LengthBoundText(double mm, LengthUnit unit)
+{
+    std::string text = Fixed(ToUnit(mm, unit), LengthDecimals(3, unit), U'.');
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') {
         text.pop_back();

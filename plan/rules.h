@@ -9,6 +9,7 @@
 
 #include "number_text.h"
 #include "plan.h"
+#include "units.h"
 
 // What makes a plan one the core can answer with finite, believable figures.
 // A profile file and every edit in the window are held to these same rules.
@@ -100,7 +101,13 @@ struct PlanProblem {
     std::string name;  // the port's name, for DuplicateName
     std::string typed;  // what was typed, for NotANumber and KindWord
     calc::DecimalSeparator separator = U'.';
+    // The unit the user reads lengths in: bounds that are lengths are said
+    // in it (`low` and `high` stay millimetres).
+    LengthUnit unit = LengthUnit::Mm;
 
+    // Whether `low` and `high` are lengths: the rules about lengths, and an
+    // open range of a field that holds one.
+    bool BoundsAreLengths() const;
     // "ports[2].width_mm", "engine.rpm", "name".
     std::string Path() const;
     // "must be greater than 0"
@@ -120,6 +127,8 @@ std::optional<PlanProblem> OutsideOpenRange(const std::string& key, double value
 
 // A bound as a message shows it: 1000, 0.5, no trailing zeros.
 std::string BoundText(double value);
+// A bound in millimetres as a message shows it in `unit`, as finely: 0.039 in.
+std::string LengthBoundText(double mm, LengthUnit unit);
 
 std::optional<PlanProblem> CheckPlan(const Plan& plan);
 

@@ -34,12 +34,12 @@ Phrase StepName(const char* source, std::vector<Phrase> arguments = {})
 }
 
 // "Edit Width mm", "Edit Bore": the step named by what the user sees.
-Phrase EditStep(const Field& field)
+Phrase EditStep(const Field& field, LengthUnit unit)
 {
     if (field.id == FieldId::PlanName) {
         return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit plan name"));
     }
-    return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit %1"), {LabelPhrase(field)});
+    return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit %1"), {LabelPhrase(field, unit)});
 }
 
 SessionChange Difference(const EvaluatedPlan& before, const EvaluatedPlan& after, const PortsEdit& edit)
@@ -48,13 +48,15 @@ SessionChange Difference(const EvaluatedPlan& before, const EvaluatedPlan& after
     change.rows = edit;
     const Plan& a = before.plan;
     const Plan& b = after.plan;
+    // Another unit changes no figure but every text of a length.
+    const bool unitChanged = a.lengthUnit != b.lengthUnit;
     change.plan = a.name != b.name || !(a.engine == b.engine) || a.gasketChange != b.gasketChange ||
-                  a.notes != b.notes || a.baseline != b.baseline;
+                  a.notes != b.notes || a.baseline != b.baseline || unitChanged;
     const PlanFigures& f = before.figures;
     const PlanFigures& g = after.figures;
     change.totals = change.plan || edit.kind != PortsEdit::Kind::Values || a.ports != b.ports;
     for (std::size_t row = 0; row < b.ports.size(); ++row) {
-        const bool same = edit.kind == PortsEdit::Kind::Values && row < a.ports.size() &&
+        const bool same = !unitChanged && edit.kind == PortsEdit::Kind::Values && row < a.ports.size() &&
                           a.ports[row] == b.ports[row] && f.ports[row] == g.ports[row];
         if (!same) {
             change.changedRows.push_back(row);
@@ -63,8 +65,10 @@ SessionChange Difference(const EvaluatedPlan& before, const EvaluatedPlan& after
     return change;
 }
 
-EditOutcome Refused(PlanProblem problem, std::optional<std::size_t> editedRow)
+// Said with lengths in the unit the user reads them in.
+EditOutcome Refused(PlanProblem problem, std::optional<std::size_t> editedRow, LengthUnit unit)
 {
+    problem.unit = unit;
     Phrase why = Explained(problem, editedRow);
     return {std::move(problem), std::move(why), false};
 }
@@ -152,10 +156,10 @@ EditOutcome PlanSession::Edit(FieldId field, std::optional<std::size_t> row, con
     }
     Plan next = state_.plan;
     if (auto problem = ReadField(next, field, at, typed, separator, translate)) {
-        return Refused(std::move(*problem), at);
+        return Refused(std::move(*problem), at, state_.plan.lengthUnit);
     }
     const MergeKey merge = typing == Typing::Keystroke ? MergeKeyOf(field) : MergeKey::None;
-    return Apply(std::move(next), EditStep(described), {}, at, merge);
+    return Apply(std::move(next), EditStep(described, state_.plan.lengthUnit), {}, at, merge);
 }
 
 EditOutcome PlanSession::Apply(Plan next, Phrase step, PortsEdit edit, std::optional<std::size_t> editedRow,
@@ -163,7 +167,7 @@ EditOutcome PlanSession::Apply(Plan next, Phrase step, PortsEdit edit, std::opti
 {
     PlanFigures figures;
     if (auto problem = Evaluate(next, figures)) {
-        return Refused(std::move(*problem), editedRow);
+        return Refused(std::move(*problem), editedRow, state_.plan.lengthUnit);
     }
     EvaluatedPlan after{std::move(next), std::move(figures)};
     // Typing on into the same field continues the last step, unless that
@@ -263,6 +267,17 @@ EditOutcome PlanSession::SetNotes(std::string notes)
     return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit notes")));
 }
 
+EditOutcome PlanSession::SetLengthUnit(LengthUnit unit)
+{
+    if (unit == state_.plan.lengthUnit) {
+        return EditOutcome{};
+    }
+    Plan next = state_.plan;
+    next.lengthUnit = unit;
+    return Apply(std::move(next), StepName(unit == LengthUnit::In ? QT_TRANSLATE_NOOP("PlanWindow", "Lengths in inches")
+                                                                  : QT_TRANSLATE_NOOP("PlanWindow", "Lengths in mm")));
+}
+
 EditOutcome PlanSession::SetHead(std::optional<HeadSetup> head)
 {
     if (head == state_.plan.head) {
@@ -287,7 +302,7 @@ EditOutcome PlanSession::EditSetup(SetupFieldId field, const std::string& typed,
 {
     Plan next = state_.plan;
     if (auto problem = ReadSetupField(next, field, typed, separator)) {
-        return Refused(std::move(*problem), std::nullopt);
+        return Refused(std::move(*problem), std::nullopt, state_.plan.lengthUnit);
     }
     if (next.head == state_.plan.head && next.pipe == state_.plan.pipe) {
         return EditOutcome{};

@@ -125,6 +125,9 @@ public:
     EditOutcome CompareWith(const Plan& other, const std::string& fileName);
     EditOutcome ClearBaseline();
     EditOutcome SetNotes(std::string notes);
+    // The unit every length is typed and shown in; the plan's values stay
+    // millimetres, so switching back and forth changes no figure.
+    EditOutcome SetLengthUnit(LengthUnit unit);
     // The head as measured and the pipe as wanted; none removes them. The
     // same setup again is no step; a value the rules refuse is said of its field.
     EditOutcome SetHead(std::optional<HeadSetup> head);

@@ -22,13 +22,13 @@ const std::vector<SetupField> kSetupFields = {
      false},
     {SetupFieldId::SquishAreaRatio, "head.squish_area_ratio", W(QT_TRANSLATE_NOOP("EngineParts", "Squish area ratio")),
      W(QT_TRANSLATE_NOOP("EngineParts", "The squish band's area over the bore's, between 0 and 1")), false},
-    {SetupFieldId::SquishClearance, "head.squish_clearance_mm", W(QT_TRANSLATE_NOOP("EngineParts", "Squish clearance mm")),
+    {SetupFieldId::SquishClearance, "head.squish_clearance_mm", W(QT_TRANSLATE_NOOP("EngineParts", "Squish clearance %1")),
      W(QT_TRANSLATE_NOOP("EngineParts", "Crown to squish band at TDC")), false},
     {SetupFieldId::CrankcaseVolume, "head.crankcase_volume_cm3",
      W(QT_TRANSLATE_NOOP("EngineParts", "Crankcase volume cm³")),
      W(QT_TRANSLATE_NOOP("EngineParts", "The crankcase with the piston at BDC: the crankcase compression ratio")),
      false},
-    {SetupFieldId::HeaderDiameter, "pipe.header_diameter_mm", W(QT_TRANSLATE_NOOP("EngineParts", "Header diameter mm")),
+    {SetupFieldId::HeaderDiameter, "pipe.header_diameter_mm", W(QT_TRANSLATE_NOOP("EngineParts", "Header diameter %1")),
      W(QT_TRANSLATE_NOOP("EngineParts", "Empty: 1.15 × the open area of the exhaust ports at BDC")), true},
     {SetupFieldId::DiffuserHalfAngle, "pipe.diffuser_half_angle_deg",
      W(QT_TRANSLATE_NOOP("EngineParts", "Diffuser half-angle °")),
@@ -39,7 +39,7 @@ const std::vector<SetupField> kSetupFields = {
      W(QT_TRANSLATE_NOOP("EngineParts", "Empty: Jennings' wave at 1,700 ft/s; given: the wave at √(1.4 · 287 · T), "
                                         "T in kelvin")),
      true},
-    {SetupFieldId::WeldAllowance, "pipe.weld_allowance_mm", W(QT_TRANSLATE_NOOP("EngineParts", "Weld allowance mm")),
+    {SetupFieldId::WeldAllowance, "pipe.weld_allowance_mm", W(QT_TRANSLATE_NOOP("EngineParts", "Weld allowance %1")),
      W(QT_TRANSLATE_NOOP("EngineParts", "A strip along one straight edge of each cone's flat pattern, to lap or "
                                         "weld; empty: none")),
      true},
@@ -66,10 +66,18 @@ bool Empty(const HeadSetup& h)
 
 const std::vector<SetupField>& SetupFields() { return kSetupFields; }
 
+const SetupField& SetupFieldOf(SetupFieldId id) { return kSetupFields.at(static_cast<std::size_t>(id)); }
+
+std::string SetupLabelText(const SetupField& field, const Translator& translate, LengthUnit unit)
+{
+    return FillMarks(translate(field.label.context, field.label.source), {std::string(UnitSymbol(unit))});
+}
+
 std::string SetupFieldText(const Plan& plan, SetupFieldId id, calc::DecimalSeparator separator)
 {
+    const LengthUnit unit = IsLengthKey(SetupFieldOf(id).key) ? plan.lengthUnit : LengthUnit::Mm;
     const auto show = [&](const std::optional<double>& value) {
-        return value ? calc::NumberToText(*value, separator) : std::string();
+        return value ? calc::NumberToText(ToUnit(*value, unit), separator) : std::string();
     };
     if (id <= SetupFieldId::CrankcaseVolume) {
         HeadSetup head = plan.head ? *plan.head : HeadSetup{};
@@ -82,7 +90,7 @@ std::string SetupFieldText(const Plan& plan, SetupFieldId id, calc::DecimalSepar
     case SetupFieldId::BaffleHalfAngle: return show(pipe.baffleHalfAngleDeg);
     case SetupFieldId::GasTemperature: return show(pipe.gasTemperatureC);
     case SetupFieldId::WeldAllowance:
-        return pipe.weldAllowanceMm > 0 ? calc::NumberToText(pipe.weldAllowanceMm, separator) : std::string();
+        return pipe.weldAllowanceMm > 0 ? show(pipe.weldAllowanceMm) : std::string();
     default: return {};
     }
 }
@@ -95,9 +103,11 @@ std::optional<PlanProblem> ReadSetupField(Plan& plan, SetupFieldId id, const std
         try {
             value = calc::NarrowToDouble(calc::TextToNumber(typed, separator));
         } catch (const calc::Exception&) {
-            PlanProblem p{std::nullopt, kSetupFields[static_cast<std::size_t>(id)].key, Rule::NotANumber, 0, 0,
-                          std::nullopt, {}, typed, separator};
+            PlanProblem p{std::nullopt, SetupFieldOf(id).key, Rule::NotANumber, 0, 0, std::nullopt, {}, typed, separator};
             return p;
+        }
+        if (IsLengthKey(SetupFieldOf(id).key)) {
+            value = FromUnit(*value, plan.lengthUnit);
         }
     }
     if (id <= SetupFieldId::CrankcaseVolume) {

@@ -34,18 +34,22 @@ enum class SetupFieldId {
 struct SetupField {
     SetupFieldId id;
     const char* key;  // as profiles and refusals name it: "head.volume_cm3"
-    Words label;      // with its unit: "Head volume cm³"
+    Words label;      // with its unit: "Head volume cm³"; a length's as %1: "Squish clearance %1"
     Words definition;
     bool ofPipe;
 };
 
 const std::vector<SetupField>& SetupFields();
+const SetupField& SetupFieldOf(SetupFieldId id);
+// The label in the translator's language, a length's with `unit`.
+std::string SetupLabelText(const SetupField& field, const Translator& translate, LengthUnit unit);
 
-// What the field shows: the value in full, or empty where there is none
+// What the field shows: the value in full (a length in the plan's unit), or
+// empty where there is none
 // (a cone's half-angle shows its default until the pipe is set up).
 std::string SetupFieldText(const Plan& plan, SetupFieldId id, calc::DecimalSeparator separator);
 
-// `typed` into `plan`: a number, or empty for none. The head volume and the
+// `typed` into `plan`: a number (a length in the plan's unit), or empty for none. The head volume and the
 // trapped ratio exclude each other, so one typed clears the other; a gas
 // temperature chooses the method that uses it. A problem (NotANumber) when
 // the text is no number; the plan's rules are not checked here.

@@ -146,10 +146,7 @@ void EnginePartsPage::Retranslate()
     pipeTitle_->setText(tr("Tuned pipe (angles are half-angles)"));
     figures_->setAccessibleName(tr("Head and pipe figures"));
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const plan::SetupField& described = plan::SetupFields()[i];
-        labels_[i]->setText(Words(described.label));
-        fields_[i].second->setToolTip(Words(described.definition));
-        fields_[i].second->setAccessibleName(Words(described.label));
+        fields_[i].second->setToolTip(Words(plan::SetupFields()[i].definition));
     }
     Refresh();
 }
@@ -157,6 +154,14 @@ void EnginePartsPage::Retranslate()
 void EnginePartsPage::Refresh()
 {
     const calc::DecimalSeparator sep = separator_();
+    const plan::LengthUnit unit = document_.Plan().lengthUnit;
+    // A length's label names the plan's unit: "Squish clearance in".
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const QString label =
+            QString::fromStdString(plan::SetupLabelText(plan::SetupFields()[i], WindowTranslator(), unit));
+        labels_[i]->setText(label);
+        fields_[i].second->setAccessibleName(label);
+    }
     for (const auto& [id, field] : fields_) {
         if (!field->hasFocus() || !field->property(kRefusedProperty).toBool()) {
             if (!field->isModified() || !field->hasFocus()) {
@@ -169,7 +174,7 @@ void EnginePartsPage::Refresh()
     QStringList lines;
     if (parts.head) {
         lines.push_back(tr("Head"));
-        lines += Lines(plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm), sep);
+        lines += Lines(plan::HeadFigureList(*parts.head, unit), sep);
     } else if (parts.headProblem) {
         lines.push_back(tr("Head: %1").arg(SaidText(plan::Explained(*parts.headProblem))));
     } else {
@@ -178,7 +183,7 @@ void EnginePartsPage::Refresh()
     lines.push_back(QString());
     if (parts.pipe) {
         lines.push_back(tr("Tuned pipe"));
-        lines += Lines(plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm), sep);
+        lines += Lines(plan::PipeFigureList(*parts.pipe, unit), sep);
     } else if (parts.pipeProblem) {
         lines.push_back(tr("Tuned pipe: %1").arg(SaidText(plan::Explained(*parts.pipeProblem))));
     } else {

@@ -250,7 +250,7 @@ void PlanWindow::BuildColumnMenu()
         Run([this, header, at] {
             QMenu menu(this);
             for (int column = 0; column < PortTableModel::ColumnCount(); ++column) {
-                QAction* action = menu.addAction(PortTableModel::Header(column));
+                QAction* action = menu.addAction(model_.Header(column));
                 action->setCheckable(true);
                 action->setChecked(!table_->isColumnHidden(column));
                 // The name says which row is which: it stays.
@@ -305,14 +305,18 @@ void PlanWindow::BuildEngineFields(QWidget* parent)
         auto* label = new QLabel(parent);
         label->setBuddy(field);
         QLabel* unit = described.unit.source ? new QLabel(parent) : nullptr;
-        Translate([field, label, unit, &described] {
+        Translate([this, field, label, unit, &described] {
             label->setText(Translated(described.label));
             if (unit) {
-                unit->setText(Translated(described.unit));
+                ShowUnit(described, unit);
             }
             field->setToolTip(Translated(described.definition));
-            field->setAccessibleName(QString::fromStdString(plan::LabelText(described, WindowTranslator())));
+            field->setAccessibleName(
+                QString::fromStdString(plan::LabelText(described, WindowTranslator(), document_.Plan().lengthUnit)));
         });
+        if (unit) {
+            unitLabels_.push_back({&described, unit});
+        }
         if (unit) {
             auto* row = new QHBoxLayout();
             row->addWidget(field);
@@ -462,6 +466,11 @@ void PlanWindow::ChangePorts(const std::function<std::optional<QString>(std::opt
     table_->setCurrentIndex(model_.index(static_cast<int>(current), column));
 }
 
+void PlanWindow::ShowUnit(const plan::Field& field, QLabel* unit) const
+{
+    unit->setText(QString::fromStdString(plan::UnitText(field, WindowTranslator(), document_.Plan().lengthUnit)));
+}
+
 void PlanWindow::Refresh()
 {
     for (const auto& [id, field] : fields_) {
@@ -471,12 +480,17 @@ void PlanWindow::Refresh()
         }
     }
 
+    for (const auto& [described, unit] : unitLabels_) {
+        ShowUnit(*described, unit);
+    }
+    ShowLengthUnit();
     engineParts_->Refresh();
     const plan::PlanFigures& f = document_.Figures();
+    const plan::LengthUnit lengthUnit = document_.Plan().lengthUnit;
     const calc::DecimalSeparator sep = separator_();
     auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
     QStringList totals = {SentenceText(plan::SweptVolume(f, sep))};
-    for (const plan::Sentence& sentence : plan::Totals(f, sep)) {
+    for (const plan::Sentence& sentence : plan::Totals(f, sep, lengthUnit)) {
         totals.push_back(SentenceText(sentence));
     }
     for (const plan::Sentence& sentence : plan::MapWarningWords(document_.Plan(), f, sep)) {
@@ -491,7 +505,7 @@ void PlanWindow::Refresh()
         const std::string& was = document_.Baseline()->plan.name;
         totals.push_back(was.empty() ? Texts::tr("Against the baseline:")
                                      : Texts::tr("Against the baseline %1:").arg(QuotedText(ShownText(was))));
-        for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, sep)) {
+        for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, sep, lengthUnit)) {
             totals.push_back(QStringLiteral("  ") + SentenceText(sentence));
         }
         for (const plan::Sentence& sentence : plan::ComparisonTotals(*comparison, sep)) {

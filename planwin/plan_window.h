@@ -85,6 +85,10 @@ public:
     void UseHandbookReference();
     bool UseReferenceFile(const QString& path);
     void UseStaUnit(plan::StaUnit unit);
+    // The View menu's length unit checked as the plan has it (after an undo too).
+    void ShowLengthUnit();
+    // An engine field's unit as the plan has lengths ("mm", "in", "rpm").
+    void ShowUnit(const plan::Field& field, QLabel* unit) const;
     void EditNotes();
     // The bottom pages: the diagrams, the port map, the reference figures.
     enum class Page { Diagrams, PortMap, Reference, EngineParts };
@@ -168,6 +172,8 @@ private:
     EnginePartsPage* engineParts_ = nullptr;
     std::optional<ChangePreview> preview_;
     plan::StaUnit unit_ = plan::StaUnit::SecondsPerMetre;
+    std::vector<std::pair<plan::LengthUnit, QAction*>> lengthActions_;
+    std::vector<std::pair<const plan::Field*, QLabel*>> unitLabels_;
     std::optional<plan::Reference> referenceFile_;  // none: the handbook bands
 };
 

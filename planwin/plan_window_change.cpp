@@ -129,6 +129,30 @@ void PlanWindow::BuildViewMenu()
         units->addAction(action);
         QObject::connect(action, &QAction::triggered, this, [this, unit] { Run([this, unit] { UseStaUnit(unit); }); });
     }
+    // The plan's own unit for lengths: a step of the plan, undone with it.
+    view->addSeparator();
+    auto* lengths = new QActionGroup(this);
+    for (const plan::LengthUnit unit : {plan::LengthUnit::Mm, plan::LengthUnit::In}) {
+        QAction* action = AddAction(view,
+                                    unit == plan::LengthUnit::Mm ? QT_TRANSLATE_NOOP("PlanWindow", "&Lengths in mm")
+                                                                 : QT_TRANSLATE_NOOP("PlanWindow", "Lengths in &inches"),
+                                    {}, [this, unit] {
+                                        if (auto problem = document_.SetLengthUnit(unit)) {
+                                            statusBar()->showMessage(*problem, 8000);
+                                        }
+                                    });
+        action->setCheckable(true);
+        lengths->addAction(action);
+        lengthActions_.push_back({unit, action});
+    }
+    ShowLengthUnit();
+}
+
+void PlanWindow::ShowLengthUnit()
+{
+    for (const auto& [unit, action] : lengthActions_) {
+        action->setChecked(unit == document_.Plan().lengthUnit);
+    }
 }
 
 void PlanWindow::ShowPage(Page page)

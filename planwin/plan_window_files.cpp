@@ -93,7 +93,7 @@ bool PlanWindow::RefusedEntryStopsSaving()
         prompts_.showError(this, Texts::tr("Nothing was saved: in row %1 (%2), %3 shows %4, which the plan refused: "
                                            "%5. Type a value it takes, then save.")
                                      .arg(cell->row + 1)
-                                     .arg(port, PortTableModel::Header(cell->column), QuotedText(cell->text), cell->reason));
+                                     .arg(port, model_.Header(cell->column), QuotedText(cell->text), cell->reason));
         table_->setCurrentIndex(model_.index(cell->row, cell->column));
         table_->setFocus();
         return true;
@@ -103,7 +103,7 @@ bool PlanWindow::RefusedEntryStopsSaving()
             prompts_.showError(
                 this, Texts::tr("Nothing was saved: %1 shows %2, which the plan does not take. Type a value it takes, "
                                 "then save.")
-                          .arg(QString::fromStdString(plan::LabelText(plan::FieldOf(id), WindowTranslator())),
+                          .arg(QString::fromStdString(plan::LabelText(plan::FieldOf(id), WindowTranslator(), document_.Plan().lengthUnit)),
                                QuotedText(field->text())));
             field->setFocus();
             return true;

@@ -75,6 +75,10 @@ PortTableModel::PortTableModel(PlanDocument& document, std::function<calc::Decim
         case Edit::Remove: endRemoveRows(); break;
         case Edit::Move: endMoveRows(); break;
         }
+        // The headers name the length unit, which the plan holds.
+        if (change.plan) {
+            emit headerDataChanged(Qt::Horizontal, 0, ColumnCount() - 1);
+        }
         // Only the rows whose values or figures differ; with a baseline a
         // row's change beside its value follows the totals too.
         if (document_.Comparison() && change.totals) {
@@ -102,7 +106,7 @@ QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f,
     if (IsColumn(column, plan::ColumnId::Kind)) {
         return KindName(port.kind);
     }
-    return QString::fromStdString(plan::CellText(Described(column), port, f, separator_()));
+    return QString::fromStdString(plan::CellText(Described(column), port, f, separator_(), document_.Plan().lengthUnit));
 }
 
 QString PortTableModel::Change(std::size_t row, int column) const
@@ -125,7 +129,10 @@ QString PortTableModel::Change(std::size_t row, int column) const
     if (!change) {
         return {};
     }
-    const std::string delta = plan::SignedFixed(change->Delta(), Described(column).decimals, separator_());
+    const plan::LengthUnit unit = document_.Plan().lengthUnit;
+    const plan::PlanColumn& described = Described(column);
+    const double shown = described.IsLength() ? plan::ToUnit(change->Delta(), unit) : change->Delta();
+    const std::string delta = plan::SignedFixed(shown, plan::Decimals(described, unit), separator_());
     if (delta.front() != '+' && delta.front() != '-') {
         return {};
     }
@@ -238,9 +245,9 @@ QString PortTableModel::KindName(plan::PortKind kind)
     return QCoreApplication::translate("PlanColumns", plan::KindKey(kind));
 }
 
-QString PortTableModel::Header(int column)
+QString PortTableModel::Header(int column) const
 {
-    return QCoreApplication::translate("PlanColumns", Described(column).header);
+    return QString::fromStdString(plan::HeaderText(Described(column), document_.Plan().lengthUnit, WindowTranslator()));
 }
 
 int PortTableModel::ColumnFor(plan::FieldId field) { return ColumnOf(plan::ColumnOf(field).id); }

@@ -42,7 +42,7 @@ public:
     // The kinds and the column headers as the table names them, in the
     // language in force (the report uses the same words).
     static QString KindName(plan::PortKind kind);
-    static QString Header(int column);
+    QString Header(int column) const;
     // The column a field of the port is typed into.
     static int ColumnFor(plan::FieldId field);
 

@@ -39,7 +39,12 @@ constexpr int kDotsPerInch = 300;
 constexpr double kMarginMm = 15;
 constexpr double kMmPerInch = 25.4;
 
-QString Header(plan::ColumnId id) { return QCoreApplication::translate("PlanColumns", plan::Column(id).header); }
+QString Header(plan::ColumnId id, plan::LengthUnit unit)
+{
+    return QString::fromStdString(plan::HeaderText(plan::Column(id), unit, WindowTranslator()));
+}
+
+QString Symbol(plan::LengthUnit unit) { return QString::fromUtf8(plan::UnitSymbol(unit)); }
 
 // Lays text out top to bottom, page after page.
 class Sheet {
@@ -227,7 +232,7 @@ std::vector<QStringList> PortRows(const plan::PlanSession& session, calc::Decima
                             ColumnId::WantedTiming, ColumnId::Sta};
     std::vector<QStringList> rows(1);
     for (const ColumnId id : ids) {
-        rows[0].push_back(Header(id));
+        rows[0].push_back(Header(id, session.Current().lengthUnit));
     }
     rows[0].push_back(Texts::tr("At the bench"));
     const plan::Plan& p = session.Current();
@@ -238,42 +243,48 @@ std::vector<QStringList> PortRows(const plan::PlanSession& session, calc::Decima
             cells.push_back(id == ColumnId::Name   ? PaperText(p.ports[i].name)
                             : id == ColumnId::Kind ? QCoreApplication::translate("PlanColumns", plan::KindKey(p.ports[i].kind))
                                                    : QString::fromStdString(plan::CellText(
-                                                         plan::Column(id), p.ports[i], f.ports[i], separator)));
+                                                         plan::Column(id), p.ports[i], f.ports[i], separator, p.lengthUnit)));
         }
-        cells.push_back(f.ports[i].fileMm ? SentenceText(plan::FileWords(*f.ports[i].fileMm, p.ports[i].kind, separator)) : QString());
+        cells.push_back(f.ports[i].fileMm ? SentenceText(plan::FileWords(*f.ports[i].fileMm, p.ports[i].kind, separator, p.lengthUnit)) : QString());
         rows.push_back(cells);
     }
     return rows;
 }
 
-std::vector<QStringList> ComparisonRows(const plan::PlanComparison& c, calc::DecimalSeparator separator)
+std::vector<QStringList> ComparisonRows(const plan::PlanComparison& c, calc::DecimalSeparator separator,
+                                        plan::LengthUnit unit)
 {
-    std::vector<QStringList> rows = {{Header(plan::ColumnId::Name), Texts::tr("Timing ° before → after"),
-                                      Texts::tr("Edge mm before → after"), Texts::tr("STA s/m before → after")}};
+    std::vector<QStringList> rows = {{Header(plan::ColumnId::Name, unit), Texts::tr("Timing ° before → after"),
+                                      Texts::tr("Edge %1 before → after").arg(Symbol(unit)),
+                                      Texts::tr("STA s/m before → after")}};
     auto pair = [&](const std::optional<plan::PortFigures>& before, const std::optional<plan::PortFigures>& after,
-                    double plan::PortFigures::*field, int decimals) {
-        const QString was = before ? Figure((*before).*field, decimals, separator) : Texts::tr("new");
-        const QString now = after ? Figure((*after).*field, decimals, separator) : Texts::tr("gone");
+                    double plan::PortFigures::*field, int decimals, plan::LengthUnit shownIn) {
+        const auto shown = [&](double value) {
+            return Figure(plan::ToUnit(value, shownIn), plan::LengthDecimals(decimals, shownIn), separator);
+        };
+        const QString was = before ? shown((*before).*field) : Texts::tr("new");
+        const QString now = after ? shown((*after).*field) : Texts::tr("gone");
         return was + QStringLiteral(" → ") + now;
     };
+    constexpr plan::LengthUnit kNoLength = plan::LengthUnit::Mm;
     for (const plan::PortChange& p : c.ports) {
-        rows.push_back({PaperText(p.name), pair(p.before, p.after, &plan::PortFigures::timingDeg, 2),
-                        pair(p.before, p.after, &plan::PortFigures::edgeMm, 3),
-                        pair(p.before, p.after, &plan::PortFigures::staSPerM, 6)});
+        rows.push_back({PaperText(p.name), pair(p.before, p.after, &plan::PortFigures::timingDeg, 2, kNoLength),
+                        pair(p.before, p.after, &plan::PortFigures::edgeMm, 3, unit),
+                        pair(p.before, p.after, &plan::PortFigures::staSPerM, 6, kNoLength)});
     }
     return rows;
 }
 
 // Each port the bench must work on: what changes, before → after, and what
 // to do, a line each.
-std::vector<QStringList> BenchRows(const std::vector<plan::PortWork>& work)
+std::vector<QStringList> BenchRows(const std::vector<plan::PortWork>& work, plan::LengthUnit unit)
 {
-    std::vector<QStringList> rows = {{Header(plan::ColumnId::Name), Texts::tr("Before → after"), Texts::tr("What to do")}};
+    std::vector<QStringList> rows = {{Header(plan::ColumnId::Name, unit), Texts::tr("Before → after"), Texts::tr("What to do")}};
     const plan::Translator translate = WindowTranslator();
     for (const plan::PortWork& port : work) {
         QStringList dimensions;
         for (const plan::DimensionChange& d : port.dimensions) {
-            const QString label = QString::fromStdString(plan::LabelText(plan::FieldOf(d.field), translate));
+            const QString label = QString::fromStdString(plan::LabelText(plan::FieldOf(d.field), translate, unit));
             const QString was = d.before.empty() ? QStringLiteral("–") : QString::fromStdString(d.before);
             const QString now = d.after.empty() ? QStringLiteral("–") : QString::fromStdString(d.after);
             dimensions.push_back(label + QStringLiteral(" ") + was + QStringLiteral(" → ") + now);
@@ -305,7 +316,7 @@ void HeadAndPipe(Sheet& sheet, const plan::Plan& p, calc::DecimalSeparator separ
     if (parts.head || parts.headProblem) {
         sheet.Heading(Texts::tr("Head"), sheet.Bold(), 0.4);
         if (parts.head) {
-            sheet.Table(PartRows(plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm), separator), 1);
+            sheet.Table(PartRows(plan::HeadFigureList(*parts.head, p.lengthUnit), separator), 1);
         } else {
             sheet.Paragraph(SaidText(plan::Explained(*parts.headProblem)), sheet.Plain(), 1);
         }
@@ -313,7 +324,7 @@ void HeadAndPipe(Sheet& sheet, const plan::Plan& p, calc::DecimalSeparator separ
     if (parts.pipe || parts.pipeProblem) {
         sheet.Heading(Texts::tr("Tuned pipe (angles are half-angles)"), sheet.Bold(), 0.4);
         if (parts.pipe) {
-            sheet.Table(PartRows(plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm), separator), 1);
+            sheet.Table(PartRows(plan::PipeFigureList(*parts.pipe, p.lengthUnit), separator), 1);
         } else {
             sheet.Paragraph(SaidText(plan::Explained(*parts.pipeProblem)), sheet.Plain(), 1);
         }
@@ -343,17 +354,20 @@ std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::D
     sheet.Paragraph(Texts::tr("Shop sheet of %1, portcalc-plan %2")
                         .arg(QDate::currentDate().toString(Qt::ISODate), QStringLiteral(PORTCALC_VERSION)),
                     sheet.Plain());
-    sheet.Paragraph(Texts::tr("Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³")
-                        .arg(Figure(p.engine.bore, 2, separator), Figure(p.engine.stroke, 2, separator),
-                             Figure(p.engine.rod, 2, separator), Figure(p.engine.deck, 2, separator),
-                             Figure(p.engine.rpm, 0, separator), Figure(f.sweptVolumeCm3, 3, separator)),
+    const auto length = [&](double mm) {
+        return Figure(plan::ToUnit(mm, p.lengthUnit), plan::LengthDecimals(2, p.lengthUnit), separator);
+    };
+    sheet.Paragraph(Texts::tr("Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³")
+                        .arg(length(p.engine.bore), length(p.engine.stroke), length(p.engine.rod),
+                             length(p.engine.deck), Figure(p.engine.rpm, 0, separator),
+                             Figure(f.sweptVolumeCm3, 3, separator), Symbol(p.lengthUnit)),
                     sheet.Plain(), 1);
     if (!p.notes.empty()) {
         sheet.Heading(Texts::tr("Notes"), sheet.Bold());
         sheet.Paragraph(PaperText(p.notes), sheet.Plain(), 1);
     }
     sheet.Table(PortRows(session, separator), 2);
-    for (const plan::Sentence& sentence : plan::Totals(f, separator)) {
+    for (const plan::Sentence& sentence : plan::Totals(f, separator, p.lengthUnit)) {
         sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
     }
     for (const plan::Sentence& sentence : plan::MapWarningWords(p, f, separator)) {
@@ -369,10 +383,10 @@ std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::D
         sheet.Heading(was.empty() ? Texts::tr("Before and after")
                                   : Texts::tr("Before (%1) and after").arg(PaperText(was)),
                       sheet.Bold(), 0.4);
-        for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, separator)) {
+        for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, separator, p.lengthUnit)) {
             sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
         }
-        sheet.Table(ComparisonRows(*comparison, separator), 1);
+        sheet.Table(ComparisonRows(*comparison, separator, p.lengthUnit), 1);
         for (const plan::Sentence& sentence : plan::ComparisonTotals(*comparison, separator)) {
             sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
         }
@@ -384,7 +398,7 @@ std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::D
         if (work.empty()) {
             sheet.Paragraph(Texts::tr("No port differs from the baseline."), sheet.Plain(), 1);
         } else {
-            sheet.Table(BenchRows(work), 3);  // lines of words: all left
+            sheet.Table(BenchRows(work, p.lengthUnit), 3);  // lines of words: all left
         }
     }
     // The diagrams on a page of their own, the baseline drawn under the plan.

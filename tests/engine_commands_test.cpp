@@ -186,7 +186,7 @@ TEST(EngineCommands, HostileEntriesAreRefusedNamingTheOption)
         {{"pipe", "--exhaust-duration", "190", "--rpm", "12000", "--header-diameter", "38"},
          "--header-diameter: leaves no room for the belly: header and cones are 238.579 mm longer"},
         {{"pipe", "--exhaust-duration", "190", "--rpm", "12000", "--header-diameter", "1.5", "--unit", "in"},
-         "--header-diameter: leaves no room for the belly: header and cones are 9.488 in longer"},
+         "--header-diameter: leaves no room for the belly: header and cones are 9.4884 in longer"},
         {{"pipe", "--exhaust-duration", "190", "--rpm", "12000"}, "portcalc-cli: pipe: give --exhaust-duration"},
     };
     for (const Hostile& c : cases) {

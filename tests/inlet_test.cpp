@@ -193,7 +193,7 @@ TEST(Inlet, TheBenchFilesItsBottomEdgeForALongerTiming)
     ASSERT_EQ(work[0].instructions.size(), 2U);
     EXPECT_EQ(Said(work[0].instructions[0]), std::string("lower the bottom edge by ") + amount + " mm (remove metal)");
     EXPECT_EQ(Said(work[0].instructions[1]), "raise the top edge by 1.000 mm (remove metal)");
-    EXPECT_EQ(Said(FileWords(-0.25, PortKind::Inlet, U'.')), "raise the bottom edge by 0.250 mm (metal must be added)");
+    EXPECT_EQ(Said(FileWords(-0.25, PortKind::Inlet, U'.', LengthUnit::Mm)), "raise the bottom edge by 0.250 mm (metal must be added)");
 }
 
 struct InletRefusal {

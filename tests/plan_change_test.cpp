@@ -103,12 +103,12 @@ TEST(Comparing, TheEngineChangesComeFirstAndTheSpeedIsApart)
         EXPECT_NEAR(c.ports[i].before->staSPerM, was.ports[i].staSPerM * 12000 / 11500, 1e-15) << i;
     }
     EXPECT_NEAR(c.speedEffect->exhaustStaSPerM.after, was.exhaustStaSPerM * 12000 / 11500, 1e-15);
-    const std::vector<Sentence> lines = EngineChangeLines(c, U',');
+    const std::vector<Sentence> lines = EngineChangeLines(c, U',', LengthUnit::Mm);
     ASSERT_EQ(lines.size(), 5U);  // bore, speed, the speed compared at, the speed alone, its blowdown
     EXPECT_EQ(Said(lines[0]), "Bore 54 → 56 mm");
     EXPECT_EQ(Said(lines[1]), "Engine speed 12000 → 11500 rpm");
     // The same engines: nothing said first.
-    EXPECT_TRUE(EngineChangeLines(ComparePlans(before, was, before, was), U'.').empty());
+    EXPECT_TRUE(EngineChangeLines(ComparePlans(before, was, before, was), U'.', LengthUnit::Mm).empty());
 }
 
 struct FileCase {
@@ -135,7 +135,7 @@ TEST_P(Filing, ShopWordsAndThePlanThatResults)
     plan.ports[k.port].wantedTiming = k.wanted;
     const PlanFigures now = EvaluatePlan(plan);
     EXPECT_NEAR(*now.ports[k.port].fileMm, k.fileMm, 1e-9);
-    EXPECT_EQ(Said(FileWords(*now.ports[k.port].fileMm, now.ports[k.port].kind, U'.')), k.words);
+    EXPECT_EQ(Said(FileWords(*now.ports[k.port].fileMm, now.ports[k.port].kind, U'.', LengthUnit::Mm)), k.words);
 
     const PlanFigures then = EvaluatePlan(WithWantedTiming(plan, k.port));
     EXPECT_NEAR(then.ports[k.port].timingDeg, k.wanted, 1e-9);

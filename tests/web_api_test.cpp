@@ -127,7 +127,7 @@ TEST(WebApi, PlanAnswersWithTheCoresFiguresAndCells)
     ASSERT_EQ(page["cells"].size(), 2u);
     for (std::size_t r = 0; r < 2; ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            EXPECT_EQ(page["cells"][r][c], portcalc::plan::CellText(columns[c], plan.ports[r], figures.ports[r], U','));
+            EXPECT_EQ(page["cells"][r][c], portcalc::plan::CellText(columns[c], plan.ports[r], figures.ports[r], U',', portcalc::plan::LengthUnit::Mm));
         }
     }
     EXPECT_EQ(portcalc::web::PlanProfileText(), portcalc::plan::ProfileText(plan));
@@ -139,7 +139,7 @@ TEST(WebApi, PlanEditsAreTheSessionsSteps)
 {
     // The page hands over the German of the window's translation file.
     portcalc::web::UseGermanTexts(Json({{std::string("PlanWindow") + '\0' + "Edit %1", "%1 ändern"},
-                                        {std::string("PlanColumns") + '\0' + "Width mm", "Breite mm"}})
+                                        {std::string("PlanColumns") + '\0' + "Width %1", "Breite %1"}})
                                       .dump());
     ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(kProfile, "en"))["ok"]);
     const Json widened = Json::parse(portcalc::web::EditPlan(

@@ -138,11 +138,6 @@
         <translation>Fläche der Quetschkante durch Bohrungsfläche, zwischen 0 und 1</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="25"/>
-        <source>Squish clearance mm</source>
-        <translation>Quetschspalt mm</translation>
-    </message>
-    <message>
         <location filename="../../plan/setup_fields.cpp" line="26"/>
         <source>Crown to squish band at TDC</source>
         <translation>Kolbenboden bis Quetschkante im OT</translation>
@@ -158,9 +153,14 @@
         <translation>Das Kurbelgehäuse mit dem Kolben im UT: die Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
+        <location filename="../../plan/setup_fields.cpp" line="25"/>
+        <source>Squish clearance %1</source>
+        <translation>Quetschspalt %1</translation>
+    </message>
+    <message>
         <location filename="../../plan/setup_fields.cpp" line="31"/>
-        <source>Header diameter mm</source>
-        <translation>Krümmer Ø mm</translation>
+        <source>Header diameter %1</source>
+        <translation>Krümmer Ø %1</translation>
     </message>
     <message>
         <location filename="../../plan/setup_fields.cpp" line="32"/>
@@ -199,8 +199,8 @@
     </message>
     <message>
         <location filename="../../plan/setup_fields.cpp" line="42"/>
-        <source>Weld allowance mm</source>
-        <translation>Schweißzugabe mm</translation>
+        <source>Weld allowance %1</source>
+        <translation>Schweißzugabe %1</translation>
     </message>
     <message>
         <location filename="../../plan/setup_fields.cpp" line="43"/>
@@ -523,33 +523,48 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="64"/>
-        <source>Edge mm</source>
-        <translation>Oberkante mm</translation>
+        <source>Edge %1</source>
+        <translation>Oberkante %1</translation>
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="66"/>
-        <source>The upper edge in mm below the cylinder&apos;s top face (the reference); an inlet&apos;s lower edge in mm below the skirt at TDC</source>
-        <translation>Die Oberkante in mm unter der Zylinderoberkante (dem Bezug); bei einem Einlass die Unterkante in mm unter dem Kolbenhemd im OT</translation>
+        <source>The upper edge below the cylinder&apos;s top face (the reference); an inlet&apos;s lower edge below the skirt at TDC</source>
+        <translation>Die Oberkante unter der Zylinderoberkante (dem Bezug); bei einem Einlass die Unterkante unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="69"/>
-        <source>Width mm</source>
-        <translation>Breite mm</translation>
+        <source>Width %1</source>
+        <translation>Breite %1</translation>
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="70"/>
-        <source>Chordal width in mm, measured across the bore</source>
-        <translation>Sehnenbreite in mm, quer über die Bohrung gemessen</translation>
+        <source>Chordal width, measured across the bore</source>
+        <translation>Sehnenbreite, quer über die Bohrung gemessen</translation>
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="73"/>
-        <source>Corner R mm</source>
-        <translation>Eckradius mm</translation>
+        <source>Corner R %1</source>
+        <translation>Eckradius %1</translation>
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="74"/>
-        <source>Radius of the top corners in mm, at most half the width</source>
-        <translation>Radius der oberen Ecken in mm, höchstens die halbe Breite</translation>
+        <source>Radius of the top corners, at most half the width</source>
+        <translation>Radius der oberen Ecken, höchstens die halbe Breite</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields.cpp" line="81"/>
+        <source>Lower edge %1</source>
+        <translation>Unterkante %1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields.cpp" line="82"/>
+        <source>The lower edge below the reference; empty: below anything the crown uncovers. An inlet&apos;s upper edge, below the skirt at TDC</source>
+        <translation>Die Unterkante unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt. Bei einem Einlass die Oberkante, unter dem Kolbenhemd im OT</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields.cpp" line="88"/>
+        <source>The timing aimed at, in degrees: File says how to get there</source>
+        <translation>Die angestrebte Steuerzeit in Grad: Feilen sagt, wie man hinkommt</translation>
     </message>
     <message>
         <location filename="../../plan/fields.cpp" line="78"/>
@@ -562,24 +577,9 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="81"/>
-        <source>Lower edge mm</source>
-        <translation>Unterkante mm</translation>
-    </message>
-    <message>
-        <location filename="../../plan/fields.cpp" line="82"/>
-        <source>The lower edge in mm below the reference; empty: below anything the crown uncovers. An inlet&apos;s upper edge, below the skirt at TDC</source>
-        <translation>Die Unterkante in mm unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt. Bei einem Einlass die Oberkante, unter dem Kolbenhemd im OT</translation>
-    </message>
-    <message>
         <location filename="../../plan/fields.cpp" line="86"/>
         <source>Wanted °</source>
         <translation>Soll °</translation>
-    </message>
-    <message>
-        <location filename="../../plan/fields.cpp" line="88"/>
-        <source>The timing aimed at, in degrees: File mm says how to get there</source>
-        <translation>Die angestrebte Steuerzeit in Grad: Feilen mm sagt, wie man hinkommt</translation>
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="36"/>
@@ -653,28 +653,33 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="58"/>
-        <source>File mm</source>
-        <translation>Feilen mm</translation>
+        <source>File %1</source>
+        <translation>Feilen %1</translation>
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="60"/>
-        <source>How far to move the upper edge for the wanted timing, mm: negative moves it up (remove metal)</source>
-        <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist, mm: negativ hebt sie an (Material abtragen)</translation>
+        <source>How far to move the upper edge for the wanted timing: negative moves it up (remove metal)</source>
+        <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist: negativ hebt sie an (Material abtragen)</translation>
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="62"/>
-        <source>or gasket mm</source>
-        <translation>oder Dichtung mm</translation>
+        <source>or gasket %1</source>
+        <translation>oder Dichtung %1</translation>
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="64"/>
-        <source>Or the base gasket change that gives the wanted timing, mm</source>
-        <translation>Oder die Änderung der Fußdichtung, die die Soll-Steuerzeit gibt, mm</translation>
+        <source>Or the base gasket change that gives the wanted timing</source>
+        <translation>Oder die Änderung der Fußdichtung, die die Soll-Steuerzeit gibt</translation>
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="94"/>
         <source>Intake STA %1 s/m</source>
         <translation>Einlass-STA %1 s/m</translation>
+    </message>
+    <message>
+        <location filename="../../plan/plan_columns.cpp" line="97"/>
+        <source>Deck with the gasket change %1 %2</source>
+        <translation>Deckhöhe mit geänderter Fußdichtung %1 %2</translation>
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="132"/>
@@ -711,11 +716,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../../plan/plan_columns.cpp" line="96"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
-    </message>
-    <message>
-        <location filename="../../plan/plan_columns.cpp" line="97"/>
-        <source>Deck with the gasket change %1 mm</source>
-        <translation>Deckhöhe mit geänderter Fußdichtung %1 mm</translation>
     </message>
     <message>
         <location filename="../../plan/plan_columns.cpp" line="130"/>
@@ -759,23 +759,23 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/compare.cpp" line="29"/>
-        <source>Bore %1 → %2 mm</source>
-        <translation>Bohrung %1 → %2 mm</translation>
+        <source>Bore %1 → %2 %3</source>
+        <translation>Bohrung %1 → %2 %3</translation>
     </message>
     <message>
         <location filename="../../plan/compare.cpp" line="30"/>
-        <source>Stroke %1 → %2 mm</source>
-        <translation>Hub %1 → %2 mm</translation>
+        <source>Stroke %1 → %2 %3</source>
+        <translation>Hub %1 → %2 %3</translation>
     </message>
     <message>
         <location filename="../../plan/compare.cpp" line="31"/>
-        <source>Con-rod %1 → %2 mm</source>
-        <translation>Pleuellänge %1 → %2 mm</translation>
+        <source>Con-rod %1 → %2 %3</source>
+        <translation>Pleuellänge %1 → %2 %3</translation>
     </message>
     <message>
         <location filename="../../plan/compare.cpp" line="32"/>
-        <source>Deck height %1 → %2 mm</source>
-        <translation>Deckhöhe %1 → %2 mm</translation>
+        <source>Deck height %1 → %2 %3</source>
+        <translation>Deckhöhe %1 → %2 %3</translation>
     </message>
     <message>
         <location filename="../../plan/compare.cpp" line="33"/>
@@ -915,60 +915,60 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     <message>
         <location filename="../../plan/bench_work.cpp" line="18"/>
         <location filename="../../plan/preview.cpp" line="17"/>
-        <source>raise the top edge by %1 mm (remove metal)</source>
-        <translation>Oberkante um %1 mm anheben (Material abtragen)</translation>
+        <source>raise the top edge by %1 %2 (remove metal)</source>
+        <translation>Oberkante um %1 %2 anheben (Material abtragen)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="19"/>
-        <source>lower the top edge by %1 mm (metal must be added)</source>
-        <translation>Oberkante um %1 mm absenken (Material muss aufgetragen werden)</translation>
+        <source>lower the top edge by %1 %2 (metal must be added)</source>
+        <translation>Oberkante um %1 %2 absenken (Material muss aufgetragen werden)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="20"/>
-        <source>widen by %1 mm, %2 mm each side</source>
-        <translation>um %1 mm verbreitern, %2 mm je Seite</translation>
+        <source>widen by %1 %3, %2 %3 each side</source>
+        <translation>um %1 %3 verbreitern, %2 %3 je Seite</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="22"/>
-        <source>narrow by %1 mm, %2 mm each side (metal must be added)</source>
-        <translation>um %1 mm verschmälern, %2 mm je Seite (Material muss aufgetragen werden)</translation>
+        <source>narrow by %1 %3, %2 %3 each side (metal must be added)</source>
+        <translation>um %1 %3 verschmälern, %2 %3 je Seite (Material muss aufgetragen werden)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="23"/>
-        <source>widen by %1 mm about the new centre</source>
-        <translation>um %1 mm verbreitern, um die neue Mitte</translation>
+        <source>widen by %1 %2 about the new centre</source>
+        <translation>um %1 %2 verbreitern, um die neue Mitte</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="25"/>
-        <source>narrow by %1 mm about the new centre (metal must be added)</source>
-        <translation>um %1 mm verschmälern, um die neue Mitte (Material muss aufgetragen werden)</translation>
+        <source>narrow by %1 %2 about the new centre (metal must be added)</source>
+        <translation>um %1 %2 verschmälern, um die neue Mitte (Material muss aufgetragen werden)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="26"/>
-        <source>round the top corners to R %1 mm (was R %2 mm)</source>
-        <translation>obere Ecken auf R %1 mm runden (war R %2 mm)</translation>
+        <source>round the top corners to R %1 %3 (was R %2 %3)</source>
+        <translation>obere Ecken auf R %1 %3 runden (war R %2 %3)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="28"/>
-        <source>round the bottom corners to R %1 mm (was R %2 mm)</source>
-        <translation>die unteren Ecken auf R %1 mm runden (war R %2 mm)</translation>
+        <source>round the bottom corners to R %1 %3 (was R %2 %3)</source>
+        <translation>die unteren Ecken auf R %1 %3 runden (war R %2 %3)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="29"/>
         <location filename="../../plan/preview.cpp" line="22"/>
-        <source>lower the bottom edge by %1 mm (remove metal)</source>
-        <translation>Unterkante um %1 mm absenken (Material abtragen)</translation>
+        <source>lower the bottom edge by %1 %2 (remove metal)</source>
+        <translation>Unterkante um %1 %2 absenken (Material abtragen)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="31"/>
         <location filename="../../plan/preview.cpp" line="24"/>
-        <source>raise the bottom edge by %1 mm (metal must be added)</source>
-        <translation>Unterkante um %1 mm anheben (Material muss aufgetragen werden)</translation>
+        <source>raise the bottom edge by %1 %2 (metal must be added)</source>
+        <translation>Unterkante um %1 %2 anheben (Material muss aufgetragen werden)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="33"/>
-        <source>move the centre %1 mm along the wall (%2° → %3° from the exhaust side)</source>
-        <translation>die Mitte um %1 mm entlang der Wand versetzen (%2° → %3° von der Auslassseite)</translation>
+        <source>move the centre %1 %4 along the wall (%2° → %3° from the exhaust side)</source>
+        <translation>die Mitte um %1 %4 entlang der Wand versetzen (%2° → %3° von der Auslassseite)</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="34"/>
@@ -992,13 +992,13 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="39"/>
-        <source>Or one base gasket %1 mm thicker gives every port its wanted timing: the deck height goes from %2 to %3 mm</source>
-        <translation>Oder eine um %1 mm dickere Fußdichtung gibt jedem Kanal seine Soll-Steuerzeit: die Deckhöhe geht von %2 auf %3 mm</translation>
+        <source>Or one base gasket %1 %4 thicker gives every port its wanted timing: the deck height goes from %2 to %3 %4</source>
+        <translation>Oder eine um %1 %4 dickere Fußdichtung gibt jedem Kanal seine Soll-Steuerzeit: die Deckhöhe geht von %2 auf %3 %4</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="42"/>
-        <source>Or one base gasket %1 mm thinner gives every port its wanted timing: the deck height goes from %2 to %3 mm</source>
-        <translation>Oder eine um %1 mm dünnere Fußdichtung gibt jedem Kanal seine Soll-Steuerzeit: die Deckhöhe geht von %2 auf %3 mm</translation>
+        <source>Or one base gasket %1 %4 thinner gives every port its wanted timing: the deck height goes from %2 to %3 %4</source>
+        <translation>Oder eine um %1 %4 dünnere Fußdichtung gibt jedem Kanal seine Soll-Steuerzeit: die Deckhöhe geht von %2 auf %3 %4</translation>
     </message>
     <message>
         <location filename="../../plan/bench_work.cpp" line="45"/>
@@ -1011,24 +1011,24 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Eine Fußdichtung verschiebt alle Kanäle zugleich: keine einzelne gibt jedem Kanal seine Soll-Steuerzeit, also wird jeder gefeilt</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="20"/>
-        <source>lower it by %1 mm: metal must be added</source>
-        <translation>um %1 mm absenken: Material muss aufgetragen werden</translation>
-    </message>
-    <message>
         <location filename="../../plan/preview.cpp" line="25"/>
         <source>the edge is where it should be: nothing to file</source>
         <translation>die Kante sitzt, wo sie soll: nichts zu feilen</translation>
     </message>
     <message>
+        <location filename="../../plan/preview.cpp" line="20"/>
+        <source>lower it by %1 %2: metal must be added</source>
+        <translation>um %1 %2 absenken: Material muss aufgetragen werden</translation>
+    </message>
+    <message>
         <location filename="../../plan/preview.cpp" line="27"/>
-        <source>A base gasket %1 mm thicker: the deck height (squish) goes from %2 to %3 mm</source>
-        <translation>Eine um %1 mm dickere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 mm</translation>
+        <source>A base gasket %1 %4 thicker: the deck height (squish) goes from %2 to %3 %4</source>
+        <translation>Eine um %1 %4 dickere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 %4</translation>
     </message>
     <message>
         <location filename="../../plan/preview.cpp" line="29"/>
-        <source>A base gasket %1 mm thinner: the deck height (squish) goes from %2 to %3 mm</source>
-        <translation>Eine um %1 mm dünnere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 mm</translation>
+        <source>A base gasket %1 %4 thinner: the deck height (squish) goes from %2 to %3 %4</source>
+        <translation>Eine um %1 %4 dünnere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 %4</translation>
     </message>
     <message>
         <location filename="../../plan/preview.cpp" line="30"/>
@@ -1042,8 +1042,8 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/preview.cpp" line="34"/>
-        <source>Squish clearance %1 → %2 mm, peak squish velocity %3 → %4 m/s</source>
-        <translation>Quetschspalt %1 → %2 mm, höchste Quetschgeschwindigkeit %3 → %4 m/s</translation>
+        <source>Squish clearance %1 → %2 %5, peak squish velocity %3 → %4 m/s</source>
+        <translation>Quetschspalt %1 → %2 %5, höchste Quetschgeschwindigkeit %3 → %4 m/s</translation>
     </message>
     <message>
         <location filename="../../plan/reference.cpp" line="66"/>
@@ -1337,123 +1337,123 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="434"/>
+        <location filename="../shop_sheet.cpp" line="448"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="342"/>
-        <location filename="../shop_sheet.cpp" line="422"/>
+        <location filename="../shop_sheet.cpp" line="353"/>
+        <location filename="../shop_sheet.cpp" line="436"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="232"/>
+        <location filename="../shop_sheet.cpp" line="237"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="251"/>
+        <location filename="../shop_sheet.cpp" line="257"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="252"/>
-        <source>Edge mm before → after</source>
-        <translation>Oberkante mm vorher → nachher</translation>
+        <location filename="../shop_sheet.cpp" line="258"/>
+        <source>Edge %1 before → after</source>
+        <translation>Oberkante %1 vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="252"/>
+        <location filename="../shop_sheet.cpp" line="259"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="255"/>
+        <location filename="../shop_sheet.cpp" line="265"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="256"/>
+        <location filename="../shop_sheet.cpp" line="266"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="271"/>
+        <location filename="../shop_sheet.cpp" line="282"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="271"/>
+        <location filename="../shop_sheet.cpp" line="282"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="293"/>
+        <location filename="../shop_sheet.cpp" line="304"/>
         <source>Figure</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="293"/>
+        <location filename="../shop_sheet.cpp" line="304"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="293"/>
+        <location filename="../shop_sheet.cpp" line="304"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="306"/>
+        <location filename="../shop_sheet.cpp" line="317"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="314"/>
+        <location filename="../shop_sheet.cpp" line="325"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="343"/>
+        <location filename="../shop_sheet.cpp" line="354"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="346"/>
-        <source>Bore %1 mm, stroke %2 mm, con-rod %3 mm, deck height %4 mm, %5 rpm; swept volume %6 cm³</source>
-        <translation>Bohrung %1 mm, Hub %2 mm, Pleuel %3 mm, Deckhöhe %4 mm, %5 1/min; Hubraum %6 cm³</translation>
+        <location filename="../shop_sheet.cpp" line="360"/>
+        <source>Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³</source>
+        <translation>Bohrung %1 %7, Hub %2 %7, Pleuel %3 %7, Deckhöhe %4 %7, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="352"/>
+        <location filename="../shop_sheet.cpp" line="366"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="369"/>
+        <location filename="../shop_sheet.cpp" line="383"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="370"/>
+        <location filename="../shop_sheet.cpp" line="384"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="383"/>
+        <location filename="../shop_sheet.cpp" line="397"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="385"/>
+        <location filename="../shop_sheet.cpp" line="399"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="405"/>
+        <location filename="../shop_sheet.cpp" line="419"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="422"/>
+        <location filename="../shop_sheet.cpp" line="436"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
@@ -1466,182 +1466,187 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanMessages</name>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="46"/>
+        <location filename="../../plan/problem_words.cpp" line="49"/>
         <source>must be greater than 0</source>
         <translation>muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="49"/>
-        <source>must be from %1 to %2 mm</source>
-        <translation>muss von %1 bis %2 mm reichen</translation>
+        <location filename="../../plan/problem_words.cpp" line="52"/>
+        <source>must be from %1 to %2 %3</source>
+        <translation>muss von %1 bis %2 %3 reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="51"/>
+        <location filename="../../plan/problem_words.cpp" line="55"/>
         <source>must be longer than the crank radius (half the stroke)</source>
         <translation>muss länger als der Kurbelradius (der halbe Hub) sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="53"/>
+        <location filename="../../plan/problem_words.cpp" line="57"/>
         <source>must be at most %1 × the stroke</source>
         <translation>darf höchstens %1 × der Hub sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="55"/>
+        <location filename="../../plan/problem_words.cpp" line="59"/>
         <source>must be from %1 to %2 rpm</source>
         <translation>muss von %1 bis %2 U/min reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="58"/>
+        <location filename="../../plan/problem_words.cpp" line="62"/>
         <source>must be at most %1 characters long</source>
         <translation>darf höchstens %1 Zeichen lang sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="59"/>
+        <location filename="../../plan/problem_words.cpp" line="63"/>
         <source>the plan needs at least one port</source>
         <translation>der Plan braucht mindestens einen Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="61"/>
+        <location filename="../../plan/problem_words.cpp" line="65"/>
         <source>a plan holds at most %1 ports</source>
         <translation>ein Plan hat höchstens %1 Kanäle</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="62"/>
+        <location filename="../../plan/problem_words.cpp" line="66"/>
         <source>must be between 0 and 360 degrees</source>
         <translation>muss zwischen 0 und 360 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="64"/>
+        <location filename="../../plan/problem_words.cpp" line="68"/>
         <source>must be below the crown&apos;s position at TDC (the deck height)</source>
         <translation>muss unter der Stellung des Kolbenbodens im OT liegen (der Deckhöhe)</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="67"/>
+        <location filename="../../plan/problem_words.cpp" line="71"/>
         <source>must be above the crown&apos;s position at BDC (deck height + stroke)</source>
         <translation>muss über der Stellung des Kolbenbodens im UT liegen (Deckhöhe + Hub)</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="68"/>
+        <location filename="../../plan/problem_words.cpp" line="72"/>
         <source>must be 0 or more</source>
         <translation>muss 0 oder mehr sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="69"/>
+        <location filename="../../plan/problem_words.cpp" line="73"/>
         <source>must be at most half the width</source>
         <translation>darf höchstens die halbe Breite sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="71"/>
-        <source>must be at most the bore, %1 mm</source>
-        <translation>darf höchstens die Bohrung sein, %1 mm</translation>
+        <location filename="../../plan/problem_words.cpp" line="75"/>
+        <source>must be at most the bore, %1 %2</source>
+        <translation>darf höchstens die Bohrung sein, %1 %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="73"/>
+        <location filename="../../plan/problem_words.cpp" line="101"/>
+        <source>must be greater than 0 and less than the stroke, %1 %2</source>
+        <translation>muss größer als 0 und kleiner als der Hub sein, %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="110"/>
+        <source>leaves no room for the belly: header and cones are %1 %2 longer than the tuned length allows</source>
+        <translation>lässt keinen Platz für den Bauch: Krümmer und Konen sind %1 %2 länger, als die Resonanzlänge zulässt</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="123"/>
+        <source>would close the squish clearance of %1 %2: the piston would hit the head</source>
+        <translation>würde den Quetschspalt von %1 %2 schließen: der Kolben schlüge an den Kopf</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="78"/>
         <source>must be a whole number from 1 to %1</source>
         <translation>muss eine ganze Zahl von 1 bis %1 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="74"/>
+        <location filename="../../plan/problem_words.cpp" line="79"/>
         <source>must be below the upper edge</source>
         <translation>muss unter der Oberkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="76"/>
+        <location filename="../../plan/problem_words.cpp" line="81"/>
         <source>%1 is already the name of row %2</source>
         <translation>%1 ist schon der Name von Zeile %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="80"/>
+        <location filename="../../plan/problem_words.cpp" line="85"/>
         <source>%1 would never close: its upper edge would be above the crown at TDC</source>
         <translation>%1 würde nie schließen: seine Oberkante läge über dem Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="84"/>
+        <location filename="../../plan/problem_words.cpp" line="89"/>
         <source>%1 would never open: its upper edge would be below the crown at BDC</source>
         <translation>%1 würde nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="87"/>
+        <location filename="../../plan/problem_words.cpp" line="92"/>
         <source>must be from %1 to %2 degrees</source>
         <translation>muss zwischen %1 und %2 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="89"/>
+        <location filename="../../plan/problem_words.cpp" line="95"/>
+        <source>must be greater than %1 and less than %2 %3</source>
+        <translation>muss größer als %1 und kleiner als %2 %3 sein</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="98"/>
         <source>must be greater than %1 and less than %2</source>
         <translation>muss größer als %1 und kleiner als %2 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="92"/>
-        <source>must be greater than 0 and less than the stroke, %1 mm</source>
-        <translation>muss größer als 0 und kleiner als der Hub sein, %1 mm</translation>
-    </message>
-    <message>
-        <location filename="../../plan/problem_words.cpp" line="95"/>
+        <location filename="../../plan/problem_words.cpp" line="104"/>
         <source>must be more than the squish band&apos;s volume at TDC, %1 cm³</source>
         <translation>muss größer sein als das Volumen der Quetschkante im OT, %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="97"/>
+        <location filename="../../plan/problem_words.cpp" line="106"/>
         <source>must be given</source>
         <translation>muss angegeben werden</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="99"/>
+        <location filename="../../plan/problem_words.cpp" line="108"/>
         <source>give this or %1, not both</source>
         <translation>dies oder %1 angeben, nicht beides</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="101"/>
-        <source>leaves no room for the belly: header and cones are %1 mm longer than the tuned length allows</source>
-        <translation>lässt keinen Platz für den Bauch: Krümmer und Konen sind %1 mm länger, als die Resonanzlänge zulässt</translation>
-    </message>
-    <message>
-        <location filename="../../plan/problem_words.cpp" line="106"/>
+        <location filename="../../plan/problem_words.cpp" line="115"/>
         <source>%1 would never open: its lower edge would be above the skirt at TDC</source>
         <translation>%1 würde nie öffnen: seine Unterkante läge über dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="110"/>
+        <location filename="../../plan/problem_words.cpp" line="119"/>
         <source>%1 would never close: its lower edge would be below the skirt at BDC</source>
         <translation>%1 würde nie schließen: seine Unterkante läge unter dem Kolbenhemd im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="112"/>
+        <location filename="../../plan/problem_words.cpp" line="121"/>
         <source>must be above the lower edge</source>
         <translation>muss über der Unterkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="114"/>
-        <source>would close the squish clearance of %1 mm: the piston would hit the head</source>
-        <translation>würde den Quetschspalt von %1 mm schließen: der Kolben schlüge an den Kopf</translation>
-    </message>
-    <message>
-        <location filename="../../plan/problem_words.cpp" line="135"/>
+        <location filename="../../plan/problem_words.cpp" line="144"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="137"/>
+        <location filename="../../plan/problem_words.cpp" line="146"/>
         <source>The kind is %1, %2 or %3.</source>
         <translation>Die Art ist %1, %2 oder %3.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="143"/>
+        <location filename="../../plan/problem_words.cpp" line="152"/>
         <source>No figures without an exhaust port.</source>
         <translation>Ohne Auslasskanal keine Werte.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="155"/>
+        <location filename="../../plan/problem_words.cpp" line="164"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="161"/>
+        <location filename="../../plan/problem_words.cpp" line="170"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="133"/>
+        <location filename="../../plan/problem_words.cpp" line="142"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -1766,7 +1771,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="352"/>
+        <location filename="../plan_window.cpp" line="356"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
@@ -1906,7 +1911,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="192"/>
+        <location filename="../../plan/session.cpp" line="196"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
@@ -1921,7 +1926,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="202"/>
+        <location filename="../../plan/session.cpp" line="206"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
@@ -1953,24 +1958,34 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="212"/>
+        <location filename="../../plan/session.cpp" line="216"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="225"/>
+        <location filename="../../plan/session.cpp" line="229"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="273"/>
-        <location filename="../../plan/session.cpp" line="297"/>
+        <location filename="../../plan/session.cpp" line="277"/>
+        <source>Lengths in inches</source>
+        <translation>Längen in Zoll</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session.cpp" line="278"/>
+        <source>Lengths in mm</source>
+        <translation>Längen in mm</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session.cpp" line="288"/>
+        <location filename="../../plan/session.cpp" line="312"/>
         <source>Edit the head</source>
         <translation>Zylinderkopf ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="283"/>
-        <location filename="../../plan/session.cpp" line="296"/>
+        <location filename="../../plan/session.cpp" line="298"/>
+        <location filename="../../plan/session.cpp" line="311"/>
         <source>Edit the pipe</source>
         <translation>Auspuff ändern</translation>
     </message>
@@ -1980,7 +1995,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="226"/>
+        <location filename="../../plan/session.cpp" line="230"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
@@ -2015,42 +2030,42 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="427"/>
+        <location filename="../plan_window.cpp" line="431"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="427"/>
+        <location filename="../plan_window.cpp" line="431"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="429"/>
+        <location filename="../plan_window.cpp" line="433"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="429"/>
+        <location filename="../plan_window.cpp" line="433"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="487"/>
+        <location filename="../plan_window.cpp" line="501"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="492"/>
+        <location filename="../plan_window.cpp" line="506"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="493"/>
+        <location filename="../plan_window.cpp" line="507"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="505"/>
+        <location filename="../plan_window.cpp" line="519"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -2100,17 +2115,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="171"/>
+        <location filename="../../plan/preview.cpp" line="181"/>
         <source>Fit the gasket change</source>
         <translation>Fußdichtungsänderung übernehmen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="188"/>
+        <location filename="../../plan/preview.cpp" line="198"/>
         <source>File %1 to its wanted timing</source>
         <translation>%1 auf die Soll-Steuerzeit feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="190"/>
+        <location filename="../../plan/preview.cpp" line="200"/>
         <source>%1 to %2°: %3</source>
         <translation>%1 auf %2°: %3</translation>
     </message>
@@ -2200,52 +2215,62 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>STA in %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="239"/>
+        <location filename="../plan_window_change.cpp" line="137"/>
+        <source>&amp;Lengths in mm</source>
+        <translation>&amp;Längen in mm</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_change.cpp" line="138"/>
+        <source>Lengths in &amp;inches</source>
+        <translation>Längen in &amp;Zoll</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session.cpp" line="243"/>
         <source>Set as baseline</source>
         <translation>Als Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="153"/>
+        <location filename="../plan_window_change.cpp" line="177"/>
         <source>The plan as it is now is the baseline: changes are shown against it.</source>
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="245"/>
+        <location filename="../../plan/session.cpp" line="249"/>
         <source>Compare with %1</source>
         <translation>Mit %1 vergleichen</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="253"/>
+        <location filename="../../plan/session.cpp" line="257"/>
         <source>Clear baseline</source>
         <translation>Basis löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="186"/>
+        <location filename="../plan_window_change.cpp" line="210"/>
         <source>Nothing to apply: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Nichts anzuwenden: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="197"/>
+        <location filename="../plan_window_change.cpp" line="221"/>
         <source>Done: %1. Undo takes it back.</source>
         <translation>Erledigt: %1. Rückgängig nimmt es zurück.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="203"/>
+        <location filename="../plan_window_change.cpp" line="227"/>
         <source>Notes for the workshop</source>
         <translation>Notizen für die Werkstatt</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="263"/>
+        <location filename="../../plan/session.cpp" line="267"/>
         <source>Edit notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="221"/>
+        <location filename="../plan_window_change.cpp" line="245"/>
         <source>No change previewed: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Keine Änderung in der Vorschau: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="224"/>
+        <location filename="../plan_window_change.cpp" line="248"/>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
@@ -2316,7 +2341,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="379"/>
+        <location filename="../../plan/session.cpp" line="394"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>
@@ -2324,7 +2349,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PortTableModel</name>
     <message>
-        <location filename="../port_table_model.cpp" line="123"/>
+        <location filename="../port_table_model.cpp" line="127"/>
         <source>(new)</source>
         <translation>(neu)</translation>
     </message>
@@ -2361,7 +2386,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     <name>portcalc::planwin::EnginePartsPage</name>
     <message>
         <location filename="../engine_parts_page.cpp" line="145"/>
-        <location filename="../engine_parts_page.cpp" line="171"/>
+        <location filename="../engine_parts_page.cpp" line="176"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
@@ -2376,27 +2401,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Werte von Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="174"/>
+        <location filename="../engine_parts_page.cpp" line="179"/>
         <source>Head: %1</source>
         <translation>Zylinderkopf: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="176"/>
+        <location filename="../engine_parts_page.cpp" line="181"/>
         <source>Head: give its volume (or the trapped CR) for the compression figures.</source>
         <translation>Zylinderkopf: das Brennraumvolumen (oder die effektive Verdichtung) angeben, um die Verdichtung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="180"/>
+        <location filename="../engine_parts_page.cpp" line="185"/>
         <source>Tuned pipe</source>
         <translation>Resonanzauspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="183"/>
+        <location filename="../engine_parts_page.cpp" line="188"/>
         <source>Tuned pipe: %1</source>
         <translation>Resonanzauspuff: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="185"/>
+        <location filename="../engine_parts_page.cpp" line="190"/>
         <source>Tuned pipe: type into any of its fields to lay one out for these ports and this speed.</source>
         <translation>Resonanzauspuff: ein Feld ausfüllen, um einen für diese Kanäle und diese Drehzahl auszulegen.</translation>
     </message>

@@ -31,6 +31,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("dropOnMap", &DropOnMap);
     emscripten::function("setPlanBaseline", &SetPlanBaseline);
     emscripten::function("setPlanNotes", &SetPlanNotes);
+    emscripten::function("setPlanLengthUnit", &SetPlanLengthUnit);
     emscripten::function("editPlanSetup", &EditPlanSetup);
     emscripten::function("planPreview", &PlanPreview);
     emscripten::function("planReference", &PlanReference);

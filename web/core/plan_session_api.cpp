@@ -123,8 +123,8 @@ Json EnginePartsJson(const plan::Plan& p, const plan::Translator& translate, cal
     const auto why = [&](const std::optional<plan::PlanProblem>& problem) {
         return problem ? Json(plan::Say(plan::Explained(*problem), translate)) : Json(nullptr);
     };
-    return {{"head", parts.head ? lines(plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm)) : Json::array()},
-            {"pipe", parts.pipe ? lines(plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm)) : Json::array()},
+    return {{"head", parts.head ? lines(plan::HeadFigureList(*parts.head, p.lengthUnit)) : Json::array()},
+            {"pipe", parts.pipe ? lines(plan::PipeFigureList(*parts.pipe, p.lengthUnit)) : Json::array()},
             {"headNote", why(parts.headProblem)},
             {"pipeNote", why(parts.pipeProblem)}};
 }
@@ -193,9 +193,9 @@ std::string PlanState(const std::string& separator, const std::string& language)
     Json columns = Json::array();
     for (const plan::PlanColumn& c : plan::PlanColumns()) {
         columns.push_back({{"key", c.key ? c.key : ""},
-                           {"header", translate("PlanColumns", c.header)},
+                           {"header", plan::HeaderText(c, p.lengthUnit, translate)},
                            {"definition", translate("PlanColumns", c.definition)},
-                           {"decimals", c.decimals},
+                           {"decimals", plan::Decimals(c, p.lengthUnit)},
                            {"editable", c.Editable()},
                            {"numeric", c.field && plan::IsNumber(plan::FieldOf(*c.field))},
                            {"keyFigure", plan::IsKeyFigure(c.id)}});
@@ -205,7 +205,7 @@ std::string PlanState(const std::string& separator, const std::string& language)
         Json row = Json::array();
         for (const plan::PlanColumn& c : plan::PlanColumns()) {
             row.push_back(c.id == plan::ColumnId::Kind ? plan::KindWord(p.ports[i].kind, translate)
-                                                       : plan::CellText(c, p.ports[i], figures.ports[i], sep));
+                                                       : plan::CellText(c, p.ports[i], figures.ports[i], sep, p.lengthUnit));
         }
         cells.push_back(std::move(row));
     }
@@ -213,8 +213,8 @@ std::string PlanState(const std::string& separator, const std::string& language)
     for (const plan::Field& f : plan::Fields()) {
         if (!f.ofPort) {
             fields.push_back({{"key", f.key},
-                              {"label", plan::LabelText(f, translate)},
-                              {"unit", Translated(f.unit, translate)},
+                              {"label", plan::LabelText(f, translate, p.lengthUnit)},
+                              {"unit", plan::UnitText(f, translate, p.lengthUnit)},
                               {"definition", Translated(f.definition, translate)},
                               {"numeric", plan::IsNumber(f)},
                               {"text", s.Text(f.id, std::nullopt, sep)}});
@@ -223,7 +223,7 @@ std::string PlanState(const std::string& separator, const std::string& language)
     Json setupFields = Json::array();
     for (const plan::SetupField& f : plan::SetupFields()) {
         setupFields.push_back({{"key", f.key},
-                               {"label", Translated(f.label, translate)},
+                               {"label", plan::SetupLabelText(f, translate, p.lengthUnit)},
                                {"unit", ""},
                                {"definition", Translated(f.definition, translate)},
                                {"numeric", true},
@@ -232,7 +232,7 @@ std::string PlanState(const std::string& separator, const std::string& language)
     }
     Json engineParts = EnginePartsJson(p, translate, sep);
     Json totals = Json::array({Said(plan::SweptVolume(figures, sep), translate)});
-    for (const plan::Sentence& line : plan::Totals(figures, sep)) {
+    for (const plan::Sentence& line : plan::Totals(figures, sep, p.lengthUnit)) {
         totals.push_back(Said(line, translate));
     }
     for (const plan::Sentence& line : plan::MapWarningWords(p, figures, sep)) {
@@ -245,7 +245,7 @@ std::string PlanState(const std::string& separator, const std::string& language)
     // changes and the speed first, the totals, then the work at the bench.
     Json comparison = Json::array();
     if (const auto& c = s.Comparison()) {
-        for (const plan::Sentence& line : plan::EngineChangeLines(*c, sep)) {
+        for (const plan::Sentence& line : plan::EngineChangeLines(*c, sep, p.lengthUnit)) {
             comparison.push_back(Said(line, translate));
         }
         for (const plan::Sentence& line : plan::ComparisonTotals(*c, sep)) {
@@ -255,7 +255,7 @@ std::string PlanState(const std::string& separator, const std::string& language)
         for (const plan::PortWork& port : plan::BenchWork(was.plan, was.figures, p, figures, sep)) {
             std::string line = plan::IsolatedName(port.name) + ":";
             for (const plan::DimensionChange& d : port.dimensions) {
-                line += " " + plan::LabelText(plan::FieldOf(d.field), translate) + " " +
+                line += " " + plan::LabelText(plan::FieldOf(d.field), translate, p.lengthUnit) + " " +
                         (d.before.empty() ? "–" : d.before) + " → " + (d.after.empty() ? "–" : d.after) + ";";
             }
             for (const plan::Sentence& instruction : port.instructions) {
@@ -276,7 +276,8 @@ std::string PlanState(const std::string& separator, const std::string& language)
                    {"totals", std::move(totals)},
                    {"undo", step(s.UndoStep())},
                    {"redo", step(s.RedoStep())},
-                   {"modified", s.Modified()}};
+                   {"modified", s.Modified()},
+                   {"lengthUnit", std::string(plan::UnitSymbol(p.lengthUnit))}};
     return Dump(answer);
 }
 
@@ -441,6 +442,17 @@ std::string SetPlanNotes(const std::string& requestJson)
         return Dump({{"ok", false}, {"said", "bad request"}});
     }
     return Dump(Outcome(Current().session.SetNotes(Text(request, "text")), TranslatorFor(Text(request, "language"))));
+}
+
+std::string SetPlanLengthUnit(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    const std::optional<plan::LengthUnit> unit =
+        request.is_object() ? plan::UnitNamed(Text(request, "unit")) : std::nullopt;
+    if (!unit) {
+        return Dump({{"ok", false}, {"said", "bad request"}});
+    }
+    return Dump(Outcome(Current().session.SetLengthUnit(*unit), TranslatorFor(Text(request, "language"))));
 }
 
 std::string EditPlanSetup(const std::string& requestJson)

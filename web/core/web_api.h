@@ -110,6 +110,9 @@ std::string PlanReference(const std::string& requestJson);
 
 // In: {"text", "language"}: the notes for the workshop, one step.
 std::string SetPlanNotes(const std::string& requestJson);
+// {"unit": "mm" | "in", "language"}: the unit every length is typed and shown
+// in, as one undoable step; answered as an edit.
+std::string SetPlanLengthUnit(const std::string& requestJson);
 
 // In: {"key" (a setup field's, "head.volume_cm3"), "text", "separator",
 // "language"}: a value of the head or the pipe, one step.

@@ -186,7 +186,10 @@ export interface PlanState {
   undo: string | null;
   redo: string | null;
   modified: boolean;
+  lengthUnit: LengthUnit;  // every length typed and shown; the profile keeps mm
 }
+
+export type LengthUnit = 'mm' | 'in';
 
 // What happened to the rows, so the table follows row by row.
 export interface RowChange {
@@ -348,6 +351,10 @@ export class Core {
 
   setPlanNotes(text: string, language: Language): Edited {
     return JSON.parse(this.module.setPlanNotes(JSON.stringify({ text: wellFormed(text), language }))) as Edited;
+  }
+
+  setPlanLengthUnit(unit: LengthUnit, language: Language): Edited {
+    return JSON.parse(this.module.setPlanLengthUnit(JSON.stringify({ unit, language }))) as Edited;
   }
 
   // The change F9 applies with `row` selected, or null where there is none.

@@ -27,6 +27,7 @@ declare module 'portcalc-core' {
     dropOnMap(request: string): string;
     setPlanBaseline(request: string): string;
     setPlanNotes(request: string): string;
+    setPlanLengthUnit(request: string): string;
     editPlanSetup(request: string): string;
     planPreview(request: string): string;
     planReference(request: string): string;

@@ -4,7 +4,7 @@
 // The plan being edited, as the core's plan session holds it: the page
 // sends what the user typed or chose and shows what the core answers. The
 // rules, the words, the figures and the undo history are the core's.
-import type { Core, Edited, MapDrag, PlanState, PortsCommand, RowChange } from '../core';
+import type { Core, Edited, LengthUnit, MapDrag, PlanState, PortsCommand, RowChange } from '../core';
 import type { Language, Separator } from '../i18n';
 
 const noRows: RowChange = { kind: 'values', row: 0, to: 0, changedRows: [] };
@@ -71,6 +71,11 @@ export class PlanDocument {
 
   setNotes(text: string): string | undefined {
     return this.taken(this.core.setPlanNotes(text, this.language()));
+  }
+
+  // The unit every length is typed and shown in: a step of the plan.
+  setLengthUnit(unit: LengthUnit): string | undefined {
+    return this.taken(this.core.setPlanLengthUnit(unit, this.language()));
   }
 
   undo(redo = false): void {

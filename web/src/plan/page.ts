@@ -118,6 +118,11 @@ export class PlanPage {
       { id: 'compare', label: desktop('Compare with &file…'), keys: 'Control+Shift+B', whileTyping: true, run: () => this.compareInput.click() },
       { id: 'clear-baseline', label: desktop('C&lear baseline'), run: () => this.say(this.document_.setBaseline({ op: 'clear' })) },
       { id: 'apply', label: desktop('Appl&y previewed change'), keys: 'F9', whileTyping: true, run: () => this.applyPreview() },
+      {
+        id: 'length-unit',
+        label: () => this.t(this.document_.state.lengthUnit === 'in' ? '&Lengths in mm' : 'Lengths in &inches'),
+        run: () => this.say(this.document_.setLengthUnit(this.document_.state.lengthUnit === 'in' ? 'mm' : 'in')),
+      },
       { id: 'notes', label: desktop('&Notes for the workshop…'), keys: 'Control+Shift+N', whileTyping: true, run: () => void this.editNotes() },
       { id: 'print-sheet', label: () => say(this.language, 'printSheet'), keys: 'Control+P', whileTyping: true, run: () => this.print('sheet') },
       { id: 'print-map', label: () => say(this.language, 'printMap'), run: () => this.print('map') },
