@@ -580,3 +580,31 @@ test('the degree wheel and the pipe cones download at 1:1, the cones with the we
   assert.equal(cones, readFileSync(cliCones, 'utf8'));
   assert.deepEqual(problems, []);
 });
+
+test('lengths in inches: the button, every length typed and shown in it, the profile in mm, undone with the key', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
+  await openProfile(page, exampleProfile);
+  await page.getByRole('button', { name: 'Längen in Zoll' }).click();
+  const { headers, rows } = await table(page);
+  assert.ok(headers.includes('Breite in') && headers.includes('Oberkante in'), headers.join(' | '));
+  // The exhaust is 38 mm wide: 38 / 25.4 = 1.49606 in, one decimal more than in mm.
+  assert.equal(rows[0][headers.indexOf('Breite in')], '1,496');
+  assert.equal(rows[0][headers.indexOf('Steuerzeit °')], '194,00');
+  const bore = page.getByLabel('Bohrung (in)');
+  assert.equal(await bore.inputValue(), '2,1259842519685');
+  await bore.fill('2,125');
+  await bore.press('Enter');
+  const saved = () => page.evaluate(() => JSON.parse(JSON.parse(localStorage.getItem('portcalc.plan')).text));
+  const profile = await saved();
+  assert.equal(profile.length_unit, 'in');
+  assert.ok(Math.abs(profile.engine.bore_mm - 53.975) < 1e-9, String(profile.engine.bore_mm));
+  assert.equal(await page.getByLabel('Quetschspalt in').count(), 1);
+  // Both steps undone from the keyboard: millimetres again.
+  await page.getByRole('grid').locator('tbody td').first().focus();
+  await page.keyboard.press('Control+z');
+  await page.keyboard.press('Control+z');
+  assert.ok((await table(page)).headers.includes('Breite mm'));
+  assert.equal(await page.getByLabel('Bohrung (mm)').inputValue(), '54');
+  await page.getByRole('button', { name: 'Längen in mm' }).waitFor({ state: 'hidden' });
+  assert.deepEqual(problems, []);
+});
