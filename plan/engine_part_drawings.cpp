@@ -25,6 +25,7 @@ DrawingOrWhy PlanCones(const Plan& plan, calc::DecimalSeparator separator, const
     options.weldAllowanceMm = plan.pipe->weldAllowanceMm;
     options.separator = separator;
     options.translate = translate;
+    options.unit = plan.lengthUnit;
     return {ConePatterns(*parts.pipe, options), std::nullopt};
 }
 

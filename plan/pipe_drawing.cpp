@@ -83,7 +83,11 @@ Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
 {
     const auto say = [&](const Phrase& phrase) { return Say(phrase, options.translate); };
     const calc::DecimalSeparator sep = options.separator;
-    const auto mm = [&](double value) { return Phrase::Text(Fixed(value, 1, sep)); };
+    const LengthUnit unit = options.unit;
+    const auto mm = [&](double value) {
+        return Phrase::Text(Fixed(ToUnit(value, unit), LengthDecimals(1, unit), sep));
+    };
+    const Phrase symbol = Phrase::Text(std::string(UnitSymbol(unit)));
     struct Cone {
         const char* id;
         const char* name;
@@ -113,11 +117,11 @@ Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
                      true,
                      std::nullopt,
                      Pen{ink, 0.3}};
-        const std::string title = say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "%1: radii %2 and %3 mm, %4°; "
-                                                                            "rolls to Ø %5 and %6 mm over %7 mm"),
+        const std::string title = say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "%1: radii %2 and %3 %8, %4°; "
+                                                                            "rolls to Ø %5 and %6 %8 over %7 %8"),
                                            {Said(c.name), mm(f.outerRadius), mm(f.innerRadius),
                                             Phrase::Text(Fixed(f.sectorDeg, 2, sep)), mm(c.largeDiameter),
-                                            mm(c.smallDiameter), mm(c.length)}));
+                                            mm(c.smallDiameter), mm(c.length), symbol}));
         DrawingPart part{std::string("cone-") + c.id, title, {outline}};
         const Extent b = sector.Around(apex, allowance);
         const double middle = (b.left + b.right) / 2;
@@ -126,9 +130,9 @@ Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
         Text name{{middle, wordsY}, say(Said(c.name)), 5, ink, TextAnchor::Middle, true};
         part.shapes.push_back(name);
         part.shapes.push_back(Text{{middle, wordsY + 6},
-                                   say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "R %1, r %2 mm, %3°"),
+                                   say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "R %1, r %2 %4, %3°"),
                                             {mm(f.outerRadius), mm(f.innerRadius),
-                                             Phrase::Text(Fixed(f.sectorDeg, 2, sep))})),
+                                             Phrase::Text(Fixed(f.sectorDeg, 2, sep)), symbol})),
                                    kTextMm, ink, TextAnchor::Middle});
         part.shapes.push_back(Text{{middle, wordsY + 11},
                                    say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "half-angle %1°"),
@@ -138,7 +142,7 @@ Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
         if (allowance > 0) {
             const std::vector<Point> corners = sector.AllowanceCorners(apex, allowance);
             parts.push_back({std::string("allowance-") + c.id,
-                             say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "%1 mm to lap or weld"), {mm(allowance)})),
+                             say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "%1 %2 to lap or weld"), {mm(allowance), symbol})),
                              {Polyline{{At(apex, f.innerRadius, sector.toDeg), corners[1], corners[0],
                                         At(apex, f.outerRadius, sector.toDeg)},
                                        Pen{ink, 0.3, LineStyle::Dashed}, false, {}}}});

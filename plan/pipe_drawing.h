@@ -6,6 +6,7 @@
 #include "drawing.h"
 #include "number_text.h"
 #include "pipe.h"
+#include "units.h"
 #include "wording.h"
 
 // The tuned pipe on paper: its two cones developed flat at 1:1, to be cut
@@ -18,6 +19,8 @@ struct PipeDrawingOptions {
     double weldAllowanceMm = 0;
     calc::DecimalSeparator separator = U'.';
     Translator translate = InEnglish();
+    // The unit of the words; the drawing itself stays millimetres at 1:1.
+    LengthUnit unit = LengthUnit::Mm;
 };
 
 

@@ -45,9 +45,9 @@ const char* const kScaleBar = QT_TRANSLATE_NOOP("PlanColumns", "100 mm at 1:1: m
 const char* const kExhaustSide = QT_TRANSLATE_NOOP("PlanColumns", "exhaust side");
 const char* const kTitle = QT_TRANSLATE_NOOP("PlanColumns", "Port map %1");
 const char* const kLabelLegend =
-    QT_TRANSLATE_NOOP("PlanColumns", "Labels: name, timing, ↓ upper edge below the top face, ↔ width, in mm;");
+    QT_TRANSLATE_NOOP("PlanColumns", "Labels: name, timing, ↓ upper edge below the top face, ↔ width, in %1;");
 const char* const kPlaceLegend = QT_TRANSLATE_NOOP(
-    "PlanColumns", "“at”: the centre's place along the wall from the exhaust side's middle, in mm.");
+    "PlanColumns", "“at”: the centre's place along the wall from the exhaust side's middle, in %1.");
 const char* const kAtPlace = QT_TRANSLATE_NOOP("PlanColumns", "at %1");
 const char* const kSeam = QT_TRANSLATE_NOOP("PlanColumns", "seam");
 const char* const kSeamNote = QT_TRANSLATE_NOOP(
@@ -58,9 +58,9 @@ const char* const kInletsLeftOut = QT_TRANSLATE_NOOP(
 const char* const kBaselineLegend = QT_TRANSLATE_NOOP(
     "PlanColumns", "Dashed: each port as the baseline has it; shaded red: metal to remove.");
 const char* const kWindowTitle =
-    QT_TRANSLATE_NOOP("PlanColumns", "%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°");
+    QT_TRANSLATE_NOOP("PlanColumns", "%1: open %2°, upper edge %3 %6 below the top face, %4 %6 wide at %5°");
 const char* const kInletWindowTitle =
-    QT_TRANSLATE_NOOP("PlanColumns", "%1: open %2°, lower edge %3 mm below the top face, %4 mm wide at %5°");
+    QT_TRANSLATE_NOOP("PlanColumns", "%1: open %2°, lower edge %3 %6 below the top face, %4 %6 wide at %5°");
 
 double HalfAngleDeg(const Engine& engine, const Port& port)
 {
@@ -266,6 +266,12 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
         return Say(Phrase::Of({"PlanColumns", source}, std::move(arguments)), options.translate);
     };
     auto figure = [&](double value, int decimals) { return Phrase::Text(Fixed(value, decimals, options.separator)); };
+    // The drawing is in millimetres at 1:1; its labels in the plan's unit.
+    const LengthUnit unit = plan.lengthUnit;
+    const Phrase symbol = Phrase::Text(std::string(UnitSymbol(unit)));
+    auto length = [&](double mm, int decimals) {
+        return Fixed(ToUnit(mm, unit), LengthDecimals(decimals, unit), options.separator);
+    };
     const PortMap map = MapOf(plan, figures);
     const MapPage page = MapPageOf(map);
     const double c = map.circumferenceMm;
@@ -399,16 +405,16 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
         }
         DrawingPart part{id,
                          say(w.fromBelow ? kInletWindowTitle : kWindowTitle,
-                             {Phrase::Text(port.name), figure(f.timingDeg, 1), figure(opensAt, 2),
-                              figure(2 * w.halfWidthMm, 2), figure(w.placeDeg, 1)}),
+                             {Phrase::Text(port.name), figure(f.timingDeg, 1), Phrase::Text(length(opensAt, 2)),
+                              Phrase::Text(length(2 * w.halfWidthMm, 2)), figure(w.placeDeg, 1), symbol}),
                          {}};
         for (const double x : copiesOf(w)) {
             part.shapes.push_back(outlineOf(w, x, was[i] ? std::nullopt : std::optional(fill), pen));
             const double t = top + w.topMm;
             const std::vector<std::string> label{
                 IsolatedName(port.name), Fixed(f.timingDeg, 1, options.separator) + "°",
-                "↓" + Fixed(opensAt, 2, options.separator), "↔" + Fixed(2 * w.halfWidthMm, 2, options.separator),
-                say(kAtPlace, {Phrase::Text((w.centreMm > 0 ? "+" : "") + Fixed(w.centreMm, 1, options.separator))})};
+                "↓" + length(opensAt, 2), "↔" + length(2 * w.halfWidthMm, 2),
+                say(kAtPlace, {Phrase::Text((w.centreMm > 0 ? "+" : "") + length(w.centreMm, 1))})};
             for (std::size_t line = 0; line < label.size(); ++line) {
                 part.shapes.push_back(text(x, t + 4 + 3.2 * static_cast<double>(line), label[line], kWindowTextMm,
                                            TextAnchor::Middle));
@@ -452,7 +458,7 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
                             : line.at == CrownLine::At::TransferOpens ? kTransferOpens
                                                                       : kBdc;
         frame.shapes.push_back(text(left - overlap - 1.5, top + line.depthMm + 1,
-                                    say(label) + " " + Fixed(line.depthMm, 2, options.separator), kCrownTextMm,
+                                    say(label) + " " + length(line.depthMm, 2), kCrownTextMm,
                                     TextAnchor::End));
     }
     d.parts.push_back(std::move(frame));
@@ -462,7 +468,8 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     const double barY = bottomOfWall + 10;
     d.parts.push_back(ScaleBarPart({left, barY}, say(kScaleBar), kTextMm));
     DrawingPart legend{"legend", "",
-                       {text(left, barY + 11, say(kLabelLegend), kTextMm), text(left, barY + 16, say(kPlaceLegend), kTextMm)}};
+                       {text(left, barY + 11, say(kLabelLegend, {symbol}), kTextMm),
+                        text(left, barY + 16, say(kPlaceLegend, {symbol}), kTextMm)}};
     double legendY = barY + 21;
     if (overlap > 0) {
         legend.shapes.push_back(text(left, legendY, say(kSeamNote), kTextMm));

@@ -171,3 +171,24 @@ TEST(LengthUnit, TheBenchIsToldInTheUnitOfThePlan)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LengthUnit, TheMapIsDrawnAtOneToOneAndLabelledInThePlansUnit)
+{
+    PlanSession session = InchSession();
+    const Drawing map = session.Map(InEnglish(), U'.');
+    EXPECT_EQ(map.unit, "mm");
+    // The exhaust's edge 28.506 mm below the top face (1.2 mm deck + the crown's
+    // travel at 97° from TDC) is 1.1223 in; 38 mm wide is 1.496 in.
+    bool found = false;
+    for (const DrawingPart& part : map.parts) {
+        if (part.title.starts_with("Exhaust:")) {
+            found = true;
+            EXPECT_EQ(part.title, "Exhaust: open 194.0°, upper edge 1.122 in below the top face, 1.496 in wide at 0.0°");
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace

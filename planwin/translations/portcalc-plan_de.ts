@@ -412,79 +412,79 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PipeDrawing</name>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="93"/>
-        <location filename="../../plan/pipe_drawing.cpp" line="185"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="97"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="189"/>
         <source>Diffuser</source>
         <translation>Diffusor</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="95"/>
-        <location filename="../../plan/pipe_drawing.cpp" line="187"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="99"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="191"/>
         <source>Baffle</source>
         <translation>Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="116"/>
-        <source>%1: radii %2 and %3 mm, %4°; rolls to Ø %5 and %6 mm over %7 mm</source>
-        <translation>%1: Radien %2 und %3 mm, %4°; gerollt Ø %5 und %6 mm auf %7 mm</translation>
-    </message>
-    <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="129"/>
-        <source>R %1, r %2 mm, %3°</source>
-        <translation>R %1, r %2 mm, %3°</translation>
-    </message>
-    <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="134"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="138"/>
         <source>half-angle %1°</source>
         <translation>Halbwinkel %1°</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="141"/>
-        <source>%1 mm to lap or weld</source>
-        <translation>%1 mm zum Überlappen oder Schweißen</translation>
+        <location filename="../../plan/pipe_drawing.cpp" line="120"/>
+        <source>%1: radii %2 and %3 %8, %4°; rolls to Ø %5 and %6 %8 over %7 %8</source>
+        <translation>%1: Radien %2 und %3 %8, %4°; gerollt Ø %5 und %6 %8 auf %7 %8</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="151"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="133"/>
+        <source>R %1, r %2 %4, %3°</source>
+        <translation>R %1, r %2 %4, %3°</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="145"/>
+        <source>%1 %2 to lap or weld</source>
+        <translation>%1 %2 zum Überlappen oder Schweißen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/pipe_drawing.cpp" line="155"/>
         <source>Pipe cones at 1:1</source>
         <translation>Auspuffkonen bei 1:1</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="156"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="160"/>
         <source>Cut on the lines; roll each so the arcs meet. Angles are half-angles.</source>
         <translation>Auf den Linien ausschneiden; so rollen, dass die Kanten aufeinandertreffen. Winkel sind Halbwinkel.</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="162"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="166"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="184"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="188"/>
         <source>Header</source>
         <translation>Krümmer</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="186"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="190"/>
         <source>Belly</source>
         <translation>Bauch</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="188"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="192"/>
         <source>Stinger</source>
         <translation>Endrohr</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="190"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="194"/>
         <source>Tuned pipe, side view</source>
         <translation>Resonanzauspuff, Seitenansicht</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="202"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="206"/>
         <source>%1: %2 mm long, Ø %3 to %4 mm</source>
         <translation>%1: %2 mm lang, Ø %3 bis %4 mm</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="219"/>
+        <location filename="../../plan/pipe_drawing.cpp" line="223"/>
         <source>Tuned length %1 mm to the reflection point; D1 %2, D2 %3, D3 %4 mm; diffuser half-angle %5°, baffle half-angle %6°</source>
         <translation>Resonanzlänge %1 mm bis zum Reflexionspunkt; D1 %2, D2 %3, D3 %4 mm; Diffusor-Halbwinkel %5°, Gegenkonus-Halbwinkel %6°</translation>
     </message>
@@ -844,13 +844,23 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/port_map.cpp" line="48"/>
-        <source>Labels: name, timing, ↓ upper edge below the top face, ↔ width, in mm;</source>
-        <translation>Beschriftung: Name, Steuerzeit, ↓ Oberkante unter der Zylinderoberkante, ↔ Breite, in mm;</translation>
+        <source>Labels: name, timing, ↓ upper edge below the top face, ↔ width, in %1;</source>
+        <translation>Beschriftung: Name, Steuerzeit, ↓ Oberkante unter der Zylinderoberkante, ↔ Breite, in %1;</translation>
     </message>
     <message>
         <location filename="../../plan/port_map.cpp" line="49"/>
-        <source>“at”: the centre&apos;s place along the wall from the exhaust side&apos;s middle, in mm.</source>
-        <translation>„bei“: Lage der Kanalmitte entlang der Wand von der Mitte der Auslassseite, in mm.</translation>
+        <source>“at”: the centre&apos;s place along the wall from the exhaust side&apos;s middle, in %1.</source>
+        <translation>„bei“: Lage der Kanalmitte entlang der Wand von der Mitte der Auslassseite, in %1.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="61"/>
+        <source>%1: open %2°, upper edge %3 %6 below the top face, %4 %6 wide at %5°</source>
+        <translation>%1: offen %2°, Oberkante %3 %6 unter der Zylinderoberkante, %4 %6 breit bei %5°</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="63"/>
+        <source>%1: open %2°, lower edge %3 %6 below the top face, %4 %6 wide at %5°</source>
+        <translation>%1: offen %2°, Unterkante %3 %6 unter der Zylinderoberkante, %4 %6 breit bei %5°</translation>
     </message>
     <message>
         <location filename="../../plan/port_map.cpp" line="51"/>
@@ -878,37 +888,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Gestrichelt: jeder Kanal, wie die Basis ihn hat; rot schattiert: abzutragendes Material.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="61"/>
-        <source>%1: open %2°, upper edge %3 mm below the top face, %4 mm wide at %5°</source>
-        <translation>%1: offen %2°, Oberkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
-    </message>
-    <message>
-        <location filename="../../plan/port_map.cpp" line="63"/>
-        <source>%1: open %2°, lower edge %3 mm below the top face, %4 mm wide at %5°</source>
-        <translation>%1: offen %2°, Unterkante %3 mm unter der Zylinderoberkante, %4 mm breit bei %5°</translation>
-    </message>
-    <message>
-        <location filename="../../plan/port_map.cpp" line="516"/>
+        <location filename="../../plan/port_map.cpp" line="523"/>
         <source>The port map is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="527"/>
+        <location filename="../../plan/port_map.cpp" line="534"/>
         <source>The port map is %1 mm: at 1:1 it would take %2 %3 sheets, more than %4. Write it as SVG.</source>
         <translation>Die Kanalabwicklung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 %3-Blätter, mehr als %4. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="543"/>
+        <location filename="../../plan/port_map.cpp" line="550"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="545"/>
+        <location filename="../../plan/port_map.cpp" line="552"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="547"/>
+        <location filename="../../plan/port_map.cpp" line="554"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
