@@ -203,13 +203,16 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     planCommand->add_option("FILE", plan.file, "the profile")->required();
     planCommand->add_option("--rpm", plan.rpm, "engine speed in place of the profile's");
     planCommand->add_option("--gasket", plan.gasket,
-                            "a change of the base gasket in mm (thicker: positive): every port's new timing and the "
-                            "new deck height");
+                            "a change of the base gasket in mm, or in --unit (thicker: positive): every port's new "
+                            "timing and the new deck height");
     planCommand->add_option("--target", plan.targets,
                             "PORT=DEG: how much to file (or which gasket change) gives that port this timing")
         ->type_name("PORT=DEG");
     AddFormatOption(*planCommand, plan.format, "text");
     AddDecimalOption(*planCommand, plan.decimal);
+    planCommand->add_option("--unit", plan.unit, "mm or in: the lengths of the text and of --gasket (CSV and JSON keep mm)")
+        ->check(CLI::IsMember({"mm", "in"}))
+        ->default_str("mm");
     planCommand->footer(
         "Timings and edges use the exact pi; they round-trip to 1e-9 degrees from 60 to 300 degrees (near TDC "
         "and BDC a small change of the edge moves the timing a lot). The window divides by 3.141592654 and "

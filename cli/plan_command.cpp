@@ -21,6 +21,8 @@ namespace {
 using plan::PlanFigures;
 using plan::PortFigures;
 
+plan::LengthUnit UnitOf(const PlanArguments& a) { return plan::UnitNamed(a.unit).value_or(plan::LengthUnit::Mm); }
+
 plan::PlanQuestions Questions(const PlanArguments& a, calc::DecimalSeparator separator)
 {
     plan::PlanQuestions q;
@@ -28,7 +30,7 @@ plan::PlanQuestions Questions(const PlanArguments& a, calc::DecimalSeparator sep
         q.rpm = NumberArgument("--rpm", *a.rpm, separator);
     }
     if (a.gasket) {
-        q.gasket = NumberArgument("--gasket", *a.gasket, separator);
+        q.gasket = plan::FromUnit(NumberArgument("--gasket", *a.gasket, separator), UnitOf(a));
     }
     for (const std::string& target : a.targets) {
         const auto eq = target.rfind('=');
@@ -49,7 +51,7 @@ void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
 }
 
 void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, double rpm,
-               calc::DecimalSeparator separator)
+               calc::DecimalSeparator separator, plan::LengthUnit unit)
 {
     if (!p.name.empty()) {
         out << TerminalSafe(p.name) << '\n';
@@ -61,33 +63,33 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     const std::vector<plan::ColumnId> ids = plan::FigureColumns(gasket, targets);
     std::vector<std::string> header;
     for (const plan::ColumnId id : ids) {
-        header.push_back(plan::HeaderText(plan::Column(id), plan::LengthUnit::Mm, plan::InEnglish()));
+        header.push_back(plan::HeaderText(plan::Column(id), unit, plan::InEnglish()));
     }
     TextTable table(out, header, 2);
     for (std::size_t i = 0; i < f.ports.size(); ++i) {
         std::vector<std::string> row;
         for (const plan::ColumnId id : ids) {
-            const std::string cell = plan::CellText(plan::Column(id), p.ports[i], f.ports[i], separator, plan::LengthUnit::Mm);
+            const std::string cell = plan::CellText(plan::Column(id), p.ports[i], f.ports[i], separator, unit);
             row.push_back(id == plan::ColumnId::Name ? TerminalSafe(cell) : cell);
         }
         table.Row(std::move(row));
     }
     table.Finish();
     out << '\n';
-    for (const plan::Sentence& line : plan::Totals(f, separator, plan::LengthUnit::Mm)) {
+    for (const plan::Sentence& line : plan::Totals(f, separator, unit)) {
         out << plan::Said(line) << '\n';
     }
     if (targets) {
-        out << "File mm: negative moves the edge up (metal comes off).\n";
+        out << "File " << plan::UnitSymbol(unit) << ": negative moves the edge up (metal comes off).\n";
     }
-    // The command line writes millimetres, whatever unit the plan is shown in.
-    plan::Plan inMm = p;
-    inMm.lengthUnit = plan::LengthUnit::Mm;
-    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(inMm);
+    // In the unit asked for, whatever unit the plan is shown in elsewhere.
+    plan::Plan inUnit = p;
+    inUnit.lengthUnit = unit;
+    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(inUnit);
     if (parts.head || parts.headProblem) {
         out << "\nHead\n";
         if (parts.head) {
-            WritePartFigures(out, plan::HeadFigureList(*parts.head, plan::LengthUnit::Mm), separator);
+            WritePartFigures(out, plan::HeadFigureList(*parts.head, unit), separator);
         } else {
             out << "No figures: " << parts.headProblem->Message() << '\n';
         }
@@ -95,7 +97,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     if (parts.pipe || parts.pipeProblem) {
         out << "\nPipe (" << plan::PipeMethodWord(p.pipe->method) << ", half-angles)\n";
         if (parts.pipe) {
-            WritePartFigures(out, plan::PipeFigureList(*parts.pipe, plan::LengthUnit::Mm), separator);
+            WritePartFigures(out, plan::PipeFigureList(*parts.pipe, unit), separator);
         } else {
             out << "No figures: " << parts.pipeProblem->Message() << '\n';
         }
@@ -142,7 +144,7 @@ ExitStatus RunPlan(const PlanArguments& arguments, CommandContext& context)
                                      [](const std::string& name) { return TerminalSafe(name); });
         break;
     case Format::Text:
-        WriteText(context.out, atSpeed, figures, atSpeed.engine.rpm, context.separator);
+        WriteText(context.out, atSpeed, figures, atSpeed.engine.rpm, context.separator, UnitOf(arguments));
         break;
     }
     WriteMapWarnings(context.err, profile, figures, context.separator);

@@ -21,6 +21,7 @@ struct PlanArguments {
     std::vector<std::string> targets;  // PORT=DEG
     std::string format;
     std::optional<std::string> decimal;
+    std::string unit = "mm";  // of the text's lengths and of --gasket
 };
 
 // portcalc-cli plan FILE: every port and the totals, as text, CSV or JSON.

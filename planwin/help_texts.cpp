@@ -20,7 +20,7 @@ struct Texts {
 QString GuideText()
 {
     return Texts::tr(
-        "The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder's top face down to the "
+        "The engine: bore, stroke and con-rod in mm (or inches: View ▸ Lengths in inches); the deck height is from the cylinder's top face down to the "
         "piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.\n\n"
         "Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below "
         "the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the "
@@ -59,9 +59,13 @@ QString GuideText()
         "volume at BDC; the geometric, trapped and crankcase compression ratios, the squish velocity (Blair's "
         "method) and its energy follow, trapped from the exhaust that closes last. The tuned pipe follows "
         "Jennings from the exhaust timing and the engine speed, or the wave speed of a gas temperature you give; "
-        "cone angles are half-angles, and an empty header diameter is sized by the exhaust ports. The command "
-        "line draws the cones flat at 1:1 (portcalc-cli pipe --patterns) and a degree wheel (portcalc-cli "
-        "wheel).\n\n"
+        "cone angles are half-angles, and an empty header diameter is sized by the exhaust ports. File ▸ Export "
+        "writes the cones flat at 1:1 and a degree wheel, as portcalc-cli pipe --patterns and portcalc-cli wheel "
+        "do.\n\n"
+        "Lengths: View ▸ Lengths in mm or in inches chooses the unit every length is typed and shown in: the "
+        "engine, the ports' edges, widths and radii, what to file, the head and the pipe, the port map's labels. "
+        "It is saved with the plan and undone like any change; the file keeps millimetres, and the drawings stay "
+        "at 1:1 with their 100 mm bar.\n\n"
         "Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves "
         "down, Escape cancels. Ctrl+1 to Ctrl+4 show the diagrams, the port map, the reference figures and the "
         "head and pipe. Numbers use the decimal separator of your regional settings.");

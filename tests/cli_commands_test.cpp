@@ -114,6 +114,36 @@ TEST(PlanCommand, TargetsAndGasket)
     EXPECT_FALSE(json["ports"][1].contains("file_mm"));
 }
 
+// --unit in: the text's lengths and the gasket typed in inches, the figures
+// the same as for the same lengths in millimetres (an inch is 25.4 mm).
+TEST(PlanCommand, InchesForTheTextAndTheGasket)
+{
+    const ProcessResult mm = Cli({"plan", PORTCALC_EXAMPLE, "--format", "json", "--gasket", "0.254"});
+    ASSERT_EQ(mm.exitCode, 0) << mm.err;
+    const auto json = nlohmann::json::parse(mm.out);
+    const ProcessResult in = Cli({"plan", PORTCALC_EXAMPLE, "--unit", "in", "--gasket", "0.01"});
+    ASSERT_EQ(in.exitCode, 0) << in.err;
+    EXPECT_NE(in.out.find("Edge in"), std::string::npos) << in.out;
+    char edge[32];
+    std::snprintf(edge, sizeof edge, "%.4f", json["ports"][0]["edge_mm"].get<double>() / 25.4);
+    char withGasket[32];
+    std::snprintf(withGasket, sizeof withGasket, "%.2f", json["ports"][0]["timing_with_gasket_deg"].get<double>());
+    std::istringstream lines(in.out);
+    std::string line;
+    bool exhaust = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("Exhaust  ")) {  // the row, not the totals
+            exhaust = true;
+            EXPECT_NE(line.find(std::string(" ") + edge + " "), std::string::npos) << line << " lacks " << edge;
+            EXPECT_NE(line.find(std::string(" ") + withGasket), std::string::npos) << line << " lacks " << withGasket;
+        }
+    }
+    EXPECT_TRUE(exhaust) << in.out;
+    // 1.2 mm + 0.254 mm = 1.454 mm = 0.05724 in.
+    EXPECT_NE(in.out.find("Deck with the gasket change 0.0572 in"), std::string::npos) << in.out;
+    EXPECT_EQ(Cli({"plan", PORTCALC_EXAMPLE, "--unit", "ft"}).exitCode, 2);
+}
+
 TEST(PlanCommand, BadInputIsOneLineAndNothingOnStdout)
 {
     const struct {

@@ -352,7 +352,7 @@
     <name>HelpTexts</name>
     <message>
         <location filename="../help_texts.cpp" line="22"/>
-        <source>The engine: bore, stroke and con-rod in mm; the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
+        <source>The engine: bore, stroke and con-rod in mm (or inches: View ▸ Lengths in inches); the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
 
 Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
 
@@ -370,10 +370,12 @@ A change previewed: select a port with a wanted timing, or type a base gasket ch
 
 The port map (View ▸ Port map, Ctrl+2) shows the wall unrolled, each port at its place around the bore (the Place column, degrees from the middle of the exhaust side; a pair at ±). Click a port to select its row, drag it to move it. File ▸ Export ▸ Port map (Ctrl+Shift+P) writes it at 1:1 for marking the cylinder; measure the 100 mm bar on the print. Ctrl+P writes the shop sheet.
 
-Head and pipe (View ▸ Head and pipe, Ctrl+4): type the head volume you measured (to the plug hole, squish gap included) or the trapped CR you want, the squish band&apos;s area ratio and clearance, and the crankcase volume at BDC; the geometric, trapped and crankcase compression ratios, the squish velocity (Blair&apos;s method) and its energy follow, trapped from the exhaust that closes last. The tuned pipe follows Jennings from the exhaust timing and the engine speed, or the wave speed of a gas temperature you give; cone angles are half-angles, and an empty header diameter is sized by the exhaust ports. The command line draws the cones flat at 1:1 (portcalc-cli pipe --patterns) and a degree wheel (portcalc-cli wheel).
+Head and pipe (View ▸ Head and pipe, Ctrl+4): type the head volume you measured (to the plug hole, squish gap included) or the trapped CR you want, the squish band&apos;s area ratio and clearance, and the crankcase volume at BDC; the geometric, trapped and crankcase compression ratios, the squish velocity (Blair&apos;s method) and its energy follow, trapped from the exhaust that closes last. The tuned pipe follows Jennings from the exhaust timing and the engine speed, or the wave speed of a gas temperature you give; cone angles are half-angles, and an empty header diameter is sized by the exhaust ports. File ▸ Export writes the cones flat at 1:1 and a degree wheel, as portcalc-cli pipe --patterns and portcalc-cli wheel do.
+
+Lengths: View ▸ Lengths in mm or in inches chooses the unit every length is typed and shown in: the engine, the ports&apos; edges, widths and radii, what to file, the head and the pipe, the port map&apos;s labels. It is saved with the plan and undone like any change; the file keeps millimetres, and the drawings stay at 1:1 with their 100 mm bar.
 
 Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves down, Escape cancels. Ctrl+1 to Ctrl+4 show the diagrams, the port map, the reference figures and the head and pipe. Numbers use the decimal separator of your regional settings.</source>
-        <translation>Der Motor: Bohrung, Hub und Pleuellänge in mm; die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
+        <translation>Der Motor: Bohrung, Hub und Pleuellänge in mm (oder Zoll: Ansicht ▸ Längen in Zoll); die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
 
 Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
 
@@ -391,12 +393,14 @@ Vorschau einer Änderung: einen Kanal mit Soll-Steuerzeit wählen oder eine Fuß
 
 Die Kanalabwicklung (Ansicht ▸ Kanalabwicklung, Strg+2) zeigt die abgewickelte Zylinderwand, jeden Kanal an seiner Lage am Umfang (Spalte Lage, Grad von der Mitte der Auslassseite; ein Paar bei ±). Einen Kanal anklicken wählt seine Zeile, ziehen verschiebt ihn. Datei ▸ Exportieren ▸ Kanalabwicklung (Strg+Umschalt+P) schreibt sie 1:1 zum Anreißen des Zylinders; den 100-mm-Balken auf dem Ausdruck nachmessen. Strg+P schreibt das Werkstattblatt.
 
-Kopf und Auspuff (Ansicht ▸ Kopf und Auspuff, Strg+4): das gemessene Brennraumvolumen (bis zum Kerzenloch, Quetschspalt eingeschlossen) oder die gewünschte effektive Verdichtung eingeben, Flächenanteil und Spalt der Quetschkante und das Kurbelgehäusevolumen im UT; geometrische, effektive und Kurbelgehäuseverdichtung, die Quetschgeschwindigkeit (nach Blair) und ihre Energie folgen, eingeschlossen ab dem Auslass, der zuletzt schließt. Der Resonanzauspuff folgt Jennings aus der Auslasssteuerzeit und der Drehzahl, oder der Wellengeschwindigkeit einer angegebenen Gastemperatur; Konuswinkel sind Halbwinkel, ein leerer Krümmerdurchmesser richtet sich nach den Auslasskanälen. Die Kommandozeile zeichnet die Konen abgewickelt bei 1:1 (portcalc-cli pipe --patterns) und eine Gradscheibe (portcalc-cli wheel).
+Kopf und Auspuff (Ansicht ▸ Kopf und Auspuff, Strg+4): das gemessene Brennraumvolumen (bis zum Kerzenloch, Quetschspalt eingeschlossen) oder die gewünschte effektive Verdichtung eingeben, Flächenanteil und Spalt der Quetschkante und das Kurbelgehäusevolumen im UT; geometrische, effektive und Kurbelgehäuseverdichtung, die Quetschgeschwindigkeit (nach Blair) und ihre Energie folgen, eingeschlossen ab dem Auslass, der zuletzt schließt. Der Resonanzauspuff folgt Jennings aus der Auslasssteuerzeit und der Drehzahl, oder der Wellengeschwindigkeit einer angegebenen Gastemperatur; Konuswinkel sind Halbwinkel, ein leerer Krümmerdurchmesser richtet sich nach den Auslasskanälen. Datei ▸ Exportieren schreibt die Konen abgewickelt bei 1:1 und eine Gradscheibe, wie portcalc-cli pipe --patterns und portcalc-cli wheel.
+
+Längen: Ansicht ▸ Längen in mm oder in Zoll wählt die Einheit, in der jede Länge eingegeben und gezeigt wird: der Motor, Kanten, Breiten und Radien der Kanäle, was zu feilen ist, Kopf und Auspuff, die Beschriftung der Kanalabwicklung. Sie wird mit dem Plan gespeichert und wie jede Änderung rückgängig gemacht; die Datei behält Millimeter, und die Zeichnungen bleiben bei 1:1 mit ihrem 100-mm-Balken.
 
 Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab. Strg+1 bis Strg+4 zeigen die Diagramme, die Kanalabwicklung, die Vergleichswerte und Kopf und Auspuff. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
     </message>
     <message>
-        <location filename="../help_texts.cpp" line="72"/>
+        <location filename="../help_texts.cpp" line="76"/>
         <source>portcalc-plan %1
 
 The port plan of a two-stroke cylinder: every port&apos;s timing, areas and blowdown.
