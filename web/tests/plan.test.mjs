@@ -581,10 +581,15 @@ test('the degree wheel and the pipe cones download at 1:1, the cones with the we
   assert.deepEqual(problems, []);
 });
 
-test('lengths in inches: the button, every length typed and shown in it, the profile in mm, undone with the key', async () => {
-  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
+test('lengths in inches on a phone: the command, every length typed and shown in it, the profile in mm, undone with the key', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan', width: 360, height: 740, hasTouch: true });
   await openProfile(page, exampleProfile);
-  await page.getByRole('button', { name: 'Längen in Zoll' }).click();
+  const command = async (name) => {
+    // On a phone the commands are folded; a command chosen folds them again.
+    if (!(await page.locator('details.toolbar-menu').evaluate((menu) => menu.open))) await page.locator('#plan-menu').click();
+    return page.getByRole('toolbar').getByRole('button', { name, exact: true });
+  };
+  await (await command('Längen in Zoll')).click();
   const { headers, rows } = await table(page);
   assert.ok(headers.includes('Breite in') && headers.includes('Oberkante in'), headers.join(' | '));
   // The exhaust is 38 mm wide: 38 / 25.4 = 1.49606 in, one decimal more than in mm.
@@ -599,12 +604,14 @@ test('lengths in inches: the button, every length typed and shown in it, the pro
   assert.equal(profile.length_unit, 'in');
   assert.ok(Math.abs(profile.engine.bore_mm - 53.975) < 1e-9, String(profile.engine.bore_mm));
   assert.equal(await page.getByLabel('Quetschspalt in').count(), 1);
+  await page.screenshot({ path: join(screenshots, 'plan-de-phone-inches.png'), fullPage: true });
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), 'wider than the phone');
   // Both steps undone from the keyboard: millimetres again.
   await page.getByRole('grid').locator('tbody td').first().focus();
   await page.keyboard.press('Control+z');
   await page.keyboard.press('Control+z');
   assert.ok((await table(page)).headers.includes('Breite mm'));
   assert.equal(await page.getByLabel('Bohrung (mm)').inputValue(), '54');
-  await page.getByRole('button', { name: 'Längen in mm' }).waitFor({ state: 'hidden' });
+  assert.ok(await (await command('Längen in Zoll')).isVisible(), 'the command offers inches again');
   assert.deepEqual(problems, []);
 });
