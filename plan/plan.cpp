@@ -42,6 +42,69 @@ double Integrate(const F& f, double a, double b)
     return Rule::integrate(f, a, b, kMaxDepth, kRelativeTolerance);
 }
 
+// Which end of its pieces a port opens at: the down stroke's pieces start
+// where the crown uncovers a port; an inlet's, counted from TDC, end where
+// the skirt uncovers it.
+enum class OpeningAt { Start, End };
+
+// ∫ of `area` from `a` to `b`, piece by piece between the `breaks` inside
+// (where the area is not smooth). The area grows as the 1.5th power of the
+// angle from the opening; on the piece that meets it, φ = opening ± span·v²
+// makes the integrand smooth, or the quadrature would chase the kink to its
+// depth limit.
+template <typename Area>
+double IntegratePieces(double a, double b, const std::vector<double>& breaks, const Area& area, double opening,
+                       OpeningAt at)
+{
+    std::vector<double> points = {a, b};
+    for (double p : breaks) {
+        if (p > a && p < b) {
+            points.push_back(p);
+        }
+    }
+    std::sort(points.begin(), points.end());
+    double sum = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double lo = at == OpeningAt::Start ? std::max(points[i - 1], opening) : points[i - 1];
+        const double hi = points[i];
+        if (hi <= lo) {
+            continue;
+        }
+        const double span = hi - lo;
+        if (at == OpeningAt::Start && lo == opening) {
+            sum += Integrate([&](double v) { return area(lo + span * v * v) * 2 * span * v; }, 0.0, 1.0);
+        } else if (at == OpeningAt::End && hi == opening) {
+            sum += Integrate([&](double v) { return area(hi - span * v * v) * 2 * span * v; }, 0.0, 1.0);
+        } else {
+            sum += Integrate(area, lo, hi);
+        }
+    }
+    return sum;
+}
+
+// ∫ from `fromDeg` to `toDeg` of an area symmetric about 180°, given the
+// integral over a range of the first half: the second half is the mirror
+// image, which a range symmetric about 180° (a whole open period) has
+// already integrated.
+template <typename FirstHalf>
+double OverBothHalves(double fromDeg, double toDeg, const FirstHalf& integrate)
+{
+    const double from = std::clamp(fromDeg, 0.0, 360.0);
+    const double to = std::clamp(toDeg, 0.0, 360.0);
+    double sum = 0;
+    double first = 0;
+    if (from < std::min(to, 180.0)) {
+        first = integrate(from, std::min(to, 180.0));
+        sum += first;
+    }
+    if (to > std::max(from, 180.0)) {
+        const double a = 360.0 - to;
+        const double b = 360.0 - std::max(from, 180.0);
+        sum += (a == from && b == 180.0 && first != 0) ? first : integrate(a, b);
+    }
+    return sum;
+}
+
 // The plan's own questions, with those asked from outside in their place.
 struct Asked {
     std::vector<std::optional<double>> wanted;  // per port
@@ -197,48 +260,10 @@ double InletAngleArea(const Engine& engine, const Port& port, double fromDeg, do
         }
     }
     auto area = [&](double fromTdc) { return OpenArea(shape, dropAtOpening - PistonDrop(engine, fromTdc)); };
-    // ∫ over [a, b] of the angle from TDC, within the open half [0, half].
-    auto integrateFromTdc = [&](double a, double b) {
-        std::vector<double> points = {a, std::min(b, half)};
-        for (double p : breaks) {
-            if (p > a && p < points[1]) {
-                points.push_back(p);
-            }
-        }
-        std::sort(points.begin(), points.end());
-        double sum = 0;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const double lo = points[i - 1];
-            const double hi = points[i];
-            if (hi <= lo) {
-                continue;
-            }
-            if (hi == half) {
-                // The area grows as (half − φ)^1.5 from the opening; φ = hi − (hi − lo)·v²
-                // makes the integrand smooth there.
-                const double span = hi - lo;
-                sum += Integrate([&](double v) { return area(hi - span * v * v) * 2 * span * v; }, 0.0, 1.0);
-            } else {
-                sum += Integrate(area, lo, hi);
-            }
-        }
-        return sum;
-    };
-    const double from = std::clamp(fromDeg, 0.0, 360.0);
-    const double to = std::clamp(toDeg, 0.0, 360.0);
-    double sum = 0;
-    double afterTdc = 0;
-    if (from < std::min(to, 180.0)) {
-        afterTdc = integrateFromTdc(from, std::min(to, 180.0));
-        sum += afterTdc;
-    }
-    if (to > std::max(from, 180.0)) {
-        // Before TDC: the mirror image, which a whole turn has already integrated.
-        const double a = 360.0 - to;
-        const double b = 360.0 - std::max(from, 180.0);
-        sum += (a == from && b == 180.0 && afterTdc != 0) ? afterTdc : integrateFromTdc(a, b);
-    }
-    return port.count * sum;
+    // Counted from TDC, within the open half [0, half]; before TDC is the mirror image.
+    return port.count * OverBothHalves(fromDeg, toDeg, [&](double a, double b) {
+               return IntegratePieces(a, std::min(b, half), breaks, area, half, OpeningAt::End);
+           });
 }
 
 }  // namespace
@@ -271,48 +296,10 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
         const double down = theta <= 180.0 ? theta : 360.0 - theta;
         return OpenArea(shape, PistonDrop(engine, down) - dropAtOpening);
     };
-    auto integrateDownStroke = [&](double a, double b) {
-        std::vector<double> points = {a, b};
-        for (double p : breaks) {
-            if (p > a && p < b) {
-                points.push_back(p);
-            }
-        }
-        std::sort(points.begin(), points.end());
-        double sum = 0;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const double lo = std::max(points[i - 1], opens);
-            const double hi = points[i];
-            if (hi <= lo) {
-                continue;
-            }
-            if (lo == opens) {
-                // The area grows as (θ − θo)^1.5 at the opening; θ = lo + (hi − lo)·v²
-                // makes the integrand smooth there.
-                const double span = hi - lo;
-                sum += Integrate([&](double v) { return area(lo + span * v * v) * 2 * span * v; }, 0.0, 1.0);
-            } else {
-                sum += Integrate(area, lo, hi);
-            }
-        }
-        return sum;
-    };
-    const double from = std::clamp(fromDeg, 0.0, 360.0);
-    const double to = std::clamp(toDeg, 0.0, 360.0);
-    double sum = 0;
-    double downStroke = 0;
-    if (from < std::min(to, 180.0)) {
-        downStroke = integrateDownStroke(from, std::min(to, 180.0));
-        sum += downStroke;
-    }
-    if (to > std::max(from, 180.0)) {
-        // Up stroke: the mirror image of the down stroke, which a range
-        // symmetric about BDC (a whole open period) has already integrated.
-        const double a = 360.0 - to;
-        const double b = 360.0 - std::max(from, 180.0);
-        sum += (a == from && b == 180.0 && downStroke != 0) ? downStroke : integrateDownStroke(a, b);
-    }
-    return port.count * sum;
+    // The up stroke is the mirror image of the down stroke.
+    return port.count * OverBothHalves(fromDeg, toDeg, [&](double a, double b) {
+               return IntegratePieces(a, b, breaks, area, opens, OpeningAt::Start);
+           });
 }
 
 double PortOpenArea(const Engine& engine, const Port& port, double crankDeg)
