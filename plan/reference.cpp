@@ -99,6 +99,7 @@ const char* ItemKey(ReferenceItem item)
     case ReferenceItem::Exhaust: return "exhaust";
     case ReferenceItem::Transfer: return "transfer";
     case ReferenceItem::Blowdown: return "blowdown";
+    case ReferenceItem::Inlet: return "inlet";
     }
     return "";
 }
@@ -110,6 +111,9 @@ Reference ReferenceFromPlan(const PlanFigures& figures, const std::string& name,
     r.bands.push_back({ReferenceItem::Transfer, figures.transferStaSPerM, figures.transferStaSPerM});
     if (figures.blowdown) {
         r.bands.push_back({ReferenceItem::Blowdown, figures.blowdown->staSPerM, figures.blowdown->staSPerM});
+    }
+    if (HasInlet(figures)) {
+        r.bands.push_back({ReferenceItem::Inlet, figures.inletStaSPerM, figures.inletStaSPerM});
     }
     return r;
 }
@@ -148,17 +152,17 @@ Reference ParseReference(std::string_view text, const std::string& fileName)
         const std::string where = "bands[" + std::to_string(i) + "]";
         const Json& band = bands[i];
         if (!band.is_object() || !band.contains("item") || !band.at("item").is_string()) {
-            Fail(fileName, where + ".item", "must be \"exhaust\", \"transfer\" or \"blowdown\"");
+            Fail(fileName, where + ".item", "must be \"exhaust\", \"transfer\", \"blowdown\" or \"inlet\"");
         }
         const std::string key = band.at("item").get<std::string>();
         std::optional<ReferenceItem> item;
-        for (ReferenceItem candidate : {ReferenceItem::Exhaust, ReferenceItem::Transfer, ReferenceItem::Blowdown}) {
+        for (ReferenceItem candidate : kReferenceItems) {
             if (key == ItemKey(candidate)) {
                 item = candidate;
             }
         }
         if (!item) {
-            Fail(fileName, where + ".item", "must be \"exhaust\", \"transfer\" or \"blowdown\"");
+            Fail(fileName, where + ".item", "must be \"exhaust\", \"transfer\", \"blowdown\" or \"inlet\"");
         }
         const double low = Figure(band, "low", where, fileName);
         const double high = Figure(band, "high", where, fileName);
@@ -237,6 +241,7 @@ std::vector<ReferenceRow> CompareWithReference(const PlanFigures& figures, doubl
         case ReferenceItem::Transfer: return figures.transferStaSPerM;
         case ReferenceItem::Blowdown:
             return figures.blowdown ? std::optional<double>(figures.blowdown->staSPerM) : std::nullopt;
+        case ReferenceItem::Inlet: return HasInlet(figures) ? std::optional<double>(figures.inletStaSPerM) : std::nullopt;
         }
         return std::nullopt;
     };
@@ -281,7 +286,7 @@ std::vector<ReferenceRow> CompareWithReference(const PlanFigures& figures, doubl
         rows.push_back(row);
     }
     // Said plainly: the reference has no band for the item.
-    for (const ReferenceItem item : {ReferenceItem::Exhaust, ReferenceItem::Transfer, ReferenceItem::Blowdown}) {
+    for (const ReferenceItem item : kReferenceItems) {
         const bool banded = std::any_of(reference.bands.begin(), reference.bands.end(),
                                         [item](const ReferenceBand& band) { return band.item == item; });
         const std::optional<double> figure = planFigure(item);

@@ -43,8 +43,10 @@ extern const char* const kStaDefinition;
 // How a band on the mean-area basis of the opening half is converted.
 extern const char* const kHalfBasisNote;
 
-enum class ReferenceItem { Exhaust, Transfer, Blowdown };
-const char* ItemKey(ReferenceItem item);  // "exhaust", "transfer", "blowdown"
+enum class ReferenceItem { Exhaust, Transfer, Blowdown, Inlet };
+inline constexpr ReferenceItem kReferenceItems[] = {ReferenceItem::Exhaust, ReferenceItem::Transfer,
+                                                    ReferenceItem::Blowdown, ReferenceItem::Inlet};
+const char* ItemKey(ReferenceItem item);  // "exhaust", "transfer", "blowdown", "inlet"
 
 struct ReferenceBand {
     ReferenceItem item;
@@ -67,7 +69,8 @@ struct Reference {
 // that says it is compared at `rpm`; none otherwise.
 std::optional<Sentence> ReferenceSpeedNote(const Reference& reference, double rpm, calc::DecimalSeparator separator);
 
-// A cylinder as a reference: its exhaust, transfer and blowdown STA.
+// A cylinder as a reference: its exhaust, transfer and blowdown STA, and its
+// intake STA where it has a piston-port inlet.
 Reference ReferenceFromPlan(const PlanFigures& figures, const std::string& name, const std::string& source);
 
 // A published set (see res/references/), checked; a ProfileError names what

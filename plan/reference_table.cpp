@@ -48,6 +48,7 @@ ReferenceTable ReferenceTableOf(const PlanFigures& figures, double rpm, const Re
     for (const ReferenceRow& r : CompareWithReference(figures, rpm, reference)) {
         const Phrase item = r.item == ReferenceItem::Exhaust    ? Window(QT_TRANSLATE_NOOP("PlanWindow", "Exhaust"))
                             : r.item == ReferenceItem::Transfer ? Window(QT_TRANSLATE_NOOP("PlanWindow", "Transfer"))
+                            : r.item == ReferenceItem::Inlet    ? Window(QT_TRANSLATE_NOOP("PlanWindow", "Intake"))
                                                                 : Window(QT_TRANSLATE_NOOP("PlanWindow", "Blowdown"));
         if (r.compared != Compared::Yes) {
             t.unmatched.push_back(Phrase::Of({"PlanWindow", "%1: %2"}, {item, Columns(NothingToCompare(r.compared))}));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/math/special_functions/ellint_2.hpp>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "port_map.h"
 #include "preview.h"
 #include "profile.h"
+#include "reference.h"
 #include "rules.h"
 
 using namespace portcalc::plan;
@@ -290,6 +292,26 @@ TEST(Inlet, TheSkirtLengthPutsItOnTheWallAtTheBack)
     plan.engine.skirt = 0.0;
     ASSERT_TRUE(CheckPlan(plan).has_value());
     EXPECT_EQ(CheckPlan(plan)->Text(), "engine.skirt_mm: must be greater than 0");
+}
+
+// Jennings' piston-port intake band, .00014-.00016 s·cm²/cm³ on the mean area
+// of the opening half: 0.014-0.016 s/m, doubled for the whole open period.
+TEST(Inlet, TheHandbookHasAnIntakeBand)
+{
+    const Plan plan = Cylinder(Inlet(140, 38));
+    const PlanFigures f = EvaluatePlan(plan);
+    const std::vector<ReferenceRow> rows = CompareWithReference(f, plan.engine.rpm, HandbookReference());
+    const auto inlet = std::find_if(rows.begin(), rows.end(), [](const ReferenceRow& r) { return r.item == ReferenceItem::Inlet; });
+    ASSERT_NE(inlet, rows.end());
+    EXPECT_EQ(inlet->compared, Compared::Yes);
+    EXPECT_NEAR(inlet->band.lowSPerM, 0.028, 1e-15);
+    EXPECT_NEAR(inlet->band.highSPerM, 0.032, 1e-15);
+    EXPECT_EQ(inlet->planSPerM, f.inletStaSPerM);
+    // A cylinder without an inlet is not held against it.
+    Plan noInlet = plan;
+    noInlet.ports.pop_back();
+    const std::vector<ReferenceRow> without = CompareWithReference(EvaluatePlan(noInlet), plan.engine.rpm, HandbookReference());
+    EXPECT_TRUE(std::none_of(without.begin(), without.end(), [](const ReferenceRow& r) { return r.item == ReferenceItem::Inlet; }));
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ TEST(Reference, TheShippedSetReads)
          "b.json: bands[0].high: must not be below low"},
         {R"({"format": "portcalc-reference", "version": 1, "name": "J", "source": "s", "unit": "s/m",
              "basis": "whole-open-period", "bands": [{"item": "intake", "low": 0.02, "high": 0.03}]})",
-         "b.json: bands[0].item: must be \"exhaust\", \"transfer\" or \"blowdown\""},
+         "b.json: bands[0].item: must be \"exhaust\", \"transfer\", \"blowdown\" or \"inlet\""},
     };
     for (const auto& b : bad) {
         try {

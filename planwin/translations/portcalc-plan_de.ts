@@ -1060,37 +1060,37 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Ein Bereich auf Basis der mittleren Fläche (mittlere offene Fläche über die öffnende Hälfte × deren Zeit) wird verdoppelt: ein zum UT symmetrischer Kanal schließt, wie er öffnet, also ergibt seine ganze Öffnungszeit das Doppelte seiner öffnenden Hälfte.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="195"/>
+        <location filename="../../plan/reference.cpp" line="199"/>
         <source>The reference plan runs at %1 rpm; it is compared at this plan&apos;s %2 rpm, so only the ports differ.</source>
         <translation>Der Vergleichsplan läuft mit %1 1/min; er wird bei %2 1/min dieses Plans verglichen, so unterscheiden sich nur die Kanäle.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="204"/>
+        <location filename="../../plan/reference.cpp" line="208"/>
         <source>nothing to compare: the plan has no such figure</source>
         <translation>nichts zu vergleichen: der Plan hat keine solche Kennzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="206"/>
+        <location filename="../../plan/reference.cpp" line="210"/>
         <source>nothing to compare: the reference&apos;s figure is 0 or too small</source>
         <translation>nichts zu vergleichen: die Kennzahl der Referenz ist 0 oder zu klein</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="207"/>
+        <location filename="../../plan/reference.cpp" line="211"/>
         <source>no band: the reference gives no figure for it</source>
         <translation>kein Bereich: der Vergleich nennt dafür keinen Wert</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="225"/>
+        <location filename="../../plan/reference.cpp" line="229"/>
         <source>below the band</source>
         <translation>unter dem Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="226"/>
+        <location filename="../../plan/reference.cpp" line="230"/>
         <source>within the band</source>
         <translation>im Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="227"/>
+        <location filename="../../plan/reference.cpp" line="231"/>
         <source>above the band</source>
         <translation>über dem Bereich</translation>
     </message>
@@ -2320,6 +2320,11 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/reference_table.cpp" line="51"/>
+        <source>Intake</source>
+        <translation>Einlass</translation>
+    </message>
+    <message>
+        <location filename="../../plan/reference_table.cpp" line="52"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
@@ -2334,7 +2339,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="69"/>
+        <location filename="../../plan/reference_table.cpp" line="70"/>
         <source>At fixed port geometry STA falls as 1/rpm: the speeds are those at which this plan&apos;s ports give the reference&apos;s figure, at each end of its band and at its middle. 1 s·cm²/cm³ = 100 s/m.</source>
         <translation>Bei fester Kanalgeometrie fällt die STA mit 1/Drehzahl: die Drehzahlen sind die, bei denen die Kanäle dieses Plans den Vergleichswert ergeben, an beiden Enden seines Bereichs und in seiner Mitte. 1 s·cm²/cm³ = 100 s/m.</translation>
     </message>
