@@ -13,6 +13,7 @@
 #include "pipe.h"
 #include "pipe_drawing.h"
 #include "squish_diagram.h"
+#include "squish_guidance.h"
 #include "profile.h"
 #include "profile_error.h"
 #include "rules.h"
@@ -188,6 +189,13 @@ void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& fi
     }
 }
 
+void WriteSquishGuidance(std::ostream& out, const plan::HeadFigures& head, calc::DecimalSeparator sep)
+{
+    if (const std::optional<plan::Sentence> guidance = plan::SquishGuidanceWords(head, sep)) {
+        out << plan::Said(*guidance) << '\n';
+    }
+}
+
 CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& a)
 {
     CLI::App* c = app.add_subcommand(
@@ -296,6 +304,9 @@ ExitStatus RunHead(const HeadArguments& a, CommandContext& context)
         context.out << plan::HeadJson(f, unit).dump(2) << '\n';
     } else {
         WriteFigures(plan::HeadFigureList(f, unit), format, context);
+        if (format == Format::Text) {
+            WriteSquishGuidance(context.out, f, sep);
+        }
     }
     return ExitStatus::Result;
 }

@@ -90,6 +90,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
         out << "\nHead\n";
         if (parts.head) {
             WritePartFigures(out, plan::HeadFigureList(*parts.head, unit), separator);
+            WriteSquishGuidance(out, *parts.head, separator);
         } else {
             out << "No figures: " << parts.headProblem->Message() << '\n';
         }

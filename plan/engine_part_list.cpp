@@ -4,6 +4,7 @@
 #include "engine_part_list.h"
 
 #include "setup_fields.h"
+#include "squish_guidance.h"
 
 namespace portcalc::plan {
 namespace {
@@ -101,6 +102,7 @@ nlohmann::ordered_json HeadJson(const HeadFigures& head, LengthUnit unit)
             curve.push_back({{"deg_btdc", sample.degBtdc}, {"velocity_m_per_s", sample.velocityMPerS}});
         }
         j["squish_curve"] = std::move(curve);
+        j["squish_velocity_guidance"] = SquishGuidanceJson(head.squish->peakVelocityMPerS);
     }
     return j;
 }

@@ -13,6 +13,7 @@
 #include "number_format.h"
 #include "plan_messages.h"
 #include "squish_diagram.h"
+#include "squish_guidance.h"
 #include "problem_words.h"
 
 namespace portcalc::planwin {
@@ -175,6 +176,9 @@ void EnginePartsPage::Refresh()
     if (parts.head) {
         lines.push_back(tr("Head"));
         lines += Lines(plan::HeadFigureList(*parts.head, unit), sep);
+        if (const std::optional<plan::Sentence> guidance = plan::SquishGuidanceWords(*parts.head, sep)) {
+            lines.push_back(SentenceText(*guidance));
+        }
     } else if (parts.headProblem) {
         lines.push_back(tr("Head: %1").arg(SaidText(plan::Explained(*parts.headProblem))));
     } else {

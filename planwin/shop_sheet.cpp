@@ -23,6 +23,7 @@
 #include "drawing_painter.h"
 #include "plan_messages.h"
 #include "port_map.h"
+#include "squish_guidance.h"
 #include "preview.h"
 #include "problem_words.h"
 #include "reference.h"
@@ -317,6 +318,9 @@ void HeadAndPipe(Sheet& sheet, const plan::Plan& p, calc::DecimalSeparator separ
         sheet.Heading(Texts::tr("Head"), sheet.Bold(), 0.4);
         if (parts.head) {
             sheet.Table(PartRows(plan::HeadFigureList(*parts.head, p.lengthUnit), separator), 1);
+            if (const std::optional<plan::Sentence> guidance = plan::SquishGuidanceWords(*parts.head, separator)) {
+                sheet.Paragraph(SentenceText(*guidance), sheet.Plain(), 1);
+            }
         } else {
             sheet.Paragraph(SaidText(plan::Explained(*parts.headProblem)), sheet.Plain(), 1);
         }

@@ -16,6 +16,7 @@
 #include "drawing.h"
 #include "number_format.h"
 #include "squish_diagram.h"
+#include "squish_guidance.h"
 
 namespace portcalc::plan {
 namespace {
@@ -113,6 +114,27 @@ TEST(Squish, PeakMatchesTheClosedFormAndIsConvergedAtItsStep)
     // Bowl: √(1 − 0.5) · 54 mm; band at TDC: ½ · 2290.22 mm² · 0.8 mm.
     EXPECT_NEAR(f.bowlDiameterMm, 38.1837661840736, 1e-9);
     EXPECT_NEAR(f.bandVolumeCm3, 0.916088417786784, 1e-12);
+}
+
+// The published guidance, 15 to 30 m/s at the highest speed, its ends within.
+TEST(SquishGuidance, TheVerdictHoldsTheEndsWithinAndNamesTheSource)
+{
+    const struct {
+        double peak;
+        Verdict verdict;
+    } cases[] = {{14.99, Verdict::Below}, {15, Verdict::Within}, {22.5, Verdict::Within},
+                 {30, Verdict::Within},   {30.01, Verdict::Above}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SquishVerdict(c.peak), c.verdict) << c.peak;
+        EXPECT_EQ(SquishGuidanceJson(c.peak)["verdict"], VerdictKey(c.verdict)) << c.peak;
+    }
+    HeadFigures head{};
+    EXPECT_FALSE(SquishGuidanceWords(head, U'.').has_value());  // no band, nothing said
+    head.squish = SquishFigures{};
+    head.squish->peakVelocityMPerS = 31.26;
+    EXPECT_EQ(Said(*SquishGuidanceWords(head, U',')),
+              "Peak squish velocity 31,3 m/s: above the guidance of 15 to 30 m/s at the highest speed (TSR, as "
+              "quoted by M. Forrest, dragonfly75.com/moto/SquishVelocity.html)");
 }
 
 TEST(Squish, KineticEnergyMatchesAQuadratureOfTheClosedForm)

@@ -102,12 +102,12 @@
 <context>
     <name>EngineParts</name>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="30"/>
+        <location filename="../../plan/engine_part_list.cpp" line="31"/>
         <source>Geometric CR</source>
         <translation>Geometrische Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="31"/>
+        <location filename="../../plan/engine_part_list.cpp" line="32"/>
         <location filename="../../plan/setup_fields.cpp" line="19"/>
         <source>Trapped CR</source>
         <translation>Effektive Verdichtung</translation>
@@ -208,137 +208,137 @@
         <translation>Ein Streifen an einer geraden Kante jeder Konus-Abwicklung, zum Überlappen oder Schweißen; leer: keiner</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="32"/>
+        <location filename="../../plan/engine_part_list.cpp" line="33"/>
         <source>Head volume</source>
         <translation>Brennraumvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="33"/>
+        <location filename="../../plan/engine_part_list.cpp" line="34"/>
         <source>Swept volume</source>
         <translation>Hubraum</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="34"/>
+        <location filename="../../plan/engine_part_list.cpp" line="35"/>
         <source>Trapped volume</source>
         <translation>Eingeschlossenes Hubvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="35"/>
+        <location filename="../../plan/engine_part_list.cpp" line="36"/>
         <source>Exhaust edge below TDC</source>
         <translation>Auslasskante unter OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="37"/>
+        <location filename="../../plan/engine_part_list.cpp" line="38"/>
         <source>Exhaust closes, ° before TDC</source>
         <translation>Auslass schließt, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="41"/>
+        <location filename="../../plan/engine_part_list.cpp" line="42"/>
         <source>Crankcase CR</source>
         <translation>Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="46"/>
+        <location filename="../../plan/engine_part_list.cpp" line="47"/>
         <source>Bowl diameter</source>
         <translation>Brennraummulde Ø</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="47"/>
+        <location filename="../../plan/engine_part_list.cpp" line="48"/>
         <source>Squish velocity, peak</source>
         <translation>Quetschgeschwindigkeit, Spitze</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="49"/>
+        <location filename="../../plan/engine_part_list.cpp" line="50"/>
         <source>Peak, ° before TDC</source>
         <translation>Spitze, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="51"/>
+        <location filename="../../plan/engine_part_list.cpp" line="52"/>
         <source>Squish kinetic energy</source>
         <translation>Kinetische Energie der Quetschströmung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="53"/>
+        <location filename="../../plan/engine_part_list.cpp" line="54"/>
         <source>Crank step</source>
         <translation>Kurbelschritt</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="65"/>
+        <location filename="../../plan/engine_part_list.cpp" line="66"/>
         <source>Tuned length (port to reflection point)</source>
         <translation>Resonanzlänge (Kanal bis Reflexionspunkt)</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="67"/>
+        <location filename="../../plan/engine_part_list.cpp" line="68"/>
         <source>Header diameter D1</source>
         <translation>Krümmer Ø D1</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="68"/>
+        <location filename="../../plan/engine_part_list.cpp" line="69"/>
         <source>Belly diameter D2</source>
         <translation>Bauch Ø D2</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="69"/>
+        <location filename="../../plan/engine_part_list.cpp" line="70"/>
         <source>Stinger diameter D3</source>
         <translation>Endrohr Ø D3</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="70"/>
+        <location filename="../../plan/engine_part_list.cpp" line="71"/>
         <source>Header length</source>
         <translation>Krümmerlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="71"/>
+        <location filename="../../plan/engine_part_list.cpp" line="72"/>
         <source>Diffuser length</source>
         <translation>Diffusorlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="72"/>
+        <location filename="../../plan/engine_part_list.cpp" line="73"/>
         <source>Belly length</source>
         <translation>Bauchlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="73"/>
+        <location filename="../../plan/engine_part_list.cpp" line="74"/>
         <source>Baffle length</source>
         <translation>Gegenkonuslänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="74"/>
+        <location filename="../../plan/engine_part_list.cpp" line="75"/>
         <source>Stinger length</source>
         <translation>Endrohrlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="75"/>
+        <location filename="../../plan/engine_part_list.cpp" line="76"/>
         <source>Port to baffle</source>
         <translation>Kanal bis Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="76"/>
+        <location filename="../../plan/engine_part_list.cpp" line="77"/>
         <source>Diffuser half-angle</source>
         <translation>Diffusor-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="78"/>
+        <location filename="../../plan/engine_part_list.cpp" line="79"/>
         <source>Baffle half-angle</source>
         <translation>Gegenkonus-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="80"/>
+        <location filename="../../plan/engine_part_list.cpp" line="81"/>
         <source>Exhaust duration</source>
         <translation>Auslasssteuerzeit</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="82"/>
+        <location filename="../../plan/engine_part_list.cpp" line="83"/>
         <source>Engine speed</source>
         <translation>Drehzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="83"/>
+        <location filename="../../plan/engine_part_list.cpp" line="84"/>
         <source>Wave speed</source>
         <translation>Wellengeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="87"/>
+        <location filename="../../plan/engine_part_list.cpp" line="88"/>
         <source>Gas temperature</source>
         <translation>Gastemperatur</translation>
     </message>
@@ -1094,6 +1094,21 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <source>above the band</source>
         <translation>über dem Bereich</translation>
     </message>
+    <message>
+        <location filename="../../plan/squish_guidance.cpp" line="19"/>
+        <source>Peak squish velocity %1 m/s: below the guidance of %2 to %3 m/s at the highest speed (%4)</source>
+        <translation>Höchste Quetschgeschwindigkeit %1 m/s: unter dem Richtwert von %2 bis %3 m/s bei der höchsten Drehzahl (%4)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/squish_guidance.cpp" line="21"/>
+        <source>Peak squish velocity %1 m/s: within the guidance of %2 to %3 m/s at the highest speed (%4)</source>
+        <translation>Höchste Quetschgeschwindigkeit %1 m/s: im Richtwert von %2 bis %3 m/s bei der höchsten Drehzahl (%4)</translation>
+    </message>
+    <message>
+        <location filename="../../plan/squish_guidance.cpp" line="23"/>
+        <source>Peak squish velocity %1 m/s: above the guidance of %2 to %3 m/s at the highest speed (%4)</source>
+        <translation>Höchste Quetschgeschwindigkeit %1 m/s: über dem Richtwert von %2 bis %3 m/s bei der höchsten Drehzahl (%4)</translation>
+    </message>
 </context>
 <context>
     <name>PlanDiagrams</name>
@@ -1341,123 +1356,123 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="448"/>
+        <location filename="../shop_sheet.cpp" line="452"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="353"/>
-        <location filename="../shop_sheet.cpp" line="436"/>
+        <location filename="../shop_sheet.cpp" line="357"/>
+        <location filename="../shop_sheet.cpp" line="440"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="237"/>
+        <location filename="../shop_sheet.cpp" line="238"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="257"/>
+        <location filename="../shop_sheet.cpp" line="258"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="258"/>
+        <location filename="../shop_sheet.cpp" line="259"/>
         <source>Edge %1 before → after</source>
         <translation>Oberkante %1 vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="259"/>
+        <location filename="../shop_sheet.cpp" line="260"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="265"/>
+        <location filename="../shop_sheet.cpp" line="266"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="266"/>
+        <location filename="../shop_sheet.cpp" line="267"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="282"/>
+        <location filename="../shop_sheet.cpp" line="283"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="282"/>
+        <location filename="../shop_sheet.cpp" line="283"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="304"/>
+        <location filename="../shop_sheet.cpp" line="305"/>
         <source>Figure</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="304"/>
+        <location filename="../shop_sheet.cpp" line="305"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="304"/>
+        <location filename="../shop_sheet.cpp" line="305"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="317"/>
+        <location filename="../shop_sheet.cpp" line="318"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="325"/>
+        <location filename="../shop_sheet.cpp" line="329"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="354"/>
+        <location filename="../shop_sheet.cpp" line="358"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="360"/>
+        <location filename="../shop_sheet.cpp" line="364"/>
         <source>Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 %7, Hub %2 %7, Pleuel %3 %7, Deckhöhe %4 %7, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="366"/>
+        <location filename="../shop_sheet.cpp" line="370"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="383"/>
+        <location filename="../shop_sheet.cpp" line="387"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="384"/>
+        <location filename="../shop_sheet.cpp" line="388"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="397"/>
+        <location filename="../shop_sheet.cpp" line="401"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="399"/>
+        <location filename="../shop_sheet.cpp" line="403"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="419"/>
+        <location filename="../shop_sheet.cpp" line="423"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="436"/>
+        <location filename="../shop_sheet.cpp" line="440"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
@@ -2394,43 +2409,43 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>portcalc::planwin::EnginePartsPage</name>
     <message>
-        <location filename="../engine_parts_page.cpp" line="145"/>
-        <location filename="../engine_parts_page.cpp" line="176"/>
+        <location filename="../engine_parts_page.cpp" line="146"/>
+        <location filename="../engine_parts_page.cpp" line="177"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="146"/>
+        <location filename="../engine_parts_page.cpp" line="147"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="147"/>
+        <location filename="../engine_parts_page.cpp" line="148"/>
         <source>Head and pipe figures</source>
         <translation>Werte von Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="179"/>
+        <location filename="../engine_parts_page.cpp" line="183"/>
         <source>Head: %1</source>
         <translation>Zylinderkopf: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="181"/>
+        <location filename="../engine_parts_page.cpp" line="185"/>
         <source>Head: give its volume (or the trapped CR) for the compression figures.</source>
         <translation>Zylinderkopf: das Brennraumvolumen (oder die effektive Verdichtung) angeben, um die Verdichtung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="185"/>
+        <location filename="../engine_parts_page.cpp" line="189"/>
         <source>Tuned pipe</source>
         <translation>Resonanzauspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="188"/>
+        <location filename="../engine_parts_page.cpp" line="192"/>
         <source>Tuned pipe: %1</source>
         <translation>Resonanzauspuff: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="190"/>
+        <location filename="../engine_parts_page.cpp" line="194"/>
         <source>Tuned pipe: type into any of its fields to lay one out for these ports and this speed.</source>
         <translation>Resonanzauspuff: ein Feld ausfüllen, um einen für diese Kanäle und diese Drehzahl auszulegen.</translation>
     </message>

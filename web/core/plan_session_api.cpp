@@ -27,6 +27,7 @@
 #include "reference_table.h"
 #include "session.h"
 #include "squish_diagram.h"
+#include "squish_guidance.h"
 #include "web_api.h"
 #include "web_json.h"
 
@@ -107,6 +108,11 @@ std::string Translated(const plan::Words& words, const plan::Translator& transla
     return words.source ? translate(words.context, words.source) : std::string();
 }
 
+std::string Said(const plan::Sentence& sentence, const plan::Translator& translate)
+{
+    return plan::FillMarks(translate("PlanColumns", sentence.text), sentence.arguments);
+}
+
 // The head's and the pipe's figures as lines to show, in the page's
 // language; where a part is set up without figures, why.
 Json EnginePartsJson(const plan::Plan& p, const plan::Translator& translate, calc::DecimalSeparator sep)
@@ -123,10 +129,12 @@ Json EnginePartsJson(const plan::Plan& p, const plan::Translator& translate, cal
     const auto why = [&](const std::optional<plan::PlanProblem>& problem) {
         return problem ? Json(plan::Say(plan::Explained(*problem), translate)) : Json(nullptr);
     };
+    const std::optional<plan::Sentence> guidance = parts.head ? plan::SquishGuidanceWords(*parts.head, sep) : std::nullopt;
     return {{"head", parts.head ? lines(plan::HeadFigureList(*parts.head, p.lengthUnit)) : Json::array()},
             {"pipe", parts.pipe ? lines(plan::PipeFigureList(*parts.pipe, p.lengthUnit)) : Json::array()},
             {"headNote", why(parts.headProblem)},
-            {"pipeNote", why(parts.pipeProblem)}};
+            {"pipeNote", why(parts.pipeProblem)},
+            {"headGuidance", guidance ? Json(Said(*guidance, translate)) : Json(nullptr)}};
 }
 
 // A drag as the page sends it; none when the text holds none.
@@ -143,11 +151,6 @@ std::optional<plan::MapDrag> DragOf(const std::string& requestJson)
         return std::nullopt;
     }
     return plan::MapDrag{{port->get<std::size_t>(), Flag(request, "mirrored")}, across->get<double>()};
-}
-
-std::string Said(const plan::Sentence& sentence, const plan::Translator& translate)
-{
-    return plan::FillMarks(translate("PlanColumns", sentence.text), sentence.arguments);
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ export interface EngineParts {
   pipe: PartLine[];
   headNote: string | null;
   pipeNote: string | null;
+  // The peak squish velocity against the published guidance; null without a squish band.
+  headGuidance: string | null;
 }
 
 // The rules a plan can break, as the core names them.

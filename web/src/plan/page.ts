@@ -242,7 +242,9 @@ export class PlanPage {
       this.t('Tuned pipe (angles are half-angles)', 'portcalc::planwin::EnginePartsPage'));
     const lines = (list: typeof parts.head) => list.map((l) => `${l.label}: ${l.value} ${l.unit}`.trimEnd());
     this.headFigures.show(this.t('Head', 'portcalc::planwin::EnginePartsPage'),
-      parts.head.length > 0 ? lines(parts.head) : [parts.headNote ?? this.t('Head: give its volume (or the trapped CR) for the compression figures.', 'portcalc::planwin::EnginePartsPage')]);
+      parts.head.length > 0
+        ? [...lines(parts.head), ...(parts.headGuidance ? [parts.headGuidance] : [])]
+        : [parts.headNote ?? this.t('Head: give its volume (or the trapped CR) for the compression figures.', 'portcalc::planwin::EnginePartsPage')]);
     const squish = this.core.planSquish(this.host.separator(), this.language);
     this.squish.hidden = squish === '';
     this.squish.replaceChildren(...(squish === ''
