@@ -496,6 +496,8 @@ test('the head and the pipe: typed on a phone, refused where they should be, und
   await clearance.fill('0,8');
   await clearance.press('Enter');
   assert.match(await head(), /Quetschgeschwindigkeit, Spitze: \d+,\d m\/s/);
+  // Held against the published guidance, its source named.
+  assert.match(await head(), /Richtwert von 15 bis 30 m\/s bei der höchsten Drehzahl \(TSR, as quoted by M\. Forrest/);
   // The band's velocity over the crank angle, drawn by the core, in German.
   assert.match(await page.locator('figure.squish #squish-curve > title').textContent(), /Spitze \d+,\d m\/s/);
   // The pipe: 30 mm header, 6° diffuser; 1700 · 194 / 12000 in = 698,1 mm.
