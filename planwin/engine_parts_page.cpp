@@ -86,6 +86,9 @@ EnginePartsPage::EnginePartsPage(PlanDocument& document, std::function<calc::Dec
     QFont fixed(QStringLiteral("monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     figures_->setFont(fixed);
+    // The figures are short lines; a sentence (a refusal, the guidance with
+    // its source) wraps to the page rather than running off it.
+    figures_->setWordWrap(true);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(figures_);
     scroll->setWidgetResizable(true);
