@@ -20,7 +20,13 @@ changelog_version=$(dpkg-parsechangelog -S Version)
 if [ "$changelog_version" != "$version" ]; then
   echo "debian/changelog says $changelog_version, the project $version"; exit 1
 fi
-DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 ||
+# Unoptimised and without debugging tables (so no -dbgsym package): this
+# checks the packaging (what goes where, lintian, the unpacked programs run),
+# and compiling the whole program a third time at -O2 -g cost CI five
+# minutes. dpkg-buildflags leaves fortification out with noopt; lintian notes
+# that as information only.
+DEB_BUILD_OPTIONS="parallel=$(nproc) noopt noautodbgsym" DEB_CXXFLAGS_STRIP="-g" \
+  dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 ||
   { tail -n 40 "$work/build.log"; exit 1; }
 
 cd "$work"
