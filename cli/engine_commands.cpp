@@ -36,7 +36,8 @@ Squish velocity (Blair, Design and Simulation of Two-Stroke Engines, SAE 1996,
 between band and bowl by volume; what leaves the band crosses the cylinder
 pi * bowl diameter * (clearance + crown below TDC). The bowl's diameter follows
 from the squish area ratio. The kinetic energy takes the trapped charge as
-air at 1.01325 bar and 20 °C.
+air at 1.01325 bar and 20 °C. A clearance whose flow would reach the speed of
+sound (343 m/s at 20 °C) is beyond the method and refused.
 
 Lengths are in --unit (mm or in); volumes in cm³.
 )";
@@ -357,6 +358,10 @@ ExitStatus RunPipe(const PipeArguments& a, CommandContext& context)
         } else if (!header) {
             header = plan::HeaderDiameterFor(profile);
             headerFromPorts = true;
+            if (!header) {
+                throw BadValue("--from: the exhaust ports of " + *a.from +
+                               " are not open at BDC, so they size no header; give --header-diameter");
+            }
         }
         duration = duration.value_or(exhaust->timingDeg);
         rpm = rpm.value_or(profile.engine.rpm);

@@ -12,14 +12,27 @@
 #include "plan_columns.h"
 #include "plan_csv.h"
 #include "port_map.h"
+#include "problem_words.h"
 #include "profile.h"
 #include "terminal_text.h"
+#include "wording.h"
 
 namespace portcalc::cli {
 namespace {
 
 using plan::PlanFigures;
 using plan::PortFigures;
+
+// Why a head or pipe that was set up has no figures, as the window says it;
+// the reasons that are whole sentences already say that there are none.
+std::string WhyNoFigures(const plan::PlanProblem& problem)
+{
+    const std::string said = plan::English(plan::Explained(problem));
+    if (problem.rule == plan::Rule::NeedsExhaustPort || problem.rule == plan::Rule::NothingTrapped) {
+        return said;
+    }
+    return "No figures: " + said;
+}
 
 plan::LengthUnit UnitOf(const PlanArguments& a) { return plan::UnitNamed(a.unit).value_or(plan::LengthUnit::Mm); }
 
@@ -96,7 +109,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
             WritePartFigures(out, plan::HeadFigureList(*parts.head, unit), separator);
             WriteSquishGuidance(out, *parts.head, separator);
         } else {
-            out << "No figures: " << parts.headProblem->Message() << '\n';
+            out << WhyNoFigures(*parts.headProblem) << '\n';
         }
     }
     if (parts.pipe || parts.pipeProblem) {
@@ -104,7 +117,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
         if (parts.pipe) {
             WritePartFigures(out, plan::PipeFigureList(*parts.pipe, unit), separator);
         } else {
-            out << "No figures: " << parts.pipeProblem->Message() << '\n';
+            out << WhyNoFigures(*parts.pipeProblem) << '\n';
         }
     }
 }

@@ -115,11 +115,19 @@ EnginePartFigures EvaluateEngineParts(const Plan& plan)
     if (plan.pipe) {
         const std::optional<double> header =
             plan.pipe->headerDiameterMm ? plan.pipe->headerDiameterMm : HeaderDiameterFor(plan);
-        if (!exhaust || !header) {
+        if (!exhaust) {
             f.pipeProblem = NeedsAnExhaust("pipe");
+        } else if (!header) {
+            f.pipeProblem = FieldProblem("pipe.header_diameter_mm", Rule::NoExhaustAreaAtBdc);
         } else {
             const PipeQuestion q = PipeQuestionOf(plan, *plan.pipe, exhaust->timingDeg, *header);
             if (auto p = CheckPipe(q)) {
+                // The file holds no header to blame: say what the ports sized.
+                if (!plan.pipe->headerDiameterMm && p->key == "pipe.header_diameter_mm" &&
+                    (p->rule == Rule::LengthRange || p->rule == Rule::GreaterThanZero)) {
+                    p->rule = Rule::DerivedHeaderRange;
+                    p->value = *header;
+                }
                 f.pipeProblem = std::move(p);
             } else {
                 f.pipe = EvaluatePipe(q);

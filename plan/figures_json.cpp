@@ -51,12 +51,12 @@ nlohmann::ordered_json FiguresJson(const Plan& p, const PlanFigures& f)
     if (parts.head) {
         json["head"] = HeadJson(*parts.head, LengthUnit::Mm);
     } else if (parts.headProblem) {
-        json["head"] = {{"problem", parts.headProblem->Message()}};
+        json["head"] = {{"problem", parts.headProblem->Text()}};
     }
     if (parts.pipe && p.pipe) {
         json["pipe"] = PipeJson(*parts.pipe, p.pipe->method, LengthUnit::Mm);
     } else if (parts.pipeProblem) {
-        json["pipe"] = {{"problem", parts.pipeProblem->Message()}};
+        json["pipe"] = {{"problem", parts.pipeProblem->Text()}};
     }
     return json;
 }

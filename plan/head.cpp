@@ -19,6 +19,7 @@ constexpr double kMaxHeadVolumeCm3 = 1e6;
 constexpr double kMaxCompressionRatio = 1000.0;
 constexpr double kMaxTrappedPressureBar = 1000.0;
 constexpr double kMaxTrappedTemperatureC = 3000.0;
+constexpr double kGammaAir = 1.4;
 
 double BoreArea(const Engine& e) { return std::numbers::pi / 4 * e.bore * e.bore; }
 
@@ -43,6 +44,72 @@ double TrappedVolumeMm3(const HeadQuestion& q) { return BoreArea(q.engine) * Exh
 double HeadVolumeMm3(const HeadQuestion& q)
 {
     return q.headVolumeCm3 ? *q.headVolumeCm3 * kMm3PerCm3 : TrappedVolumeMm3(q) / (*q.trappedCr - 1);
+}
+
+Engine CrankOf(const Engine& engine)
+{
+    Engine crank = engine;
+    crank.deck = 0;
+    return crank;
+}
+
+double ExhaustClosesDegBtdc(const HeadQuestion& q) { return CrankAngleAtDrop(CrankOf(q.engine), ExhaustTravel(q)); }
+
+// Sharing the charge by volume treats it as incompressible: a flow that
+// would pass the speed of sound of the trapped charge is beyond the model,
+// and as the clearance nears 0 its velocity grows without bound (at a
+// thousandth of a millimetre, thousands of m/s). The clearance below which
+// that happens is the field's lower bound.
+bool SquishPassesSound(const HeadQuestion& q, const SquishBand& band)
+{
+    const double soundMPerS = std::sqrt(kGammaAir * kGasConstantAir * (band.trappedTemperatureC + kZeroCelsiusK));
+    return !(SquishOf(CrankOf(q.engine), band, HeadVolumeMm3(q), ExhaustClosesDegBtdc(q)).peakVelocityMPerS <
+             soundMPerS);
+}
+
+// The bound is said in thousandths of a millimetre, as a feeler gauge reads,
+// rounded up: every clearance past it holds.
+constexpr double kClearanceStepMm = 0.001;
+
+// The least whole number of steps whose clearance, and every wider one,
+// stays below the speed of sound; given that `failingSteps` fails.
+double LeastSubsonicClearance(const HeadQuestion& q, SquishBand band, double failingSteps)
+{
+    double fails = failingSteps;
+    double holds = std::ceil(q.engine.stroke / kClearanceStepMm);
+    while (holds - fails > 1) {
+        const double middle = std::floor((fails + holds) / 2);
+        band.clearanceMm = middle * kClearanceStepMm;
+        (SquishPassesSound(q, band) ? fails : holds) = middle;
+    }
+    return holds * kClearanceStepMm;
+}
+
+// The clearance's problem where it is at or below that bound. The flow grows
+// as the clearance shrinks, so one clearance a step below tells.
+std::optional<PlanProblem> CheckClearanceAgainstSound(const HeadQuestion& q, const SquishBand& band)
+{
+    const double below = std::ceil(band.clearanceMm / kClearanceStepMm) - 1;
+    std::optional<double> failing;
+    if (SquishPassesSound(q, band)) {
+        failing = std::max(below, 0.0);
+    } else {
+        SquishBand thinner = band;
+        thinner.clearanceMm = below > 0 ? below * kClearanceStepMm : kClearanceStepMm * 1e-9;
+        if (SquishPassesSound(q, thinner)) {
+            failing = std::max(below, 0.0);
+        }
+    }
+    if (!failing) {
+        return std::nullopt;
+    }
+    const double least = LeastSubsonicClearance(q, band, *failing);
+    if (!(least < q.engine.stroke)) {
+        // Not even a clearance of the whole stroke keeps the flow below
+        // sound: the speed asked is the cause.
+        return FieldProblem("head.rpm", Rule::OpenRange, 0, band.rpm);
+    }
+    return FieldProblem("head.squish_clearance_mm", Rule::OpenRange, least, q.engine.stroke);
 }
 
 std::optional<PlanProblem> CheckSquish(const HeadQuestion& q, const SquishBand& s)
@@ -70,7 +137,7 @@ std::optional<PlanProblem> CheckSquish(const HeadQuestion& q, const SquishBand& 
         // The ratio that leaves the head just the band's volume.
         return FieldProblem("head.trapped_cr", Rule::OpenRange, 1, 1 + TrappedVolumeMm3(q) / bandMm3);
     }
-    return std::nullopt;
+    return CheckClearanceAgainstSound(q, s);
 }
 
 }  // namespace

@@ -127,6 +127,13 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
         return Said(QT_TRANSLATE_NOOP("PlanMessages",
                                       "would close the squish clearance of %1 %2: the piston would hit the head"),
                     {LengthBound(p, p.high), Symbol(p)});
+    case Rule::DerivedHeaderRange:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "is empty, and the exhaust ports size a header of %1 %4, beyond "
+                                                      "%2 to %3 %4: type a header diameter"),
+                    {LengthBound(p, p.value.value_or(0)), LengthBound(p, p.low), LengthBound(p, p.high), Symbol(p)});
+    case Rule::NoExhaustAreaAtBdc:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "is empty, and the exhaust ports are not open at BDC to size "
+                                                      "one: type a header diameter"));
     case Rule::NotANumber:
     case Rule::NameRequired:
     case Rule::KindWord:

@@ -157,7 +157,8 @@ bool PlanProblem::BoundsAreLengths() const
     case Rule::WidthOverBore:
     case Rule::BelowStroke:
     case Rule::NoRoomForBelly:
-    case Rule::GasketClosesSquish: return true;
+    case Rule::GasketClosesSquish:
+    case Rule::DerivedHeaderRange: return true;
     case Rule::OpenRange: return IsLengthKey(key);
     default: return false;
     }
@@ -166,7 +167,7 @@ bool PlanProblem::BoundsAreLengths() const
 std::string PlanProblem::Message() const
 {
     const bool lengths = BoundsAreLengths();
-    auto bound = [&](double value) { return lengths ? LengthBoundText(value, unit) : BoundText(value); };
+    auto bound = [&](double number) { return lengths ? LengthBoundText(number, unit) : BoundText(number); };
     const std::string symbol(UnitSymbol(unit));
     switch (rule) {
     case Rule::GreaterThanZero: return "must be greater than 0";
@@ -220,6 +221,11 @@ std::string PlanProblem::Message() const
     case Rule::TopBelowEdge: return "must be above the lower edge";
     case Rule::GasketClosesSquish:
         return "would close the squish clearance of " + bound(high) + " " + symbol + ": the piston would hit the head";
+    case Rule::DerivedHeaderRange:
+        return "is empty, and the exhaust ports size a header of " + bound(value.value_or(0)) + " " + symbol +
+               ", beyond " + bound(low) + " to " + bound(high) + " " + symbol + ": type a header diameter";
+    case Rule::NoExhaustAreaAtBdc:
+        return "is empty, and the exhaust ports are not open at BDC to size one: type a header diameter";
     }
     return {};
 }

@@ -76,10 +76,13 @@ enum class Rule {
     GasketInletNeverCloses,  // or below it at BDC
     TopBelowEdge,            // an inlet's upper edge must be above its lower edge
     GasketClosesSquish,      // a thinner gasket by the squish clearance, `high` mm, or more
+    // The header sized by the exhaust ports, where none is typed:
+    DerivedHeaderRange,      // it comes to `value` mm, beyond `low` to `high` mm
+    NoExhaustAreaAtBdc,      // the exhaust ports are not open at BDC, so they size none
 };
 
 // The last of the rules, for whoever lists them all.
-inline constexpr Rule kLastRule = Rule::GasketClosesSquish;
+inline constexpr Rule kLastRule = Rule::NoExhaustAreaAtBdc;
 
 // The bounds a number keeps, and the rule a number beyond them breaks. A
 // length (Rule::LengthRange) of 0 or less breaks GreaterThanZero first.
@@ -106,6 +109,9 @@ struct PlanProblem {
     // The unit the user reads lengths in: bounds that are lengths are said
     // in it (`low` and `high` stay millimetres).
     LengthUnit unit = LengthUnit::Mm;
+    // A value worked out rather than typed, in mm where it is a length: the
+    // header the exhaust ports size, for DerivedHeaderRange.
+    std::optional<double> value = std::nullopt;
 
     // Whether `low` and `high` are lengths: the rules about lengths, and an
     // open range of a field that holds one.

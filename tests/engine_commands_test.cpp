@@ -172,6 +172,47 @@ TEST(PipeCommand, FromAProfileTheExhaustThatClosesLastAndTheSavedPipe)
     std::filesystem::remove(profile);
 }
 
+// Where the header is sized by the ports and cannot be, both commands say
+// so of the header: a plan whose exhaust is open 1e-9° has no area at BDC
+// (--from refuses, naming the option to give), and one with ten 3 m ports
+// sizes a header beyond 5000 mm (plan names the empty field and its value).
+TEST(PipeCommand, AHeaderThePortsCannotSizeIsSaidOfTheHeader)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("portcalc-pipe-header-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto profile = [&](const char* name, const std::string& engine, const std::string& exhaust,
+                             const char* rest) {
+        const std::filesystem::path path = dir / name;
+        std::ofstream(path) << R"({"format": "portcalc-plan", "version": 3, "name": "x", "engine": )" << engine
+                            << R"(, "ports": [{"name": "Ex", "kind": "exhaust", )" << exhaust << "}]" << rest << "}";
+        return path.string();
+    };
+    // No pipe saved: a pipe of so brief an exhaust would not fit at all.
+    const std::string brief =
+        profile("brief.portplan.json", R"({"bore_mm": 54, "stroke_mm": 54.5, "rod_mm": 110, "deck_mm": 0, "rpm": 9000})",
+                R"("timing_deg": 1e-9, "width_mm": 30)", "");
+    const ProcessResult refused = Cli({"pipe", "--from", brief, "--exhaust-duration", "190"});
+    EXPECT_EQ(refused.exitCode, Code(ExitStatus::Error));
+    EXPECT_NE(refused.err.find("are not open at BDC, so they size no header; give --header-diameter"),
+              std::string::npos)
+        << refused.err;
+
+    const std::string huge = profile(
+        "huge.portplan.json", R"({"bore_mm": 4000, "stroke_mm": 4000, "rod_mm": 8000, "deck_mm": 0, "rpm": 100})",
+        R"("timing_deg": 190, "width_mm": 2500, "count": 10, "place_deg": 0)",
+        R"(, "pipe": {"diffuser_half_angle_deg": 6, "baffle_half_angle_deg": 10})");
+    const ProcessResult text = Cli({"plan", huge});
+    EXPECT_EQ(text.exitCode, Code(ExitStatus::Result)) << text.err;
+    EXPECT_NE(text.out.find("No figures: Header diameter mm: is empty, and the exhaust ports size a header of "),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("beyond 1 to 5000 mm: type a header diameter"), std::string::npos) << text.out;
+    const nlohmann::json j = Json({"plan", huge});
+    EXPECT_EQ(j["pipe"]["problem"].get<std::string>().rfind("pipe.header_diameter_mm: is empty", 0), 0u) << j.dump();
+    std::filesystem::remove_all(dir);
+}
+
 // Two drawings in one run: every target is checked before either is
 // written, so a refusal leaves what was there as it was.
 TEST(PipeCommand, ARefusedDrawingLeavesEveryFileAsItWas)

@@ -12,6 +12,7 @@
 
 #include "figures_json.h"
 #include "preview.h"
+#include "problem_words.h"
 #include "profile.h"
 #include "rules.h"
 
@@ -135,6 +136,32 @@ TEST(EngineParts, WhatTheHeadAndPipeTakeFromThePortsIsSaidNotRefused)
     f = EvaluateEngineParts(huge);
     ASSERT_TRUE(f.pipeProblem.has_value());
     EXPECT_EQ(f.pipeProblem->key, "pipe.header_diameter_mm");
+    // Said of the empty field, with what the ports sized and the bounds.
+    EXPECT_EQ(f.pipeProblem->rule, Rule::DerivedHeaderRange);
+    EXPECT_DOUBLE_EQ(f.pipeProblem->value.value_or(0), *HeaderDiameterFor(huge));
+    EXPECT_EQ(English(Explained(*f.pipeProblem)),
+              "Header diameter mm: is empty, and the exhaust ports size a header of " +
+                  LengthBoundText(*HeaderDiameterFor(huge), LengthUnit::Mm) +
+                  " mm, beyond 1 to 5000 mm: type a header diameter");
+    // In inches the bounds and the header are inches: 5000 mm is 196.8504 in.
+    huge.lengthUnit = LengthUnit::In;
+    EXPECT_NE(English(Explained(*EvaluateEngineParts(huge).pipeProblem)).find("196.8504 in"), std::string::npos);
+    huge.lengthUnit = LengthUnit::Mm;
+
+    // Exhausts open so briefly that at BDC their area is below what a double
+    // holds: there are exhaust ports, and they size no header.
+    Plan brief = Cylinder();
+    brief.pipe = PipeSetup{};
+    for (Port& port : brief.ports) {
+        if (port.kind == PortKind::Exhaust) {
+            port.edge = UpperEdge{UpperEdge::Given::Timing, 1e-9};
+        }
+    }
+    ASSERT_FALSE(HeaderDiameterFor(brief).has_value());
+    f = EvaluateEngineParts(brief);
+    ASSERT_TRUE(f.pipeProblem.has_value());
+    EXPECT_EQ(f.pipeProblem->rule, Rule::NoExhaustAreaAtBdc);
+    EXPECT_EQ(f.pipeProblem->key, "pipe.header_diameter_mm");
     // A header the file holds is still the file's: refused.
     huge.pipe->headerDiameterMm = 6000;
     ASSERT_TRUE(CheckPlan(huge).has_value());
@@ -160,7 +187,6 @@ TEST(EngineParts, ThePlansFiguresJsonCarriesThemAndAProfileKeepsThem)
 }  // namespace
 }  // namespace portcalc::plan
 
-#include "problem_words.h"
 #include "session.h"
 
 namespace portcalc::plan {

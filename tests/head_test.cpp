@@ -116,6 +116,41 @@ TEST(Squish, PeakMatchesTheClosedFormAndIsConvergedAtItsStep)
     EXPECT_NEAR(f.bandVolumeCm3, 0.916088417786784, 1e-12);
 }
 
+// Sharing the charge by volume is an incompressible model: a clearance whose
+// flow would reach the speed of sound in air at 20 °C (343.2 m/s) is refused,
+// at a bound in thousandths of a millimetre that the closed form finds too.
+TEST(Squish, AClearanceWhoseFlowWouldPassSoundIsRefusedAtItsBound)
+{
+    ClosedFormSquish exact;
+    const auto peak = [&exact](double clearance) {
+        exact.clearance = clearance;
+        double most = 0;
+        for (double deg = 0.0005; deg <= 85; deg += 0.001) {
+            most = std::max(most, exact.Velocity(deg));
+        }
+        return most;
+    };
+    double fails = 1e-6, holds = 0.8;
+    while (holds - fails > 1e-5) {
+        const double middle = (fails + holds) / 2;
+        (peak(middle) >= 343.2 ? fails : holds) = middle;
+    }
+    HeadQuestion q{Rs125(), 8.5, std::nullopt, 28.0, std::nullopt, Band()};
+    q.squish->clearanceMm = 1e-300;
+    const auto problem = CheckHead(q);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->key, "head.squish_clearance_mm");
+    EXPECT_EQ(problem->rule, Rule::OpenRange);
+    EXPECT_NEAR(problem->low, std::ceil(holds * 1000) / 1000, 0.0015) << holds;
+    EXPECT_DOUBLE_EQ(problem->high, 54.5);
+    // The bound itself is refused, a thousandth past it holds, below sound.
+    q.squish->clearanceMm = problem->low;
+    EXPECT_TRUE(CheckHead(q).has_value());
+    q.squish->clearanceMm = problem->low + 0.001;
+    ASSERT_FALSE(CheckHead(q).has_value());
+    EXPECT_LT(EvaluateHead(q).squish->peakVelocityMPerS, 343.2);
+}
+
 // The published guidance, 15 to 30 m/s at the highest speed, its ends within.
 TEST(SquishGuidance, TheVerdictHoldsTheEndsWithinAndNamesTheSource)
 {
@@ -208,6 +243,9 @@ const HostileHead kHostileHeads[] = {
      Rule::BelowStroke},
     {"clearance_beyond_stroke", [](HeadQuestion& q) { q.squish->clearanceMm = 60; }, "head.squish_clearance_mm",
      Rule::BelowStroke},
+    // The band would blow out at thousands of m/s: beyond the model.
+    {"clearance_a_hair", [](HeadQuestion& q) { q.squish->clearanceMm = 1e-300; }, "head.squish_clearance_mm",
+     Rule::OpenRange},
     {"squish_rpm_zero", [](HeadQuestion& q) { q.squish->rpm = 0; }, "head.rpm", Rule::RpmRange},
     {"squish_rpm_huge", [](HeadQuestion& q) { q.squish->rpm = kHuge; }, "head.rpm", Rule::RpmRange},
     {"trapped_temperature_below_absolute_zero", [](HeadQuestion& q) { q.squish->trappedTemperatureC = -300; },

@@ -1655,37 +1655,47 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>muss über der Unterkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="149"/>
+        <location filename="../../plan/problem_words.cpp" line="131"/>
+        <source>is empty, and the exhaust ports size a header of %1 %4, beyond %2 to %3 %4: type a header diameter</source>
+        <translation>ist leer, und die Auslasskanäle ergeben einen Krümmer von %1 %4, außerhalb von %2 bis %3 %4: Krümmerdurchmesser eingeben</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="135"/>
+        <source>is empty, and the exhaust ports are not open at BDC to size one: type a header diameter</source>
+        <translation>ist leer, und die Auslasskanäle sind im UT nicht offen, um ihn zu bemessen: Krümmerdurchmesser eingeben</translation>
+    </message>
+    <message>
+        <location filename="../../plan/problem_words.cpp" line="156"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="151"/>
+        <location filename="../../plan/problem_words.cpp" line="158"/>
         <source>The kind is %1, %2 or %3.</source>
         <translation>Die Art ist %1, %2 oder %3.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="157"/>
+        <location filename="../../plan/problem_words.cpp" line="164"/>
         <source>No figures without an exhaust port.</source>
         <translation>Ohne Auslasskanal keine Werte.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="159"/>
+        <location filename="../../plan/problem_words.cpp" line="166"/>
         <source>No head figures: the exhaust that closes last is open at TDC, so nothing is trapped to compress.</source>
         <translation>Keine Kopfwerte: der Auslass, der zuletzt schließt, ist im OT offen, also wird nichts eingeschlossen und verdichtet.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="173"/>
+        <location filename="../../plan/problem_words.cpp" line="180"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="179"/>
+        <location filename="../../plan/problem_words.cpp" line="186"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="147"/>
+        <location filename="../../plan/problem_words.cpp" line="154"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>

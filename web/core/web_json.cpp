@@ -68,6 +68,8 @@ const char* RuleName(plan::Rule rule)
     case Rule::GasketInletNeverCloses: return "GasketInletNeverCloses";
     case Rule::TopBelowEdge: return "TopBelowEdge";
     case Rule::GasketClosesSquish: return "GasketClosesSquish";
+    case Rule::DerivedHeaderRange: return "DerivedHeaderRange";
+    case Rule::NoExhaustAreaAtBdc: return "NoExhaustAreaAtBdc";
     }
     return "";
 }

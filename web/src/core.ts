@@ -136,7 +136,9 @@ export type Rule =
   | 'GasketInletNeverOpens'
   | 'GasketInletNeverCloses'
   | 'TopBelowEdge'
-  | 'GasketClosesSquish';
+  | 'GasketClosesSquish'
+  | 'DerivedHeaderRange'
+  | 'NoExhaustAreaAtBdc';
 
 export interface Problem {
   path: string;
