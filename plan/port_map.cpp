@@ -570,6 +570,59 @@ std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file, PaperFamily 
     return std::nullopt;
 }
 
+namespace {
+
+// Sheets across and down; in doubles, as a drawing of any size counts them.
+std::pair<double, double> BrowserSheetCount(const Drawing& drawing)
+{
+    return {std::max(1.0, std::ceil(drawing.width / kBrowserSheetWidthMm)),
+            std::max(1.0, std::ceil(drawing.height / kBrowserSheetHeightMm))};
+}
+
+}  // namespace
+
+std::optional<Phrase> TooLargeForBrowserPrint(const Drawing& drawing)
+{
+    const auto [columns, rows] = BrowserSheetCount(drawing);
+    if (columns * rows <= kMaxMapSheets) {
+        return std::nullopt;
+    }
+    return Phrase::Of({"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The drawing is %1 mm: at 1:1 it would take "
+                                                                       "%2 %3 sheets, more than %4. Write it as SVG.")},
+                      {Phrase::Text(Fixed(drawing.width, 0, U'.') + " × " + Fixed(drawing.height, 0, U'.')),
+                       Phrase::Text(Fixed(columns * rows, 0, U'.')), Phrase::Text("A4/Letter"),
+                       Phrase::Text(std::to_string(kMaxMapSheets))});
+}
+
+std::vector<PrintSheet> BrowserPrintSheets(const Drawing& drawing)
+{
+    if (TooLargeForBrowserPrint(drawing)) {
+        return {};
+    }
+    const auto [columnCount, rowCount] = BrowserSheetCount(drawing);
+    const int columns = static_cast<int>(columnCount);
+    const int rows = static_cast<int>(rowCount);
+    const int count = columns * rows;
+    std::vector<PrintSheet> sheets;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const double x = c * kBrowserSheetWidthMm;
+            const double y = r * kBrowserSheetHeightMm;
+            PrintSheet sheet{x, y, std::min(kBrowserSheetWidthMm, drawing.width - x),
+                             std::min(kBrowserSheetHeightMm, drawing.height - y), std::nullopt};
+            if (count > 1) {
+                const auto number = [](int n) { return Phrase::Text(std::to_string(n)); };
+                sheet.caption = Phrase::Of(
+                    {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Sheet %1 of %2: row %3, column %4; cut at the "
+                                                                     "frame and lay the sheets edge to edge")},
+                    {number(static_cast<int>(sheets.size()) + 1), number(count), number(r + 1), number(c + 1)});
+            }
+            sheets.push_back(std::move(sheet));
+        }
+    }
+    return sheets;
+}
+
 std::string MapSvg(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options)
 {
     return DrawingSvg(MapDrawing(plan, figures, options));

@@ -139,6 +139,25 @@ struct MapSheets {
 inline constexpr double kPrinterMarginMm = 8;
 MapSheets SheetsOf(const Drawing& map, PaperFamily family = PaperFamily::Iso);
 
+// What a browser prints at 100 % on whichever of A4 and Letter its print
+// dialog has: the room both papers leave inside the printer's margin in
+// landscape (Letter's length, A4's width), less a band for the sheet's
+// caption. A drawing in no more room is never shrunk to fit by either.
+inline constexpr double kBrowserSheetWidthMm = kLetter.longMm - 2 * kPrinterMarginMm;
+inline constexpr double kBrowserCaptionMm = 8;
+inline constexpr double kBrowserSheetHeightMm = kA4.shortMm - 2 * kPrinterMarginMm - kBrowserCaptionMm;
+// One sheet of such a print: the part of the drawing it holds, in the
+// drawing's mm, and what the sheet says of its place among the others
+// (nothing where one sheet holds the whole drawing).
+struct PrintSheet {
+    double x, y, width, height;
+    std::optional<Phrase> caption;
+};
+// Left to right, then down; none where it would take more than
+// kMaxMapSheets sheets (MapTooLarge says why).
+std::vector<PrintSheet> BrowserPrintSheets(const Drawing& drawing);
+std::optional<Phrase> TooLargeForBrowserPrint(const Drawing& drawing);
+
 // A map PNG has 10 pixels a mm; beyond these the files would take minutes
 // and gigabytes, and a tuner would rather have the SVG.
 inline constexpr double kMapPngPixelsPerMm = 10;

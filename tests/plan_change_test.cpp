@@ -704,6 +704,46 @@ TEST(PortMap, OutputsBeyondTheirBoundsAreRefusedWithTheSize)
     EXPECT_NE(English(*pdf).find("A4 sheets, more than 100"), std::string::npos) << English(*pdf);
 }
 
+// A browser prints at 100 % only what fits the paper its dialog has: every
+// sheet the page prints is within what A4 and Letter both hold in landscape
+// inside 8 mm margins (Letter's 279.4 − 16 mm across, A4's 210 − 16 mm down,
+// less the 8 mm caption), and the sheets cover the drawing edge to edge.
+TEST(PortMap, BrowserSheetsFitA4AndLetterAndTileTheDrawing)
+{
+    Plan plan = Example(194, 130);
+    const Drawing example = MapDrawing(plan, EvaluatePlan(plan));
+    std::vector<PrintSheet> sheets = BrowserPrintSheets(example);
+    ASSERT_EQ(sheets.size(), 1U);  // 261.65 mm: within Letter's 263.4
+    EXPECT_FALSE(sheets[0].caption);
+    EXPECT_DOUBLE_EQ(sheets[0].width, example.width);
+
+    plan.engine.bore = 200;  // π·200 + 92 = 720 mm across: 3 columns of 263.4
+    const Drawing wide = MapDrawing(plan, EvaluatePlan(plan));
+    sheets = BrowserPrintSheets(wide);
+    const int columns = static_cast<int>(std::ceil(wide.width / 263.4));
+    const int rows = static_cast<int>(std::ceil(wide.height / 186.0));
+    ASSERT_EQ(sheets.size(), static_cast<std::size_t>(columns * rows));
+    double area = 0;
+    for (const PrintSheet& sheet : sheets) {
+        EXPECT_LE(sheet.width, 279.4 - 16 + 1e-9);
+        EXPECT_LE(sheet.height, 210.0 - 16 - 8 + 1e-9);
+        EXPECT_LE(sheet.x + sheet.width, wide.width + 1e-9);
+        area += sheet.width * sheet.height;
+    }
+    EXPECT_NEAR(area, wide.width * wide.height, 1e-6);
+    EXPECT_DOUBLE_EQ(sheets[1].x, 263.4);
+    ASSERT_TRUE(sheets.back().caption);
+    EXPECT_EQ(English(*sheets.back().caption).rfind("Sheet " + std::to_string(columns * rows) + " of ", 0), 0U);
+
+    plan.engine.bore = 5000;
+    plan.engine.stroke = 2000;
+    plan.engine.rod = 4000;
+    const Drawing huge = MapDrawing(plan, EvaluatePlan(plan));
+    EXPECT_TRUE(BrowserPrintSheets(huge).empty());
+    ASSERT_TRUE(TooLargeForBrowserPrint(huge));
+    EXPECT_NE(English(*TooLargeForBrowserPrint(huge)).find("A4/Letter sheets, more than 100"), std::string::npos);
+}
+
 TEST(PortMap, TheSvgHoldsTheDrawingAsPlainTextAtMillimetres)
 {
     Plan plan = Example(194, 130);

@@ -903,21 +903,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/port_map.cpp" line="564"/>
+        <location filename="../../plan/port_map.cpp" line="590"/>
         <source>The drawing is %1 mm: at 1:1 it would take %2 %3 sheets, more than %4. Write it as SVG.</source>
         <translation>Die Zeichnung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 %3-Blätter, mehr als %4. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="580"/>
+        <location filename="../../plan/port_map.cpp" line="616"/>
+        <source>Sheet %1 of %2: row %3, column %4; cut at the frame and lay the sheets edge to edge</source>
+        <translation>Blatt %1 von %2: Reihe %3, Spalte %4; am Rahmen abschneiden und die Blätter Kante an Kante legen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/port_map.cpp" line="633"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="582"/>
+        <location filename="../../plan/port_map.cpp" line="635"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="584"/>
+        <location filename="../../plan/port_map.cpp" line="637"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>

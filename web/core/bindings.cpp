@@ -24,6 +24,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("planDiagram", &PlanDiagramSvg);
     emscripten::function("areaReadOut", &AreaReadOutAt);
     emscripten::function("planMap", &PlanMapSvg);
+    emscripten::function("planMapPrint", &PlanMapPrint);
     emscripten::function("planWheel", &PlanWheelSvg);
     emscripten::function("planCones", &PlanConesSvg);
     emscripten::function("planSquish", &PlanSquishSvg);

@@ -505,6 +505,24 @@ std::string PlanMapSvg(const std::string& dragJson, const std::string& separator
         Current().session.Map(TranslatorFor(language), SeparatorOf(separator), DragOf(dragJson)));
 }
 
+std::string PlanMapPrint(const std::string& separator, const std::string& language)
+{
+    const plan::Translator translate = TranslatorFor(language);
+    const plan::Drawing map = Current().session.Map(translate, SeparatorOf(separator), std::nullopt);
+    if (const std::optional<plan::Phrase> why = plan::TooLargeForBrowserPrint(map)) {
+        return Dump({{"said", plan::Say(*why, translate)}});
+    }
+    Json sheets = Json::array();
+    for (const plan::PrintSheet& sheet : plan::BrowserPrintSheets(map)) {
+        sheets.push_back({{"x", sheet.x},
+                          {"y", sheet.y},
+                          {"width", sheet.width},
+                          {"height", sheet.height},
+                          {"caption", sheet.caption ? plan::Say(*sheet.caption, translate) : std::string()}});
+    }
+    return Dump({{"svg", plan::DrawingSvg(map)}, {"sheets", sheets}});
+}
+
 std::string PlanWheelSvg(const std::string& separator, const std::string& language)
 {
     const plan::PlanSession& s = Current().session;

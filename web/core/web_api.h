@@ -73,6 +73,11 @@ std::string AreaReadOutAt(double x, const std::string& separator, const std::str
 // where the drag has it; else empty.
 std::string PlanMapSvg(const std::string& dragJson, const std::string& separator, const std::string& language);
 
+// The port map as the browser prints it at 1:1 on A4 or Letter: {"svg",
+// "sheets": [{"x", "y", "width", "height", "caption"}]} (mm of the map; the
+// caption "" on a single sheet), or {"said"} where it would take too many.
+std::string PlanMapPrint(const std::string& separator, const std::string& language);
+
 // The plan's degree wheel at 1:1 (200 mm) as SVG, in mm.
 std::string PlanWheelSvg(const std::string& separator, const std::string& language);
 // The pipe's cones flat at 1:1: {"svg"}, or {"said"} where the plan has none.

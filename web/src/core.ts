@@ -140,6 +140,20 @@ export type Rule =
   | 'DerivedHeaderRange'
   | 'NoExhaustAreaAtBdc';
 
+export interface PrintSheet {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  caption: string;
+}
+
+export interface MapPrint {
+  svg?: string;
+  sheets?: PrintSheet[];
+  said?: string;
+}
+
 export interface Problem {
   path: string;
   key: string;
@@ -318,6 +332,12 @@ export class Core {
   // the port where the drag has it.
   planMap(drag: MapDrag | null, separator: Separator, language: Language): string {
     return this.module.planMap(drag ? JSON.stringify(drag) : '', separator, language);
+  }
+
+  // The port map as printed at 1:1 on A4 or Letter: the map and the part of
+  // it each sheet holds, or why it is too large to print.
+  planMapPrint(separator: Separator, language: Language): MapPrint {
+    return JSON.parse(this.module.planMapPrint(separator, language)) as MapPrint;
   }
 
   // The degree wheel at 1:1, 200 mm across (its units are mm).

@@ -22,6 +22,7 @@ declare module 'portcalc-core' {
     planMap(drag: string, separator: string, language: string): string;
     planWheel(separator: string, language: string): string;
     planCones(separator: string, language: string): string;
+    planMapPrint(separator: string, language: string): string;
     planSquish(separator: string, language: string): string;
     mapHit(x: number, y: number): string;
     dropOnMap(request: string): string;

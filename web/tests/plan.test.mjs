@@ -444,7 +444,42 @@ test('a wanted timing previewed in shop words and applied with F9 as one step', 
   assert.deepEqual(problems, []);
 });
 
-test('the port map printed at 1:1 and the shop sheet printed as text', async () => {
+// Where poppler finds a word on a page of a PDF: the middle of its box, in mm.
+function wordsAt(path, pageNumber) {
+  const run = spawnSync('pdftotext', ['-bbox', '-f', String(pageNumber), '-l', String(pageNumber), path, '-'],
+    { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  const words = new Map();
+  for (const [, x0, x1, word] of run.stdout.matchAll(/xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</g)) {
+    if (!words.has(word)) words.set(word, (Number(x0) + Number(x1)) / 2 * 25.4 / 72);
+  }
+  return words;
+}
+
+// The map printed as the page prints it, on `format`: the PDF, and the
+// scale its first sheet has, measured from two axis labels in the PDF
+// against their places in the drawing (mm). 1 is 1:1.
+async function printedMap(page, format) {
+  await page.locator('#plan-print-map').click();
+  await page.emulateMedia({ media: 'print' });
+  const labels = await page.locator('.print-sheet svg').first().evaluate((svg) =>
+    Object.fromEntries(Array.from(svg.querySelectorAll('text'))
+      .filter((t) => /^-?(180|90)°$/.test(t.textContent))
+      .map((t) => [t.textContent, Number(t.getAttribute('x'))])));
+  const pdf = join(scratch, `map-${format}.pdf`);
+  await page.pdf({ path: pdf, format, preferCSSPageSize: true });
+  await page.emulateMedia({ media: 'screen' });
+  const words = wordsAt(pdf, 1);
+  const scale = (words.get('-90°') - words.get('-180°')) / (labels['-90°'] - labels['-180°']);
+  return { pdf, scale };
+}
+
+function pageCount(path) {
+  const run = spawnSync('pdfinfo', [path], { encoding: 'utf8' });
+  return Number(/Pages:\s+(\d+)/.exec(run.stdout)[1]);
+}
+
+test('the port map printed at 1:1 on A4 and Letter and the shop sheet printed as text', async () => {
   const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan' });
   await openProfile(page, exampleProfile);
   // The browser's print dialog is the user's; here the page's part up to it.
@@ -452,17 +487,36 @@ test('the port map printed at 1:1 and the shop sheet printed as text', async () 
   await page.locator('#plan-print-map').click();
   assert.equal(await page.evaluate(() => window.printed), 'map');
   await page.emulateMedia({ media: 'print' });
-  // The SVG says its size in mm; printed, a CSS mm is a real one (96 px to the inch).
-  const svg = page.locator('.port-map svg');
-  const widthMm = Number.parseFloat(await svg.getAttribute('width'));
-  const printedPx = await svg.evaluate((element) => element.getBoundingClientRect().width);
-  assert.ok(Math.abs(printedPx - widthMm * 96 / 25.4) < 0.5, `${printedPx} px for ${widthMm} mm`);
   assert.equal(await page.getByRole('grid').isVisible(), false);  // the map alone
-  const mapPdf = join(scratch, 'map.pdf');
-  await page.pdf({ path: mapPdf, preferCSSPageSize: true });
-  const mapText = pdfText(mapPdf);
-  assert.match(mapText, /100 mm bei 1:1/);
-  assert.match(mapText, /↓28,51/);  // the exhaust's edge: deck 1.2 + x(83°) = 28.506 mm (mpmath)
+  await page.emulateMedia({ media: 'screen' });
+  // A print leaves nothing behind on the screen.
+  await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+  assert.equal(await page.locator('.print-sheets').count(), 0);
+
+  // The scale measured on the paper, A4 and Letter both: the 54 mm bore's
+  // map (262 mm wide) on one sheet of either, never shrunk to fit.
+  for (const format of ['A4', 'Letter']) {
+    const { pdf, scale } = await printedMap(page, format);
+    assert.ok(Math.abs(scale - 1) < 0.002, `${format}: printed at ${scale}`);
+    assert.equal(pageCount(pdf), 1, format);
+    const mapText = pdfText(pdf);
+    assert.match(mapText, /100 mm bei 1:1/);
+    assert.match(mapText, /↓28,51/);  // the exhaust's edge: deck 1.2 + x(83°) = 28.506 mm (mpmath)
+  }
+  // A 90 mm bore's map is wider than either paper: two sheets, each at 1:1
+  // with its place said, on A4 and on Letter alike.
+  const wide = JSON.parse(readFileSync(exampleProfile, 'utf8'));
+  wide.engine.bore_mm = 90;
+  const widePath = join(scratch, 'wide-bore.portplan.json');
+  writeFileSync(widePath, JSON.stringify(wide));
+  await openProfile(page, widePath);
+  for (const format of ['A4', 'Letter']) {
+    const { pdf, scale } = await printedMap(page, format);
+    assert.ok(Math.abs(scale - 1) < 0.002, `${format}: printed at ${scale}`);
+    assert.equal(pageCount(pdf), 2, format);
+    assert.match(pdfText(pdf), /Blatt 1 von 2: Reihe 1, Spalte 1/);
+  }
+  await openProfile(page, exampleProfile);
 
   // The sheet: the whole plan, with the table as text.
   await page.emulateMedia({ media: 'screen' });

@@ -6,7 +6,7 @@
 // desktop's format; the table as CSV and the diagrams as SVG. The page puts
 // its widgets together and runs its commands; the plan is the core's.
 import exampleProfile from 'portcalc-example-profile';
-import type { Core, DiagramKind, PortsCommand, RowChange } from '../core';
+import type { Core, DiagramKind, PortsCommand, PrintSheet, RowChange } from '../core';
 import { editText, showBox } from '../dialog';
 import { fill, germanTexts, say, tr, type Language, type Separator } from '../i18n';
 import { commandFor, type Command } from './commands';
@@ -363,10 +363,25 @@ export class PlanPage {
   }
 
   // The browser prints: the whole plan as the shop sheet, or the port map
-  // alone at 1:1 (printed at 100 %, its 100 mm bar measures 100 mm).
+  // alone at 1:1 (printed at 100 %, its 100 mm bar measures 100 mm) on the
+  // sheets the core cuts it into, each of a size A4 and Letter both hold.
   private print(what: 'sheet' | 'map'): void {
+    const sheets = document.createElement('div');
+    sheets.className = 'print-sheets';
+    if (what === 'map') {
+      const map = this.core.planMapPrint(this.host.separator(), this.language);
+      if (map.svg === undefined || map.sheets === undefined) {
+        this.say(map.said);
+        return;
+      }
+      sheets.append(...printSheets(map.svg, map.sheets));
+      document.body.append(sheets);
+    }
     document.body.dataset.print = what;
-    window.addEventListener('afterprint', () => delete document.body.dataset.print, { once: true });
+    window.addEventListener('afterprint', () => {
+      delete document.body.dataset.print;
+      sheets.remove();
+    }, { once: true });
     window.print();
   }
 
@@ -403,4 +418,22 @@ export class PlanPage {
   private baseName(): string {
     return fileNameOf(String(this.document_.state.profile.name ?? ''), 'plan');
   }
+}
+
+// Each sheet a window onto the map: its part, at its size in mm, under its
+// caption; the frame (drawn only where there are several) is where to cut.
+function printSheets(svgText: string, sheets: PrintSheet[]): HTMLElement[] {
+  const map = new DOMParser().parseFromString(svgText, 'image/svg+xml').documentElement;
+  return sheets.map((sheet) => {
+    const page = document.createElement('section');
+    page.className = sheets.length > 1 ? 'print-sheet joined' : 'print-sheet';
+    const caption = document.createElement('p');
+    caption.textContent = sheet.caption;
+    const part = document.importNode(map, true) as unknown as SVGSVGElement;
+    part.setAttribute('viewBox', `${sheet.x} ${sheet.y} ${sheet.width} ${sheet.height}`);
+    part.setAttribute('width', `${sheet.width}mm`);
+    part.setAttribute('height', `${sheet.height}mm`);
+    page.append(caption, part);
+    return page;
+  });
 }
