@@ -242,6 +242,23 @@ std::vector<QStringList> PortRows(const plan::PlanSession& session, calc::Decima
     rows[0].push_back(Texts::tr("At the bench"));
     const plan::Plan& p = session.Current();
     const plan::PlanFigures& f = session.Figures();
+    // Beside each port what the bench does to it: the way to its wanted
+    // timing, else the work from the baseline (the cylinder as it stands).
+    std::vector<plan::PortWork> work;
+    if (const std::optional<plan::EvaluatedPlan>& baseline = session.Baseline()) {
+        work = plan::BenchWork(baseline->plan, baseline->figures, p, f, separator);
+    }
+    const auto workOf = [&work](const std::string& name) {
+        QStringList said;
+        for (const plan::PortWork& port : work) {
+            if (port.name == name && port.status == plan::PortWork::Status::Changed) {
+                for (const plan::Sentence& sentence : port.instructions) {
+                    said.push_back(SentenceText(sentence));
+                }
+            }
+        }
+        return said.join(QLatin1Char('\n'));
+    };
     for (std::size_t i = 0; i < p.ports.size(); ++i) {
         QStringList cells;
         for (const ColumnId id : ids) {
@@ -250,7 +267,8 @@ std::vector<QStringList> PortRows(const plan::PlanSession& session, calc::Decima
                                                    : QString::fromStdString(plan::CellText(
                                                          plan::Column(id), p.ports[i], f.ports[i], separator, p.lengthUnit)));
         }
-        cells.push_back(f.ports[i].fileMm ? SentenceText(plan::FileWords(*f.ports[i].fileMm, p.ports[i].kind, separator, p.lengthUnit)) : QString());
+        cells.push_back(f.ports[i].fileMm ? SentenceText(plan::FileWords(*f.ports[i].fileMm, p.ports[i].kind, separator, p.lengthUnit))
+                                          : workOf(p.ports[i].name));
         rows.push_back(cells);
     }
     return rows;

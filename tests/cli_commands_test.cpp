@@ -892,6 +892,14 @@ TEST(SheetCommand, TheBenchWorkAfterAnAppliedChangeIsTextInThePdf)
         for (const std::string& expected : c.expected) {
             EXPECT_NE(text->find(expected), std::string::npos) << expected << "\n" << *text;
         }
+        // The widening is said beside the port in its table, and again in
+        // the bench's own list: twice.
+        if (c.options.empty()) {
+            const std::string widen = "widen by 1.00 mm";
+            const std::size_t first = text->find(widen);
+            EXPECT_NE(first, std::string::npos);
+            EXPECT_NE(text->find(widen, first + 1), std::string::npos) << *text;
+        }
         std::filesystem::remove(pdf);
     }
 
