@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -100,6 +101,71 @@ TEST(PlanCommand, TextAndCsvFollowTheDecimalSeparator)
     EXPECT_NE(csv.out.find("Exhaust;exhaust;194;28,50605096235"), std::string::npos) << csv.out;
     const ProcessResult point = Cli({"plan", PORTCALC_EXAMPLE, "--format", "csv", "--decimal", "."}, kGerman);
     EXPECT_NE(point.out.find("Exhaust,exhaust,194,28.50605096235"), std::string::npos) << point.out;
+}
+
+// The fields of one CSV line, quotes honoured.
+std::size_t CsvFieldCount(const std::string& line, char separator)
+{
+    std::size_t fields = 1;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == separator && !quoted) {
+            ++fields;
+        }
+    }
+    return fields;
+}
+
+// A CSV is rows of one width and nothing else: a spreadsheet reads every
+// line as a row, so a sentence after the table, or a row short of a field,
+// is a fault. Every command that writes CSV, in both separators.
+TEST(Csv, EveryCsvIsRowsOfOneWidth)
+{
+    const std::filesystem::path changed =
+        std::filesystem::temp_directory_path() / ("portcalc-csv-" + std::to_string(::getpid()) + ".portplan.json");
+    {
+        nlohmann::json profile = nlohmann::json::parse(std::ifstream(PORTCALC_EXAMPLE));
+        profile["engine"]["stroke_mm"] = 55;
+        profile["ports"][0]["timing_deg"] = 196;
+        profile["head"] = {{"volume_cm3", 8.5}, {"squish_area_ratio", 0.5}, {"squish_clearance_mm", 1.0}};
+        std::ofstream(changed) << profile.dump();
+    }
+    const std::vector<std::vector<std::string>> commands = {
+        {"plan", PORTCALC_EXAMPLE},
+        {"plan", changed.string(), "--target", "Exhaust=197", "--gasket", "0.3"},
+        {"compare", PORTCALC_EXAMPLE, changed.string()},
+        {"reference", PORTCALC_EXAMPLE},
+        {"head", "--bore", "54", "--stroke", "54.5", "--rod", "110", "--head-volume", "8.5", "--exhaust-timing", "190",
+         "--squish-area-ratio", "0.5", "--squish-clearance", "1", "--rpm", "12000", "--crankcase-volume", "400"},
+        {"pipe", "--exhaust-duration", "190", "--rpm", "8000", "--header-diameter", "38"},
+        {"table", "--stroke", "54.5", "--rod", "110", "--from", "80", "--to", "100", "--step", "10"},
+    };
+    for (const auto& [decimal, separator] : {std::pair{".", ','}, std::pair{",", ';'}}) {
+        for (std::vector<std::string> args : commands) {
+            // Numbers typed with the separator in force; paths as they are.
+            for (std::string& arg : args) {
+                if (arg.find('/') == std::string::npos) {
+                    std::replace(arg.begin(), arg.end(), '.', decimal[0]);
+                }
+            }
+            args.insert(args.end(), {"--format", "csv", "--decimal", decimal});
+            const ProcessResult r = Cli(args);
+            ASSERT_EQ(r.exitCode, 0) << args[0] << ": " << r.err;
+            std::istringstream lines(r.out);
+            std::string header;
+            ASSERT_TRUE(std::getline(lines, header)) << args[0];
+            const std::size_t width = CsvFieldCount(header, separator);
+            EXPECT_GT(width, 1U) << args[0] << ": " << header;
+            std::size_t rows = 0;
+            for (std::string line; std::getline(lines, line); ++rows) {
+                EXPECT_EQ(CsvFieldCount(line, separator), width) << args[0] << " " << decimal << ": " << line;
+            }
+            EXPECT_GE(rows, 1U) << args[0];
+        }
+    }
+    std::filesystem::remove(changed);
 }
 
 TEST(PlanCommand, TargetsAndGasket)

@@ -361,6 +361,14 @@ TEST(SquishDiagram, ReadBackThroughItsAxesItIsTheCurve)
     }
     EXPECT_NE(part("squish-curve").title.find("peak " + Fixed(f.squish->peakVelocityMPerS, 1, U'.') + " m/s"),
               std::string::npos);
+    // Time runs left to right, as the crank turns: exhaust closing at the
+    // left, TDC at the axis's right end.
+    const Line horizontal = std::get<Line>(axes.shapes.at(0));
+    const double left = std::min(horizontal.from.x, horizontal.to.x);
+    const double right = std::max(horizontal.from.x, horizontal.to.x);
+    EXPECT_LT(curve.points.front().x, curve.points.back().x);
+    EXPECT_NEAR(curve.points.back().x, right, (right - left) * 0.01);
+    EXPECT_LT(curve.points.front().x - left, (right - left) * 0.2);
 }
 
 }  // namespace

@@ -234,6 +234,16 @@ TEST(ConePatterns, ArcsAndEdgesMeasuredBackFromTheDrawing)
         EXPECT_NEAR(Distance(strip.points[0], strip.points[1]), 8.0, 1e-9);
         EXPECT_NEAR(Distance(strip.points[2], strip.points[3]), 8.0, 1e-9);
         EXPECT_NEAR(Distance(strip.points[1], strip.points[2]), slant, 1e-9);
+        // And outside the sector, where there is no metal yet: its corners
+        // lie at angles from the apex that the sector's arc does not sweep.
+        const Point apex = outer.centre;
+        for (const Point& corner : {strip.points[1], strip.points[2]}) {
+            // Angles grow anticlockwise as seen, and y grows downward.
+            const double deg = std::atan2(apex.y - corner.y, corner.x - apex.x) * 180 / std::numbers::pi;
+            const double from = std::min(outer.fromDeg, outer.fromDeg + outer.sweepDeg);
+            const double into = std::fmod(std::fmod(deg - from, 360.0) + 360.0, 360.0);
+            EXPECT_GT(into, std::fabs(outer.sweepDeg)) << e.id << ": a corner of the strip lies on the pattern";
+        }
     }
     // The whole of each sector lies on the page.
     for (const DrawingPart& part : d.parts) {

@@ -19,6 +19,7 @@
 #include "preview.h"
 #include "profile.h"
 #include "reference.h"
+#include "reference_table.h"
 
 namespace {
 
@@ -297,6 +298,24 @@ TEST(Reference, TheSpeedThatGivesTheReferenceFigure)
     Plan slower = Example(194, 130);
     slower.engine.rpm = rows[0].rpmForLow;
     EXPECT_NEAR(EvaluatePlan(slower).exhaustStaSPerM, 0.025, 1e-12);
+}
+
+// The table says each range low to high, as the band is: the ratio at the
+// band's high end (0.0206 / 0.030 = 0.687) before the one at its low end
+// (0.0206 / 0.025 = 0.824), and the speeds so too (8240, 9888 rpm: above).
+TEST(Reference, TheTableSaysEachRangeFromLowToHigh)
+{
+    const PlanFigures f = EvaluatePlan(Example(194, 130));
+    const Reference r{"R", "S", {}, {{ReferenceItem::Exhaust, 0.025, 0.030}}};
+    const ReferenceTable table = ReferenceTableOf(f, 12000, r, StaUnit::SecondsPerMetre, U'.');
+    ASSERT_FALSE(table.rows.empty());
+    std::vector<std::string> cells;
+    for (const Phrase& cell : table.rows[0]) {
+        cells.push_back(English(cell));
+    }
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "0.025000 \u2013 0.030000"), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "0.69 \u2013 0.82"), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), "8240 \u2013 9888"), cells.end());
 }
 
 TEST(Reference, TheVerdictHoldsTheBandsEndsWithin)
@@ -895,4 +914,14 @@ TEST(MapWarnings, OverlappingPortsAndAPortTooWideForTheRings)
     said = Said(MapWarningWords(plan, EvaluatePlan(plan), U'.', [](const std::string& n) { return n; }));
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.back(), "Warning: the two windows of Transfer B overlap: its place is less than half its width");
+
+    // Across the seam at the back of the bore: one port at +179°, another
+    // at −179°, 2° apart round the bore (0.94 mm on a 54 mm bore), though
+    // the drawing puts them at its two ends.
+    plan.ports[3].placeDeg = 140.0;
+    plan.ports[1].count = 1;
+    plan.ports[1].placeDeg = -179.0;
+    plan.ports[4].placeDeg = 179.0;
+    said = Said(MapWarningWords(plan, EvaluatePlan(plan), U'.', [](const std::string& n) { return n; }));
+    EXPECT_EQ(said, std::vector<std::string>{"Warning: Aux exhaust and Boost overlap on the wall at their places"});
 }

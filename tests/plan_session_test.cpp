@@ -340,10 +340,42 @@ TEST(PlanSession, TellsOnlyTheRowsAStepChanged)
     EXPECT_EQ(told.changedRows, std::vector<std::size_t>{3});
     EXPECT_TRUE(told.totals);
     EXPECT_FALSE(told.plan);
-    // The engine speed changes every port's open time.
+    // The engine speed changes every port's open time, and so the totals.
     ASSERT_TRUE(session.Edit(FieldId::Rpm, std::nullopt, "10000", U'.'));
     EXPECT_EQ(told.changedRows.size(), session.Current().ports.size());
     EXPECT_TRUE(told.plan);
+    EXPECT_TRUE(told.totals);
+    // The stroke moves every edge given by its timing, and the totals too.
+    ASSERT_TRUE(session.Edit(FieldId::Stroke, std::nullopt, "55", U'.'));
+    EXPECT_TRUE(told.totals);
+}
+
+// Keystrokes are one step only within one field: typing into one plan field
+// and then into the next is two steps, and one undo takes back only the
+// second. Each pair of neighbours in the plan's fields, both ways round.
+TEST(PlanSession, KeystrokesInTwoFieldsAreTwoSteps)
+{
+    const struct {
+        FieldId field;
+        const char* typed;
+    } fields[] = {{FieldId::PlanName, "Tuned"}, {FieldId::Bore, "54.5"}, {FieldId::Stroke, "55"},
+                  {FieldId::Rod, "111"},        {FieldId::Deck, "1.1"},  {FieldId::Rpm, "11500"},
+                  {FieldId::Skirt, "70"},       {FieldId::GasketChange, "0.2"}};
+    const std::size_t count = std::size(fields);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const std::size_t j : {(i + 1) % count, (i + count - 1) % count}) {
+            PlanSession session = ExampleSession();
+            const std::string untouched = session.Text(fields[i].field, std::nullopt, U'.');
+            ASSERT_TRUE(session.Edit(fields[i].field, std::nullopt, fields[i].typed, U'.', Typing::Keystroke));
+            const std::string first = session.Text(fields[i].field, std::nullopt, U'.');
+            ASSERT_NE(first, untouched) << fields[i].typed;
+            ASSERT_TRUE(session.Edit(fields[j].field, std::nullopt, fields[j].typed, U'.', Typing::Keystroke));
+            EXPECT_EQ(session.StepCount(), 2u) << fields[i].typed << " then " << fields[j].typed;
+            session.Undo();
+            EXPECT_EQ(session.Text(fields[i].field, std::nullopt, U'.'), first)
+                << fields[i].typed << " then " << fields[j].typed;
+        }
+    }
 }
 
 TEST(PlanSession, NewPortsAreNamedInTheUsersLanguage)
