@@ -60,6 +60,17 @@ TEST(HeadCommand, TheTrappedRatioOfThePublishedCheckInMmAndInches)
     EXPECT_EQ(in["unit"], "in");
     EXPECT_NEAR(in["trapped_cr"].get<double>(), 8.54425755824410113, 1e-9);
     EXPECT_NEAR(in["exhaust_edge"].get<double>(), 28 / 25.4, 1e-12);
+    // A squish clearance typed in inches is that many inches: 1 mm is
+    // 0.0393700787 in, and the band's flow the same in either unit.
+    const nlohmann::json squishMm = Json(With(kHead, {"--head-volume", "8.5", "--exhaust-edge", "28",
+                                                      "--squish-area-ratio", "0.5", "--squish-clearance", "1", "--rpm",
+                                                      "12000"}));
+    const nlohmann::json squishIn = Json({"head", "--unit", "in", "--bore", "2.1259842519685", "--stroke",
+                                          "2.1456692913386", "--rod", "4.3307086614173", "--head-volume", "8.5",
+                                          "--exhaust-edge", "1.1023622047244", "--squish-area-ratio", "0.5",
+                                          "--squish-clearance", "0.0393700787402", "--rpm", "12000"});
+    EXPECT_NEAR(squishIn["squish_velocity_max_m_per_s"].get<double>(),
+                squishMm["squish_velocity_max_m_per_s"].get<double>(), 1e-6);
     // With the crankcase measured at BDC: (400 + 124.817) / 400 cm³.
     const nlohmann::json crankcase =
         Json(With(kHead, {"--head-volume", "8.5", "--exhaust-edge", "28", "--crankcase-volume", "400"}));

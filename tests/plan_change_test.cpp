@@ -914,6 +914,17 @@ TEST(MapWarnings, OverlappingPortsAndAPortTooWideForTheRings)
     said = Said(MapWarningWords(plan, EvaluatePlan(plan), U'.', [](const std::string& n) { return n; }));
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.back(), "Warning: the two windows of Transfer B overlap: its place is less than half its width");
+    // Jennings' limit itself is within it: 35 mm on a 50 mm bore is 70 %.
+    {
+        Plan limit = Example(194, 130);
+        limit.engine.bore = 50;
+        limit.ports[0].width = 35;
+        const auto words = Said(MapWarningWords(limit, EvaluatePlan(limit), U'.', [](const std::string& n) { return n; }));
+        EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                                [](const std::string& w) { return w.find("of the bore wide") != std::string::npos; }),
+                  0)
+            << words.front();
+    }
 
     // Across the seam at the back of the bore: one port at +179°, another
     // at −179°, 2° apart round the bore (0.94 mm on a 54 mm bore), though

@@ -16,6 +16,7 @@
 #include "problem_words.h"
 #include "profile.h"
 #include "session.h"
+#include "setup_fields.h"
 
 namespace {
 
@@ -348,6 +349,27 @@ TEST(PlanSession, TellsOnlyTheRowsAStepChanged)
     // The stroke moves every edge given by its timing, and the totals too.
     ASSERT_TRUE(session.Edit(FieldId::Stroke, std::nullopt, "55", U'.'));
     EXPECT_TRUE(told.totals);
+}
+
+// The head's and the pipe's fields: each edit one step named after its
+// part, shown in the plan's unit, held to its bounds at their documented
+// edges (a weld allowance from 0 to 50 mm, both ends taken).
+TEST(PlanSession, SetupFieldsAreStepsOfTheirPartInThePlansUnitToTheirEdges)
+{
+    PlanSession session = ExampleSession();
+    ASSERT_TRUE(session.EditSetup(SetupFieldId::HeadVolume, "8.5", U'.'));
+    EXPECT_EQ(English(*session.UndoStep()), "Edit the head");
+    ASSERT_TRUE(session.EditSetup(SetupFieldId::WeldAllowance, "50", U'.'));
+    EXPECT_EQ(English(*session.UndoStep()), "Edit the pipe");
+    EXPECT_TRUE(session.EditSetup(SetupFieldId::WeldAllowance, "0", U'.'));
+    EXPECT_FALSE(session.EditSetup(SetupFieldId::WeldAllowance, "50.001", U'.'));
+    EXPECT_FALSE(session.EditSetup(SetupFieldId::WeldAllowance, "-0.001", U'.'));
+    // 1.016 mm is 0.04 in; the field shows it so once the plan is read in inches.
+    ASSERT_TRUE(session.EditSetup(SetupFieldId::SquishAreaRatio, "0.5", U'.'));
+    ASSERT_TRUE(session.EditSetup(SetupFieldId::SquishClearance, "1.016", U'.'));
+    ASSERT_TRUE(session.SetLengthUnit(LengthUnit::In));
+    EXPECT_EQ(SetupFieldText(session.Current(), SetupFieldId::SquishClearance, U'.'), "0.04");
+    EXPECT_EQ(SetupFieldText(session.Current(), SetupFieldId::HeadVolume, U'.'), "8.5");
 }
 
 // Keystrokes are one step only within one field: typing into one plan field
