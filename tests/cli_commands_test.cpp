@@ -958,13 +958,15 @@ TEST(SheetCommand, TheBenchWorkAfterAnAppliedChangeIsTextInThePdf)
         for (const std::string& expected : c.expected) {
             EXPECT_NE(text->find(expected), std::string::npos) << expected << "\n" << *text;
         }
-        // The widening is said beside the port in its table, and again in
-        // the bench's own list: twice.
+        // The widening is said beside its port in the table, and again in
+        // the bench's own list: twice, and of no other port.
         if (c.options.empty()) {
             const std::string widen = "widen by 1.00 mm";
-            const std::size_t first = text->find(widen);
-            EXPECT_NE(first, std::string::npos);
-            EXPECT_NE(text->find(widen, first + 1), std::string::npos) << *text;
+            std::size_t said = 0;
+            for (std::size_t at = text->find(widen); at != std::string::npos; at = text->find(widen, at + 1)) {
+                ++said;
+            }
+            EXPECT_EQ(said, 2U) << *text;
         }
         std::filesystem::remove(pdf);
     }

@@ -520,4 +520,18 @@ const MapPaperCase kPapers[] = {
 INSTANTIATE_TEST_SUITE_P(Table, MapPaperTest, ::testing::ValuesIn(kPapers),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Where the desktop measures in inches the map comes on Letter, landscape
+// (792 × 612 points), as the printer there is loaded.
+TEST_F(PlanWindowTest, TheMapPdfIsOnLetterWhereTheRegionMeasuresInInches)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const std::filesystem::path path = folder / "map-letter.pdf";
+    const QString problem = planwin::ExportMap(window->Document(), U'.', QString::fromStdString(path.string()));
+    QLocale::setDefault(before);
+    ASSERT_EQ(problem, QString());
+    EXPECT_NE(test::FileText(path).find("/MediaBox [0 0 792.000000 612.000000]"), std::string::npos);
+}
+
 }  // namespace
