@@ -85,25 +85,18 @@ double LeastSubsonicClearance(const HeadQuestion& q, SquishBand band, double fai
     return holds * kClearanceStepMm;
 }
 
-// The clearance's problem where it is at or below that bound. The flow grows
-// as the clearance shrinks, so one clearance a step below tells.
+// The clearance's problem where it is at or below that bound. The flow only
+// grows as the clearance shrinks, so the clearance a step below tells: where
+// it holds, so does this one.
 std::optional<PlanProblem> CheckClearanceAgainstSound(const HeadQuestion& q, const SquishBand& band)
 {
-    const double below = std::ceil(band.clearanceMm / kClearanceStepMm) - 1;
-    std::optional<double> failing;
-    if (SquishPassesSound(q, band)) {
-        failing = std::max(below, 0.0);
-    } else {
-        SquishBand thinner = band;
-        thinner.clearanceMm = below > 0 ? below * kClearanceStepMm : kClearanceStepMm * 1e-9;
-        if (SquishPassesSound(q, thinner)) {
-            failing = std::max(below, 0.0);
-        }
-    }
-    if (!failing) {
+    const double below = std::max(std::ceil(band.clearanceMm / kClearanceStepMm) - 1, 0.0);
+    SquishBand thinner = band;
+    thinner.clearanceMm = below > 0 ? below * kClearanceStepMm : kClearanceStepMm * 1e-9;
+    if (!SquishPassesSound(q, thinner)) {
         return std::nullopt;
     }
-    const double least = LeastSubsonicClearance(q, band, *failing);
+    const double least = LeastSubsonicClearance(q, band, below);
     if (!(least < q.engine.stroke)) {
         // Not even a clearance of the whole stroke keeps the flow below
         // sound: the speed asked is the cause.

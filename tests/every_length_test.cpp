@@ -180,7 +180,7 @@ std::vector<std::string> TextsOf(const Drawing& drawing)
 }
 
 // What the core says of the work, in the plan's unit, a line each.
-std::vector<std::string> Said(const Pair& p)
+std::vector<std::string> WorkSaid(const Pair& p)
 {
     const PlanFigures before = EvaluatePlan(p.before);
     const PlanFigures after = EvaluatePlan(p.after);
@@ -191,20 +191,20 @@ std::vector<std::string> Said(const Pair& p)
             lines.push_back(LabelText(FieldOf(d.field), InEnglish(), unit) + " " + d.before + " " + kArrow + " " + d.after);
         }
         for (const Sentence& s : work.instructions) {
-            lines.push_back(portcalc::plan::Said(s));
+            lines.push_back(Said(s));
         }
     }
     const PlanComparison comparison = ComparePlans(p.before, before, p.after, after);
     for (const Sentence& s : EngineChangeLines(comparison, U'.', unit)) {
-        lines.push_back(portcalc::plan::Said(s));
+        lines.push_back(Said(s));
     }
     for (const PortFigures& port : after.ports) {
         if (port.fileMm) {
-            lines.push_back(portcalc::plan::Said(FileWords(*port.fileMm, PortKind::Exhaust, U'.', unit)));
+            lines.push_back(Said(FileWords(*port.fileMm, PortKind::Exhaust, U'.', unit)));
         }
     }
     for (const Sentence& s : GasketWords(p.after, after, U'.')) {
-        lines.push_back(portcalc::plan::Said(s));
+        lines.push_back(Said(s));
     }
     const EnginePartFigures parts = EvaluateEngineParts(p.after);
     for (const std::vector<PartFigure>& list : {HeadFigureList(*parts.head, unit), PipeFigureList(*parts.pipe, unit)}) {
@@ -230,8 +230,8 @@ std::vector<std::string> Said(const Pair& p)
 
 TEST(EveryLength, FollowsThePlansUnitInEveryTextOfTheCore)
 {
-    const std::vector<std::string> mm = Said(Work(LengthUnit::Mm));
-    const std::vector<std::string> in = Said(Work(LengthUnit::In));
+    const std::vector<std::string> mm = WorkSaid(Work(LengthUnit::Mm));
+    const std::vector<std::string> in = WorkSaid(Work(LengthUnit::In));
     ASSERT_EQ(mm.size(), in.size());
     int lengths = 0;
     for (std::size_t i = 0; i < mm.size(); ++i) {
