@@ -10,6 +10,8 @@
 #include <bit>
 #include <cstddef>
 
+#include "extended_encoding.h"
+
 namespace portcalc::calc {
 namespace {
 
@@ -45,7 +47,7 @@ Extended FromUnsigned(std::uint64_t m)
     return FromWide(false, 63 - shift, m << shift, 0);
 }
 
-Extended Infinity() { return Extended{0x8000'0000'0000'0000, 0x7FFF}; }
+Extended Infinity() { return encoding::kPositiveInfinity; }
 
 // m × 2^exponent, m > 0 with `sticky` standing for a nonzero rest below it.
 Extended RoundBig(const cpp_int& m, std::int64_t exponent, bool sticky)

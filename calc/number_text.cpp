@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "errors.h"
+#include "extended_encoding.h"
 #include "float_chars.h"
 #include "decimal_value.h"
 #include "geometry_steps.h"
@@ -31,7 +32,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // range, and the text is rejected however far the separator moves them.
 constexpr std::size_t kMaxSignificantDigits = 4933;
 
-bool IsInfinite(Extended v) { return (v.signExponent & 0x7FFF) == 0x7FFF; }
+bool IsInfinite(Extended v) { return encoding::IsInfiniteOrNaN(v); }
 
 struct ScannedNumber {
     bool negative = false;
@@ -107,10 +108,9 @@ Extended ValueOf(std::string_view integerDigits, std::string_view fractionDigits
         integerDigits.empty() ? fractionDigits.size() - std::min(fractionDigits.find_first_not_of('0'), fractionDigits.size())
                               : fractionDigits.size();
     const std::size_t significant = integerDigits.size() + fractionSignificant;
-    const Extended infinity{0x8000'0000'0000'0000, 0x7FFF};
     if (significant > kMaxSignificantDigits ||
         (significant == kMaxSignificantDigits && IsInfinite(DecimalValue(integerDigits, fractionDigits, 0)))) {
-        return infinity;
+        return encoding::kPositiveInfinity;
     }
     return DecimalValue(integerDigits, fractionDigits, scale);
 }
@@ -284,7 +284,7 @@ Extended TextToNumber(std::string_view text, DecimalSeparator separator)
         Reject(text);
     }
     if (number.negative) {
-        value.signExponent |= 0x8000;
+        value.signExponent |= encoding::kSignBit;
     }
     return value;
 }

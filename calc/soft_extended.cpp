@@ -7,17 +7,18 @@
 #include <utility>
 
 #include "bit_cast.h"
+#include "extended_encoding.h"
 
 namespace portcalc::calc {
 namespace {
 
-// The compilers' 128-bit integer: products and quotients of 64-bit significands.
-__extension__ typedef unsigned __int128 U128;
-
-constexpr int kBias = 16383;
-constexpr int kMaxBiased = 0x7FFF;
-constexpr std::uint64_t kIntegerBit = 0x8000'0000'0000'0000;
-constexpr std::uint64_t kQuietBit = 0x4000'0000'0000'0000;
+using encoding::kBias;
+using encoding::kIntegerBit;
+using encoding::kQuietBit;
+using encoding::kSignBit;
+using encoding::Leading;
+using encoding::U128;
+constexpr int kMaxBiased = encoding::kExponentBits;
 // What an invalid operation gives: the x87's "real indefinite".
 constexpr Extended kIndefinite{0xC000'0000'0000'0000, 0xFFFF};
 
@@ -34,8 +35,8 @@ struct Parts {
 
 Parts Unpack(Extended x)
 {
-    const bool negative = (x.signExponent & 0x8000) != 0;
-    const int biased = x.signExponent & 0x7FFF;
+    const bool negative = (x.signExponent & kSignBit) != 0;
+    const int biased = x.signExponent & encoding::kExponentBits;
     const std::uint64_t m = x.significand;
     if (biased == kMaxBiased) {
         if ((m & kIntegerBit) == 0) {
@@ -65,7 +66,7 @@ bool IsNaN(const Parts& p) { return p.kind == Kind::QuietNaN || p.kind == Kind::
 
 Extended Make(bool negative, int biased, std::uint64_t significand)
 {
-    return {significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased)};
+    return {significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased)};
 }
 
 Extended Infinity(bool negative) { return Make(negative, kMaxBiased, kIntegerBit); }
@@ -175,12 +176,6 @@ U128 ShiftRightSticky(U128 v, int shift)
     }
     const bool lost = (v & ((U128(1) << shift) - 1)) != 0;
     return (v >> shift) | (lost ? 1 : 0);
-}
-
-int Leading(U128 v)  // the position of the highest set bit
-{
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
 // value = v × 2^(scale), rounded: v normalized to its top bit first.

@@ -11,11 +11,13 @@
 
 #include "bit_cast.h"
 #include "double_double.h"
+#include "extended_encoding.h"
 
 namespace portcalc::calc {
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
+using encoding::Leading;
+using encoding::U128;
 
 constexpr U128 Join(std::uint64_t high, std::uint64_t low) { return (U128(high) << 64) | low; }
 
@@ -26,12 +28,6 @@ struct Wide {
     int exponent = 0;
     U128 mantissa = 0;
 };
-
-int Leading(U128 v)
-{
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(v));
-}
 
 Wide Normalized(bool negative, int exponent, U128 m)
 {
@@ -128,7 +124,7 @@ double ToDouble(const Wide& w)
 Extended ToExtended(const Wide& w)
 {
     if (w.mantissa == 0) {
-        return {0, static_cast<std::uint16_t>(w.negative ? 0x8000 : 0)};
+        return {0, static_cast<std::uint16_t>(w.negative ? encoding::kSignBit : 0)};
     }
     return FromWide(w.negative, w.exponent, static_cast<std::uint64_t>(w.mantissa >> 64),
                     static_cast<std::uint64_t>(w.mantissa));
@@ -358,14 +354,14 @@ Extended SoftAcosAsX87(double x)
     const Extended one = FromInt(1);
     const Extended e = FromDouble(x, ignored);
     Extended y = Sqrt(Mul(Sub(one, e, ignored), Add(one, e, ignored), ignored), ignored);
-    y.signExponent &= 0x7FFF;
+    y.signExponent &= encoding::kExponentBits;
     return SoftAtan2(y, e);
 }
 
 ExtendedCosSin SoftCosSin(double x)
 {
     if (x == 0) {
-        return {FromInt(1), {0, static_cast<std::uint16_t>(std::signbit(x) ? 0x8000 : 0)}};
+        return {FromInt(1), {0, static_cast<std::uint16_t>(std::signbit(x) ? encoding::kSignBit : 0)}};
     }
     const CosSinWide both = CosSinOf(FromDouble(x));
     return {ToExtended(both.cos), ToExtended(both.sin)};
