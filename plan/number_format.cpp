@@ -139,6 +139,11 @@ std::string EditableNumber(double value, int decimals, calc::DecimalSeparator se
     if (exponent || shownDecimals <= static_cast<std::size_t>(decimals) + 2) {
         return typed;
     }
+    return TrimmedFixed(value, decimals, separator);
+}
+
+std::string TrimmedFixed(double value, int decimals, calc::DecimalSeparator separator)
+{
     std::string text = Fixed(value, decimals, separator);
     if (text.find_first_of(".,") != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);

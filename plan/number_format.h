@@ -29,4 +29,8 @@ std::string SignedFixed(double value, int decimals, calc::DecimalSeparator separ
 // compares its text with this one, so passing through it changes nothing.
 std::string EditableNumber(double value, int decimals, calc::DecimalSeparator separator);
 
+// `value` at `decimals`, its trailing zeros and a bare separator dropped:
+// "0.5", "1000", "2,126".
+std::string TrimmedFixed(double value, int decimals, calc::DecimalSeparator separator);
+
 }  // namespace portcalc::plan

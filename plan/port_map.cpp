@@ -573,7 +573,12 @@ std::optional<Phrase> MapTooLarge(const Drawing& map, MapFile file, PaperFamily 
 namespace {
 
 // Sheets across and down; in doubles, as a drawing of any size counts them.
-std::pair<double, double> BrowserSheetCount(const Drawing& drawing)
+struct SheetCount {
+    double columns;
+    double rows;
+};
+
+SheetCount BrowserSheetCount(const Drawing& drawing)
 {
     return {std::max(1.0, std::ceil(drawing.width / kBrowserSheetWidthMm)),
             std::max(1.0, std::ceil(drawing.height / kBrowserSheetHeightMm))};

@@ -268,22 +268,12 @@ std::string BoundText(double value)
     while (decimals < 9 && std::fabs(rounded(decimals) - value) > 1e-6 * std::fabs(value)) {
         ++decimals;
     }
-    std::string text = Fixed(value, decimals, U'.');
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
+    return TrimmedFixed(value, decimals, U'.');
 }
 
 std::string LengthBoundText(double mm, LengthUnit unit)
 {
-    std::string text = Fixed(ToUnit(mm, unit), LengthDecimals(3, unit), U'.');
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
+    return TrimmedFixed(ToUnit(mm, unit), LengthDecimals(3, unit), U'.');
 }
 
 std::optional<PlanProblem> CheckEngine(const Engine& e, bool crankOnly)
