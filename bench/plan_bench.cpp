@@ -13,6 +13,7 @@
 
 #include "plan.h"
 #include "profile.h"
+#include "checks.h"
 #include "rules.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "degree_table.h"
+#include "engine_rules.h"
 #include "rules.h"
 #include "terminal_text.h"
 

@@ -9,7 +9,6 @@
 
 #include "errors.h"
 #include "number_format.h"
-#include "plan_columns.h"
 #include "plan_edits.h"
 
 namespace portcalc::plan {
@@ -154,32 +153,14 @@ std::string UnitText(const Field& field, const Translator& translate, LengthUnit
     return field.unit.source != nullptr ? translate(field.unit.context, field.unit.source) : std::string();
 }
 
-std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, std::optional<std::size_t> row,
-                      calc::DecimalSeparator separator)
+const char* KindKey(PortKind kind)
 {
-    const Field& field = FieldOf(id);
-    if (field.ofPort) {
-        const std::size_t r = row.value();
-        return CellText(ColumnOf(id), plan.ports.at(r), figures.ports.at(r), separator, plan.lengthUnit);
+    switch (kind) {
+    case PortKind::Exhaust: return QT_TRANSLATE_NOOP("PlanColumns", "exhaust");
+    case PortKind::Transfer: return QT_TRANSLATE_NOOP("PlanColumns", "transfer");
+    case PortKind::Inlet: return QT_TRANSLATE_NOOP("PlanColumns", "inlet");
     }
-    if (id == FieldId::PlanName) {
-        return plan.name;
-    }
-    const LengthUnit unit = IsLength(field) ? plan.lengthUnit : LengthUnit::Mm;
-    // A thousandth of a millimetre or of a degree, a tenth of a thousandth
-    // of an inch: finer than the bench works.
-    constexpr int kEditableDecimals = 3;
-    auto shown = [&](double value) {
-        return EditableNumber(ToUnit(value, unit), LengthDecimals(kEditableDecimals, unit), separator);
-    };
-    if (id == FieldId::GasketChange) {
-        return plan.gasketChange ? shown(*plan.gasketChange) : std::string();
-    }
-    if (field.number.optionalOfEngine != nullptr) {
-        const std::optional<double>& value = plan.engine.*field.number.optionalOfEngine;
-        return value ? shown(*value) : std::string();
-    }
-    return shown(plan.engine.*field.number.engine);
+    return "";
 }
 
 std::string KindWord(PortKind kind, const Translator& translate) { return translate("PlanColumns", KindKey(kind)); }

@@ -115,11 +115,6 @@ Phrase LabelPhrase(const Field& field, LengthUnit unit);
 // The unit beside an engine's field: "rpm", or the length unit for a length.
 std::string UnitText(const Field& field, const Translator& translate, LengthUnit unit);
 
-// The field's value as a user edits it: the engine's numbers in full, a
-// port's figures as its cell shows them. Empty where there is none.
-std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, std::optional<std::size_t> row,
-                      calc::DecimalSeparator separator);
-
 // Reads `typed` into `plan` (the port at `row` for a port's field). A
 // problem, with the field and row, when the text is no value of the field;
 // a length is read in the plan's unit;
@@ -127,6 +122,9 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
 // translator's language or in profiles'.
 std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::size_t> row, const std::string& typed,
                                      calc::DecimalSeparator separator, const Translator& translate);
+
+// "exhaust", "transfer": the words of profiles, CSV and JSON.
+const char* KindKey(PortKind kind);
 
 // The kind's word in the translator's language.
 std::string KindWord(PortKind kind, const Translator& translate);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine_rules.h"
+
 namespace portcalc::plan {
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "engine.h"
 #include "rules.h"
+#include "setups.h"
 
 // The cylinder head: compression (geometric and trapped at exhaust closing)
 // and the squish band. Volumes in cm³, lengths in mm, angles in crank degrees.

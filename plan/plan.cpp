@@ -121,9 +121,23 @@ Asked AskedOf(const Plan& plan, const PlanQuestions& questions)
     return asked;
 }
 
+// The head sits on the cylinder: a gasket thinner by the clearance or more
+// puts the crown into it.
 bool ClosesSquish(const Plan& plan, double gasketMm)
 {
     return plan.head && plan.head->squishClearanceMm && !(*plan.head->squishClearanceMm + gasketMm > 0);
+}
+
+QuestionError::Reason ReasonOf(Rule rule)
+{
+    using R = QuestionError::Reason;
+    switch (rule) {
+    case Rule::GasketNeverCloses: return R::NeverCloses;
+    case Rule::GasketNeverOpens: return R::NeverOpens;
+    case Rule::GasketInletNeverOpens: return R::InletNeverOpens;
+    case Rule::GasketInletNeverCloses: return R::InletNeverCloses;
+    default: return R::ClosesSquish;
+    }
 }
 
 void CheckQuestions(const Plan& plan, const PlanQuestions& questions, const Asked& asked)
@@ -151,45 +165,14 @@ void CheckQuestions(const Plan& plan, const PlanQuestions& questions, const Aske
         if (!std::isfinite(g)) {
             throw QuestionError(Question::Gasket, QuestionError::Reason::Range, {}, "must be a finite number of mm");
         }
-        // The head sits on the cylinder: a gasket thinner by the clearance or
-        // more puts the crown into it, as a profile's own gasket change may not.
-        if (questions.gasket && ClosesSquish(plan, g)) {
-            const PlanProblem problem{std::nullopt, "gasket_change_mm", Rule::GasketClosesSquish, 0,
-                                      *plan.head->squishClearanceMm, std::nullopt, {}, {}, U'.'};
-            throw QuestionError(Question::Gasket, QuestionError::Reason::ClosesSquish, {}, problem.Message());
-        }
-        // The edges stay in the cylinder; the crown's TDC and BDC move down by g.
-        const std::string change = "with the base gasket " + Fixed(std::fabs(g), 3, U'.') + " mm " +
-                                   (g >= 0 ? "thicker" : "thinner") + ", ";
-        for (const Port& port : plan.ports) {
-            if (OpensFromBelow(port.kind)) {
-                // The cylinder rises with the gasket; the skirt does not.
-                const double travel = EdgeOf(plan.engine, port) - g;
-                if (!(travel > 0)) {
-                    throw QuestionError(Question::Gasket, QuestionError::Reason::InletNeverOpens, port.name,
-                                        change + Quoted(port.name) +
-                                            " would never open: its lower edge would be above the skirt at TDC");
-                }
-                if (!(travel < plan.engine.stroke)) {
-                    throw QuestionError(Question::Gasket, QuestionError::Reason::InletNeverCloses, port.name,
-                                        change + Quoted(port.name) +
-                                            " would never close: its lower edge would be below the skirt at BDC");
-                }
-                continue;
-            }
-            const double drop = EdgeOf(plan.engine, port) - plan.engine.deck - g;
-            if (!(drop > 0)) {
-                throw QuestionError(Question::Gasket, QuestionError::Reason::NeverCloses, port.name,
-                                    change + Quoted(port.name) +
-                                                          " would never close: its upper edge would be above the "
-                                                          "crown at TDC");
-            }
-            if (!(drop < plan.engine.stroke)) {
-                throw QuestionError(Question::Gasket, QuestionError::Reason::NeverOpens, port.name,
-                                    change + Quoted(port.name) +
-                                                          " would never open: its upper edge would be below the "
-                                                          "crown at BDC");
-            }
+        if (auto problem = GasketProblem(plan, g)) {
+            // A port's fate is said with the gasket that seals it; the
+            // squish clearance's message names the gasket itself.
+            const std::string with = problem->rule == Rule::GasketClosesSquish
+                                         ? std::string()
+                                         : "with the base gasket " + Fixed(std::fabs(g), 3, U'.') + " mm " +
+                                               (g >= 0 ? "thicker" : "thinner") + ", ";
+            throw QuestionError(Question::Gasket, ReasonOf(problem->rule), problem->name, with + problem->Message());
         }
     }
 }
@@ -521,6 +504,37 @@ PlanFigures EvaluatePlan(const Plan& plan, const PlanQuestions& questions)
     }
     CheckFinite(figures);
     return figures;
+}
+
+std::optional<PlanProblem> GasketProblem(const Plan& plan, double gasketMm)
+{
+    const double g = gasketMm;
+    if (ClosesSquish(plan, g)) {
+        return FieldProblem("gasket_change_mm", Rule::GasketClosesSquish, 0, *plan.head->squishClearanceMm);
+    }
+    // The edges stay in the cylinder; the crown's TDC and BDC move down by g.
+    for (std::size_t i = 0; i < plan.ports.size(); ++i) {
+        const Port& port = plan.ports[i];
+        Rule broken;
+        if (OpensFromBelow(port.kind)) {
+            // The cylinder, and the inlet's lower edge with it, rises towards the skirt.
+            const double travel = EdgeOf(plan.engine, port) - g;
+            if (travel > 0 && travel < plan.engine.stroke) {
+                continue;
+            }
+            broken = travel > 0 ? Rule::GasketInletNeverCloses : Rule::GasketInletNeverOpens;
+        } else {
+            const double drop = EdgeOf(plan.engine, port) - plan.engine.deck - g;
+            if (drop > 0 && drop < plan.engine.stroke) {
+                continue;
+            }
+            broken = drop > 0 ? Rule::GasketNeverOpens : Rule::GasketNeverCloses;
+        }
+        PlanProblem problem = FieldProblem("gasket_change_mm", broken, 0, 0, port.name);
+        problem.otherPort = i;
+        return problem;
+    }
+    return std::nullopt;
 }
 
 }  // namespace portcalc::plan

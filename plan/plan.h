@@ -12,6 +12,7 @@
 
 #include "engine.h"
 #include "port_shape.h"
+#include "rules.h"
 #include "setups.h"
 #include "units.h"
 
@@ -213,6 +214,11 @@ struct AreaSample {
 };
 AreaSample AreaAt(const Plan& plan, double crankDeg);
 std::vector<AreaSample> AreaCurve(const Plan& plan, int steps);
+
+// The rule a change of the base gasket by `gasketMm` breaks: the crown
+// would meet the head, or a port would never open or never close. None
+// where every port still opens and closes.
+std::optional<PlanProblem> GasketProblem(const Plan& plan, double gasketMm);
 
 // The base-gasket change that gives a port the wanted timing.
 double GasketForTiming(const Engine& engine, const Port& port, double wantedTimingDeg);

@@ -124,16 +124,6 @@ const PlanColumn& ColumnOf(FieldId field)
     throw std::logic_error("a field that is no column");
 }
 
-const char* KindKey(PortKind kind)
-{
-    switch (kind) {
-    case PortKind::Exhaust: return QT_TRANSLATE_NOOP("PlanColumns", "exhaust");
-    case PortKind::Transfer: return QT_TRANSLATE_NOOP("PlanColumns", "transfer");
-    case PortKind::Inlet: return QT_TRANSLATE_NOOP("PlanColumns", "inlet");
-    }
-    return "";
-}
-
 std::optional<double> PlanColumn::Value(const Port& port, const PortFigures& figures) const
 {
     if (figure != nullptr) {
@@ -241,6 +231,34 @@ bool IsKeyFigure(ColumnId id)
         }
     }
     return false;
+}
+
+std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, std::optional<std::size_t> row,
+                      calc::DecimalSeparator separator)
+{
+    const Field& field = FieldOf(id);
+    if (field.ofPort) {
+        const std::size_t r = row.value();
+        return CellText(ColumnOf(id), plan.ports.at(r), figures.ports.at(r), separator, plan.lengthUnit);
+    }
+    if (id == FieldId::PlanName) {
+        return plan.name;
+    }
+    const LengthUnit unit = IsLength(field) ? plan.lengthUnit : LengthUnit::Mm;
+    // A thousandth of a millimetre or of a degree, a tenth of a thousandth
+    // of an inch: finer than the bench works.
+    constexpr int kEditableDecimals = 3;
+    auto shown = [&](double value) {
+        return EditableNumber(ToUnit(value, unit), LengthDecimals(kEditableDecimals, unit), separator);
+    };
+    if (id == FieldId::GasketChange) {
+        return plan.gasketChange ? shown(*plan.gasketChange) : std::string();
+    }
+    if (field.number.optionalOfEngine != nullptr) {
+        const std::optional<double>& value = plan.engine.*field.number.optionalOfEngine;
+        return value ? shown(*value) : std::string();
+    }
+    return shown(plan.engine.*field.number.engine);
 }
 
 }  // namespace portcalc::plan

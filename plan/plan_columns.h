@@ -103,9 +103,6 @@ const PlanColumn& ColumnOf(FieldId field);
 // decision turns on (timing, edge, width, the wish, STA, what to file).
 bool IsKeyFigure(ColumnId id);
 
-// "exhaust", "transfer": the words of profiles, CSV and JSON.
-const char* KindKey(PortKind kind);
-
 // A cell for people: the column's decimals with the separator given, a
 // length in `unit`; empty where the port has no such figure; the name and
 // the kind word as they are.
@@ -138,5 +135,10 @@ Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separato
 // The totals under the table, a sentence a line: the exhaust and transfer
 // STA, the blowdown, and the deck with a gasket change where one is asked.
 std::vector<Sentence> Totals(const PlanFigures& figures, calc::DecimalSeparator separator, LengthUnit unit);
+
+// The field's value as a user edits it: the engine's numbers in full, a
+// port's figures as its cell shows them. Empty where there is none.
+std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, std::optional<std::size_t> row,
+                      calc::DecimalSeparator separator);
 
 }  // namespace portcalc::plan

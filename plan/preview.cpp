@@ -8,6 +8,7 @@
 
 #include "engine_parts.h"
 #include "number_format.h"
+#include "checks.h"
 #include "rules.h"
 #include "wording.h"
 

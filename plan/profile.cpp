@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "checks.h"
 #include "fields.h"
 #include "file_io.h"
 #include "json_reader.h"

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "number_text.h"
-#include "plan.h"
 #include "units.h"
 
-// What makes a plan one the core can answer with finite, believable figures.
-// A profile file and every edit in the window are held to these same rules.
+// The rules a plan's values keep, and the problem that names the one a value
+// breaks: the bottom of the plan, read by the model, its fields and checks.
 
 namespace portcalc::plan {
 
@@ -138,17 +137,14 @@ std::string BoundText(double value);
 // A bound in millimetres as a message shows it in `unit`, as finely: 0.039 in.
 std::string LengthBoundText(double mm, LengthUnit unit);
 
-std::optional<PlanProblem> CheckPlan(const Plan& plan);
-
-// The engine alone, as the degree and ignition tables need it: only the
-// crank train (stroke and rod) when `crankOnly`.
-std::optional<PlanProblem> CheckEngine(const Engine& engine, bool crankOnly = false);
-
 // The speed asked for in place of the plan's: a RpmRange problem.
 std::optional<PlanProblem> ProblemWithRpm(double rpm);
 
 // "'first sixty characters…'": how a message quotes what the user gave,
 // so a pasted document cannot flood it.
 std::string Quoted(const std::string& text);
+
+// How many characters (not bytes) the UTF-8 text holds, as a bound counts them.
+std::size_t CharacterCount(const std::string& text);
 
 }  // namespace portcalc::plan

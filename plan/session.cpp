@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "checks.h"
 #include "problem_words.h"
 
 namespace portcalc::plan {

@@ -14,6 +14,7 @@
 #include "preview.h"
 #include "problem_words.h"
 #include "profile.h"
+#include "checks.h"
 #include "rules.h"
 
 namespace portcalc::plan {

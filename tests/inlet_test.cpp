@@ -27,6 +27,7 @@
 #include "preview.h"
 #include "profile.h"
 #include "reference.h"
+#include "checks.h"
 #include "rules.h"
 
 using namespace portcalc::plan;
@@ -215,7 +216,7 @@ TEST(Inlet, EdgesAndGasketsTheSkirtCannotWorkWithAreRefusedNamingTheField)
          "ports[2].edge_mm: must be greater than 0 and less than the stroke, 54.5 mm"},
         {"top below the lower edge", topUnderEdge, std::nullopt, "ports[2].bottom_mm: must be above the lower edge"},
         {"gasket above the opening", Inlet(140, 38), 25.0,
-         "gasket_change_mm: would leave 'Inlet' closed all the time: its lower edge would be above the skirt at TDC"},
+         "gasket_change_mm: 'Inlet' would never open: its lower edge would be above the skirt at TDC"},
     };
     for (const InletRefusal& c : cases) {
         Plan plan = Cylinder(c.port);
