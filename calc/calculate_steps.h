@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "calculate.h"
+#include "calculation_view.h"
 #include "constants.h"
 #include "geometry_steps.h"
 

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "soft_extended.h"
+#include "extended.h"
 
 // The 80-bit extended format's fields, for the few files that take values
 // apart or build them bit by bit. Internal to calc/: callers outside see

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "extended.h"
+
 // The 80-bit extended format in software: sign, 15-bit biased exponent and a
 // 64-bit significand with its integer bit explicit, exactly as the x87 unit
 // stores it. Every operation rounds to nearest-even on the 64-bit
@@ -13,28 +15,6 @@
 // processor without that unit gives the same digits and the same faults.
 
 namespace portcalc::calc {
-
-// The x87 status word's exception bits.
-enum ExtendedFlag : std::uint8_t {
-    kExtendedInvalid = 0x01,
-    kExtendedDenormalOperand = 0x02,
-    kExtendedZeroDivide = 0x04,
-    kExtendedOverflow = 0x08,
-    kExtendedUnderflow = 0x10,
-    kExtendedInexact = 0x20,
-};
-
-struct Extended {
-    std::uint64_t significand = 0;   // bit 63 is the integer bit
-    std::uint16_t signExponent = 0;  // bit 15 the sign, bits 0-14 the biased exponent
-
-    bool operator==(const Extended&) const = default;  // the same bits
-};
-
-// The sticky flags the operations raise; cleared only on request.
-struct ExtendedStatus {
-    std::uint8_t flags = 0;
-};
 
 Extended Add(Extended a, Extended b, ExtendedStatus& status);
 Extended Sub(Extended a, Extended b, ExtendedStatus& status);

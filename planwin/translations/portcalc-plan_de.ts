@@ -4,84 +4,84 @@
 <context>
     <name>DegreeWheel</name>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="49"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="49"/>
         <source>%1 opens %2° %3</source>
         <translation>%1 öffnet %2° %3</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="50"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="50"/>
         <source>%1 open %2° %3</source>
         <translation>%1 öffnen %2° %3</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="51"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="51"/>
         <source>%1 closes %2° %3</source>
         <translation>%1 schließt %2° %3</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="52"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="52"/>
         <source>%1 close %2° %3</source>
         <translation>%1 schließen %2° %3</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="55"/>
-        <location filename="../../plan/degree_wheel.cpp" line="196"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="55"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="196"/>
         <source>ATDC</source>
         <translation>n. OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="56"/>
-        <location filename="../../plan/degree_wheel.cpp" line="199"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="56"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="199"/>
         <source>BTDC</source>
         <translation>v. OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="86"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="86"/>
         <source>Ignition %1° BTDC</source>
         <translation>Zündung %1° v. OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="99"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="99"/>
         <source>must be from %1 to %2 mm</source>
         <translation>muss von %1 bis %2 mm sein</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="105"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="105"/>
         <source>must be from %1 to %2 degrees before TDC</source>
         <translation>muss von %1 bis %2 Grad vor OT sein</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="124"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="124"/>
         <source>is no number</source>
         <translation>ist keine Zahl</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="168"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="168"/>
         <source>Degree wheel %1</source>
         <translation>Gradscheibe %1</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="175"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="175"/>
         <source>Ø %1 mm: the crank turns clockwise as seen; degrees from TDC both ways</source>
         <translation>Ø %1 mm: die Kurbelwelle dreht sich im Uhrzeigersinn; Grad vom OT in beide Richtungen</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="181"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="181"/>
         <source>Degrees from TDC</source>
         <translation>Grad vom OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="190"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="190"/>
         <source>TDC</source>
         <translation>OT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="191"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="191"/>
         <source>BDC</source>
         <translation>UT</translation>
     </message>
     <message>
-        <location filename="../../plan/degree_wheel.cpp" line="235"/>
+        <location filename="../../plan/drawings/degree_wheel.cpp" line="235"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
@@ -107,248 +107,248 @@
 <context>
     <name>EngineParts</name>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="31"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="31"/>
         <source>Geometric CR</source>
         <translation>Geometrische Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="32"/>
-        <location filename="../../plan/setup_fields.cpp" line="19"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="19"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="32"/>
         <source>Trapped CR</source>
         <translation>Effektive Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="15"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="15"/>
         <source>Head volume cm³</source>
         <translation>Brennraumvolumen cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="16"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="16"/>
         <source>The volume above the crown at TDC, measured to the plug hole, squish gap included; or give the trapped CR</source>
         <translation>Das Volumen über dem Kolbenboden im OT, bis zum Kerzenloch ausgelitert, Quetschspalt eingeschlossen; oder die effektive Verdichtung angeben</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="20"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="20"/>
         <source>The trapped compression ratio the head should give, counted from the exhaust&apos;s top edge; the head volume follows</source>
         <translation>Die effektive Verdichtung, die der Kopf ergeben soll, ab der Oberkante des Auslasses gezählt; das Brennraumvolumen folgt daraus</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="23"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="23"/>
         <source>Squish area ratio</source>
         <translation>Quetschflächenanteil</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="24"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="24"/>
         <source>The squish band&apos;s area over the bore&apos;s, between 0 and 1</source>
         <translation>Fläche der Quetschkante durch Bohrungsfläche, zwischen 0 und 1</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="26"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="26"/>
         <source>Crown to squish band at TDC</source>
         <translation>Kolbenboden bis Quetschkante im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="28"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="28"/>
         <source>Crankcase volume cm³</source>
         <translation>Kurbelgehäusevolumen cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="29"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="29"/>
         <source>The crankcase with the piston at BDC: the crankcase compression ratio</source>
         <translation>Das Kurbelgehäuse mit dem Kolben im UT: die Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="25"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="25"/>
         <source>Squish clearance %1</source>
         <translation>Quetschspalt %1</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="31"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="31"/>
         <source>Header diameter %1</source>
         <translation>Krümmer Ø %1</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="32"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="32"/>
         <source>Empty: 1.15 × the open area of the exhaust ports at BDC</source>
         <translation>Leer: 1,15 × die offene Fläche der Auslasskanäle im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="34"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="34"/>
         <source>Diffuser half-angle °</source>
         <translation>Diffusor-Halbwinkel °</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="35"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="35"/>
         <source>Wall to axis; Jennings&apos; 8° included taper is 4</source>
         <translation>Wand zur Achse; Jennings&apos; 8° Gesamtwinkel sind 4</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="36"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="36"/>
         <source>Baffle half-angle °</source>
         <translation>Gegenkonus-Halbwinkel °</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="37"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="37"/>
         <source>Wall to axis; 10 is a starting point</source>
         <translation>Wand zur Achse; 10 ist ein Ausgangswert</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="38"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="38"/>
         <source>Gas temperature °C</source>
         <translation>Gastemperatur °C</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="39"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="39"/>
         <source>Empty: Jennings&apos; wave at 1,700 ft/s; given: the wave at √(1.4 · 287 · T), T in kelvin</source>
         <translation>Leer: Jennings&apos; Welle mit 1.700 ft/s; angegeben: die Welle mit √(1,4 · 287 · T), T in Kelvin</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="42"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="42"/>
         <source>Weld allowance %1</source>
         <translation>Schweißzugabe %1</translation>
     </message>
     <message>
-        <location filename="../../plan/setup_fields.cpp" line="43"/>
+        <location filename="../../plan/fields/setup_fields.cpp" line="43"/>
         <source>A strip along one straight edge of each cone&apos;s flat pattern, to lap or weld; empty: none</source>
         <translation>Ein Streifen an einer geraden Kante jeder Konus-Abwicklung, zum Überlappen oder Schweißen; leer: keiner</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="33"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="33"/>
         <source>Head volume</source>
         <translation>Brennraumvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="34"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="34"/>
         <source>Swept volume</source>
         <translation>Hubraum</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="35"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="35"/>
         <source>Trapped volume</source>
         <translation>Eingeschlossenes Hubvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="36"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="36"/>
         <source>Exhaust edge below TDC</source>
         <translation>Auslasskante unter OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="38"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="38"/>
         <source>Exhaust closes, ° before TDC</source>
         <translation>Auslass schließt, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="42"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="42"/>
         <source>Crankcase CR</source>
         <translation>Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="47"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="47"/>
         <source>Bowl diameter</source>
         <translation>Brennraummulde Ø</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="48"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="48"/>
         <source>Squish velocity, peak</source>
         <translation>Quetschgeschwindigkeit, Spitze</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="50"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="50"/>
         <source>Peak, ° before TDC</source>
         <translation>Spitze, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="52"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="52"/>
         <source>Squish kinetic energy</source>
         <translation>Kinetische Energie der Quetschströmung</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="54"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="54"/>
         <source>Squish worked out every</source>
         <translation>Quetschung gerechnet alle</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="66"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="66"/>
         <source>Tuned length (port to reflection point)</source>
         <translation>Resonanzlänge (Kanal bis Reflexionspunkt)</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="68"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="68"/>
         <source>Header diameter D1</source>
         <translation>Krümmer Ø D1</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="69"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="69"/>
         <source>Belly diameter D2</source>
         <translation>Bauch Ø D2</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="70"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="70"/>
         <source>Stinger diameter D3</source>
         <translation>Endrohr Ø D3</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="71"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="71"/>
         <source>Header length</source>
         <translation>Krümmerlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="72"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="72"/>
         <source>Diffuser length</source>
         <translation>Diffusorlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="73"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="73"/>
         <source>Belly length</source>
         <translation>Bauchlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="74"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="74"/>
         <source>Baffle length</source>
         <translation>Gegenkonuslänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="75"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="75"/>
         <source>Stinger length</source>
         <translation>Endrohrlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="76"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="76"/>
         <source>Port to baffle</source>
         <translation>Kanal bis Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="77"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="77"/>
         <source>Diffuser half-angle</source>
         <translation>Diffusor-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="79"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="79"/>
         <source>Baffle half-angle</source>
         <translation>Gegenkonus-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="81"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="81"/>
         <source>Exhaust duration</source>
         <translation>Auslasssteuerzeit</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="83"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="83"/>
         <source>Engine speed</source>
         <translation>Drehzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="84"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="84"/>
         <source>Wave speed</source>
         <translation>Wellengeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_list.cpp" line="88"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="88"/>
         <source>Gas temperature</source>
         <translation>Gastemperatur</translation>
     </message>
     <message>
-        <location filename="../../plan/engine_part_drawings.cpp" line="15"/>
+        <location filename="../../plan/drawings/engine_part_drawings.cpp" line="15"/>
         <source>The plan has no pipe: type into one of the pipe&apos;s fields under Head and pipe to lay one out.</source>
         <translation>Der Plan hat keinen Auspuff: eines der Auspufffelder unter Kopf und Auspuff ausfüllen, um einen auszulegen.</translation>
     </message>
@@ -421,79 +421,79 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PipeDrawing</name>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="97"/>
-        <location filename="../../plan/pipe_drawing.cpp" line="194"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="97"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="194"/>
         <source>Diffuser</source>
         <translation>Diffusor</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="99"/>
-        <location filename="../../plan/pipe_drawing.cpp" line="196"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="99"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="196"/>
         <source>Baffle</source>
         <translation>Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="138"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="138"/>
         <source>half-angle %1°</source>
         <translation>Halbwinkel %1°</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="120"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="120"/>
         <source>%1: radii %2 and %3 %8, %4°; rolls to Ø %5 and %6 %8 over %7 %8</source>
         <translation>%1: Radien %2 und %3 %8, %4°; gerollt Ø %5 und %6 %8 auf %7 %8</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="133"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="133"/>
         <source>R %1, r %2 %4, %3°</source>
         <translation>R %1, r %2 %4, %3°</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="145"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="145"/>
         <source>%1 %2 to lap or weld</source>
         <translation>%1 %2 zum Überlappen oder Schweißen</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="155"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="155"/>
         <source>Pipe cones at 1:1</source>
         <translation>Auspuffkonen bei 1:1</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="160"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="160"/>
         <source>Cut on the lines; roll each so the arcs meet. Angles are half-angles.</source>
         <translation>Auf den Linien ausschneiden; so rollen, dass die Kanten aufeinandertreffen. Winkel sind Halbwinkel.</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="166"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="166"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="193"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="193"/>
         <source>Header</source>
         <translation>Krümmer</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="195"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="195"/>
         <source>Belly</source>
         <translation>Bauch</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="197"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="197"/>
         <source>Stinger</source>
         <translation>Endrohr</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="199"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="199"/>
         <source>Tuned pipe, side view</source>
         <translation>Resonanzauspuff, Seitenansicht</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="211"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="211"/>
         <source>%1: %2 %5 long, Ø %3 to %4 %5</source>
         <translation>%1: %2 %5 lang, Ø %3 bis %4 %5</translation>
     </message>
     <message>
-        <location filename="../../plan/pipe_drawing.cpp" line="228"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="228"/>
         <source>Tuned length %1 %7 to the reflection point; D1 %2, D2 %3, D3 %4 %7; diffuser half-angle %5°, baffle half-angle %6°</source>
         <translation>Resonanzlänge %1 %7 bis zum Reflexionspunkt; D1 %2, D2 %3, D3 %4 %7; Diffusor-Halbwinkel %5°, Gegenkonus-Halbwinkel %6°</translation>
     </message>
@@ -501,627 +501,627 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanColumns</name>
     <message>
-        <location filename="../../plan/fields.cpp" line="56"/>
+        <location filename="../../plan/fields/fields.cpp" line="55"/>
         <source>Port</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="57"/>
+        <location filename="../../plan/fields/fields.cpp" line="56"/>
         <source>The port&apos;s name, unique in the plan</source>
         <translation>Der Name des Kanals, einmalig im Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="58"/>
+        <location filename="../../plan/fields/fields.cpp" line="57"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="60"/>
+        <location filename="../../plan/fields/fields.cpp" line="59"/>
         <source>Exhaust (also an auxiliary exhaust), transfer (also a boost port) or inlet (piston-port intake)</source>
         <translation>Auslass (auch Hilfsauslass), Überströmer (auch Boostkanal) oder Einlass (kolbengesteuert)</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="62"/>
+        <location filename="../../plan/fields/fields.cpp" line="61"/>
         <source>Timing °</source>
         <translation>Steuerzeit °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="63"/>
+        <location filename="../../plan/fields/fields.cpp" line="62"/>
         <source>Degrees of crank rotation the port stays open, symmetric about BDC</source>
         <translation>Grad Kurbeldrehung, die der Kanal offen bleibt, symmetrisch zum UT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="65"/>
+        <location filename="../../plan/fields/fields.cpp" line="64"/>
         <source>Edge %1</source>
         <translation>Oberkante %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="67"/>
+        <location filename="../../plan/fields/fields.cpp" line="66"/>
         <source>The upper edge below the cylinder&apos;s top face (the reference); an inlet&apos;s lower edge below the skirt at TDC</source>
         <translation>Die Oberkante unter der Zylinderoberkante (dem Bezug); bei einem Einlass die Unterkante unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="70"/>
+        <location filename="../../plan/fields/fields.cpp" line="69"/>
         <source>Width %1</source>
         <translation>Breite %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="71"/>
+        <location filename="../../plan/fields/fields.cpp" line="70"/>
         <source>Chordal width, measured across the bore</source>
         <translation>Sehnenbreite, quer über die Bohrung gemessen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="74"/>
+        <location filename="../../plan/fields/fields.cpp" line="73"/>
         <source>Corner R %1</source>
         <translation>Eckradius %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="75"/>
+        <location filename="../../plan/fields/fields.cpp" line="74"/>
         <source>Radius of the top corners, at most half the width</source>
         <translation>Radius der oberen Ecken, höchstens die halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="82"/>
+        <location filename="../../plan/fields/fields.cpp" line="81"/>
         <source>Lower edge %1</source>
         <translation>Unterkante %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="83"/>
+        <location filename="../../plan/fields/fields.cpp" line="82"/>
         <source>The lower edge below the reference; empty: below anything the crown uncovers. An inlet&apos;s upper edge, below the skirt at TDC</source>
         <translation>Die Unterkante unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt. Bei einem Einlass die Oberkante, unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="89"/>
+        <location filename="../../plan/fields/fields.cpp" line="88"/>
         <source>The timing aimed at, in degrees: File says how to get there</source>
         <translation>Die angestrebte Steuerzeit in Grad: Feilen sagt, wie man hinkommt</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="79"/>
+        <location filename="../../plan/fields/fields.cpp" line="78"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="80"/>
+        <location filename="../../plan/fields/fields.cpp" line="79"/>
         <source>How many identical ports: 2 for a pair</source>
         <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="87"/>
+        <location filename="../../plan/fields/fields.cpp" line="86"/>
         <source>Wanted °</source>
         <translation>Soll °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="36"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="36"/>
         <source>Opens °</source>
         <translation>Öffnet °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="38"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="38"/>
         <source>Crank degrees after TDC where the port opens</source>
         <translation>Kurbelgrad nach OT, bei denen der Kanal öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="39"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="39"/>
         <source>Closes °</source>
         <translation>Schließt °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="41"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="41"/>
         <source>Crank degrees after TDC where the port closes</source>
         <translation>Kurbelgrad nach OT, bei denen der Kanal schließt</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="42"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="42"/>
         <source>Open ms</source>
         <translation>Offen ms</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="44"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="44"/>
         <source>How long the port is open at the engine speed, in ms</source>
         <translation>Wie lange der Kanal bei der Drehzahl offen ist, in ms</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="45"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="45"/>
         <source>Angle-area mm²·°</source>
         <translation>Winkelfläche mm²·°</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="47"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="47"/>
         <source>The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°</source>
         <translation>Die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist, alle Kanäle der Zeile zusammen, mm²·°</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="49"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="49"/>
         <source>Time-area mm²·s</source>
         <translation>Zeitfläche mm²·s</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="51"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="51"/>
         <source>The angle-area over the time of one degree: open area × time, mm²·s</source>
         <translation>Die Winkelfläche mal der Dauer eines Grades: offene Fläche × Zeit, mm²·s</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="52"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="52"/>
         <source>STA s/m</source>
         <translation>STA s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="54"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="54"/>
         <source>Specific time-area: the time-area per swept volume, s/m</source>
         <translation>Spezifische Zeitfläche: die Zeitfläche je Hubraum, s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="55"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="55"/>
         <source>With gasket °</source>
         <translation>Mit Dichtung °</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="57"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="57"/>
         <source>The port&apos;s timing with the base gasket change</source>
         <translation>Die Steuerzeit des Kanals mit der geänderten Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="58"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="58"/>
         <source>File %1</source>
         <translation>Feilen %1</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="60"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="60"/>
         <source>How far to move the upper edge for the wanted timing: negative moves it up (remove metal)</source>
         <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist: negativ hebt sie an (Material abtragen)</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="62"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="62"/>
         <source>or gasket %1</source>
         <translation>oder Dichtung %1</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="64"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="64"/>
         <source>Or the base gasket change that gives the wanted timing</source>
         <translation>Oder die Änderung der Fußdichtung, die die Soll-Steuerzeit gibt</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="94"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="94"/>
         <source>Intake STA %1 s/m</source>
         <translation>Einlass-STA %1 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="97"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="97"/>
         <source>Deck with the gasket change %1 %2</source>
         <translation>Deckhöhe mit geänderter Fußdichtung %1 %2</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="132"/>
+        <location filename="../../plan/fields/fields.cpp" line="161"/>
         <source>inlet</source>
         <translation>Einlass</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="92"/>
+        <location filename="../../plan/fields/fields.cpp" line="91"/>
         <source>Place °</source>
         <translation>Lage °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="93"/>
+        <location filename="../../plan/fields/fields.cpp" line="92"/>
         <source>Where the port&apos;s centre sits around the bore, degrees from the middle of the exhaust side; a pair sits at ± this angle. Empty: the port map lays it out by kind</source>
         <translation>Wo die Kanalmitte am Umfang liegt, in Grad von der Mitte der Auslassseite; ein Paar liegt bei ± diesem Winkel. Leer: die Kanalabwicklung ordnet den Kanal nach seiner Art an</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="92"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="92"/>
         <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
         <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="93"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="93"/>
         <source>Blowdown %1 ° = %2 ms, angle-area %3 mm²·°, STA %4 s/m</source>
         <translation>Vorauslass %1 ° = %2 ms, Winkelfläche %3 mm²·°, STA %4 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="23"/>
-        <location filename="../../plan/plan_columns.cpp" line="95"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="95"/>
+        <location filename="../../plan/reports/compare.cpp" line="23"/>
         <source>Blowdown: needs an exhaust and a transfer port</source>
         <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="96"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="96"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="130"/>
+        <location filename="../../plan/fields/fields.cpp" line="159"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/plan_columns.cpp" line="131"/>
+        <location filename="../../plan/fields/fields.cpp" line="160"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="16"/>
+        <location filename="../../plan/reports/compare.cpp" line="16"/>
         <source>Blowdown %1° → %2° (%3°)</source>
         <translation>Vorauslass %1° → %2° (%3°)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="17"/>
+        <location filename="../../plan/reports/compare.cpp" line="17"/>
         <source>Exhaust STA %1 → %2 s/m (%3)</source>
         <translation>Auslass-STA %1 → %2 s/m (%3)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="18"/>
+        <location filename="../../plan/reports/compare.cpp" line="18"/>
         <source>Transfer STA %1 → %2 s/m (%3)</source>
         <translation>Überström-STA %1 → %2 s/m (%3)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="19"/>
+        <location filename="../../plan/reports/compare.cpp" line="19"/>
         <source>Intake STA %1 → %2 s/m (%3)</source>
         <translation>Einlass-STA %1 → %2 s/m (%3)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="20"/>
+        <location filename="../../plan/reports/compare.cpp" line="20"/>
         <source>Blowdown STA %1 → %2 s/m (%3)</source>
         <translation>Vorauslass-STA %1 → %2 s/m (%3)</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="22"/>
+        <location filename="../../plan/reports/compare.cpp" line="22"/>
         <source>Blowdown: only one of the two plans has an exhaust and a transfer port</source>
         <translation>Vorauslass: nur einer der beiden Pläne hat einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="29"/>
+        <location filename="../../plan/reports/compare.cpp" line="29"/>
         <source>Bore %1 → %2 %3</source>
         <translation>Bohrung %1 → %2 %3</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="30"/>
+        <location filename="../../plan/reports/compare.cpp" line="30"/>
         <source>Stroke %1 → %2 %3</source>
         <translation>Hub %1 → %2 %3</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="31"/>
+        <location filename="../../plan/reports/compare.cpp" line="31"/>
         <source>Con-rod %1 → %2 %3</source>
         <translation>Pleuellänge %1 → %2 %3</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="32"/>
+        <location filename="../../plan/reports/compare.cpp" line="32"/>
         <source>Deck height %1 → %2 %3</source>
         <translation>Deckhöhe %1 → %2 %3</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="33"/>
+        <location filename="../../plan/reports/compare.cpp" line="33"/>
         <source>Engine speed %1 → %2 rpm</source>
         <translation>Drehzahl %1 → %2 U/min</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="37"/>
+        <location filename="../../plan/reports/compare.cpp" line="37"/>
         <source>Ports and totals below are compared at %1 rpm, the speed after the change</source>
         <translation>Kanäle und Summen unten sind bei %1 U/min verglichen, der Drehzahl nach der Änderung</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="39"/>
+        <location filename="../../plan/reports/compare.cpp" line="39"/>
         <source>The speed alone: exhaust STA %1 → %2 s/m, transfer STA %3 → %4 s/m</source>
         <translation>Die Drehzahl allein: Auslass-STA %1 → %2 s/m, Überström-STA %3 → %4 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/compare.cpp" line="40"/>
+        <location filename="../../plan/reports/compare.cpp" line="40"/>
         <source>The speed alone: blowdown STA %1 → %2 s/m</source>
         <translation>Die Drehzahl allein: Vorauslass-STA %1 → %2 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="36"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="36"/>
         <source>Default layout: ports without a place are laid out by kind</source>
         <translation>Standardanordnung: Kanäle ohne Lage sind nach ihrer Art angeordnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="37"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="37"/>
         <source>Widths drawn as chords (as calipers measure them and as the areas are computed); places developed along the wall.</source>
         <translation>Breiten als Sehnen gezeichnet (wie der Messschieber sie misst und wie die Flächen gerechnet werden); Lagen entlang der Wand abgewickelt.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="40"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="40"/>
         <source>crown at TDC</source>
         <translation>Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="41"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="41"/>
         <source>crown at BDC</source>
         <translation>Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="42"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="42"/>
         <source>crown at exhaust opening</source>
         <translation>Kolbenboden bei Auslass öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="43"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="43"/>
         <source>crown at transfer opening</source>
         <translation>Kolbenboden bei Überström öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="44"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="44"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="45"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="45"/>
         <source>exhaust side</source>
         <translation>Auslassseite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="46"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="46"/>
         <source>Port map %1</source>
         <translation>Kanalabwicklung %1</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="48"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="48"/>
         <source>Labels: name, timing, ↓ upper edge below the top face, ↔ width, in %1;</source>
         <translation>Beschriftung: Name, Steuerzeit, ↓ Oberkante unter der Zylinderoberkante, ↔ Breite, in %1;</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="49"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="49"/>
         <source>“at”: the centre&apos;s place along the wall from the exhaust side&apos;s middle, in %1.</source>
         <translation>„bei“: Lage der Kanalmitte entlang der Wand von der Mitte der Auslassseite, in %1.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="61"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="61"/>
         <source>%1: open %2°, upper edge %3 %6 below the top face, %4 %6 wide at %5°</source>
         <translation>%1: offen %2°, Oberkante %3 %6 unter der Zylinderoberkante, %4 %6 breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="63"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="63"/>
         <source>%1: open %2°, lower edge %3 %6 below the top face, %4 %6 wide at %5°</source>
         <translation>%1: offen %2°, Unterkante %3 %6 unter der Zylinderoberkante, %4 %6 breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="51"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="51"/>
         <source>at %1</source>
         <translation>bei %1</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="52"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="52"/>
         <source>seam</source>
         <translation>Naht</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="53"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="53"/>
         <source>A port across the seam at the back is drawn whole on both sides of it; the wall beyond the seam is shaded darker.</source>
         <translation>Ein Kanal über der Naht hinten ist auf beiden Seiten ganz gezeichnet; die Wand jenseits der Naht ist dunkler.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="56"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="56"/>
         <source>Inlets are not drawn: their edges are measured from the piston&apos;s skirt; give its length.</source>
         <translation>Einlässe sind nicht gezeichnet: ihre Kanten werden vom Kolbenhemd aus gemessen; geben Sie seine Länge an.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="58"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="58"/>
         <source>Dashed: each port as the baseline has it; shaded red: metal to remove.</source>
         <translation>Gestrichelt: jeder Kanal, wie die Basis ihn hat; rot schattiert: abzutragendes Material.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="553"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="553"/>
         <source>The drawing is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Zeichnung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="564"/>
-        <location filename="../../plan/port_map.cpp" line="590"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="564"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="595"/>
         <source>The drawing is %1 mm: at 1:1 it would take %2 %3 sheets, more than %4. Write it as SVG.</source>
         <translation>Die Zeichnung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 %3-Blätter, mehr als %4. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="616"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="621"/>
         <source>Sheet %1 of %2: row %3, column %4; cut at the frame and lay the sheets edge to edge</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; am Rahmen abschneiden und die Blätter Kante an Kante legen</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="633"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="638"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="635"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="640"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/port_map.cpp" line="637"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="642"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="19"/>
-        <location filename="../../plan/preview.cpp" line="17"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="19"/>
+        <location filename="../../plan/reports/preview.cpp" line="18"/>
         <source>raise the top edge by %1 %2 (remove metal)</source>
         <translation>Oberkante um %1 %2 anheben (Material abtragen)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="20"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="20"/>
         <source>lower the top edge by %1 %2 (metal must be added)</source>
         <translation>Oberkante um %1 %2 absenken (Material muss aufgetragen werden)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="21"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="21"/>
         <source>widen by %1 %3, %2 %3 each side</source>
         <translation>um %1 %3 verbreitern, %2 %3 je Seite</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="23"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="23"/>
         <source>narrow by %1 %3, %2 %3 each side (metal must be added)</source>
         <translation>um %1 %3 verschmälern, %2 %3 je Seite (Material muss aufgetragen werden)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="24"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="24"/>
         <source>widen by %1 %2 about the new centre</source>
         <translation>um %1 %2 verbreitern, um die neue Mitte</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="26"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="26"/>
         <source>narrow by %1 %2 about the new centre (metal must be added)</source>
         <translation>um %1 %2 verschmälern, um die neue Mitte (Material muss aufgetragen werden)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="27"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="27"/>
         <source>round the top corners to R %1 %3 (was R %2 %3)</source>
         <translation>obere Ecken auf R %1 %3 runden (war R %2 %3)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="29"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="29"/>
         <source>round the bottom corners to R %1 %3 (was R %2 %3)</source>
         <translation>die unteren Ecken auf R %1 %3 runden (war R %2 %3)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="30"/>
-        <location filename="../../plan/preview.cpp" line="22"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="30"/>
+        <location filename="../../plan/reports/preview.cpp" line="23"/>
         <source>lower the bottom edge by %1 %2 (remove metal)</source>
         <translation>Unterkante um %1 %2 absenken (Material abtragen)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="32"/>
-        <location filename="../../plan/preview.cpp" line="24"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="32"/>
+        <location filename="../../plan/reports/preview.cpp" line="25"/>
         <source>raise the bottom edge by %1 %2 (metal must be added)</source>
         <translation>Unterkante um %1 %2 anheben (Material muss aufgetragen werden)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="34"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="34"/>
         <source>move the centre %1 %4 along the wall (%2° → %3° from the exhaust side)</source>
         <translation>die Mitte um %1 %4 entlang der Wand versetzen (%2° → %3° von der Auslassseite)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="35"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="35"/>
         <source>%1 → %2 ports of this shape</source>
         <translation>%1 → %2 Kanäle dieser Form</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="36"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="36"/>
         <source>a new port: cut it as the port map draws it</source>
         <translation>ein neuer Kanal: so schneiden, wie ihn die Kanalabwicklung zeichnet</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="37"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="37"/>
         <source>the port is gone: close it (metal must be added)</source>
         <translation>der Kanal entfällt: verschließen (Material muss aufgetragen werden)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="39"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="39"/>
         <source>nothing to cut: the change follows from the engine&apos;s (deck, gasket, stroke)</source>
         <translation>nichts zu schneiden: die Änderung folgt aus der des Motors (Deckhöhe, Fußdichtung, Hub)</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="40"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="40"/>
         <source>Or one base gasket %1 %4 thicker gives every port its wanted timing: the deck height goes from %2 to %3 %4</source>
         <translation>Oder eine um %1 %4 dickere Fußdichtung gibt jedem Kanal seine Soll-Steuerzeit: die Deckhöhe geht von %2 auf %3 %4</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="43"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="43"/>
         <source>Or one base gasket %1 %4 thinner gives every port its wanted timing: the deck height goes from %2 to %3 %4</source>
         <translation>Oder eine um %1 %4 dünnere Fußdichtung gibt jedem Kanal seine Soll-Steuerzeit: die Deckhöhe geht von %2 auf %3 %4</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="46"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="46"/>
         <source>%1: %2° → %3°</source>
         <translation>%1: %2° → %3°</translation>
     </message>
     <message>
-        <location filename="../../plan/bench_work.cpp" line="47"/>
+        <location filename="../../plan/reports/bench_work.cpp" line="47"/>
         <source>A base gasket moves every port at once: no one gasket gives every port its wanted timing, so each is filed</source>
         <translation>Eine Fußdichtung verschiebt alle Kanäle zugleich: keine einzelne gibt jedem Kanal seine Soll-Steuerzeit, also wird jeder gefeilt</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="25"/>
+        <location filename="../../plan/reports/preview.cpp" line="26"/>
         <source>the edge is where it should be: nothing to file</source>
         <translation>die Kante sitzt, wo sie soll: nichts zu feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="20"/>
+        <location filename="../../plan/reports/preview.cpp" line="21"/>
         <source>lower it by %1 %2: metal must be added</source>
         <translation>um %1 %2 absenken: Material muss aufgetragen werden</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="27"/>
+        <location filename="../../plan/reports/preview.cpp" line="28"/>
         <source>A base gasket %1 %4 thicker: the deck height (squish) goes from %2 to %3 %4</source>
         <translation>Eine um %1 %4 dickere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 %4</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="29"/>
+        <location filename="../../plan/reports/preview.cpp" line="30"/>
         <source>A base gasket %1 %4 thinner: the deck height (squish) goes from %2 to %3 %4</source>
         <translation>Eine um %1 %4 dünnere Fußdichtung: die Deckhöhe (Quetschspalt) geht von %2 auf %3 %4</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="30"/>
+        <location filename="../../plan/reports/preview.cpp" line="31"/>
         <source>%1: %2° → %3° (%4°)</source>
         <translation>%1: %2° → %3° (%4°)</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="32"/>
+        <location filename="../../plan/reports/preview.cpp" line="33"/>
         <source>Compression %1 → %2 : 1, trapped %3 → %4 : 1</source>
         <translation>Verdichtung %1 → %2 : 1, effektiv %3 → %4 : 1</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="34"/>
+        <location filename="../../plan/reports/preview.cpp" line="35"/>
         <source>Squish clearance %1 → %2 %5, peak squish velocity %3 → %4 m/s</source>
         <translation>Quetschspalt %1 → %2 %5, höchste Quetschgeschwindigkeit %3 → %4 m/s</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="90"/>
+        <location filename="../../plan/files/reference.cpp" line="90"/>
         <source>STA is the port&apos;s open area integrated over its whole open period (the blowdown&apos;s from exhaust opening to transfer opening), times the time of one degree, divided by the swept volume.</source>
         <translation>STA ist die offene Kanalfläche, integriert über die ganze Öffnungszeit (beim Vorauslass von Auslass öffnet bis Überström öffnet), mal der Zeit eines Grades, geteilt durch den Hubraum.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="95"/>
+        <location filename="../../plan/files/reference.cpp" line="95"/>
         <source>The file names the basis &quot;opening-half-mean-area&quot; of earlier versions, which doubled its bands; they are read as published, as Jennings&apos; measure.</source>
         <translation>Die Datei nennt die Basis „opening-half-mean-area“ früherer Versionen, die ihre Bereiche verdoppelten; sie werden gelesen wie veröffentlicht, als Maß von Jennings.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="113"/>
+        <location filename="../../plan/files/reference.cpp" line="113"/>
         <source>The bands are Jennings&apos; measure, so this plan&apos;s figures are taken as he took them: each port&apos;s area open half-way in crank angle between its opening and BDC (a piston-port intake&apos;s: TDC), times its whole open time, divided by the swept volume (G. Jennings, time-area article in Cycle magazine, as quoted in the dirtrider.net thread &quot;Eric, port time-area formula&quot;). Blowdown has no Jennings band.</source>
         <translation>Die Bereiche sind das Maß von Jennings, daher werden die Werte dieses Plans genommen wie bei ihm: die offene Fläche jedes Kanals auf halbem Kurbelwinkel zwischen seinem Öffnen und dem UT (bei einem kolbengesteuerten Einlass: dem OT), mal seiner ganzen Öffnungszeit, geteilt durch den Hubraum (G. Jennings, Steuerzeit-Flächen-Artikel in Cycle, zitiert im dirtrider.net-Thread „Eric, port time-area formula“). Für den Vorauslass hat Jennings keinen Bereich.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="275"/>
+        <location filename="../../plan/files/reference.cpp" line="275"/>
         <source>The reference plan runs at %1 rpm; it is compared at this plan&apos;s %2 rpm, so only the ports differ.</source>
         <translation>Der Vergleichsplan läuft mit %1 1/min; er wird bei %2 1/min dieses Plans verglichen, so unterscheiden sich nur die Kanäle.</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="284"/>
+        <location filename="../../plan/files/reference.cpp" line="284"/>
         <source>nothing to compare: the plan has no such figure</source>
         <translation>nichts zu vergleichen: der Plan hat keine solche Kennzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="286"/>
+        <location filename="../../plan/files/reference.cpp" line="286"/>
         <source>nothing to compare: the reference&apos;s figure is 0 or too small</source>
         <translation>nichts zu vergleichen: die Kennzahl der Referenz ist 0 oder zu klein</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="287"/>
+        <location filename="../../plan/files/reference.cpp" line="287"/>
         <source>no band: the reference gives no figure for it</source>
         <translation>kein Bereich: der Vergleich nennt dafür keinen Wert</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="305"/>
+        <location filename="../../plan/files/reference.cpp" line="305"/>
         <source>below the band</source>
         <translation>unter dem Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="306"/>
+        <location filename="../../plan/files/reference.cpp" line="306"/>
         <source>within the band</source>
         <translation>im Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/reference.cpp" line="307"/>
+        <location filename="../../plan/files/reference.cpp" line="307"/>
         <source>above the band</source>
         <translation>über dem Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_guidance.cpp" line="19"/>
+        <location filename="../../plan/words/squish_guidance.cpp" line="19"/>
         <source>Peak squish velocity %1 m/s: below the guidance of %2 to %3 m/s at the highest speed (%4)</source>
         <translation>Höchste Quetschgeschwindigkeit %1 m/s: unter dem Richtwert von %2 bis %3 m/s bei der höchsten Drehzahl (%4)</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_guidance.cpp" line="21"/>
+        <location filename="../../plan/words/squish_guidance.cpp" line="21"/>
         <source>Peak squish velocity %1 m/s: within the guidance of %2 to %3 m/s at the highest speed (%4)</source>
         <translation>Höchste Quetschgeschwindigkeit %1 m/s: im Richtwert von %2 bis %3 m/s bei der höchsten Drehzahl (%4)</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_guidance.cpp" line="23"/>
+        <location filename="../../plan/words/squish_guidance.cpp" line="23"/>
         <source>Peak squish velocity %1 m/s: above the guidance of %2 to %3 m/s at the highest speed (%4)</source>
         <translation>Höchste Quetschgeschwindigkeit %1 m/s: über dem Richtwert von %2 bis %3 m/s bei der höchsten Drehzahl (%4)</translation>
     </message>
@@ -1129,154 +1129,154 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanDiagrams</name>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="40"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="40"/>
         <source>baseline</source>
         <translation>Basis</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="41"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="41"/>
         <source>preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="146"/>
-        <location filename="../../plan/diagrams.cpp" line="383"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="146"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="383"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="148"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="148"/>
         <source>Crank circle, TDC at the top, turning clockwise</source>
         <translation>Kurbelkreis, OT oben, Drehung im Uhrzeigersinn</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="153"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="153"/>
         <source>TDC</source>
         <translation>OT</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="154"/>
-        <location filename="../../plan/diagrams.cpp" line="475"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="154"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="475"/>
         <source>BDC</source>
         <translation>UT</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="171"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="171"/>
         <source>exhaust %1 – %2</source>
         <translation>Auslass %1 – %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="175"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="175"/>
         <source>transfer %1 – %2</source>
         <translation>Überström %1 – %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="183"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="183"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="231"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="231"/>
         <source>Exhaust port %1: opens %2, closes %3</source>
         <translation>Auslasskanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="233"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="233"/>
         <source>Transfer port %1: opens %2, closes %3</source>
         <translation>Überströmkanal %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="234"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="234"/>
         <source>Inlet port %1: opens %2, closes %3</source>
         <translation>Einlass %1: öffnet %2, schließt %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="261"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="261"/>
         <source>%1: %2 – %3</source>
         <translation>%1: %2 – %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="283"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="283"/>
         <source>Blowdown: from %1 to %2, %3</source>
         <translation>Vorauslass: von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="342"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="342"/>
         <source>%1°: exhaust %2 mm², transfer %3 mm², inlet %4 mm²</source>
         <translation>%1°: Auslass %2 mm², Überströmer %3 mm², Einlass %4 mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="385"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="385"/>
         <source>Axes: crank angle %1° to %2°, open area 0 to %3 mm²</source>
         <translation>Achsen: Kurbelwinkel %1° bis %2°, offene Fläche 0 bis %3 mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="398"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="398"/>
         <source>crank angle after TDC, °</source>
         <translation>Kurbelwinkel nach OT, °</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="400"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="400"/>
         <source>open area, mm²</source>
         <translation>offene Fläche, mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="418"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="418"/>
         <source>Blowdown: the exhaust area from %1 to %2, %3</source>
         <translation>Vorauslass: die Auslassfläche von %1 bis %2, %3</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="444"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="444"/>
         <source>%1: summed exhaust and transfer areas</source>
         <translation>%1: Summe der Auslass- und Überströmflächen</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="453"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="453"/>
         <source>Summed exhaust area against crank angle</source>
         <translation>Summe der Auslassflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="456"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="456"/>
         <source>Summed transfer area against crank angle</source>
         <translation>Summe der Überströmflächen über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="461"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="461"/>
         <source>Summed inlet area against crank angle</source>
         <translation>Summierte Einlassfläche über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="470"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="470"/>
         <source>EO %1</source>
         <translation>AÖ %1</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="473"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="473"/>
         <source>TO %1</source>
         <translation>ÜÖ %1</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="489"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="489"/>
         <source>Legend</source>
         <translation>Legende</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="493"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="493"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="494"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="494"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="496"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="496"/>
         <source>inlet</source>
         <translation>Einlass</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="498"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="498"/>
         <source>blowdown</source>
         <translation>Vorauslass</translation>
     </message>
@@ -1287,54 +1287,54 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../plan_diagrams.cpp" line="51"/>
-        <location filename="../../plan/diagrams.cpp" line="145"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="145"/>
         <source>Timing diagram</source>
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
         <location filename="../plan_diagrams.cpp" line="88"/>
-        <location filename="../../plan/diagrams.cpp" line="381"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="381"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="348"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="348"/>
         <source>%1°: exhaust %2 mm², transfer %3 mm²</source>
         <translation>%1°: Auslass %2 mm², Überströmer %3 mm²</translation>
     </message>
     <message>
-        <location filename="../../plan/diagrams.cpp" line="179"/>
-        <location filename="../../plan/diagrams.cpp" line="287"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="179"/>
+        <location filename="../../plan/drawings/diagrams.cpp" line="287"/>
         <source>blowdown %1</source>
         <translation>Vorauslass %1</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_diagram.cpp" line="50"/>
+        <location filename="../../plan/drawings/squish_diagram.cpp" line="50"/>
         <source>Squish velocity against crank angle</source>
         <translation>Quetschgeschwindigkeit über dem Kurbelwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_diagram.cpp" line="54"/>
+        <location filename="../../plan/drawings/squish_diagram.cpp" line="54"/>
         <source>Axes: %1° to 0° before TDC, 0 to %2 m/s</source>
         <translation>Achsen: %1° bis 0° vor OT, 0 bis %2 m/s</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_diagram.cpp" line="68"/>
+        <location filename="../../plan/drawings/squish_diagram.cpp" line="68"/>
         <source>crank angle before TDC, °</source>
         <translation>Kurbelwinkel vor OT, °</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_diagram.cpp" line="70"/>
+        <location filename="../../plan/drawings/squish_diagram.cpp" line="70"/>
         <source>squish velocity, m/s</source>
         <translation>Quetschgeschwindigkeit, m/s</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_diagram.cpp" line="75"/>
+        <location filename="../../plan/drawings/squish_diagram.cpp" line="75"/>
         <source>peak %1 m/s at %2° before TDC</source>
         <translation>Spitze %1 m/s bei %2° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/squish_diagram.cpp" line="78"/>
+        <location filename="../../plan/drawings/squish_diagram.cpp" line="78"/>
         <source>Squish velocity from exhaust closing to TDC: %1</source>
         <translation>Quetschgeschwindigkeit von Auslass schließt bis OT: %1</translation>
     </message>
@@ -1372,13 +1372,13 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="456"/>
+        <location filename="../shop_sheet.cpp" line="474"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="361"/>
-        <location filename="../shop_sheet.cpp" line="444"/>
+        <location filename="../shop_sheet.cpp" line="379"/>
+        <location filename="../shop_sheet.cpp" line="462"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
@@ -1388,107 +1388,107 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="262"/>
+        <location filename="../shop_sheet.cpp" line="280"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="263"/>
+        <location filename="../shop_sheet.cpp" line="281"/>
         <source>Edge %1 before → after</source>
         <translation>Oberkante %1 vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="264"/>
+        <location filename="../shop_sheet.cpp" line="282"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="270"/>
+        <location filename="../shop_sheet.cpp" line="288"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="271"/>
+        <location filename="../shop_sheet.cpp" line="289"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="287"/>
+        <location filename="../shop_sheet.cpp" line="305"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="287"/>
+        <location filename="../shop_sheet.cpp" line="305"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="309"/>
+        <location filename="../shop_sheet.cpp" line="327"/>
         <source>Figure</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="309"/>
+        <location filename="../shop_sheet.cpp" line="327"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="309"/>
+        <location filename="../shop_sheet.cpp" line="327"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="322"/>
+        <location filename="../shop_sheet.cpp" line="340"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="333"/>
+        <location filename="../shop_sheet.cpp" line="351"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="362"/>
+        <location filename="../shop_sheet.cpp" line="380"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="368"/>
+        <location filename="../shop_sheet.cpp" line="386"/>
         <source>Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 %7, Hub %2 %7, Pleuel %3 %7, Deckhöhe %4 %7, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="374"/>
+        <location filename="../shop_sheet.cpp" line="392"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="391"/>
+        <location filename="../shop_sheet.cpp" line="409"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="392"/>
+        <location filename="../shop_sheet.cpp" line="410"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="405"/>
+        <location filename="../shop_sheet.cpp" line="423"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="407"/>
+        <location filename="../shop_sheet.cpp" line="425"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="427"/>
+        <location filename="../shop_sheet.cpp" line="445"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="444"/>
+        <location filename="../shop_sheet.cpp" line="462"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
@@ -1501,207 +1501,207 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanMessages</name>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="49"/>
+        <location filename="../../plan/words/problem_words.cpp" line="49"/>
         <source>must be greater than 0</source>
         <translation>muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="52"/>
+        <location filename="../../plan/words/problem_words.cpp" line="52"/>
         <source>must be from %1 to %2 %3</source>
         <translation>muss von %1 bis %2 %3 reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="55"/>
+        <location filename="../../plan/words/problem_words.cpp" line="55"/>
         <source>must be longer than the crank radius (half the stroke)</source>
         <translation>muss länger als der Kurbelradius (der halbe Hub) sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="57"/>
+        <location filename="../../plan/words/problem_words.cpp" line="57"/>
         <source>must be at most %1 × the stroke</source>
         <translation>darf höchstens %1 × der Hub sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="59"/>
+        <location filename="../../plan/words/problem_words.cpp" line="59"/>
         <source>must be from %1 to %2 rpm</source>
         <translation>muss von %1 bis %2 U/min reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="62"/>
+        <location filename="../../plan/words/problem_words.cpp" line="62"/>
         <source>must be at most %1 characters long</source>
         <translation>darf höchstens %1 Zeichen lang sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="63"/>
+        <location filename="../../plan/words/problem_words.cpp" line="63"/>
         <source>the plan needs at least one port</source>
         <translation>der Plan braucht mindestens einen Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="65"/>
+        <location filename="../../plan/words/problem_words.cpp" line="65"/>
         <source>a plan holds at most %1 ports</source>
         <translation>ein Plan hat höchstens %1 Kanäle</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="66"/>
+        <location filename="../../plan/words/problem_words.cpp" line="66"/>
         <source>must be between 0 and 360 degrees</source>
         <translation>muss zwischen 0 und 360 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="68"/>
+        <location filename="../../plan/words/problem_words.cpp" line="68"/>
         <source>must be below the crown&apos;s position at TDC (the deck height)</source>
         <translation>muss unter der Stellung des Kolbenbodens im OT liegen (der Deckhöhe)</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="71"/>
+        <location filename="../../plan/words/problem_words.cpp" line="71"/>
         <source>must be above the crown&apos;s position at BDC (deck height + stroke)</source>
         <translation>muss über der Stellung des Kolbenbodens im UT liegen (Deckhöhe + Hub)</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="72"/>
+        <location filename="../../plan/words/problem_words.cpp" line="72"/>
         <source>must be 0 or more</source>
         <translation>muss 0 oder mehr sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="73"/>
+        <location filename="../../plan/words/problem_words.cpp" line="73"/>
         <source>must be at most half the width</source>
         <translation>darf höchstens die halbe Breite sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="75"/>
+        <location filename="../../plan/words/problem_words.cpp" line="75"/>
         <source>must be at most the bore, %1 %2</source>
         <translation>darf höchstens die Bohrung sein, %1 %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="101"/>
+        <location filename="../../plan/words/problem_words.cpp" line="101"/>
         <source>must be greater than 0 and less than the stroke, %1 %2</source>
         <translation>muss größer als 0 und kleiner als der Hub sein, %1 %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="110"/>
+        <location filename="../../plan/words/problem_words.cpp" line="110"/>
         <source>leaves no room for the belly: header and cones are %1 %2 longer than the tuned length allows</source>
         <translation>lässt keinen Platz für den Bauch: Krümmer und Konen sind %1 %2 länger, als die Resonanzlänge zulässt</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="127"/>
+        <location filename="../../plan/words/problem_words.cpp" line="127"/>
         <source>would close the squish clearance of %1 %2: the piston would hit the head</source>
         <translation>würde den Quetschspalt von %1 %2 schließen: der Kolben schlüge an den Kopf</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="78"/>
+        <location filename="../../plan/words/problem_words.cpp" line="78"/>
         <source>must be a whole number from 1 to %1</source>
         <translation>muss eine ganze Zahl von 1 bis %1 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="79"/>
+        <location filename="../../plan/words/problem_words.cpp" line="79"/>
         <source>must be below the upper edge</source>
         <translation>muss unter der Oberkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="81"/>
+        <location filename="../../plan/words/problem_words.cpp" line="81"/>
         <source>%1 is already the name of row %2</source>
         <translation>%1 ist schon der Name von Zeile %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="85"/>
+        <location filename="../../plan/words/problem_words.cpp" line="85"/>
         <source>%1 would never close: its upper edge would be above the crown at TDC</source>
         <translation>%1 würde nie schließen: seine Oberkante läge über dem Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="89"/>
+        <location filename="../../plan/words/problem_words.cpp" line="89"/>
         <source>%1 would never open: its upper edge would be below the crown at BDC</source>
         <translation>%1 würde nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="92"/>
+        <location filename="../../plan/words/problem_words.cpp" line="92"/>
         <source>must be from %1 to %2 degrees</source>
         <translation>muss zwischen %1 und %2 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="95"/>
+        <location filename="../../plan/words/problem_words.cpp" line="95"/>
         <source>must be greater than %1 and less than %2 %3</source>
         <translation>muss größer als %1 und kleiner als %2 %3 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="98"/>
+        <location filename="../../plan/words/problem_words.cpp" line="98"/>
         <source>must be greater than %1 and less than %2</source>
         <translation>muss größer als %1 und kleiner als %2 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="104"/>
+        <location filename="../../plan/words/problem_words.cpp" line="104"/>
         <source>must be more than the squish band&apos;s volume at TDC, %1 cm³</source>
         <translation>muss größer sein als das Volumen der Quetschkante im OT, %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="106"/>
+        <location filename="../../plan/words/problem_words.cpp" line="106"/>
         <source>must be given</source>
         <translation>muss angegeben werden</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="108"/>
+        <location filename="../../plan/words/problem_words.cpp" line="108"/>
         <source>give this or %1, not both</source>
         <translation>dies oder %1 angeben, nicht beides</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="114"/>
+        <location filename="../../plan/words/problem_words.cpp" line="114"/>
         <source>is too shallow: even a header of %1 %2 leaves the cones longer than the tuned length allows</source>
         <translation>ist zu flach: selbst ein Krümmer von %1 %2 lässt die Konen länger, als die Resonanzlänge erlaubt</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="119"/>
+        <location filename="../../plan/words/problem_words.cpp" line="119"/>
         <source>%1 would never open: its lower edge would be above the skirt at TDC</source>
         <translation>%1 würde nie öffnen: seine Unterkante läge über dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="123"/>
+        <location filename="../../plan/words/problem_words.cpp" line="123"/>
         <source>%1 would never close: its lower edge would be below the skirt at BDC</source>
         <translation>%1 würde nie schließen: seine Unterkante läge unter dem Kolbenhemd im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="125"/>
+        <location filename="../../plan/words/problem_words.cpp" line="125"/>
         <source>must be above the lower edge</source>
         <translation>muss über der Unterkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="131"/>
+        <location filename="../../plan/words/problem_words.cpp" line="131"/>
         <source>is empty, and the exhaust ports size a header of %1 %4, beyond %2 to %3 %4: type a header diameter</source>
         <translation>ist leer, und die Auslasskanäle ergeben einen Krümmer von %1 %4, außerhalb von %2 bis %3 %4: Krümmerdurchmesser eingeben</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="135"/>
+        <location filename="../../plan/words/problem_words.cpp" line="135"/>
         <source>is empty, and the exhaust ports are not open at BDC to size one: type a header diameter</source>
         <translation>ist leer, und die Auslasskanäle sind im UT nicht offen, um ihn zu bemessen: Krümmerdurchmesser eingeben</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="156"/>
+        <location filename="../../plan/words/problem_words.cpp" line="156"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="158"/>
+        <location filename="../../plan/words/problem_words.cpp" line="158"/>
         <source>The kind is %1, %2 or %3.</source>
         <translation>Die Art ist %1, %2 oder %3.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="164"/>
+        <location filename="../../plan/words/problem_words.cpp" line="164"/>
         <source>No figures without an exhaust port.</source>
         <translation>Ohne Auslasskanal keine Werte.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="166"/>
+        <location filename="../../plan/words/problem_words.cpp" line="166"/>
         <source>No head figures: the exhaust that closes last is open at TDC, so nothing is trapped to compress.</source>
         <translation>Keine Kopfwerte: der Auslass, der zuletzt schließt, ist im OT offen, also wird nichts eingeschlossen und verdichtet.</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="180"/>
+        <location filename="../../plan/words/problem_words.cpp" line="180"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="186"/>
+        <location filename="../../plan/words/problem_words.cpp" line="186"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/problem_words.cpp" line="154"/>
+        <location filename="../../plan/words/problem_words.cpp" line="154"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -1714,72 +1714,72 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Systemsprache</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="31"/>
+        <location filename="../../plan/fields/fields.cpp" line="30"/>
         <source>&amp;Bore</source>
         <translation>Bohr&amp;ung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="32"/>
+        <location filename="../../plan/fields/fields.cpp" line="31"/>
         <source>Cylinder bore</source>
         <translation>Zylinderbohrung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="33"/>
+        <location filename="../../plan/fields/fields.cpp" line="32"/>
         <source>&amp;Stroke</source>
         <translation>&amp;Hub</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="34"/>
+        <location filename="../../plan/fields/fields.cpp" line="33"/>
         <source>Piston stroke</source>
         <translation>Kolbenhub</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="35"/>
+        <location filename="../../plan/fields/fields.cpp" line="34"/>
         <source>Con-&amp;rod</source>
         <translation>&amp;Pleuellänge</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="36"/>
+        <location filename="../../plan/fields/fields.cpp" line="35"/>
         <source>Con-rod length, centre to centre</source>
         <translation>Pleuellänge, Mitte Auge bis Mitte Auge</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="38"/>
+        <location filename="../../plan/fields/fields.cpp" line="37"/>
         <source>&amp;Deck height</source>
         <translation>Dec&amp;khöhe</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="39"/>
+        <location filename="../../plan/fields/fields.cpp" line="38"/>
         <source>From the cylinder&apos;s top face down to the piston crown at TDC; negative when the crown stands above it</source>
         <translation>Von der Zylinderoberkante bis zum Kolbenboden im OT; negativ, wenn der Kolben übersteht</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="42"/>
+        <location filename="../../plan/fields/fields.cpp" line="41"/>
         <source>Engine s&amp;peed</source>
         <translation>Dreh&amp;zahl</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="44"/>
+        <location filename="../../plan/fields/fields.cpp" line="43"/>
         <source>For open times, time-areas and STA</source>
         <translation>Für Öffnungszeiten, Zeitquerschnitte und STA</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="46"/>
+        <location filename="../../plan/fields/fields.cpp" line="45"/>
         <source>S&amp;kirt length</source>
         <translation>Kolbenhemdlän&amp;ge</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="47"/>
+        <location filename="../../plan/fields/fields.cpp" line="46"/>
         <source>From the piston crown down to the skirt&apos;s lower edge; empty: not known. The port map needs it to draw a piston-port inlet</source>
         <translation>Vom Kolbenboden hinab zur Unterkante des Kolbenhemds; leer: nicht bekannt. Die Kanalabwicklung braucht sie, um einen kolbengesteuerten Einlass zu zeichnen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="51"/>
+        <location filename="../../plan/fields/fields.cpp" line="50"/>
         <source>Base &amp;gasket change</source>
         <translation>&amp;Fußdichtung ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="53"/>
+        <location filename="../../plan/fields/fields.cpp" line="52"/>
         <source>A thicker gasket (positive) lifts the cylinder: every port&apos;s new timing is shown</source>
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
@@ -1816,12 +1816,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="28"/>
+        <location filename="../../plan/fields/fields.cpp" line="27"/>
         <source>Plan na&amp;me</source>
         <translation>Plan&amp;name</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="29"/>
+        <location filename="../../plan/fields/fields.cpp" line="28"/>
         <source>The name of the cylinder: it titles the report</source>
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
@@ -1831,12 +1831,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="42"/>
+        <location filename="../../plan/session/session.cpp" line="43"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="40"/>
+        <location filename="../../plan/session/session.cpp" line="41"/>
         <source>Edit plan name</source>
         <translation>Namen des Plans ändern</translation>
     </message>
@@ -1961,12 +1961,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="23"/>
+        <location filename="../../plan/fields/fields.cpp" line="22"/>
         <source>Port %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="197"/>
+        <location filename="../../plan/session/session.cpp" line="198"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
@@ -1976,12 +1976,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal &amp;duplizieren</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="24"/>
+        <location filename="../../plan/fields/fields.cpp" line="23"/>
         <source> copy</source>
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="207"/>
+        <location filename="../../plan/session/session.cpp" line="208"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
@@ -2013,12 +2013,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="217"/>
+        <location filename="../../plan/session/session.cpp" line="218"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="230"/>
+        <location filename="../../plan/session/session.cpp" line="231"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
@@ -2031,14 +2031,14 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Längen in mm</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="291"/>
-        <location filename="../../plan/session.cpp" line="315"/>
+        <location filename="../../plan/session/session.cpp" line="292"/>
+        <location filename="../../plan/session/session.cpp" line="316"/>
         <source>Edit the head</source>
         <translation>Zylinderkopf ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="301"/>
-        <location filename="../../plan/session.cpp" line="314"/>
+        <location filename="../../plan/session/session.cpp" line="302"/>
+        <location filename="../../plan/session/session.cpp" line="315"/>
         <source>Edit the pipe</source>
         <translation>Auspuff ändern</translation>
     </message>
@@ -2048,7 +2048,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="231"/>
+        <location filename="../../plan/session/session.cpp" line="232"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
@@ -2153,7 +2153,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Kanalplan hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../../plan/fields.cpp" line="43"/>
+        <location filename="../../plan/fields/fields.cpp" line="42"/>
         <source>rpm</source>
         <translation>1/min</translation>
     </message>
@@ -2168,17 +2168,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="181"/>
+        <location filename="../../plan/reports/preview.cpp" line="182"/>
         <source>Fit the gasket change</source>
         <translation>Fußdichtungsänderung übernehmen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="198"/>
+        <location filename="../../plan/reports/preview.cpp" line="199"/>
         <source>File %1 to its wanted timing</source>
         <translation>%1 auf die Soll-Steuerzeit feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/preview.cpp" line="200"/>
+        <location filename="../../plan/reports/preview.cpp" line="201"/>
         <source>%1 to %2°: %3</source>
         <translation>%1 auf %2°: %3</translation>
     </message>
@@ -2278,7 +2278,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Längen in &amp;Zoll</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="244"/>
+        <location filename="../../plan/session/session.cpp" line="245"/>
         <source>Set as baseline</source>
         <translation>Als Basis setzen</translation>
     </message>
@@ -2288,12 +2288,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="250"/>
+        <location filename="../../plan/session/session.cpp" line="251"/>
         <source>Compare with %1</source>
         <translation>Mit %1 vergleichen</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="258"/>
+        <location filename="../../plan/session/session.cpp" line="259"/>
         <source>Clear baseline</source>
         <translation>Basis löschen</translation>
     </message>
@@ -2313,7 +2313,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Notizen für die Werkstatt</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="268"/>
+        <location filename="../../plan/session/session.cpp" line="269"/>
         <source>Edit notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -2328,67 +2328,67 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorschau: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="42"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="42"/>
         <source>This plan, %1</source>
         <translation>Dieser Plan, %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="43"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="43"/>
         <source>Reference, %1</source>
         <translation>Vergleich, %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="44"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="44"/>
         <source>Ratio</source>
         <translation>Verhältnis</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="45"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="45"/>
         <source>Same STA at rpm</source>
         <translation>Gleiche STA bei 1/min</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="46"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="46"/>
         <source>Middle at rpm</source>
         <translation>Mitte bei 1/min</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="47"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="47"/>
         <source>Verdict</source>
         <translation>Urteil</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="49"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="49"/>
         <source>Exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="50"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="50"/>
         <source>Transfer</source>
         <translation>Überström</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="51"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="51"/>
         <source>Intake</source>
         <translation>Einlass</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="52"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="52"/>
         <source>Blowdown</source>
         <translation>Vorauslass</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="36"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="36"/>
         <source>Reference: %1</source>
         <translation>Vergleich: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="37"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="37"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/reference_table.cpp" line="73"/>
+        <location filename="../../plan/reports/reference_table.cpp" line="73"/>
         <source>At fixed port geometry STA falls as 1/rpm: the speeds are those at which this plan&apos;s ports give the reference&apos;s figure, at each end of its band and at its middle. 1 s·cm²/cm³ = 100 s/m.</source>
         <translation>Bei fester Kanalgeometrie fällt die STA mit 1/Drehzahl: die Drehzahlen sind die, bei denen die Kanäle dieses Plans den Vergleichswert ergeben, an beiden Enden seines Bereichs und in seiner Mitte. 1 s·cm²/cm³ = 100 s/m.</translation>
     </message>
@@ -2399,7 +2399,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session.cpp" line="397"/>
+        <location filename="../../plan/session/session.cpp" line="398"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>
