@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -373,14 +374,14 @@ TEST(WebApi, AnswersHaveTheFieldsThePageReads)
             EXPECT_TRUE(answer.contains(field)) << type << "." << field;
         }
     }
-    // Every rule's name, as the seam writes it, is one of the page's.
-    const std::size_t union_ = ts.find("export type Rule =");
-    const std::string rules = ts.substr(union_, ts.find(';', union_) - union_);
-    for (int r = 0; r <= static_cast<int>(portcalc::plan::kLastRule); ++r) {
-        const std::string name = portcalc::web::RuleName(static_cast<portcalc::plan::Rule>(r));
-        EXPECT_FALSE(name.empty());
-        EXPECT_NE(rules.find("'" + name + "'"), std::string::npos) << name;
+    // Rules are named by the core's one list: each name its own, and the
+    // page takes the name as the core gives it.
+    std::set<std::string> names;
+    for (const auto& named : portcalc::plan::kRuleNames) {
+        EXPECT_FALSE(named.name.empty());
+        EXPECT_TRUE(names.insert(std::string(named.name)).second) << named.name;
     }
+    EXPECT_NE(ts.find("export type Rule = string;"), std::string::npos);
 }
 
 }  // namespace

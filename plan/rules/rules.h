@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "number_text.h"
 #include "units.h"
@@ -82,6 +84,74 @@ enum class Rule {
 
 // The last of the rules, for whoever lists them all.
 inline constexpr Rule kLastRule = Rule::NoExhaustAreaAtBdc;
+
+// Each rule's name as the page and scripts read it ("LengthRange"), in the
+// enumeration's order: the one list every front end names rules by.
+struct NamedRule {
+    Rule rule;
+    std::string_view name;
+};
+inline constexpr NamedRule kRuleNames[] = {
+    {Rule::GreaterThanZero, "GreaterThanZero"},
+    {Rule::LengthRange, "LengthRange"},
+    {Rule::RodLongerThanCrank, "RodLongerThanCrank"},
+    {Rule::RodAtMostTimesStroke, "RodAtMostTimesStroke"},
+    {Rule::SignedLengthRange, "SignedLengthRange"},
+    {Rule::RpmRange, "RpmRange"},
+    {Rule::NameTooLong, "NameTooLong"},
+    {Rule::NoPorts, "NoPorts"},
+    {Rule::TooManyPorts, "TooManyPorts"},
+    {Rule::TimingRange, "TimingRange"},
+    {Rule::EdgeAboveTdc, "EdgeAboveTdc"},
+    {Rule::EdgeBelowBdc, "EdgeBelowBdc"},
+    {Rule::CornerRadiusNegative, "CornerRadiusNegative"},
+    {Rule::CornerRadiusOverHalfWidth, "CornerRadiusOverHalfWidth"},
+    {Rule::WidthOverBore, "WidthOverBore"},
+    {Rule::CountRange, "CountRange"},
+    {Rule::BottomAboveEdge, "BottomAboveEdge"},
+    {Rule::DuplicateName, "DuplicateName"},
+    {Rule::GasketNeverCloses, "GasketNeverCloses"},
+    {Rule::GasketNeverOpens, "GasketNeverOpens"},
+    {Rule::PlaceRange, "PlaceRange"},
+    {Rule::NotesTooLong, "NotesTooLong"},
+    {Rule::NotANumber, "NotANumber"},
+    {Rule::NameRequired, "NameRequired"},
+    {Rule::KindWord, "KindWord"},
+    {Rule::NoFigures, "NoFigures"},
+    {Rule::OpenRange, "OpenRange"},
+    {Rule::BelowStroke, "BelowStroke"},
+    {Rule::OverBandVolume, "OverBandVolume"},
+    {Rule::Required, "Required"},
+    {Rule::EitherOr, "EitherOr"},
+    {Rule::NoRoomForBelly, "NoRoomForBelly"},
+    {Rule::NeedsExhaustPort, "NeedsExhaustPort"},
+    {Rule::NothingTrapped, "NothingTrapped"},
+    {Rule::ConeTooShallow, "ConeTooShallow"},
+    {Rule::GasketInletNeverOpens, "GasketInletNeverOpens"},
+    {Rule::GasketInletNeverCloses, "GasketInletNeverCloses"},
+    {Rule::TopBelowEdge, "TopBelowEdge"},
+    {Rule::GasketClosesSquish, "GasketClosesSquish"},
+    {Rule::DerivedHeaderRange, "DerivedHeaderRange"},
+    {Rule::NoExhaustAreaAtBdc, "NoExhaustAreaAtBdc"},
+};
+
+constexpr bool RuleNamesFollowTheRules()
+{
+    if (std::size(kRuleNames) != static_cast<std::size_t>(kLastRule) + 1) {
+        return false;
+    }
+    for (std::size_t i = 0; i < std::size(kRuleNames); ++i) {
+        if (kRuleNames[i].rule != static_cast<Rule>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+// A rule added without its name, or names out of order, fails here rather
+// than in a script that reads them.
+static_assert(RuleNamesFollowTheRules(), "every rule has its name, in order");
+
+inline std::string_view RuleName(Rule rule) { return kRuleNames[static_cast<std::size_t>(rule)].name; }
 
 // The bounds a number keeps, and the rule a number beyond them breaks. A
 // length (Rule::LengthRange) of 0 or less breaks GreaterThanZero first.

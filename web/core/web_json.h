@@ -26,9 +26,6 @@ bool Flag(const Json& request, const char* key);
 // that are no UTF-8 become U+FFFD rather than failing the whole answer.
 std::string Dump(const Json& json);
 
-// "GreaterThanZero": the rule's name as the page's Rule type spells it.
-const char* RuleName(plan::Rule rule);
-
 // A rule a plan breaks: where (path, key, port, otherPort), which rule and
 // its bounds, and the text a profile's reader gives.
 Json ProblemJson(const plan::PlanProblem& problem);

@@ -96,49 +96,9 @@ export interface EngineParts {
   headGuidance: string | null;
 }
 
-// The rules a plan can break, as the core names them.
-export type Rule =
-  | 'GreaterThanZero'
-  | 'LengthRange'
-  | 'RodLongerThanCrank'
-  | 'RodAtMostTimesStroke'
-  | 'SignedLengthRange'
-  | 'RpmRange'
-  | 'NameTooLong'
-  | 'NoPorts'
-  | 'TooManyPorts'
-  | 'TimingRange'
-  | 'EdgeAboveTdc'
-  | 'EdgeBelowBdc'
-  | 'CornerRadiusNegative'
-  | 'CornerRadiusOverHalfWidth'
-  | 'CountRange'
-  | 'BottomAboveEdge'
-  | 'DuplicateName'
-  | 'GasketNeverCloses'
-  | 'GasketNeverOpens'
-  | 'PlaceRange'
-  | 'WidthOverBore'
-  | 'NotesTooLong'
-  | 'NotANumber'
-  | 'NameRequired'
-  | 'KindWord'
-  | 'NoFigures'
-  | 'OpenRange'
-  | 'BelowStroke'
-  | 'OverBandVolume'
-  | 'Required'
-  | 'EitherOr'
-  | 'NoRoomForBelly'
-  | 'NeedsExhaustPort'
-  | 'NothingTrapped'
-  | 'ConeTooShallow'
-  | 'GasketInletNeverOpens'
-  | 'GasketInletNeverCloses'
-  | 'TopBelowEdge'
-  | 'GasketClosesSquish'
-  | 'DerivedHeaderRange'
-  | 'NoExhaustAreaAtBdc';
+// The rule a plan breaks, by the name the core's one list of rules gives it
+// ("LengthRange"); the page says the problem's `text` and branches on none.
+export type Rule = string;
 
 export interface PrintSheet {
   x: number;
