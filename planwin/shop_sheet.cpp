@@ -13,39 +13,17 @@
 #include <algorithm>
 #include <numeric>
 
-#include "bench_work.h"
-#include "compare.h"
-#include "engine_part_list.h"
-#include "engine_parts.h"
-#include "number_format.h"
-#include "plan_columns.h"
-#include "diagram_paint.h"
 #include "drawing_painter.h"
 #include "plan_messages.h"
-#include "port_map.h"
-#include "squish_guidance.h"
-#include "preview.h"
-#include "problem_words.h"
-#include "reference.h"
+#include "shop_sheet_report.h"
 #include "version.h"
 
 namespace portcalc::planwin {
 namespace {
 
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(PlanExport)
-};
-
 constexpr int kDotsPerInch = 300;
 constexpr double kMarginMm = 15;
 constexpr double kMmPerInch = 25.4;
-
-QString Header(plan::ColumnId id, plan::LengthUnit unit)
-{
-    return QString::fromStdString(plan::HeaderText(plan::Column(id), unit, WindowTranslator()));
-}
-
-QString Symbol(plan::LengthUnit unit) { return QString::fromUtf8(plan::UnitSymbol(unit)); }
 
 // Lays text out top to bottom, page after page.
 class Sheet {
@@ -224,135 +202,52 @@ private:
     std::vector<SheetPage> pages_;
 };
 
-QString Figure(double value, int decimals, calc::DecimalSeparator separator)
-{
-    return QString::fromStdString(plan::Fixed(value, decimals, separator));
-}
+QString Shown(const std::string& text) { return ShownText(text); }
 
-std::vector<QStringList> PortRows(const plan::PlanSession& session, calc::DecimalSeparator separator)
+std::vector<QStringList> Rows(const plan::ReportTable& table)
 {
-    using plan::ColumnId;
-    const ColumnId ids[] = {ColumnId::Name,   ColumnId::Kind,         ColumnId::Timing, ColumnId::Edge,
-                            ColumnId::Width,  ColumnId::CornerRadius, ColumnId::Count,  ColumnId::Bottom,
-                            ColumnId::WantedTiming, ColumnId::Sta};
-    std::vector<QStringList> rows(1);
-    for (const ColumnId id : ids) {
-        rows[0].push_back(Header(id, session.Current().lengthUnit));
-    }
-    rows[0].push_back(Texts::tr("At the bench"));
-    const plan::Plan& p = session.Current();
-    const plan::PlanFigures& f = session.Figures();
-    // Beside each port what the bench does to it: the way to its wanted
-    // timing, else the work from the baseline (the cylinder as it stands).
-    std::vector<plan::PortWork> work;
-    if (const std::optional<plan::EvaluatedPlan>& baseline = session.Baseline()) {
-        work = plan::BenchWork(baseline->plan, baseline->figures, p, f, separator);
-    }
-    const auto workOf = [&work](const std::string& name) {
-        QStringList said;
-        for (const plan::PortWork& port : work) {
-            if (port.name == name && port.status == plan::PortWork::Status::Changed) {
-                for (const plan::Sentence& sentence : port.instructions) {
-                    said.push_back(SentenceText(sentence));
-                }
-            }
-        }
-        return said.join(QLatin1Char('\n'));
-    };
-    for (std::size_t i = 0; i < p.ports.size(); ++i) {
+    std::vector<QStringList> rows;
+    for (const std::vector<std::string>& row : table.rows) {
         QStringList cells;
-        for (const ColumnId id : ids) {
-            cells.push_back(id == ColumnId::Name   ? PaperText(p.ports[i].name)
-                            : id == ColumnId::Kind ? QCoreApplication::translate("PlanColumns", plan::KindKey(p.ports[i].kind))
-                                                   : QString::fromStdString(plan::CellText(
-                                                         plan::Column(id), p.ports[i], f.ports[i], separator, p.lengthUnit)));
+        for (const std::string& cell : row) {
+            cells.push_back(Shown(cell));
         }
-        cells.push_back(f.ports[i].fileMm ? SentenceText(plan::FileWords(*f.ports[i].fileMm, p.ports[i].kind, separator, p.lengthUnit))
-                                          : workOf(p.ports[i].name));
         rows.push_back(cells);
     }
     return rows;
 }
 
-std::vector<QStringList> ComparisonRows(const plan::PlanComparison& c, calc::DecimalSeparator separator,
-                                        plan::LengthUnit unit)
+// The core's blocks set on the sheet's paper, in its fonts.
+void SetBlocks(Sheet& sheet, const plan::Report& report, const QFont& title)
 {
-    std::vector<QStringList> rows = {{Header(plan::ColumnId::Name, unit), Texts::tr("Timing ° before → after"),
-                                      Texts::tr("Edge %1 before → after").arg(Symbol(unit)),
-                                      Texts::tr("STA s/m before → after")}};
-    auto pair = [&](const std::optional<plan::PortFigures>& before, const std::optional<plan::PortFigures>& after,
-                    double plan::PortFigures::*field, int decimals, plan::LengthUnit shownIn) {
-        const auto shown = [&](double value) {
-            return Figure(plan::ToUnit(value, shownIn), plan::LengthDecimals(decimals, shownIn), separator);
-        };
-        const QString was = before ? shown((*before).*field) : Texts::tr("new");
-        const QString now = after ? shown((*after).*field) : Texts::tr("gone");
-        return was + QStringLiteral(" → ") + now;
-    };
-    constexpr plan::LengthUnit kNoLength = plan::LengthUnit::Mm;
-    for (const plan::PortChange& p : c.ports) {
-        rows.push_back({PaperText(p.name), pair(p.before, p.after, &plan::PortFigures::timingDeg, 2, kNoLength),
-                        pair(p.before, p.after, &plan::PortFigures::edgeMm, 3, unit),
-                        pair(p.before, p.after, &plan::PortFigures::staSPerM, 6, kNoLength)});
-    }
-    return rows;
-}
-
-// Each port the bench must work on: what changes, before → after, and what
-// to do, a line each.
-std::vector<QStringList> BenchRows(const std::vector<plan::PortWork>& work, plan::LengthUnit unit)
-{
-    std::vector<QStringList> rows = {{Header(plan::ColumnId::Name, unit), Texts::tr("Before → after"), Texts::tr("What to do")}};
-    const plan::Translator translate = WindowTranslator();
-    for (const plan::PortWork& port : work) {
-        QStringList dimensions;
-        for (const plan::DimensionChange& d : port.dimensions) {
-            const QString label = QString::fromStdString(plan::LabelText(plan::FieldOf(d.field), translate, unit));
-            const QString was = d.before.empty() ? QStringLiteral("–") : QString::fromStdString(d.before);
-            const QString now = d.after.empty() ? QStringLiteral("–") : QString::fromStdString(d.after);
-            dimensions.push_back(label + QStringLiteral(" ") + was + QStringLiteral(" → ") + now);
-        }
-        QStringList instructions;
-        for (const plan::Sentence& sentence : port.instructions) {
-            instructions.push_back(SentenceText(sentence));
-        }
-        rows.push_back({PaperText(port.name), dimensions.join(QLatin1Char('\n')), instructions.join(QLatin1Char('\n'))});
-    }
-    return rows;
-}
-
-// The head's or the pipe's figures: a row each, the words, the figure, its unit.
-std::vector<QStringList> PartRows(const std::vector<plan::PartFigure>& list, calc::DecimalSeparator separator)
-{
-    std::vector<QStringList> rows = {{Texts::tr("Figure"), Texts::tr("Value"), Texts::tr("Unit")}};
-    for (const plan::PartFigure& f : list) {
-        rows.push_back({QCoreApplication::translate(f.label.context, f.label.source), Figure(f.value, f.decimals, separator),
-                        QString::fromStdString(f.unit)});
-    }
-    return rows;
-}
-
-// The head and the pipe where the plan has them, or why they have no figures.
-void HeadAndPipe(Sheet& sheet, const plan::Plan& p, calc::DecimalSeparator separator)
-{
-    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(p);
-    if (parts.head || parts.headProblem) {
-        sheet.Heading(Texts::tr("Head"), sheet.Bold(), 0.4);
-        if (parts.head) {
-            sheet.Table(PartRows(plan::HeadFigureList(*parts.head, p.lengthUnit), separator), 1);
-            if (const std::optional<plan::Sentence> guidance = plan::SquishGuidanceWords(*parts.head, separator)) {
-                sheet.Paragraph(SentenceText(*guidance), sheet.Plain(), 1);
+    for (const plan::ReportBlock& block : report.blocks) {
+        if (const auto* paragraph = std::get_if<plan::ReportParagraph>(&block)) {
+            const QString text = Shown(paragraph->text);
+            switch (paragraph->style) {
+            case plan::TextStyle::Title: sheet.Paragraph(text, title, paragraph->gapAfterEm); break;
+            case plan::TextStyle::Heading: sheet.Heading(text, sheet.Bold(), paragraph->gapAfterEm); break;
+            case plan::TextStyle::Plain: sheet.Paragraph(text, sheet.Plain(), paragraph->gapAfterEm); break;
+            case plan::TextStyle::Strong: sheet.Paragraph(text, sheet.Bold(), paragraph->gapAfterEm); break;
             }
+        } else if (const auto* table = std::get_if<plan::ReportTable>(&block)) {
+            sheet.Table(Rows(*table), static_cast<int>(table->leftAligned));
+        } else if (const auto* figure = std::get_if<plan::ReportFigure>(&block)) {
+            const double width = sheet.Width();
+            double height = width * figure->aspect;
+            double drawnWidth = width;
+            if (figure->fit == plan::ReportFigure::Fit::Square) {
+                height = drawnWidth = std::min(width, sheet.Height() * 0.45);
+            } else if (figure->fit == plan::ReportFigure::Fit::RestOfPage) {
+                height = sheet.Height() - sheet.Y() - sheet.Em() * 2;
+            }
+            // The pages are painted after the report is gone: each keeps its figure.
+            sheet.Picture(height, [figure = *figure, drawnWidth](QPainter& painter, const QRectF& area) {
+                const QRectF drawn(area.center().x() - drawnWidth / 2, area.top(), drawnWidth, area.height());
+                PaintDrawing(painter, figure.draw(drawn.width(), drawn.height()), drawn, Qt::black,
+                             figure.whiteGround);
+            });
         } else {
-            sheet.Paragraph(SaidText(plan::Explained(*parts.headProblem)), sheet.Plain(), 1);
-        }
-    }
-    if (parts.pipe || parts.pipeProblem) {
-        sheet.Heading(Texts::tr("Tuned pipe (angles are half-angles)"), sheet.Bold(), 0.4);
-        if (parts.pipe) {
-            sheet.Table(PartRows(plan::PipeFigureList(*parts.pipe, p.lengthUnit), separator), 1);
-        } else {
-            sheet.Paragraph(SaidText(plan::Explained(*parts.pipeProblem)), sheet.Plain(), 1);
+            sheet.NewPage();
         }
     }
 }
@@ -366,90 +261,20 @@ void SetUpSheetPaper(QPdfWriter& pdf, PaperSize paper)
     pdf.setResolution(kDotsPerInch);
 }
 
-std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::DecimalSeparator separator,
-                                       QPagedPaintDevice& device)
+plan::Report ShopSheetReport(const plan::PlanSession& session, calc::DecimalSeparator separator)
 {
-    const plan::Plan& p = session.Current();
-    const plan::PlanFigures& f = session.Figures();
+    return plan::ShopSheet(session, WindowTranslator(), separator,
+                           QDate::currentDate().toString(Qt::ISODate).toStdString(), PORTCALC_VERSION);
+}
+
+std::vector<SheetPage> LayOutShopSheet(const plan::Report& report, QPagedPaintDevice& device)
+{
     // 9 pt text, the table a size smaller if its columns need the room.
     const double pixelsPerPoint = kDotsPerInch / 72.0;
     Sheet sheet(device, 9 * pixelsPerPoint);
     QFont title = sheet.Bold();
     title.setPixelSize(static_cast<int>(14 * pixelsPerPoint));
-    sheet.Paragraph(p.name.empty() ? Texts::tr("Port plan") : PaperText(p.name), title, 0.2);
-    sheet.Paragraph(Texts::tr("Shop sheet of %1, portcalc-plan %2")
-                        .arg(QDate::currentDate().toString(Qt::ISODate), QStringLiteral(PORTCALC_VERSION)),
-                    sheet.Plain());
-    const auto length = [&](double mm) {
-        return Figure(plan::ToUnit(mm, p.lengthUnit), plan::LengthDecimals(2, p.lengthUnit), separator);
-    };
-    sheet.Paragraph(Texts::tr("Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³")
-                        .arg(length(p.engine.bore), length(p.engine.stroke), length(p.engine.rod),
-                             length(p.engine.deck), Figure(p.engine.rpm, 0, separator),
-                             Figure(f.sweptVolumeCm3, 3, separator), Symbol(p.lengthUnit)),
-                    sheet.Plain(), 1);
-    if (!p.notes.empty()) {
-        sheet.Heading(Texts::tr("Notes"), sheet.Bold());
-        sheet.Paragraph(PaperText(p.notes), sheet.Plain(), 1);
-    }
-    sheet.Table(PortRows(session, separator), 2);
-    for (const plan::Sentence& sentence : plan::Totals(f, separator, p.lengthUnit)) {
-        sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
-    }
-    for (const plan::Sentence& sentence : plan::MapWarningWords(p, f, separator)) {
-        sheet.Paragraph(SentenceText(sentence), sheet.Bold(), 0.2);
-    }
-    for (const plan::Sentence& sentence : plan::GasketForEveryPort(p, f, separator)) {
-        sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
-    }
-    sheet.Paragraph(QCoreApplication::translate("PlanColumns", plan::kStaDefinition), sheet.Plain(), 1);
-    HeadAndPipe(sheet, p, separator);
-    if (const auto& comparison = session.Comparison()) {
-        const std::string& was = session.Baseline()->plan.name;
-        sheet.Heading(was.empty() ? Texts::tr("Before and after")
-                                  : Texts::tr("Before (%1) and after").arg(PaperText(was)),
-                      sheet.Bold(), 0.4);
-        for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, separator, p.lengthUnit)) {
-            sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
-        }
-        sheet.Table(ComparisonRows(*comparison, separator, p.lengthUnit), 1);
-        for (const plan::Sentence& sentence : plan::ComparisonTotals(*comparison, separator)) {
-            sheet.Paragraph(SentenceText(sentence), sheet.Plain(), 0.2);
-        }
-        // The baseline is the cylinder as it stands: every change made in the
-        // plan since, applied or typed, is work for the bench.
-        const plan::EvaluatedPlan& baseline = *session.Baseline();
-        const std::vector<plan::PortWork> work = plan::BenchWork(baseline.plan, baseline.figures, p, f, separator);
-        sheet.Heading(Texts::tr("At the bench: from the baseline to this plan"), sheet.Bold(), 0.4);
-        if (work.empty()) {
-            sheet.Paragraph(Texts::tr("No port differs from the baseline."), sheet.Plain(), 1);
-        } else {
-            sheet.Table(BenchRows(work, p.lengthUnit), 3);  // lines of words: all left
-        }
-    }
-    // The diagrams on a page of their own, the baseline drawn under the plan.
-    sheet.NewPage();
-    const Ghosts ghosts = session.BaselineGhosts();
-    const double circle = std::min(sheet.Width(), sheet.Height() * 0.45);
-    sheet.Picture(circle, [&session, separator, ghosts, circle](QPainter& painter, const QRectF& area) {
-        PaintTimingCircle(painter, QRectF(area.center().x() - circle / 2, area.top(), circle, circle),
-                          session.Figures(), PrintPalette(), separator, ghosts);
-    });
-    sheet.Picture(sheet.Height() - sheet.Y() - sheet.Em() * 2,
-                  [&session, separator, ghosts](QPainter& painter, const QRectF& area) {
-                      PaintAreaCurve(painter, area, session.Curve(), session.Figures(), PrintPalette(), separator,
-                                     ghosts);
-                  });
-    // The port map, scaled to the page: the export draws it at 1:1.
-    sheet.NewPage();
-    sheet.Paragraph(Texts::tr("Port map, scaled to the page. To mark the cylinder, export the port map as PDF and "
-                              "print it at 100 %: it is drawn at 1:1."),
-                    sheet.Plain(), 0.6);
-    const plan::Drawing map = session.Map(WindowTranslator(), separator);
-    const double height = sheet.Width() * map.height / map.width;
-    sheet.Picture(height, [map](QPainter& painter, const QRectF& area) {
-        PaintDrawing(painter, map, area, Qt::black, true);
-    });
+    SetBlocks(sheet, report, title);
     std::vector<SheetPage> pages = std::move(sheet).Pages();
     // Every page says which it is, so loose sheets go back in order.
     const int count = static_cast<int>(pages.size());
@@ -459,10 +284,16 @@ std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::D
     for (int i = 0; i < count; ++i) {
         pages[static_cast<std::size_t>(i)].texts.push_back(
             {QRectF(0, device.height() - footer, device.width(), footer),
-             Texts::tr("%1 — page %2 of %3").arg(p.name.empty() ? Texts::tr("Port plan") : PaperText(p.name)).arg(i + 1).arg(count),
+             Shown(plan::FillMarks(report.footer, {report.footerName, std::to_string(i + 1), std::to_string(count)})),
              small, Qt::AlignRight | Qt::AlignVCenter});
     }
     return pages;
+}
+
+std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::DecimalSeparator separator,
+                                       QPagedPaintDevice& device)
+{
+    return LayOutShopSheet(ShopSheetReport(session, separator), device);
 }
 
 QByteArray ShopSheetPdf(const plan::PlanSession& session, calc::DecimalSeparator separator, PaperSize paper)
@@ -471,9 +302,10 @@ QByteArray ShopSheetPdf(const plan::PlanSession& session, calc::DecimalSeparator
     QBuffer file(&bytes);
     file.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&file);
-    pdf.setTitle(Texts::tr("Port plan %1").arg(QString::fromStdString(plan::MetadataText(session.Current().name))));
+    const plan::Report report = ShopSheetReport(session, separator);
+    pdf.setTitle(QString::fromStdString(report.documentTitle));
     SetUpSheetPaper(pdf, paper);
-    const std::vector<SheetPage> pages = LayOutShopSheet(session, separator, pdf);
+    const std::vector<SheetPage> pages = LayOutShopSheet(report, pdf);
     QPainter painter(&pdf);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "number_text.h"
+#include "report.h"
 #include "session.h"
 
 // The report as a sheet for whoever cuts the cylinder: the plan's name, the
@@ -35,8 +36,14 @@ struct SheetPage {
     std::vector<std::function<void(QPainter&)>> drawings;  // lines and pictures
 };
 
-// The pages for a device already set to its paper (its width() and height()
-// are the printable area in pixels).
+// The core's shop sheet in the window's language, dated today.
+plan::Report ShopSheetReport(const plan::PlanSession& session, calc::DecimalSeparator separator);
+
+// The report's pages for a device already set to its paper (its width() and
+// height() are the printable area in pixels): no text is clipped, a table's
+// text is made smaller where its columns need the room.
+std::vector<SheetPage> LayOutShopSheet(const plan::Report& report, QPagedPaintDevice& device);
+// The same for the session's shop sheet.
 std::vector<SheetPage> LayOutShopSheet(const plan::PlanSession& session, calc::DecimalSeparator separator,
                                        QPagedPaintDevice& device);
 

@@ -1372,123 +1372,122 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="474"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="253"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="379"/>
-        <location filename="../shop_sheet.cpp" line="462"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="252"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="242"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="71"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="280"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="109"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="281"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="110"/>
         <source>Edge %1 before → after</source>
         <translation>Oberkante %1 vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="282"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="111"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="288"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="118"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="289"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="119"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="305"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="134"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="305"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="135"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="327"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="157"/>
         <source>Figure</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="327"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="157"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="327"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="158"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="340"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="171"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="351"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="182"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="380"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="257"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="386"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="258"/>
         <source>Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 %7, Hub %2 %7, Pleuel %3 %7, Deckhöhe %4 %7, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="392"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="265"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="409"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="196"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="410"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="197"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="423"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="210"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="425"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="212"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="445"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="235"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../shop_sheet.cpp" line="462"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="254"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>

@@ -1,0 +1,287 @@
+// SPDX-FileCopyrightText: 2026 The portcalc developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shop_sheet_report.h"
+
+#include <algorithm>
+
+#include "bench_work.h"
+#include "compare.h"
+#include "diagrams.h"
+#include "engine_part_list.h"
+#include "engine_parts.h"
+#include "fields.h"
+#include "number_format.h"
+#include "plan_columns.h"
+#include "port_map.h"
+#include "preview.h"
+#include "problem_words.h"
+#include "reference.h"
+#include "squish_guidance.h"
+
+namespace portcalc::plan {
+namespace {
+
+// The sheet's own words, filed where the window's export has always kept them.
+constexpr const char* kContext = "PlanExport";
+
+class SheetWords {
+public:
+    SheetWords(const Translator& translate, calc::DecimalSeparator separator, LengthUnit unit)
+        : translate_(translate), separator_(separator), unit_(unit)
+    {
+    }
+
+    std::string operator()(const char* source, const std::vector<std::string>& arguments = {}) const
+    {
+        return FillMarks(translate_(kContext, source), arguments);
+    }
+    std::string Line(const Sentence& sentence) const { return Say(PhraseOf(sentence), translate_); }
+    std::string Header(ColumnId id) const { return HeaderText(Column(id), unit_, translate_); }
+    std::string Figure(double value, int decimals) const { return Fixed(value, decimals, separator_); }
+    std::string Length(double mm, int decimals) const
+    {
+        return Fixed(ToUnit(mm, unit_), LengthDecimals(decimals, unit_), separator_);
+    }
+    std::string Symbol() const { return std::string(UnitSymbol(unit_)); }
+
+    const Translator& translate_;
+    calc::DecimalSeparator separator_;
+    LengthUnit unit_;
+};
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += (joined.empty() ? "" : "\n") + line;
+    }
+    return joined;
+}
+
+ReportTable PortRows(const PlanSession& session, const SheetWords& say)
+{
+    const ColumnId ids[] = {ColumnId::Name,   ColumnId::Kind,         ColumnId::Timing, ColumnId::Edge,
+                            ColumnId::Width,  ColumnId::CornerRadius, ColumnId::Count,  ColumnId::Bottom,
+                            ColumnId::WantedTiming, ColumnId::Sta};
+    ReportTable table{{{}}, 2};
+    for (const ColumnId id : ids) {
+        table.rows[0].push_back(say.Header(id));
+    }
+    table.rows[0].push_back(say(QT_TRANSLATE_NOOP("PlanExport", "At the bench")));
+    const Plan& p = session.Current();
+    const PlanFigures& f = session.Figures();
+    // Beside each port what the bench does to it: the way to its wanted
+    // timing, else the work from the baseline (the cylinder as it stands).
+    std::vector<PortWork> work;
+    if (const std::optional<EvaluatedPlan>& baseline = session.Baseline()) {
+        work = BenchWork(baseline->plan, baseline->figures, p, f, say.separator_);
+    }
+    const auto workOf = [&](const std::string& name) {
+        std::vector<std::string> said;
+        for (const PortWork& port : work) {
+            if (port.name == name && port.status == PortWork::Status::Changed) {
+                for (const Sentence& sentence : port.instructions) {
+                    said.push_back(say.Line(sentence));
+                }
+            }
+        }
+        return Joined(said);
+    };
+    for (std::size_t i = 0; i < p.ports.size(); ++i) {
+        std::vector<std::string> cells;
+        for (const ColumnId id : ids) {
+            cells.push_back(id == ColumnId::Name   ? IsolatedName(p.ports[i].name)
+                            : id == ColumnId::Kind ? KindWord(p.ports[i].kind, say.translate_)
+                                                   : CellText(Column(id), p.ports[i], f.ports[i], say.separator_,
+                                                              p.lengthUnit));
+        }
+        cells.push_back(f.ports[i].fileMm
+                            ? say.Line(FileWords(*f.ports[i].fileMm, p.ports[i].kind, say.separator_, p.lengthUnit))
+                            : workOf(p.ports[i].name));
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
+ReportTable ComparisonRows(const PlanComparison& c, const SheetWords& say)
+{
+    ReportTable table{{{say.Header(ColumnId::Name), say(QT_TRANSLATE_NOOP("PlanExport", "Timing ° before → after")),
+                        say(QT_TRANSLATE_NOOP("PlanExport", "Edge %1 before → after"), {say.Symbol()}),
+                        say(QT_TRANSLATE_NOOP("PlanExport", "STA s/m before → after"))}},
+                      1};
+    auto pair = [&](const std::optional<PortFigures>& before, const std::optional<PortFigures>& after,
+                    double PortFigures::*field, int decimals, bool length) {
+        const auto shown = [&](double value) {
+            return length ? say.Length(value, decimals) : say.Figure(value, decimals);
+        };
+        const std::string was = before ? shown((*before).*field) : say(QT_TRANSLATE_NOOP("PlanExport", "new"));
+        const std::string now = after ? shown((*after).*field) : say(QT_TRANSLATE_NOOP("PlanExport", "gone"));
+        return was + " → " + now;
+    };
+    for (const PortChange& p : c.ports) {
+        table.rows.push_back({IsolatedName(p.name), pair(p.before, p.after, &PortFigures::timingDeg, 2, false),
+                              pair(p.before, p.after, &PortFigures::edgeMm, 3, true),
+                              pair(p.before, p.after, &PortFigures::staSPerM, 6, false)});
+    }
+    return table;
+}
+
+// Each port the bench must work on: what changes, before → after, and what
+// to do, a line each; lines of words, all set left.
+ReportTable BenchRows(const std::vector<PortWork>& work, const SheetWords& say)
+{
+    ReportTable table{{{say.Header(ColumnId::Name), say(QT_TRANSLATE_NOOP("PlanExport", "Before → after")),
+                        say(QT_TRANSLATE_NOOP("PlanExport", "What to do"))}},
+                      3};
+    for (const PortWork& port : work) {
+        std::vector<std::string> dimensions;
+        for (const DimensionChange& d : port.dimensions) {
+            const std::string label = LabelText(FieldOf(d.field), say.translate_, say.unit_);
+            const std::string was = d.before.empty() ? "–" : d.before;
+            const std::string now = d.after.empty() ? "–" : d.after;
+            dimensions.push_back(label + " " + was + " → " + now);
+        }
+        std::vector<std::string> instructions;
+        for (const Sentence& sentence : port.instructions) {
+            instructions.push_back(say.Line(sentence));
+        }
+        table.rows.push_back({IsolatedName(port.name), Joined(dimensions), Joined(instructions)});
+    }
+    return table;
+}
+
+// The head's or the pipe's figures: a row each, the words, the figure, its unit.
+ReportTable PartRows(const std::vector<PartFigure>& list, const SheetWords& say)
+{
+    ReportTable table{{{say(QT_TRANSLATE_NOOP("PlanExport", "Figure")), say(QT_TRANSLATE_NOOP("PlanExport", "Value")),
+                        say(QT_TRANSLATE_NOOP("PlanExport", "Unit"))}},
+                      1};
+    for (const PartFigure& f : list) {
+        table.rows.push_back({say.translate_(f.label.context, f.label.source), say.Figure(f.value, f.decimals), f.unit});
+    }
+    return table;
+}
+
+// The head and the pipe where the plan has them, or why they have no figures.
+void HeadAndPipe(Report& sheet, const Plan& p, const SheetWords& say)
+{
+    const EnginePartFigures parts = EvaluateEngineParts(p);
+    if (parts.head || parts.headProblem) {
+        sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Head")), TextStyle::Heading);
+        if (parts.head) {
+            sheet.blocks.emplace_back(PartRows(HeadFigureList(*parts.head, p.lengthUnit), say));
+            if (const std::optional<Sentence> guidance = SquishGuidanceWords(*parts.head, say.separator_)) {
+                sheet.Add(say.Line(*guidance), TextStyle::Plain, 1);
+            }
+        } else {
+            sheet.Add(Say(Explained(*parts.headProblem), say.translate_), TextStyle::Plain, 1);
+        }
+    }
+    if (parts.pipe || parts.pipeProblem) {
+        sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Tuned pipe (angles are half-angles)")), TextStyle::Heading);
+        if (parts.pipe) {
+            sheet.blocks.emplace_back(PartRows(PipeFigureList(*parts.pipe, p.lengthUnit), say));
+        } else {
+            sheet.Add(Say(Explained(*parts.pipeProblem), say.translate_), TextStyle::Plain, 1);
+        }
+    }
+}
+
+void BeforeAndAfter(Report& sheet, const PlanSession& session, const SheetWords& say)
+{
+    const Plan& p = session.Current();
+    const PlanComparison& comparison = *session.Comparison();
+    const std::string& was = session.Baseline()->plan.name;
+    sheet.Add(was.empty() ? say(QT_TRANSLATE_NOOP("PlanExport", "Before and after"))
+                          : say(QT_TRANSLATE_NOOP("PlanExport", "Before (%1) and after"), {IsolatedName(was)}),
+              TextStyle::Heading);
+    for (const Sentence& sentence : EngineChangeLines(comparison, say.separator_, p.lengthUnit)) {
+        sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
+    }
+    sheet.blocks.emplace_back(ComparisonRows(comparison, say));
+    for (const Sentence& sentence : ComparisonTotals(comparison, say.separator_)) {
+        sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
+    }
+    // The baseline is the cylinder as it stands: every change made in the
+    // plan since, applied or typed, is work for the bench.
+    const EvaluatedPlan& baseline = *session.Baseline();
+    const std::vector<PortWork> work = BenchWork(baseline.plan, baseline.figures, p, session.Figures(), say.separator_);
+    sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "At the bench: from the baseline to this plan")), TextStyle::Heading);
+    if (work.empty()) {
+        sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "No port differs from the baseline.")), TextStyle::Plain, 1);
+    } else {
+        sheet.blocks.emplace_back(BenchRows(work, say));
+    }
+}
+
+// The diagrams on a page of their own, the baseline drawn under the plan;
+// then the port map, scaled to the page.
+void Figures(Report& sheet, const PlanSession& session, const SheetWords& say)
+{
+    sheet.blocks.emplace_back(PageBreak{});
+    const std::vector<Ghost> ghosts = session.BaselineGhosts();
+    const PlanFigures figures = session.Figures();
+    const std::vector<AreaSample> curve = session.Curve();
+    const Translator translate = say.translate_;
+    const calc::DecimalSeparator separator = say.separator_;
+    sheet.blocks.emplace_back(ReportFigure{ReportFigure::Fit::Square, 1, [=](double width, double height) {
+                                               return TimingCircle(width, height, {figures, {}, ghosts, translate, separator});
+                                           }});
+    sheet.blocks.emplace_back(ReportFigure{ReportFigure::Fit::RestOfPage, 1, [=](double width, double height) {
+                                               return AreaCurve(width, height, {figures, curve, ghosts, translate, separator});
+                                           }});
+    sheet.blocks.emplace_back(PageBreak{});
+    sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Port map, scaled to the page. To mark the cylinder, export the port "
+                                                  "map as PDF and print it at 100 %: it is drawn at 1:1.")),
+              TextStyle::Plain, 0.6);
+    const Drawing map = session.Map(translate, separator);
+    sheet.blocks.emplace_back(
+        ReportFigure{ReportFigure::Fit::Aspect, map.height / map.width, [map](double, double) { return map; }, true});
+}
+
+}  // namespace
+
+Report ShopSheet(const PlanSession& session, const Translator& translate, calc::DecimalSeparator separator,
+                 const std::string& date, const std::string& version)
+{
+    const Plan& p = session.Current();
+    const PlanFigures& f = session.Figures();
+    const SheetWords say(translate, separator, p.lengthUnit);
+    Report sheet;
+    const std::string name = p.name.empty() ? say(QT_TRANSLATE_NOOP("PlanExport", "Port plan")) : IsolatedName(p.name);
+    sheet.documentTitle = say(QT_TRANSLATE_NOOP("PlanExport", "Port plan %1"), {MetadataText(p.name)});
+    sheet.footer = say(QT_TRANSLATE_NOOP("PlanExport", "%1 — page %2 of %3"));
+    sheet.footerName = name;
+    sheet.Add(name, TextStyle::Title, 0.2);
+    sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Shop sheet of %1, portcalc-plan %2"), {date, version}));
+    sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport",
+                                    "Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³"),
+                  {say.Length(p.engine.bore, 2), say.Length(p.engine.stroke, 2), say.Length(p.engine.rod, 2),
+                   say.Length(p.engine.deck, 2), say.Figure(p.engine.rpm, 0), say.Figure(f.sweptVolumeCm3, 3),
+                   say.Symbol()}),
+              TextStyle::Plain, 1);
+    if (!p.notes.empty()) {
+        sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Notes")), TextStyle::Heading, 0.2);
+        sheet.Add(IsolatedName(p.notes), TextStyle::Plain, 1);
+    }
+    sheet.blocks.emplace_back(PortRows(session, say));
+    for (const Sentence& sentence : Totals(f, separator, p.lengthUnit)) {
+        sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
+    }
+    for (const Sentence& sentence : MapWarningWords(p, f, separator)) {
+        sheet.Add(say.Line(sentence), TextStyle::Strong, 0.2);
+    }
+    for (const Sentence& sentence : GasketForEveryPort(p, f, separator)) {
+        sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
+    }
+    sheet.Add(translate("PlanColumns", kStaDefinition), TextStyle::Plain, 1);
+    HeadAndPipe(sheet, p, say);
+    if (session.Comparison()) {
+        BeforeAndAfter(sheet, session, say);
+    }
+    Figures(sheet, session, say);
+    return sheet;
+}
+
+}  // namespace portcalc::plan
