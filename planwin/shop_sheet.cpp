@@ -21,9 +21,8 @@
 namespace portcalc::planwin {
 namespace {
 
-constexpr int kDotsPerInch = 300;
-constexpr double kMarginMm = 15;
-constexpr double kMmPerInch = 25.4;
+constexpr int kDotsPerInch = plan::kSheetDotsPerInch;
+constexpr double kMarginMm = plan::kSheetMarginMm;
 
 // Lays text out top to bottom, page after page.
 class Sheet {
@@ -232,14 +231,11 @@ void SetBlocks(Sheet& sheet, const plan::Report& report, const QFont& title)
         } else if (const auto* table = std::get_if<plan::ReportTable>(&block)) {
             sheet.Table(Rows(*table), static_cast<int>(table->leftAligned));
         } else if (const auto* figure = std::get_if<plan::ReportFigure>(&block)) {
-            const double width = sheet.Width();
-            double height = width * figure->aspect;
-            double drawnWidth = width;
-            if (figure->fit == plan::ReportFigure::Fit::Square) {
-                height = drawnWidth = std::min(width, sheet.Height() * 0.45);
-            } else if (figure->fit == plan::ReportFigure::Fit::RestOfPage) {
-                height = sheet.Height() - sheet.Y() - sheet.Em() * 2;
-            }
+            // The page's foot keeps two lines free.
+            const plan::FigureSize size =
+                plan::SizeOnPage(*figure, sheet.Width(), sheet.Height(), sheet.Y(), sheet.Em() * 2);
+            const double height = size.height;
+            const double drawnWidth = size.width;
             // The pages are painted after the report is gone: each keeps its figure.
             sheet.Picture(height, [figure = *figure, drawnWidth](QPainter& painter, const QRectF& area) {
                 const QRectF drawn(area.center().x() - drawnWidth / 2, area.top(), drawnWidth, area.height());

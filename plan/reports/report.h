@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing.h"
+#include "units.h"
 
 // What a printed report says, as blocks in reading order: the core decides
 // the words, their order and where a page must break; a front end only
@@ -17,6 +18,16 @@
 // reader's language, names set apart as the report found them.
 
 namespace portcalc::plan {
+
+// The paper a report is set on: a 15 mm margin all round, figures laid out
+// in dots of 300 per inch.
+inline constexpr double kSheetMarginMm = 15;
+inline constexpr int kSheetDotsPerInch = 300;
+// The box inside that margin on both A4 (210 mm wide) and Letter (279.4 mm
+// high): where a browser, which does not say which paper it has, sets a
+// sheet.
+inline constexpr double kCommonSheetWidthMm = 210 - 2 * kSheetMarginMm;
+inline constexpr double kCommonSheetHeightMm = 279.4 - 2 * kSheetMarginMm;
 
 enum class TextStyle {
     Title,    // the report's name, large
@@ -53,6 +64,26 @@ struct ReportFigure {
 };
 
 struct PageBreak {};
+
+// A figure's size on a page `width` × `height` (any one unit), standing
+// `above` below the page's top with `foot` kept free under it: what its
+// Fit asks of it.
+struct FigureSize {
+    double width;
+    double height;
+};
+inline FigureSize SizeOnPage(const ReportFigure& figure, double width, double height, double above, double foot)
+{
+    switch (figure.fit) {
+    case ReportFigure::Fit::Square: {
+        const double side = width < height * 0.45 ? width : height * 0.45;
+        return {side, side};
+    }
+    case ReportFigure::Fit::RestOfPage: return {width, height - above - foot};
+    case ReportFigure::Fit::Aspect: break;
+    }
+    return {width, width * figure.aspect};
+}
 
 using ReportBlock = std::variant<ReportParagraph, ReportTable, ReportFigure, PageBreak>;
 

@@ -25,6 +25,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("areaReadOut", &AreaReadOutAt);
     emscripten::function("planMap", &PlanMapSvg);
     emscripten::function("planMapPrint", &PlanMapPrint);
+    emscripten::function("planShopSheet", &PlanShopSheet);
     emscripten::function("planWheel", &PlanWheelSvg);
     emscripten::function("planCones", &PlanConesSvg);
     emscripten::function("planSquish", &PlanSquishSvg);

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include <variant>
+
 #include "bench_work.h"
 #include "compare.h"
 #include "degree_wheel.h"
@@ -26,8 +28,10 @@
 #include "profile.h"
 #include "reference_table.h"
 #include "session.h"
+#include "shop_sheet_report.h"
 #include "squish_diagram.h"
 #include "squish_guidance.h"
+#include "version.h"
 #include "web_api.h"
 #include "web_json.h"
 
@@ -521,6 +525,43 @@ std::string PlanMapPrint(const std::string& separator, const std::string& langua
                           {"caption", sheet.caption ? plan::Say(*sheet.caption, translate) : std::string()}});
     }
     return Dump({{"svg", plan::DrawingSvg(map)}, {"sheets", sheets}});
+}
+
+std::string PlanShopSheet(const std::string& separator, const std::string& language, const std::string& date)
+{
+    const plan::Translator translate = TranslatorFor(language);
+    const plan::Report sheet =
+        plan::ShopSheet(Current().session, translate, SeparatorOf(separator), date, PORTCALC_VERSION);
+    // The browser does not say which paper it prints on: the figures are
+    // laid out for the box both A4 and Letter hold, in the window's dots.
+    constexpr double kWidth = plan::kCommonSheetWidthMm;
+    constexpr double kHeight = plan::kCommonSheetHeightMm;
+    constexpr double kDotsPerMm = plan::kSheetDotsPerInch / plan::kMmPerInch;
+    constexpr double kFootMm = 10;
+    Json blocks = Json::array();
+    double above = 0;  // where on its page a figure stands, counting figures only
+    for (const plan::ReportBlock& block : sheet.blocks) {
+        if (const auto* p = std::get_if<plan::ReportParagraph>(&block)) {
+            static constexpr const char* kStyles[] = {"title", "heading", "plain", "strong"};
+            blocks.push_back({{"type", "paragraph"},
+                              {"style", kStyles[static_cast<std::size_t>(p->style)]},
+                              {"text", p->text}});
+        } else if (const auto* t = std::get_if<plan::ReportTable>(&block)) {
+            blocks.push_back({{"type", "table"}, {"rows", t->rows}, {"leftAligned", t->leftAligned}});
+        } else if (const auto* f = std::get_if<plan::ReportFigure>(&block)) {
+            const plan::FigureSize size = plan::SizeOnPage(*f, kWidth, kHeight, above, kFootMm);
+            plan::Drawing drawing = f->draw(size.width * kDotsPerMm, size.height * kDotsPerMm);
+            blocks.push_back({{"type", "figure"},
+                              {"widthMm", size.width},
+                              {"heightMm", size.height},
+                              {"svg", plan::DrawingSvg(drawing)}});
+            above += size.height;
+        } else {
+            blocks.push_back({{"type", "break"}});
+            above = 0;
+        }
+    }
+    return Dump({{"title", sheet.documentTitle}, {"blocks", blocks}});
 }
 
 std::string PlanWheelSvg(const std::string& separator, const std::string& language)

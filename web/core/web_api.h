@@ -78,6 +78,12 @@ std::string PlanMapSvg(const std::string& dragJson, const std::string& separator
 // caption "" on a single sheet), or {"said"} where it would take too many.
 std::string PlanMapPrint(const std::string& separator, const std::string& language);
 
+// The shop sheet as the window prints it, dated `date`: {"title", "blocks":
+// [{"type": "paragraph", "style": "title"|"heading"|"plain"|"strong",
+// "text"} | {"type": "table", "rows", "leftAligned"} | {"type": "figure",
+// "widthMm", "heightMm", "svg"} | {"type": "break"}]}.
+std::string PlanShopSheet(const std::string& separator, const std::string& language, const std::string& date);
+
 // The plan's degree wheel at 1:1 (200 mm) as SVG, in mm.
 std::string PlanWheelSvg(const std::string& separator, const std::string& language);
 // The pipe's cones flat at 1:1: {"svg"}, or {"said"} where the plan has none.

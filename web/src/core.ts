@@ -108,6 +108,18 @@ export interface PrintSheet {
   caption: string;
 }
 
+// A block of the shop sheet, as the core lays it out; figures sized in mm.
+export type SheetBlock =
+  | { type: 'paragraph'; style: 'title' | 'heading' | 'plain' | 'strong'; text: string }
+  | { type: 'table'; rows: string[][]; leftAligned: number }
+  | { type: 'figure'; widthMm: number; heightMm: number; svg: string }
+  | { type: 'break' };
+
+export interface ShopSheet {
+  title: string;
+  blocks: SheetBlock[];
+}
+
 export interface MapPrint {
   svg?: string;
   sheets?: PrintSheet[];
@@ -298,6 +310,11 @@ export class Core {
   // it each sheet holds, or why it is too large to print.
   planMapPrint(separator: Separator, language: Language): MapPrint {
     return JSON.parse(this.module.planMapPrint(separator, language)) as MapPrint;
+  }
+
+  // The shop sheet the window prints, dated `date` (ISO), as blocks.
+  planShopSheet(separator: Separator, language: Language, date: string): ShopSheet {
+    return JSON.parse(this.module.planShopSheet(separator, language, date)) as ShopSheet;
   }
 
   // The degree wheel at 1:1, 200 mm across (its units are mm).

@@ -23,6 +23,7 @@ declare module 'portcalc-core' {
     planWheel(separator: string, language: string): string;
     planCones(separator: string, language: string): string;
     planMapPrint(separator: string, language: string): string;
+    planShopSheet(separator: string, language: string, date: string): string;
     planSquish(separator: string, language: string): string;
     mapHit(x: number, y: number): string;
     dropOnMap(request: string): string;

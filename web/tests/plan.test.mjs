@@ -518,21 +518,42 @@ test('the port map printed at 1:1 on A4 and Letter and the shop sheet printed as
   }
   await openProfile(page, exampleProfile);
 
-  // The sheet: the whole plan, with the table as text.
+  // The sheet: the one the window prints, laid out by the core, the same
+  // words and figures as portcalc-cli sheet writes for the same plan.
   await page.emulateMedia({ media: 'screen' });
   await page.evaluate(() => delete document.body.dataset.print);
   await page.keyboard.press('Control+p');
   assert.equal(await page.evaluate(() => window.printed), 'sheet');
   await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.getByRole('grid').isVisible(), false);  // the sheet alone
   const sheetPdf = join(scratch, 'sheet.pdf');
   await page.pdf({ path: sheetPdf, preferCSSPageSize: true });
-  const sheetText = pdfText(sheetPdf);
-  // Every column on the paper, the last (Lage °) too.
-  for (const expected of ['Kanalplan', 'Summen', 'Auslass-STA 0,020600 s/m', 'Kanalabwicklung', 'Lage', '0,014237']) {
-    assert.ok(sheetText.includes(expected), `${expected} not in the printed sheet`);
+  await page.emulateMedia({ media: 'screen' });
+  const cliPdf = join(scratch, 'cli-sheet.pdf');
+  const run = cli('sheet', exampleProfile, '--language', 'de', '--decimal', ',', '--output', cliPdf);
+  assert.equal(run.status, 0, run.err);
+  const pageWords = wordsOf(sheetPdf);
+  const cliWords = wordsOf(cliPdf);
+  for (const expected of ['RS125', 'Auslass-STA', '0,020600', 'Kanalabwicklung', '0,014237']) {
+    assert.ok(pageWords.has(expected), `${expected} not in the printed sheet`);
   }
+  const onlyCli = [...cliWords].filter((w) => !pageWords.has(w));
+  const onlyPage = [...pageWords].filter((w) => !cliWords.has(w));
+  assert.deepEqual({ onlyCli, onlyPage }, { onlyCli: [], onlyPage: [] });
   assert.deepEqual(problems, []);
 });
+
+// The words of a PDF's text in reading order, as a set: ligatures and the
+// marks that set a name apart are no part of a word, and the window's page
+// numbers ("RS125 race — Seite 1 von 4") are its own.
+function wordsOf(path) {
+  const run = spawnSync('pdftotext', ['-raw', path, '-'], { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  const text = run.stdout.normalize('NFKC').replace(/[\u2066-\u2069]/g, ' ').replace(/^.* — Seite \d+ von \d+$/gm, '');
+  // A browser spaces a name's closing mark where Qt sets none: "Exhaust :"
+  // is "Exhaust:" as a reader sees it.
+  return new Set(text.split(/\s+/).map((w) => w.replace(/:$/, '')).filter((w) => w !== ''));
+}
 
 test('references with a verdict, in either STA unit', async () => {
   const { page, problems } = await open(site.browser, site.server.url, { hash: '#plan', width: 360, height: 740 });

@@ -6,7 +6,7 @@
 // desktop's format; the table as CSV and the diagrams as SVG. The page puts
 // its widgets together and runs its commands; the plan is the core's.
 import exampleProfile from 'portcalc-example-profile';
-import type { Core, DiagramKind, PortsCommand, PrintSheet, RowChange } from '../core';
+import type { Core, DiagramKind, PortsCommand, PrintSheet, RowChange, SheetBlock } from '../core';
 import { editText, showBox } from '../dialog';
 import { fill, germanTexts, say, tr, type Language, type Separator } from '../i18n';
 import { commandFor, type Command } from './commands';
@@ -362,10 +362,13 @@ export class PlanPage {
     if (edited !== null) this.say(this.document_.setNotes(edited));
   }
 
-  // The browser prints: the whole plan as the shop sheet, or the port map
-  // alone at 1:1 (printed at 100 %, its 100 mm bar measures 100 mm) on the
-  // sheets the core cuts it into, each of a size A4 and Letter both hold.
+  // The browser prints: the shop sheet the window prints, laid out by the
+  // core, or the port map alone at 1:1 (printed at 100 %, its 100 mm bar
+  // measures 100 mm) on the sheets the core cuts it into, each of a size
+  // A4 and Letter both hold.
   private print(what: 'sheet' | 'map'): void {
+    // A print whose dialog never said it was done leaves its sheets behind.
+    document.querySelectorAll('.print-sheets').forEach((old) => old.remove());
     const sheets = document.createElement('div');
     sheets.className = 'print-sheets';
     if (what === 'map') {
@@ -375,8 +378,12 @@ export class PlanPage {
         return;
       }
       sheets.append(...printSheets(map.svg, map.sheets));
-      document.body.append(sheets);
+    } else {
+      const sheet = this.core.planShopSheet(this.host.separator(), this.language, isoDate(new Date()));
+      sheets.classList.add('shop-sheet');
+      sheets.append(...sheet.blocks.map(blockElement));
     }
+    document.body.append(sheets);
     document.body.dataset.print = what;
     window.addEventListener('afterprint', () => {
       delete document.body.dataset.print;
@@ -436,4 +443,50 @@ function printSheets(svgText: string, sheets: PrintSheet[]): HTMLElement[] {
     page.append(caption, part);
     return page;
   });
+}
+
+// Today as the sheet dates it, in the user's own time zone: 2026-12-18.
+function isoDate(day: Date): string {
+  const two = (n: number) => String(n).padStart(2, '0');
+  return `${day.getFullYear()}-${two(day.getMonth() + 1)}-${two(day.getDate())}`;
+}
+
+// A block of the core's shop sheet as the page sets it. Every text is set
+// as text: a name from a file never becomes markup.
+function blockElement(block: SheetBlock): HTMLElement {
+  switch (block.type) {
+    case 'paragraph': {
+      const tag = block.style === 'title' ? 'h1' : block.style === 'heading' ? 'h2' : 'p';
+      const element = document.createElement(tag);
+      if (block.style === 'strong') element.className = 'strong';
+      element.textContent = block.text;
+      return element;
+    }
+    case 'table': {
+      const table = document.createElement('table');
+      block.rows.forEach((row, r) => {
+        const line = (r === 0 ? table.createTHead() : table.tBodies[0] ?? table.createTBody()).insertRow();
+        row.forEach((text, c) => {
+          const cell = document.createElement(r === 0 ? 'th' : 'td');
+          cell.textContent = text;
+          if (c >= block.leftAligned && c + 1 < row.length) cell.className = 'figure';
+          line.append(cell);
+        });
+      });
+      return table;
+    }
+    case 'figure': {
+      const figure = document.createElement('figure');
+      const svg = new DOMParser().parseFromString(block.svg, 'image/svg+xml').documentElement;
+      svg.setAttribute('width', `${block.widthMm}mm`);
+      svg.setAttribute('height', `${block.heightMm}mm`);
+      figure.append(document.importNode(svg, true));
+      return figure;
+    }
+    case 'break': {
+      const page = document.createElement('div');
+      page.className = 'page-break';
+      return page;
+    }
+  }
 }
