@@ -65,6 +65,7 @@ const std::map<std::string, std::string> kOptionOfKey = {
     {"bore_mm", "--bore"},
     {"stroke_mm", "--stroke"},
     {"rod_mm", "--rod"},
+    {"deck_mm", "--deck"},
     {"head.volume_cm3", "--head-volume"},
     {"head.trapped_cr", "--trapped-cr"},
     {"head.exhaust_travel_mm", "--exhaust-edge"},
@@ -81,25 +82,21 @@ const std::map<std::string, std::string> kOptionOfKey = {
     {"pipe.gas_temperature_c", "--gas-temperature"},
 };
 
+}  // namespace
+
 std::string OptionOf(const std::string& key)
 {
     const auto found = kOptionOfKey.find(key);
     return found != kOptionOfKey.end() ? found->second : key;
 }
 
+namespace {
+
 // The core's problem said of the option, with lengths in the unit the user typed.
 BadValue Refused(plan::PlanProblem p, LengthUnit unit)
 {
-    using plan::Rule;
-    if (p.rule == Rule::EitherOr) {
-        p.name = OptionOf(p.name);
-    }
     p.unit = unit;
-    std::string message = p.Message();
-    if (p.rule == Rule::RodAtMostTimesStroke) {
-        message.replace(message.find("stroke_mm"), 9, "--stroke");
-    }
-    return BadValue(OptionOf(p.key) + ": " + message);
+    return BadValue(OptionOf(p.key) + ": " + p.Message(OptionOf));
 }
 
 LengthUnit UnitOf(const std::string& name) { return plan::UnitNamed(name).value_or(LengthUnit::Mm); }

@@ -52,6 +52,10 @@ void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& fi
 void WriteSquishGuidance(std::ostream& out, const plan::HeadFigures& head, calc::DecimalSeparator sep);
 
 // portcalc-cli head: compression and squish.
+// The option that carries the field the core names by `key` ("stroke_mm":
+// "--stroke"); the key itself where no option does.
+std::string OptionOf(const std::string& key);
+
 ExitStatus RunHead(const HeadArguments& arguments, CommandContext& context);
 
 // portcalc-cli pipe: the tuned pipe's diameters and lengths.

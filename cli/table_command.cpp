@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "degree_table.h"
+#include "engine_commands.h"
 #include "engine_rules.h"
 #include "rules.h"
 #include "terminal_text.h"
@@ -27,12 +28,7 @@ plan::Engine EngineFrom(const std::string& stroke, const std::string& rod, const
     }
     // The plan's rules, said of the options that carry the values.
     if (const auto problem = plan::CheckEngine(e, true)) {
-        const std::string option = problem->key == "stroke_mm" ? "--stroke" : problem->key == "rod_mm" ? "--rod" : "--deck";
-        std::string message = problem->Message();
-        if (const auto at = message.find("stroke_mm"); at != std::string::npos) {
-            message.replace(at, 9, "--stroke");
-        }
-        throw BadValue(option + ": " + message);
+        throw BadValue(OptionOf(problem->key) + ": " + problem->Message(OptionOf));
     }
     return e;
 }

@@ -250,6 +250,28 @@ TEST(TableCommand, RowsInEveryFormat)
     EXPECT_EQ(bad.err, "portcalc-cli: --rod: must be longer than the crank radius (half the stroke)\n");
 }
 
+// A refusal that names another value names it as the user gave it: by
+// its option, never by the profile's key.
+TEST(CommandLine, ARefusalNamesTheOtherValueByItsOption)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* refused;
+    } cases[] = {
+        {{"table", "--stroke", "54", "--rod", "1e9"}, "portcalc-cli: --rod: must be at most 1000 × --stroke\n"},
+        {{"head", "--bore", "54", "--stroke", "54", "--rod", "1e9", "--exhaust-timing", "190", "--head-volume", "10"},
+         "portcalc-cli: --rod: must be at most 1000 × --stroke\n"},
+        {{"table", "--stroke", "54", "--rod", "110", "--deck", "1e9"},
+         "portcalc-cli: --deck: must be from -5000 to 5000 mm\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args[0];
+        EXPECT_EQ(r.err, c.refused) << c.args[0];
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(IgnitionCommand, BothWays)
 {
     const ProcessResult mm = Cli({"ignition", "--stroke", "54.5", "--rod", "110", "--degrees", "18", "--format", "json"});

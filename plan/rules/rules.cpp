@@ -59,6 +59,13 @@ bool PlanProblem::BoundsAreLengths() const
 
 std::string PlanProblem::Message() const
 {
+    return Message([](const std::string& field) { return field; });
+}
+
+std::string PlanProblem::Message(const std::function<std::string(const std::string& key)>& nameOf) const
+{
+    const std::string stroke = nameOf("stroke_mm");
+    const std::string deck = nameOf("deck_mm");
     const bool lengths = BoundsAreLengths();
     auto bound = [&](double number) { return lengths ? LengthBoundText(number, unit) : BoundText(number); };
     const std::string symbol(UnitSymbol(unit));
@@ -66,17 +73,17 @@ std::string PlanProblem::Message() const
     case Rule::GreaterThanZero: return "must be greater than 0";
     case Rule::LengthRange: return "must be from " + bound(low) + " to " + bound(high) + " " + symbol;
     case Rule::RodLongerThanCrank: return "must be longer than the crank radius (half the stroke)";
-    case Rule::RodAtMostTimesStroke: return "must be at most " + bound(high) + " × stroke_mm";
+    case Rule::RodAtMostTimesStroke: return "must be at most " + bound(high) + " × " + stroke;
     case Rule::SignedLengthRange: return "must be from " + bound(low) + " to " + bound(high) + " " + symbol;
     case Rule::RpmRange: return "must be from " + bound(low) + " to " + bound(high) + " rpm";
     case Rule::NameTooLong: return "must be at most " + bound(high) + " characters long";
     case Rule::NoPorts: return "must hold at least one port";
     case Rule::TooManyPorts: return "must hold at most " + bound(high) + " ports";
     case Rule::TimingRange: return "must be between 0 and 360 degrees";
-    case Rule::EdgeAboveTdc: return "must be below the crown's TDC position (deck_mm)";
-    case Rule::EdgeBelowBdc: return "must be above the crown's BDC position (deck_mm + stroke_mm)";
+    case Rule::EdgeAboveTdc: return "must be below the crown's TDC position (" + deck + ")";
+    case Rule::EdgeBelowBdc: return "must be above the crown's BDC position (" + deck + " + " + stroke + ")";
     case Rule::CornerRadiusNegative: return "must be 0 or more";
-    case Rule::CornerRadiusOverHalfWidth: return "must be at most half of width_mm";
+    case Rule::CornerRadiusOverHalfWidth: return "must be at most half of " + nameOf("width_mm");
     case Rule::WidthOverBore: return "must be at most the bore, " + bound(high) + " " + symbol;
     case Rule::CountRange: return "must be a whole number from 1 to " + bound(high);
     case Rule::BottomAboveEdge: return "must be below the upper edge";
@@ -98,7 +105,7 @@ std::string PlanProblem::Message() const
     case Rule::OverBandVolume:
         return "must be more than the squish band's volume at TDC, " + bound(high) + " cm³";
     case Rule::Required: return "must be given";
-    case Rule::EitherOr: return "give this or " + name + ", not both";
+    case Rule::EitherOr: return "give this or " + nameOf(name) + ", not both";
     case Rule::NoRoomForBelly:
         return "leaves no room for the belly: header and cones are " + bound(high) + " " + symbol +
                " longer than the tuned length allows";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <iterator>
 #include <string>
@@ -187,8 +188,11 @@ struct PlanProblem {
     bool BoundsAreLengths() const;
     // "ports[2].width_mm", "engine.rpm", "name".
     std::string Path() const;
-    // "must be greater than 0"
+    // "must be greater than 0". A message that names another field (the
+    // rod "at most 1000 × stroke_mm") names it by its key, or as `nameOf`
+    // says it: the command line by its option.
     std::string Message() const;
+    std::string Message(const std::function<std::string(const std::string& key)>& nameOf) const;
     // "ports[2].width_mm: must be greater than 0"
     std::string Text() const;
 };
