@@ -17,6 +17,7 @@
 #include "port_map.h"
 #include "profile.h"
 #include "reference.h"
+#include "reference_table.h"
 #include "session.h"
 #include "terminal_text.h"
 
@@ -236,8 +237,6 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
         throw BadValue(*a.with + " at the speed of " + a.file + ": " + e.what());
     }
     const calc::DecimalSeparator s = context.separator;
-    const int d = plan::UnitDecimals(unit);
-    auto sta = [&](double v, calc::DecimalSeparator sep) { return plan::Fixed(plan::InUnit(v, unit), d, sep); };
     switch (ParseFormat(a.format)) {
     case Format::Json: {
         Json list = Json::array();
@@ -301,50 +300,34 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
         break;
     }
     case Format::Text: {
-        context.out << "Reference: " << TerminalSafe(reference.name) << "\nSource: " << TerminalSafe(reference.source)
-                    << '\n';
-        if (const auto note = plan::ReferenceSpeedNote(reference, p.engine.rpm, s)) {
-            context.out << plan::Said(*note) << '\n';
+        // The window's table and words, in English; a name or source from a
+        // file cannot steer the terminal.
+        const plan::ReferenceTable t = plan::ReferenceTableOf(f, p.engine.rpm, reference, unit, s);
+        const auto said = [](const plan::Phrase& phrase) { return TerminalSafe(plan::English(phrase)); };
+        for (const plan::Phrase& line : t.title) {
+            context.out << said(line) << '\n';
         }
         context.out << '\n';
-        const std::string u = plan::UnitText(unit);
-        TextTable table(context.out,
-                        {"", "This plan " + u, "Reference " + u, "Ratio", "Same STA at rpm", "Middle at rpm", "Verdict"},
-                        1);
-        std::vector<std::string> notes;
-        for (const plan::ReferenceRow& r : rows) {
-            const bool band = r.band.lowSPerM != r.band.highSPerM;
-            const bool compared = r.compared == plan::Compared::Yes;
-            if (!compared) {
-                notes.push_back(std::string(plan::ItemKey(r.item)) + ": " + plan::NothingToCompare(r.compared));
+        std::vector<std::string> header;
+        for (const plan::Phrase& cell : t.header) {
+            header.push_back(said(cell));
+        }
+        TextTable table(context.out, header, 1);
+        for (const std::vector<plan::Phrase>& row : t.rows) {
+            std::vector<std::string> cells;
+            for (const plan::Phrase& cell : row) {
+                cells.push_back(said(cell));
             }
-            const bool banded = r.compared != plan::Compared::NoBand;
-            table.Row({plan::ItemKey(r.item), sta(r.planSPerM, s),
-                       !banded ? "–"
-                       : band  ? sta(r.band.lowSPerM, s) + " – " + sta(r.band.highSPerM, s)
-                               : sta(r.band.lowSPerM, s),
-                       !compared ? "–"
-                       : band    ? plan::Fixed(r.ratioHigh, 2, s) + " – " + plan::Fixed(r.ratioLow, 2, s)
-                                 : plan::Fixed(r.ratioLow, 2, s),
-                       !compared ? "–"
-                       : band    ? plan::Fixed(r.rpmForHigh, 0, s) + " – " + plan::Fixed(r.rpmForLow, 0, s)
-                                 : plan::Fixed(r.rpmForLow, 0, s),
-                       compared ? plan::Fixed(r.rpmForMiddle, 0, s) : "–",
-                       r.verdict ? plan::VerdictWords(*r.verdict) : "–"});
+            table.Row(std::move(cells));
         }
         table.Finish();
-        for (const std::string& note : notes) {
-            context.out << note << '\n';
+        for (const plan::Phrase& line : t.unmatched) {
+            context.out << said(line) << '\n';
         }
-        context.out << '\n' << plan::kStaDefinition << '\n';
-        if (const char* note = plan::BasisNote(reference.basis)) {
-            context.out << note << '\n';
+        context.out << '\n';
+        for (const plan::Phrase& note : t.notes) {
+            context.out << said(note) << '\n';
         }
-        if (reference.earlierBasisKey) {
-            context.out << plan::kEarlierBasisNote << '\n';
-        }
-        context.out << "At fixed port geometry STA falls as 1/rpm: the speeds are those at which this plan's ports "
-                       "give the reference's figure, at each end of its band and at its middle.\n";
         break;
     }
     }

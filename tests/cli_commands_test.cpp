@@ -789,6 +789,11 @@ TEST(ReferenceCommand, TheSpeedThatGivesTheReferenceFigure)
     EXPECT_NE(r.out.find("STA is the port's open area integrated over its whole open period"), std::string::npos);
     EXPECT_NE(r.out.find("so this plan's figures are taken as he took them"), std::string::npos);
     EXPECT_EQ(r.out.find("doubled"), std::string::npos);
+    // The window's table in its English words: the header, the item, how
+    // the units relate.
+    EXPECT_NE(r.out.find("This plan, s/m"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nBlowdown: no band: the reference gives no figure for it\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 s·cm²/cm³ = 100 s/m."), std::string::npos) << r.out;
     std::filesystem::remove(best);
 }
 
