@@ -34,6 +34,7 @@
 #include "port_map_view.h"
 #include "port_table_view.h"
 #include "readable_label.h"
+#include "totals_pane.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -504,18 +505,9 @@ void PlanWindow::Refresh()
     const plan::PlanFigures& f = document_.Figures();
     const plan::LengthUnit lengthUnit = document_.Plan().lengthUnit;
     const calc::DecimalSeparator sep = separator_();
-    auto fixed = [&](double v, int decimals) { return QString::fromStdString(plan::Fixed(v, decimals, sep)); };
-    QStringList totals = {SentenceText(plan::SweptVolume(f, sep))};
-    for (const plan::Sentence& sentence : plan::Totals(f, sep, lengthUnit)) {
-        totals.push_back(SentenceText(sentence));
-    }
-    for (const plan::Sentence& sentence : plan::MapWarningWords(document_.Plan(), f, sep)) {
-        totals.push_back(SentenceText(sentence));
-    }
-    if (f.deckWithGasketMm) {
-        for (const plan::PortFigures& port : f.ports) {
-            totals.push_back(Texts::tr("%1: %2° with the gasket").arg(ShownText(port.name), fixed(*port.timingWithGasketDeg, 2)));
-        }
+    QStringList totals;
+    for (const plan::Phrase& line : plan::TotalsLines(document_.Plan(), f, sep)) {
+        totals.push_back(ShownText(plan::Say(line, WindowTranslator())));
     }
     if (const auto& comparison = document_.Comparison()) {
         const std::string& was = document_.Baseline()->plan.name;

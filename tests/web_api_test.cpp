@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
 #include <fstream>
 #include <set>
 #include <string>
@@ -13,6 +16,7 @@
 #include <regex>
 
 #include "calculate.h"
+#include "drawing.h"
 #include "figures_json.h"
 #include "plan_columns.h"
 #include "port_map.h"
@@ -134,6 +138,36 @@ TEST(WebApi, PlanAnswersWithTheCoresFiguresAndCells)
     EXPECT_EQ(portcalc::web::PlanProfileText(), portcalc::plan::ProfileText(plan));
     EXPECT_EQ(page["undo"], nullptr);
     EXPECT_FALSE(page["modified"]);
+}
+
+// The lines under the table are the window's: with a gasket change, each
+// port's timing with it, found here by bisection on the crank triangle.
+TEST(WebApi, TotalsSayEachPortsTimingWithTheGasketAsTheWindowDoes)
+{
+    std::string profile = kProfile;
+    profile.insert(profile.rfind('}'), R"(, "gasket_change_mm": 0.5)");
+    ASSERT_TRUE(Json::parse(portcalc::web::OpenPlan(profile, "en"))["ok"]);
+    const Json state = Json::parse(portcalc::web::PlanState(".", "en"));
+    const double r = 54.5 / 2, rod = 110;
+    const auto drop = [&](double deg) {
+        const double t = deg * std::numbers::pi / 180;
+        return r + rod - r * std::cos(t) - std::sqrt(rod * rod - r * r * std::sin(t) * std::sin(t));
+    };
+    // The exhaust opens at 83° after TDC; 0.5 mm more cylinder, it opens later.
+    const double wanted = drop(83) - 0.5;
+    double low = 0, high = 180;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (low + high) / 2;
+        (drop(mid) < wanted ? low : high) = mid;
+    }
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.2f° with the gasket", 360 - 2 * low);
+    const std::string exhaust = portcalc::plan::IsolatedName("Exhaust") + ": " + expected;
+    bool found = false;
+    for (const Json& line : state["totals"]) {
+        found = found || line.get<std::string>() == exhaust;
+    }
+    EXPECT_TRUE(found) << exhaust << " not in " << state["totals"].dump();
 }
 
 TEST(WebApi, PlanEditsAreTheSessionsSteps)

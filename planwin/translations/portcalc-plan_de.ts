@@ -1783,34 +1783,34 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="129"/>
+        <location filename="../plan_window.cpp" line="130"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="142"/>
+        <location filename="../plan_window.cpp" line="143"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="178"/>
+        <location filename="../plan_window.cpp" line="179"/>
         <source>Diagrams</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="179"/>
+        <location filename="../plan_window.cpp" line="180"/>
         <location filename="../port_map_view.cpp" line="27"/>
         <location filename="../port_map_view.cpp" line="34"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="180"/>
+        <location filename="../plan_window.cpp" line="181"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="181"/>
+        <location filename="../plan_window.cpp" line="182"/>
         <source>Head and pipe</source>
         <translation>Kopf und Auspuff</translation>
     </message>
@@ -1825,7 +1825,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="372"/>
+        <location filename="../plan_window.cpp" line="373"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
@@ -2082,42 +2082,42 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="447"/>
+        <location filename="../plan_window.cpp" line="448"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="447"/>
+        <location filename="../plan_window.cpp" line="448"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="449"/>
+        <location filename="../plan_window.cpp" line="450"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="449"/>
+        <location filename="../plan_window.cpp" line="450"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="517"/>
+        <location filename="../../plan/reports/totals_pane.cpp" line="24"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="522"/>
+        <location filename="../plan_window.cpp" line="514"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="523"/>
+        <location filename="../plan_window.cpp" line="515"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="535"/>
+        <location filename="../plan_window.cpp" line="527"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>

@@ -31,6 +31,7 @@
 #include "shop_sheet_report.h"
 #include "squish_diagram.h"
 #include "squish_guidance.h"
+#include "totals_pane.h"
 #include "version.h"
 #include "web_api.h"
 #include "web_json.h"
@@ -238,12 +239,9 @@ std::string PlanState(const std::string& separator, const std::string& language)
                                {"text", plan::SetupFieldText(p, f.id, sep)}});
     }
     Json engineParts = EnginePartsJson(p, translate, sep);
-    Json totals = Json::array({Said(plan::SweptVolume(figures, sep), translate)});
-    for (const plan::Sentence& line : plan::Totals(figures, sep, p.lengthUnit)) {
-        totals.push_back(Said(line, translate));
-    }
-    for (const plan::Sentence& line : plan::MapWarningWords(p, figures, sep)) {
-        totals.push_back(Said(line, translate));
+    Json totals = Json::array();
+    for (const plan::Phrase& line : plan::TotalsLines(p, figures, sep)) {
+        totals.push_back(plan::Say(line, translate));
     }
     const auto step = [&translate](const std::optional<plan::Phrase>& phrase) {
         return phrase ? Json(plan::Say(*phrase, translate)) : Json(nullptr);
