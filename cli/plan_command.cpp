@@ -73,8 +73,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     if (!p.name.empty()) {
         out << TerminalSafe(p.name) << '\n';
     }
-    out << "Swept volume " << Fixed(f.sweptVolumeCm3, 3, separator) << " cm³ at " << Fixed(rpm, 0, separator)
-        << " rpm\n\n";
+    out << plan::Said(plan::SweptVolume(f, separator)) << " at " << Fixed(rpm, 0, separator) << " rpm\n\n";
     const bool gasket = f.deckWithGasketMm.has_value();
     const bool targets = std::any_of(f.ports.begin(), f.ports.end(), [](const auto& x) { return x.fileMm.has_value(); });
     const std::vector<plan::ColumnId> ids = plan::FigureColumns(gasket, targets);
