@@ -4,7 +4,6 @@
 #include "shop_sheet.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QPainter>

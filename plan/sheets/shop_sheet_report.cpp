@@ -25,29 +25,30 @@ namespace {
 // The sheet's own words, filed where the window's export has always kept them.
 constexpr const char* kContext = "PlanExport";
 
-class SheetWords {
-public:
-    SheetWords(const Translator& translate, calc::DecimalSeparator separator, LengthUnit unit)
-        : translate_(translate), separator_(separator), unit_(unit)
+// How the sheet says things: its own words, a line of the core, a figure
+// and a length, in the reader's language, separator and unit.
+struct SheetWords {
+    SheetWords(const Translator& translator, calc::DecimalSeparator decimal, LengthUnit lengthUnit)
+        : translate(translator), separator(decimal), unit(lengthUnit)
     {
     }
 
     std::string operator()(const char* source, const std::vector<std::string>& arguments = {}) const
     {
-        return FillMarks(translate_(kContext, source), arguments);
+        return FillMarks(translate(kContext, source), arguments);
     }
-    std::string Line(const Sentence& sentence) const { return Say(PhraseOf(sentence), translate_); }
-    std::string Header(ColumnId id) const { return HeaderText(Column(id), unit_, translate_); }
-    std::string Figure(double value, int decimals) const { return Fixed(value, decimals, separator_); }
+    std::string Line(const Sentence& sentence) const { return Say(PhraseOf(sentence), translate); }
+    std::string Header(ColumnId id) const { return HeaderText(Column(id), unit, translate); }
+    std::string Figure(double value, int decimals) const { return Fixed(value, decimals, separator); }
     std::string Length(double mm, int decimals) const
     {
-        return Fixed(ToUnit(mm, unit_), LengthDecimals(decimals, unit_), separator_);
+        return Fixed(ToUnit(mm, unit), LengthDecimals(decimals, unit), separator);
     }
-    std::string Symbol() const { return std::string(UnitSymbol(unit_)); }
+    std::string Symbol() const { return std::string(UnitSymbol(unit)); }
 
-    const Translator& translate_;
-    calc::DecimalSeparator separator_;
-    LengthUnit unit_;
+    const Translator& translate;
+    calc::DecimalSeparator separator;
+    LengthUnit unit;
 };
 
 std::string Joined(const std::vector<std::string>& lines)
@@ -75,7 +76,7 @@ ReportTable PortRows(const PlanSession& session, const SheetWords& say)
     // timing, else the work from the baseline (the cylinder as it stands).
     std::vector<PortWork> work;
     if (const std::optional<EvaluatedPlan>& baseline = session.Baseline()) {
-        work = BenchWork(baseline->plan, baseline->figures, p, f, say.separator_);
+        work = BenchWork(baseline->plan, baseline->figures, p, f, say.separator);
     }
     const auto workOf = [&](const std::string& name) {
         std::vector<std::string> said;
@@ -92,12 +93,12 @@ ReportTable PortRows(const PlanSession& session, const SheetWords& say)
         std::vector<std::string> cells;
         for (const ColumnId id : ids) {
             cells.push_back(id == ColumnId::Name   ? IsolatedName(p.ports[i].name)
-                            : id == ColumnId::Kind ? KindWord(p.ports[i].kind, say.translate_)
-                                                   : CellText(Column(id), p.ports[i], f.ports[i], say.separator_,
+                            : id == ColumnId::Kind ? KindWord(p.ports[i].kind, say.translate)
+                                                   : CellText(Column(id), p.ports[i], f.ports[i], say.separator,
                                                               p.lengthUnit));
         }
         cells.push_back(f.ports[i].fileMm
-                            ? say.Line(FileWords(*f.ports[i].fileMm, p.ports[i].kind, say.separator_, p.lengthUnit))
+                            ? say.Line(FileWords(*f.ports[i].fileMm, p.ports[i].kind, say.separator, p.lengthUnit))
                             : workOf(p.ports[i].name));
         table.rows.push_back(std::move(cells));
     }
@@ -137,7 +138,7 @@ ReportTable BenchRows(const std::vector<PortWork>& work, const SheetWords& say)
     for (const PortWork& port : work) {
         std::vector<std::string> dimensions;
         for (const DimensionChange& d : port.dimensions) {
-            const std::string label = LabelText(FieldOf(d.field), say.translate_, say.unit_);
+            const std::string label = LabelText(FieldOf(d.field), say.translate, say.unit);
             const std::string was = d.before.empty() ? "–" : d.before;
             const std::string now = d.after.empty() ? "–" : d.after;
             dimensions.push_back(label + " " + was + " → " + now);
@@ -158,7 +159,7 @@ ReportTable PartRows(const std::vector<PartFigure>& list, const SheetWords& say)
                         say(QT_TRANSLATE_NOOP("PlanExport", "Unit"))}},
                       1};
     for (const PartFigure& f : list) {
-        table.rows.push_back({say.translate_(f.label.context, f.label.source), say.Figure(f.value, f.decimals), f.unit});
+        table.rows.push_back({say.translate(f.label.context, f.label.source), say.Figure(f.value, f.decimals), f.unit});
     }
     return table;
 }
@@ -171,11 +172,11 @@ void HeadAndPipe(Report& sheet, const Plan& p, const SheetWords& say)
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Head")), TextStyle::Heading);
         if (parts.head) {
             sheet.blocks.emplace_back(PartRows(HeadFigureList(*parts.head, p.lengthUnit), say));
-            if (const std::optional<Sentence> guidance = SquishGuidanceWords(*parts.head, say.separator_)) {
+            if (const std::optional<Sentence> guidance = SquishGuidanceWords(*parts.head, say.separator)) {
                 sheet.Add(say.Line(*guidance), TextStyle::Plain, 1);
             }
         } else {
-            sheet.Add(Say(Explained(*parts.headProblem), say.translate_), TextStyle::Plain, 1);
+            sheet.Add(Say(Explained(*parts.headProblem), say.translate), TextStyle::Plain, 1);
         }
     }
     if (parts.pipe || parts.pipeProblem) {
@@ -183,7 +184,7 @@ void HeadAndPipe(Report& sheet, const Plan& p, const SheetWords& say)
         if (parts.pipe) {
             sheet.blocks.emplace_back(PartRows(PipeFigureList(*parts.pipe, p.lengthUnit), say));
         } else {
-            sheet.Add(Say(Explained(*parts.pipeProblem), say.translate_), TextStyle::Plain, 1);
+            sheet.Add(Say(Explained(*parts.pipeProblem), say.translate), TextStyle::Plain, 1);
         }
     }
 }
@@ -196,17 +197,17 @@ void BeforeAndAfter(Report& sheet, const PlanSession& session, const SheetWords&
     sheet.Add(was.empty() ? say(QT_TRANSLATE_NOOP("PlanExport", "Before and after"))
                           : say(QT_TRANSLATE_NOOP("PlanExport", "Before (%1) and after"), {IsolatedName(was)}),
               TextStyle::Heading);
-    for (const Sentence& sentence : EngineChangeLines(comparison, say.separator_, p.lengthUnit)) {
+    for (const Sentence& sentence : EngineChangeLines(comparison, say.separator, p.lengthUnit)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
     sheet.blocks.emplace_back(ComparisonRows(comparison, say));
-    for (const Sentence& sentence : ComparisonTotals(comparison, say.separator_)) {
+    for (const Sentence& sentence : ComparisonTotals(comparison, say.separator)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
     // The baseline is the cylinder as it stands: every change made in the
     // plan since, applied or typed, is work for the bench.
     const EvaluatedPlan& baseline = *session.Baseline();
-    const std::vector<PortWork> work = BenchWork(baseline.plan, baseline.figures, p, session.Figures(), say.separator_);
+    const std::vector<PortWork> work = BenchWork(baseline.plan, baseline.figures, p, session.Figures(), say.separator);
     sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "At the bench: from the baseline to this plan")), TextStyle::Heading);
     if (work.empty()) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "No port differs from the baseline.")), TextStyle::Plain, 1);
@@ -223,8 +224,8 @@ void Figures(Report& sheet, const PlanSession& session, const SheetWords& say)
     const std::vector<Ghost> ghosts = session.BaselineGhosts();
     const PlanFigures figures = session.Figures();
     const std::vector<AreaSample> curve = session.Curve();
-    const Translator translate = say.translate_;
-    const calc::DecimalSeparator separator = say.separator_;
+    const Translator translate = say.translate;
+    const calc::DecimalSeparator separator = say.separator;
     sheet.blocks.emplace_back(ReportFigure{ReportFigure::Fit::Square, 1, [=](double width, double height) {
                                                return TimingCircle(width, height, {figures, {}, ghosts, translate, separator});
                                            }});

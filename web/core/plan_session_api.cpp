@@ -525,6 +525,21 @@ std::string PlanMapPrint(const std::string& separator, const std::string& langua
     return Dump({{"svg", plan::DrawingSvg(map)}, {"sheets", sheets}});
 }
 
+namespace {
+
+const char* StyleName(plan::TextStyle style)
+{
+    switch (style) {
+    case plan::TextStyle::Title: return "title";
+    case plan::TextStyle::Heading: return "heading";
+    case plan::TextStyle::Strong: return "strong";
+    case plan::TextStyle::Plain: break;
+    }
+    return "plain";
+}
+
+}  // namespace
+
 std::string PlanShopSheet(const std::string& separator, const std::string& language, const std::string& date)
 {
     const plan::Translator translate = TranslatorFor(language);
@@ -540,10 +555,7 @@ std::string PlanShopSheet(const std::string& separator, const std::string& langu
     double above = 0;  // where on its page a figure stands, counting figures only
     for (const plan::ReportBlock& block : sheet.blocks) {
         if (const auto* p = std::get_if<plan::ReportParagraph>(&block)) {
-            static constexpr const char* kStyles[] = {"title", "heading", "plain", "strong"};
-            blocks.push_back({{"type", "paragraph"},
-                              {"style", kStyles[static_cast<std::size_t>(p->style)]},
-                              {"text", p->text}});
+            blocks.push_back({{"type", "paragraph"}, {"style", StyleName(p->style)}, {"text", p->text}});
         } else if (const auto* t = std::get_if<plan::ReportTable>(&block)) {
             blocks.push_back({{"type", "table"}, {"rows", t->rows}, {"leftAligned", t->leftAligned}});
         } else if (const auto* f = std::get_if<plan::ReportFigure>(&block)) {
