@@ -59,9 +59,19 @@ std::string SignedCell(const std::optional<plan::Change>& c, int decimals, calc:
     return c ? plan::SignedFixed(c->Delta(), decimals, separator) : std::string();
 }
 
-void WriteCompareText(std::ostream& out, const plan::PlanComparison& c, calc::DecimalSeparator s)
+// The profile's lengths in the unit asked for, or in its own.
+plan::Plan InUnit(plan::Plan p, const std::optional<std::string>& unit)
 {
-    const std::vector<plan::Sentence> engine = plan::EngineChangeLines(c, s, plan::LengthUnit::Mm);
+    if (unit) {
+        p.lengthUnit = plan::UnitNamed(*unit).value_or(p.lengthUnit);
+    }
+    return p;
+}
+
+void WriteCompareText(std::ostream& out, const plan::PlanComparison& c, const plan::Reader& reader)
+{
+    const calc::DecimalSeparator s = reader.separator;
+    const std::vector<plan::Sentence> engine = plan::EngineChangeLines(c, reader);
     for (const plan::Sentence& line : engine) {
         out << plan::Said(line) << '\n';
     }
@@ -69,17 +79,20 @@ void WriteCompareText(std::ostream& out, const plan::PlanComparison& c, calc::De
         out << '\n';
     }
     TextTable table(out,
-                    {"Port", "Timing °", "→", "Change", "Edge mm", "→", "Change", "STA s/m", "→", "Change", "Note"},
+                    {"Port", "Timing °", "→", "Change", "Edge " + reader.Symbol(), "→", "Change", "STA s/m", "→", "Change",
+                     "Note"},
                     1);
     for (const plan::PortChange& p : c.ports) {
         auto figure = [&](const std::optional<plan::PortFigures>& f, double plan::PortFigures::*field, int d) {
             return f ? plan::Fixed((*f).*field, d, s) : std::string();
         };
+        auto edge = [&](const std::optional<plan::PortFigures>& f) {
+            return f ? reader.Length(f->edgeMm, 3) : std::string();
+        };
         const char* note = !p.before ? "new" : !p.after ? "gone" : "";
         table.Row({TerminalSafe(p.name), figure(p.before, &plan::PortFigures::timingDeg, 2),
                    figure(p.after, &plan::PortFigures::timingDeg, 2), SignedCell(p.timingDeg, 2, s),
-                   figure(p.before, &plan::PortFigures::edgeMm, 3), figure(p.after, &plan::PortFigures::edgeMm, 3),
-                   SignedCell(p.edgeMm, 3, s), figure(p.before, &plan::PortFigures::staSPerM, 6),
+                   edge(p.before), edge(p.after), p.edgeMm ? reader.SignedLength(p.edgeMm->Delta(), 3) : "", figure(p.before, &plan::PortFigures::staSPerM, 6),
                    figure(p.after, &plan::PortFigures::staSPerM, 6), SignedCell(p.staSPerM, 6, s), note});
     }
     table.Finish();
@@ -199,6 +212,7 @@ ExitStatus RunCompare(const CompareArguments& a, CommandContext& context)
         after = Read(a.files[1]);
         beforeName = a.files[0];
     }
+    after = InUnit(std::move(after), a.unit);
     const plan::PlanFigures beforeFigures = Evaluate(before, beforeName);
     const plan::PlanFigures afterFigures = Evaluate(after, a.files.back());
     plan::PlanComparison c;
@@ -210,7 +224,9 @@ ExitStatus RunCompare(const CompareArguments& a, CommandContext& context)
     switch (ParseFormat(a.format)) {
     case Format::Json: WriteCompareJson(context.out, c); break;
     case Format::Csv: WriteCompareCsv(context.out, c, context.separator); break;
-    case Format::Text: WriteCompareText(context.out, c, context.separator); break;
+    case Format::Text:
+        WriteCompareText(context.out, c, plan::EnglishReader(context.separator, after.lengthUnit));
+        break;
     }
     return ExitStatus::Result;
 }
@@ -365,7 +381,7 @@ ExitStatus RunSheet(const SheetArguments& a, CommandContext& context)
         throw BadValue("--output: '" + a.output + "': the shop sheet is written as .pdf");
     }
     plan::PlanSession session;
-    if (const auto problem = session.Replace(Read(a.file))) {
+    if (const auto problem = session.Replace(InUnit(Read(a.file), a.unit))) {
         throw BadValue(a.file + ": " + problem->Text());
     }
     WriteOutput(a.output, SheetPdf(session, a.language == "de", a.paper == "letter", context.separator), a.force);
@@ -381,7 +397,7 @@ ExitStatus RunDiagram(const DiagramArguments& a, CommandContext& context)
     }
     const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
     const plan::DiagramKind kind = a.type == "area" ? plan::DiagramKind::AreaCurve : plan::DiagramKind::TimingCircle;
-    WriteDrawing(session.Diagram(kind, translate, context.separator), DrawingKind::Diagram, a.output, a.force,
+    WriteDrawing(session.Diagram(kind, session.ReaderOf(translate, context.separator)), DrawingKind::Diagram, a.output, a.force,
                  "--output", "the diagram as .svg, .pdf or .png");
     return ExitStatus::Result;
 }
@@ -389,14 +405,14 @@ ExitStatus RunDiagram(const DiagramArguments& a, CommandContext& context)
 ExitStatus RunMap(const MapArguments& a, CommandContext& context)
 {
     plan::PlanSession session;
-    if (const auto problem = session.Replace(Read(a.file))) {
+    if (const auto problem = session.Replace(InUnit(Read(a.file), a.unit))) {
         throw BadValue(a.file + ": " + problem->Text());
     }
     const plan::Plan& p = session.Current();
     const plan::PlanFigures& f = session.Figures();
     const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
     // With the baseline's outline where the profile has one.
-    const plan::Drawing map = session.Map(translate, context.separator);
+    const plan::Drawing map = session.Map(session.ReaderOf(translate, context.separator));
     if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
         if (const auto tooLarge = plan::MapTooLarge(map, a.output.ends_with(".pdf") ? plan::MapFile::Pdf : plan::MapFile::Png,
                                                     PaperNamed(a.paper))) {

@@ -14,6 +14,7 @@ namespace portcalc::cli {
 
 struct CompareArguments {
     std::vector<std::string> files;  // BEFORE AFTER, or one file with a baseline
+    std::optional<std::string> unit;  // "mm" or "in"; none: the later profile's
     std::string format;
     std::optional<std::string> decimal;
 };
@@ -39,6 +40,7 @@ struct MapArguments {
     std::string paper = "a4";     // or "letter"
     std::string output;
     bool force = false;  // replace a read-only output
+    std::optional<std::string> unit;     // of the labels' lengths; none: the profile's
     std::optional<std::string> decimal;  // of the figures in the labels
 };
 
@@ -65,6 +67,7 @@ struct SheetArguments {
     std::string paper = "a4";     // or "letter"
     std::string output;
     bool force = false;  // replace a read-only output
+    std::optional<std::string> unit;     // of its lengths; none: the profile's
     std::optional<std::string> decimal;  // of the figures
 };
 

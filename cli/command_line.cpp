@@ -168,6 +168,13 @@ void AddDecimalOption(CLI::App& command, std::optional<std::string>& decimal)
                        "(LC_ALL, LC_NUMERIC, LANG)");
 }
 
+// The unit a profile's lengths are written in, where the profile keeps one.
+void AddProfileUnitOption(CLI::App& command, std::optional<std::string>& unit, const char* what)
+{
+    command.add_option("--unit", unit, std::string("mm or in: ") + what + "; by default the unit the profile is kept in")
+        ->check(CLI::IsMember({"mm", "in"}));
+}
+
 ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator regional, std::istream& in,
                std::ostream& out, std::ostream& err)
 {
@@ -257,6 +264,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
                                "BEFORE AFTER, two profiles; or one profile that holds its baseline")
         ->required()
         ->expected(1, 2);
+    AddProfileUnitOption(*compareCommand, compare.unit, "the lengths of the text (CSV and JSON keep mm)");
     AddFormatOption(*compareCommand, compare.format, "text");
     AddDecimalOption(*compareCommand, compare.decimal);
 
@@ -287,6 +295,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         ->default_str("a4");
     mapCommand->add_option("--output", map.output, "the file to write, .svg, .pdf (1:1 on A4 or A3) or .png; replaced atomically")->required();
     mapCommand->add_flag("--force", map.force, "replace the output even when it is read-only");
+    AddProfileUnitOption(*mapCommand, map.unit, "the lengths of its labels (the map is drawn in mm at 1:1)");
     AddDecimalOption(*mapCommand, map.decimal);
 
     SheetArguments sheet;
@@ -302,6 +311,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         ->default_str("a4");
     sheetCommand->add_option("--output", sheet.output, "the PDF to write; replaced atomically")->required();
     sheetCommand->add_flag("--force", sheet.force, "replace the output even when it is read-only");
+    AddProfileUnitOption(*sheetCommand, sheet.unit, "every length on the sheet");
     AddDecimalOption(*sheetCommand, sheet.decimal);
 
     DiagramArguments diagram;

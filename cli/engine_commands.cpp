@@ -140,7 +140,7 @@ void WriteFigures(const std::vector<plan::PartFigure>& figures, Format format, C
         context.out << CsvLine(keys, fs) << CsvLine(values, fs);
         return;
     }
-    WritePartFigures(context.out, figures, sep);
+    WritePartFigures(context.out, figures);
 }
 
 // The drawings asked for: drawn in mm at 1:1 whatever --unit says (a pattern
@@ -150,8 +150,8 @@ void WritePipeDrawings(const PipeArguments& a, const plan::PipeFigures& f, doubl
                        CommandContext& context)
 {
     plan::PipeDrawingOptions options;
-    options.separator = context.separator;
-    options.unit = UnitOf(a.unit);
+    options.reader.separator = context.separator;
+    options.reader.unit = UnitOf(a.unit);
     options.weldAllowanceMm = savedWeldAllowanceMm;
     if (a.weldAllowance) {
         options.weldAllowanceMm = NumberArgument("--weld-allowance", *a.weldAllowance, context.separator);
@@ -165,7 +165,7 @@ void WritePipeDrawings(const PipeArguments& a, const plan::PipeFigures& f, doubl
     if (!a.patterns && !a.sideView) {
         return;
     }
-    options.translate = a.language == "de" ? GermanWords() : plan::InEnglish();
+    options.reader.translate = a.language == "de" ? GermanWords() : plan::InEnglish();
     std::vector<Output> outputs;
     if (a.patterns) {
         outputs.push_back({*a.patterns, "--patterns",
@@ -182,13 +182,13 @@ void WritePipeDrawings(const PipeArguments& a, const plan::PipeFigures& f, doubl
 
 }  // namespace
 
-void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& figures, calc::DecimalSeparator sep)
+void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& figures)
 {
     // Label, number aligned on the right, unit.
     std::vector<std::string> numbers;
     std::size_t labelWidth = 0, numberWidth = 0;
     for (const plan::PartFigure& f : figures) {
-        numbers.push_back(Fixed(f.value, f.decimals, sep));
+        numbers.push_back(f.text);
         labelWidth = std::max(labelWidth, DisplayWidth(f.label.source));
         numberWidth = std::max(numberWidth, DisplayWidth(numbers.back()));
     }
@@ -308,14 +308,14 @@ ExitStatus RunHead(const HeadArguments& a, CommandContext& context)
     }();
     const Format format = ParseFormat(a.format);
     if (a.squishDiagram && f.squish) {
-        const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
-        WriteDrawing(plan::SquishDiagram(*f.squish, sep, translate), DrawingKind::Diagram, *a.squishDiagram, a.force,
+        const plan::Reader reader{a.language == "de" ? GermanWords() : plan::InEnglish(), sep, unit};
+        WriteDrawing(plan::SquishDiagram(*f.squish, reader), DrawingKind::Diagram, *a.squishDiagram, a.force,
                      "--squish-diagram", "it as .svg, .pdf or .png");
     }
     if (format == Format::Json) {
         context.out << plan::HeadJson(f, unit).dump(2) << '\n';
     } else {
-        WriteFigures(plan::HeadFigureList(f, unit), format, context);
+        WriteFigures(plan::HeadFigureList(f, plan::EnglishReader(sep, unit)), format, context);
         if (format == Format::Text) {
             WriteSquishGuidance(context.out, f, sep);
         }
@@ -388,8 +388,7 @@ ExitStatus RunPipe(const PipeArguments& a, CommandContext& context)
             if (headerFromPorts && e.problem.key == "pipe.header_diameter_mm") {
                 const std::string refused = Refused(e.problem, unit).what();
                 throw BadValue("--from: the exhaust ports of " + *a.from + " ask for a header of " +
-                               Fixed(plan::ToUnit(q.headerDiameterMm, unit), plan::LengthDecimals(unit) - 1, sep) + " " +
-                               std::string(plan::UnitSymbol(unit)) + ", which" +
+                               plan::EnglishReader(sep, unit).LengthWithUnit(q.headerDiameterMm, 1) + ", which" +
                                refused.substr(refused.find(':') + 1) +
                                "; give --header-diameter, or a steeper --diffuser-half-angle");
             }
@@ -405,7 +404,7 @@ ExitStatus RunPipe(const PipeArguments& a, CommandContext& context)
     if (format == Format::Json) {
         context.out << plan::PipeJson(f, q.method, unit).dump(2) << '\n';
     } else {
-        WriteFigures(plan::PipeFigureList(f, unit), format, context);
+        WriteFigures(plan::PipeFigureList(f, plan::EnglishReader(sep, unit)), format, context);
     }
     return ExitStatus::Result;
 }

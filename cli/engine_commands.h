@@ -46,7 +46,7 @@ CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& arguments);
 CLI::App* AddPipeCommand(CLI::App& app, PipeArguments& arguments);
 
 // One figure a line: label, the number aligned on the right, its unit.
-void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& figures, calc::DecimalSeparator sep);
+void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& figures);
 // The head's peak squish velocity against the published guidance, a line;
 // nothing for a head without a squish band.
 void WriteSquishGuidance(std::ostream& out, const plan::HeadFigures& head, calc::DecimalSeparator sep);

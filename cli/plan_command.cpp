@@ -74,29 +74,30 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
         out << TerminalSafe(p.name) << '\n';
     }
     out << plan::Said(plan::SweptVolume(f, separator)) << " at " << Fixed(rpm, 0, separator) << " rpm\n\n";
+    const plan::Reader reader = plan::EnglishReader(separator, unit);
     const bool gasket = f.deckWithGasketMm.has_value();
     const bool targets = std::any_of(f.ports.begin(), f.ports.end(), [](const auto& x) { return x.fileMm.has_value(); });
     const std::vector<plan::ColumnId> ids = plan::FigureColumns(gasket, targets);
     std::vector<std::string> header;
     for (const plan::ColumnId id : ids) {
-        header.push_back(plan::HeaderText(plan::Column(id), unit, plan::InEnglish()));
+        header.push_back(plan::HeaderText(plan::Column(id), reader));
     }
     TextTable table(out, header, 2);
     for (std::size_t i = 0; i < f.ports.size(); ++i) {
         std::vector<std::string> row;
         for (const plan::ColumnId id : ids) {
-            const std::string cell = plan::CellText(plan::Column(id), p.ports[i], f.ports[i], separator, unit);
+            const std::string cell = plan::CellText(plan::Column(id), p.ports[i], f.ports[i], reader);
             row.push_back(id == plan::ColumnId::Name ? TerminalSafe(cell) : cell);
         }
         table.Row(std::move(row));
     }
     table.Finish();
     out << '\n';
-    for (const plan::Sentence& line : plan::Totals(f, separator, unit)) {
+    for (const plan::Sentence& line : plan::Totals(f, reader)) {
         out << plan::Said(line) << '\n';
     }
     if (targets) {
-        out << "File " << plan::UnitSymbol(unit) << ": negative moves the edge up (metal comes off).\n";
+        out << "File " << reader.Symbol() << ": negative moves the edge up (metal comes off).\n";
     }
     // In the unit asked for, whatever unit the plan is shown in elsewhere.
     plan::Plan inUnit = p;
@@ -105,7 +106,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     if (parts.head || parts.headProblem) {
         out << "\nHead\n";
         if (parts.head) {
-            WritePartFigures(out, plan::HeadFigureList(*parts.head, unit), separator);
+            WritePartFigures(out, plan::HeadFigureList(*parts.head, reader));
             WriteSquishGuidance(out, *parts.head, separator);
         } else {
             out << WhyNoFigures(*parts.headProblem) << '\n';
@@ -114,7 +115,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     if (parts.pipe || parts.pipeProblem) {
         out << "\nPipe (" << plan::PipeMethodWord(p.pipe->method) << ", half-angles)\n";
         if (parts.pipe) {
-            WritePartFigures(out, plan::PipeFigureList(*parts.pipe, unit), separator);
+            WritePartFigures(out, plan::PipeFigureList(*parts.pipe, reader));
         } else {
             out << WhyNoFigures(*parts.pipeProblem) << '\n';
         }

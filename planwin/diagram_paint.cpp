@@ -12,8 +12,8 @@ void PaintTimingCircle(QPainter& painter, const QRectF& area, const plan::PlanFi
                        calc::DecimalSeparator separator, const Ghosts& ghosts)
 {
     const std::vector<plan::AreaSample> none;
-    const plan::Translator translate = WindowTranslator();
-    PaintDrawing(painter, plan::TimingCircle(area.width(), area.height(), {figures, none, ghosts, translate, separator}),
+    const plan::Reader reader = WindowReader(separator);
+    PaintDrawing(painter, plan::TimingCircle(area.width(), area.height(), {figures, none, ghosts, reader}),
                  area, palette.color(QPalette::WindowText), false);
 }
 
@@ -21,8 +21,8 @@ void PaintAreaCurve(QPainter& painter, const QRectF& area, const std::vector<pla
                     const plan::PlanFigures& figures, const QPalette& palette, calc::DecimalSeparator separator,
                     const Ghosts& ghosts)
 {
-    const plan::Translator translate = WindowTranslator();
-    PaintDrawing(painter, plan::AreaCurve(area.width(), area.height(), {figures, curve, ghosts, translate, separator}),
+    const plan::Reader reader = WindowReader(separator);
+    PaintDrawing(painter, plan::AreaCurve(area.width(), area.height(), {figures, curve, ghosts, reader}),
                  area, palette.color(QPalette::WindowText), false);
 }
 

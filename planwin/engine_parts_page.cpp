@@ -25,7 +25,7 @@ constexpr const char* kRefusedProperty = "refused";
 QString Words(const plan::Words& words) { return SaidText(plan::Phrase::Of(words)); }
 
 // "Trapped CR      8.544 : 1", lined up in a monospaced font.
-QStringList Lines(const std::vector<plan::PartFigure>& list, calc::DecimalSeparator sep)
+QStringList Lines(const std::vector<plan::PartFigure>& list)
 {
     int width = 0;
     for (const plan::PartFigure& f : list) {
@@ -34,7 +34,7 @@ QStringList Lines(const std::vector<plan::PartFigure>& list, calc::DecimalSepara
     QStringList lines;
     for (const plan::PartFigure& f : list) {
         lines.push_back(Words(f.label).leftJustified(width + 2) +
-                        QString::fromStdString(plan::Fixed(f.value, f.decimals, sep)).rightJustified(10) + QLatin1Char(' ') +
+                        QString::fromStdString(f.text).rightJustified(10) + QLatin1Char(' ') +
                         QString::fromStdString(f.unit));
     }
     return lines;
@@ -189,10 +189,11 @@ void EnginePartsPage::Refresh()
         }
     }
     const plan::EnginePartFigures parts = plan::EvaluateEngineParts(document_.Plan());
+    const plan::Reader reader = WindowReader(sep, unit);
     QStringList lines;
     if (parts.head) {
         lines.push_back(tr("Head"));
-        lines += Lines(plan::HeadFigureList(*parts.head, unit), sep);
+        lines += Lines(plan::HeadFigureList(*parts.head, reader));
         if (const std::optional<plan::Sentence> guidance = plan::SquishGuidanceWords(*parts.head, sep)) {
             lines.push_back(SentenceText(*guidance));
         }
@@ -204,7 +205,7 @@ void EnginePartsPage::Refresh()
     lines.push_back(QString());
     if (parts.pipe) {
         lines.push_back(tr("Tuned pipe"));
-        lines += Lines(plan::PipeFigureList(*parts.pipe, unit), sep);
+        lines += Lines(plan::PipeFigureList(*parts.pipe, reader));
     } else if (parts.pipeProblem) {
         lines.push_back(tr("Tuned pipe: %1").arg(SaidText(plan::Explained(*parts.pipeProblem))));
     } else {
@@ -212,7 +213,7 @@ void EnginePartsPage::Refresh()
     }
     figures_->setText(lines.join(QLatin1Char('\n')));
     squish_->Show(parts.head && parts.head->squish
-                      ? std::optional(plan::SquishDiagram(*parts.head->squish, sep, WindowTranslator()))
+                      ? std::optional(plan::SquishDiagram(*parts.head->squish, reader))
                       : std::nullopt);
 }
 

@@ -55,7 +55,7 @@ QString ExportDrawing(const plan::Drawing& map, const QString& path, plan::ReadO
 QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
                   plan::ReadOnly readOnly)
 {
-    return ExportDrawing(document.Session().Map(WindowTranslator(), separator), path, readOnly);
+    return ExportDrawing(document.Session().Map(WindowReader(separator, document.Plan().lengthUnit)), path, readOnly);
 }
 
 QString ExportWheel(const PlanDocument& document, plan::WheelOptions options, const QString& path,
@@ -68,7 +68,7 @@ QString ExportWheel(const PlanDocument& document, plan::WheelOptions options, co
 QString ExportCones(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
                     plan::ReadOnly readOnly)
 {
-    const plan::DrawingOrWhy cones = plan::PlanCones(document.Plan(), separator, WindowTranslator());
+    const plan::DrawingOrWhy cones = plan::PlanCones(document.Plan(), WindowReader(separator, document.Plan().lengthUnit));
     if (!cones.drawing) {
         return SaidText(*cones.why);
     }

@@ -20,7 +20,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanExport)
 };
 
-constexpr double kMmPerInch = 25.4;
 constexpr int kPdfDotsPerInch = 1200;
 
 QByteArray PngOf(const QImage& image)
@@ -70,7 +69,7 @@ QByteArray MapPdfBytes(const plan::Drawing& map, plan::PaperFamily family)
     pdf.setResolution(kPdfDotsPerInch);
     QPainter painter(&pdf);
     // Painter units are mm from here on: the drawing's mm land on the paper's mm.
-    const double dotsPerMm = kPdfDotsPerInch / kMmPerInch;
+    const double dotsPerMm = kPdfDotsPerInch / plan::kMmPerInch;
     painter.scale(dotsPerMm, dotsPerMm);
     if (sheets.paper != plan::MapPaper::Sheets) {
         const QPointF at((paper.width() - content.width()) / 2, (paper.height() - content.height()) / 2);

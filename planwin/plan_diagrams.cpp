@@ -53,9 +53,8 @@ void TimingCircleView::Retranslate() { setAccessibleName(Texts::tr("Timing diagr
 plan::Drawing TimingCircleView::Layout() const
 {
     const std::vector<plan::AreaSample> none;
-    const plan::Translator translate = WindowTranslator();
-    return plan::TimingCircle(width(), height(),
-                              {document_.Figures(), none, ghosts ? ghosts() : Ghosts(), translate, separator_()});
+    const plan::Reader reader = WindowReader(separator_());
+    return plan::TimingCircle(width(), height(), {document_.Figures(), none, ghosts ? ghosts() : Ghosts(), reader});
 }
 
 void TimingCircleView::Describe()

@@ -41,8 +41,8 @@ plan::DiagramKind KindOf(Diagram diagram)
 plan::Drawing DrawingOf(Diagram diagram, double width, double height, const PlanDocument& document,
                         calc::DecimalSeparator separator)
 {
-    const plan::Translator translate = WindowTranslator();
-    const plan::DiagramInput input{document.Figures(), document.Curve(), BaselineGhosts(document), translate, separator};
+    const plan::Reader reader = WindowReader(separator, document.Plan().lengthUnit);
+    const plan::DiagramInput input{document.Figures(), document.Curve(), BaselineGhosts(document), reader};
     return diagram == Diagram::TimingCircle ? plan::TimingCircle(width, height, input) : plan::AreaCurve(width, height, input);
 }
 
@@ -80,7 +80,7 @@ QString WriteAtomically(const QString& path, const QByteArray& bytes, plan::Read
 
 std::string DiagramSvg(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator)
 {
-    return plan::DrawingSvg(document.Session().Diagram(KindOf(diagram), WindowTranslator(), separator));
+    return plan::DrawingSvg(document.Session().Diagram(KindOf(diagram), WindowReader(separator)));
 }
 
 QString ExportDiagram(Diagram diagram, const PlanDocument& document, calc::DecimalSeparator separator,

@@ -22,6 +22,11 @@ plan::Translator WindowTranslator()
     };
 }
 
+plan::Reader WindowReader(calc::DecimalSeparator separator, plan::LengthUnit unit)
+{
+    return {WindowTranslator(), separator, unit};
+}
+
 QString SaidText(const plan::Phrase& phrase) { return ShownText(plan::Say(phrase, WindowTranslator())); }
 
 plan::Phrase WindowStep(const char* source, std::vector<plan::Phrase> arguments)

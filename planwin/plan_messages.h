@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "plan.h"
 #include "plan_columns.h"
+#include "reader.h"
 #include "rules.h"
 #include "wording.h"
 
@@ -22,6 +23,8 @@ namespace portcalc::planwin {
 
 // The core's words in the window's language, through Qt's translator.
 plan::Translator WindowTranslator();
+// The window's reader: its language, the separator in force, the plan's unit.
+plan::Reader WindowReader(calc::DecimalSeparator separator, plan::LengthUnit unit = plan::LengthUnit::Mm);
 QString SaidText(const plan::Phrase& phrase);
 
 // A step of the window's own, for the plan's history.

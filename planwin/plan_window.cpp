@@ -503,17 +503,17 @@ void PlanWindow::Refresh()
     ShowLengthUnit();
     engineParts_->Refresh();
     const plan::PlanFigures& f = document_.Figures();
-    const plan::LengthUnit lengthUnit = document_.Plan().lengthUnit;
     const calc::DecimalSeparator sep = separator_();
+    const plan::Reader reader = WindowReader(sep, document_.Plan().lengthUnit);
     QStringList totals;
-    for (const plan::Phrase& line : plan::TotalsLines(document_.Plan(), f, sep)) {
+    for (const plan::Phrase& line : plan::TotalsLines(document_.Plan(), f, reader)) {
         totals.push_back(ShownText(plan::Say(line, WindowTranslator())));
     }
     if (const auto& comparison = document_.Comparison()) {
         const std::string& was = document_.Baseline()->plan.name;
         totals.push_back(was.empty() ? Texts::tr("Against the baseline:")
                                      : Texts::tr("Against the baseline %1:").arg(QuotedText(ShownText(was))));
-        for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, sep, lengthUnit)) {
+        for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, reader)) {
             totals.push_back(QStringLiteral("  ") + SentenceText(sentence));
         }
         for (const plan::Sentence& sentence : plan::ComparisonTotals(*comparison, sep)) {

@@ -76,7 +76,7 @@ void PortMapView::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), Qt::white);
     const plan::PlanSession& session = document_.Session();
     const plan::Drawing map =
-        session.Map(WindowTranslator(), separator_(), drag_ ? std::optional(drag_->drag) : std::nullopt);
+        session.Map(WindowReader(separator_(), session.Current().lengthUnit), drag_ ? std::optional(drag_->drag) : std::nullopt);
     PaintDrawing(painter, map, Target(), Qt::black, true);
     if (selected_ && *selected_ < document_.Plan().ports.size() && !drag_) {
         const plan::PortMap windows = plan::MapOf(document_.Plan(), document_.Figures());

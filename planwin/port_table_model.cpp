@@ -106,7 +106,7 @@ QString PortTableModel::Text(const plan::Port& port, const plan::PortFigures& f,
     if (IsColumn(column, plan::ColumnId::Kind)) {
         return KindName(port.kind);
     }
-    return QString::fromStdString(plan::CellText(Described(column), port, f, separator_(), document_.Plan().lengthUnit));
+    return QString::fromStdString(plan::CellText(Described(column), port, f, WindowReader(separator_(), document_.Plan().lengthUnit)));
 }
 
 QString PortTableModel::Change(std::size_t row, int column) const
@@ -247,7 +247,7 @@ QString PortTableModel::KindName(plan::PortKind kind)
 
 QString PortTableModel::Header(int column) const
 {
-    return QString::fromStdString(plan::HeaderText(Described(column), document_.Plan().lengthUnit, WindowTranslator()));
+    return QString::fromStdString(plan::HeaderText(Described(column), WindowReader(separator_(), document_.Plan().lengthUnit)));
 }
 
 int PortTableModel::ColumnFor(plan::FieldId field) { return ColumnOf(plan::ColumnOf(field).id); }

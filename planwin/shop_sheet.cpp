@@ -258,7 +258,7 @@ void SetUpSheetPaper(QPdfWriter& pdf, PaperSize paper)
 
 plan::Report ShopSheetReport(const plan::PlanSession& session, calc::DecimalSeparator separator)
 {
-    return plan::ShopSheet(session, WindowTranslator(), separator,
+    return plan::ShopSheet(session, session.ReaderOf(WindowTranslator(), separator),
                            QDate::currentDate().toString(Qt::ISODate).toStdString(), PORTCALC_VERSION);
 }
 

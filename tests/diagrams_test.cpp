@@ -54,7 +54,7 @@ TEST(Diagrams, TheAreaCurveShadesTheBlowdownAndFollowsTheArea)
 {
     PlanSession session;
     ASSERT_EQ(session.Replace(ReadProfile(PORTCALC_EXAMPLE)), std::nullopt);
-    const Drawing area = session.Diagram(DiagramKind::AreaCurve, InEnglish(), U'.');
+    const Drawing area = session.Diagram(DiagramKind::AreaCurve, Reader{InEnglish(), U'.'});
     const std::string axes = PartNamed(area, "axes").title;
     ASSERT_EQ(axes.rfind("Axes: crank angle 70° to 290°, open area 0 to ", 0), 0u) << axes;
     const Scales s{AreaPlot(area.width, area.height), {70, 290},
@@ -103,7 +103,7 @@ TEST(Diagrams, TheTimingCircleDrawsEachPortFromItsOpeningToItsClosing)
 {
     PlanSession session;
     ASSERT_EQ(session.Replace(ReadProfile(PORTCALC_EXAMPLE)), std::nullopt);
-    const Drawing circle = session.Diagram(DiagramKind::TimingCircle, InEnglish(), U'.');
+    const Drawing circle = session.Diagram(DiagramKind::TimingCircle, Reader{InEnglish(), U'.'});
     const struct {
         const char* part;
         double from;
@@ -119,7 +119,7 @@ TEST(Diagrams, TheTimingCircleDrawsEachPortFromItsOpeningToItsClosing)
     EXPECT_EQ(PartNamed(circle, "blowdown-arc").title, "Blowdown: from 83.0° to 115.0°, 32.0°");
     // A baseline is drawn under the plan.
     ASSERT_TRUE(session.SetBaseline(PlanSession::AsBaseline(session.Current()), Phrase::Text("baseline")));
-    EXPECT_NO_THROW(PartNamed(session.Diagram(DiagramKind::TimingCircle, InEnglish(), U'.'), "ghost-1"));
+    EXPECT_NO_THROW(PartNamed(session.Diagram(DiagramKind::TimingCircle, Reader{InEnglish(), U'.'}), "ghost-1"));
 }
 
 TEST(Diagrams, SvgHoldsNamesAsTextAndTheCrankAngleOfEachArc)
@@ -128,7 +128,7 @@ TEST(Diagrams, SvgHoldsNamesAsTextAndTheCrankAngleOfEachArc)
     Plan plan = ReadProfile(PORTCALC_EXAMPLE);
     plan.ports[0].name = "Exhaust <main> & \"bridge\"\x01";
     ASSERT_EQ(session.Replace(plan), std::nullopt);
-    const std::string svg = DrawingSvg(session.Diagram(DiagramKind::TimingCircle, InEnglish(), U','));
+    const std::string svg = DrawingSvg(session.Diagram(DiagramKind::TimingCircle, Reader{InEnglish(), U','}));
     EXPECT_NE(svg.find("<title>Exhaust port Exhaust &lt;main&gt; &amp; &quot;bridge&quot;\xEF\xBF\xBD: opens 83,0°, closes 277,0°</title>"),
               std::string::npos);
     EXPECT_EQ(svg.find("<main>"), std::string::npos);
@@ -191,7 +191,7 @@ TEST(Diagrams, AKeyTooLongForTheCircleShortensTheNamesNeverTheFigures)
     plan.ports[1].name = "Auxiliary exhaust on the left-hand side";
     ASSERT_EQ(session.Replace(plan), std::nullopt);
     // The window's small circle: the key has room for about two dozen characters.
-    const Drawing circle = portcalc::plan::TimingCircle(230, 230, {session.Figures(), session.Curve(), {}, InEnglish(), U'.'});
+    const Drawing circle = portcalc::plan::TimingCircle(230, 230, {session.Figures(), session.Curve(), {}, Reader{}});
     const std::vector<std::string> expected = {"83.0° – 277.0°", "85.0° – 275.0°", "115.0° – 245.0°", "116.0° – 244.0°"};
     std::vector<std::string> shown;
     for (const Shape& shape : PartNamed(circle, "arc-key").shapes) {

@@ -45,7 +45,7 @@ TEST(EngineParts, AGasketPreviewSaysWhatItDoesToTheHeadAndOneThatClosesTheSquish
     plan.head = HeadSetup{8.5, std::nullopt, 0.5, 1.0};
     plan.gasketChange = 0.3;
     ASSERT_FALSE(CheckPlan(plan).has_value());
-    const auto preview = PreviewChange(plan, EvaluatePlan(plan), std::nullopt, U'.');
+    const auto preview = PreviewChange(plan, EvaluatePlan(plan), std::nullopt, Reader{InEnglish(), U'.'});
     ASSERT_TRUE(preview.has_value());
     // The chamber grows by the bore's area times the gasket; the exhaust edge
     // (given as a height) stays in the cylinder, 0.3 mm nearer the crown.

@@ -1,12 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The portcalc developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every length the core says follows the plan's unit. The same work is said
-// for a plan read in millimetres and for the same plan read in inches; line
-// for line and number for number, where the millimetre text puts "mm"
-// beside a number ("by 0.487 mm", "Width mm 14.00 → 15.00", "54.5 → 55 mm")
-// the inch text holds that length over 25.4 (the inch's definition), to the
-// decimals it shows, and every other number is the same in both.
+// Every length the core says follows the reader's unit. The same work is
+// said for a reader in millimetres and for one in inches, and each text held
+// against the other (length_texts.h).
 
 #include <gtest/gtest.h>
 
@@ -24,122 +21,17 @@
 #include "pipe_drawing.h"
 #include "plan_columns.h"
 #include "port_map.h"
+#include "length_texts.h"
 #include "preview.h"
 #include "profile.h"
 
 namespace portcalc::plan {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-const std::string kArrow = "\u2192";
-
-struct Number {
-    double value;
-    int decimals;
-    std::size_t begin, end;
-};
-
-std::vector<Number> NumbersIn(const std::string& text)
-{
-    static const std::regex number(R"(-?\d+(\.\d+)?)");
-    std::vector<Number> numbers;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
-        const std::string digits = it->str();
-        const std::size_t point = digits.find('.');
-        const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
-        const auto begin = static_cast<std::size_t>(it->position());
-        numbers.push_back({std::stod(digits), decimals, begin, begin + digits.size()});
-    }
-    return numbers;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    const std::size_t last = text.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
-// "mm" as a word of its own: not the start of "mm²" or "mm/s".
-bool IsMmWord(const std::string& text, std::size_t at)
-{
-    if (text.compare(at, 2, "mm") != 0) {
-        return false;
-    }
-    const std::size_t after = at + 2;
-    return after == text.size() || text[after] == ' ' || text[after] == ',' || text[after] == ')' ||
-           text[after] == ':' || text[after] == ';';
-}
-
-// Which numbers of a millimetre text are lengths: those with "mm" right
-// after or right before them, and both ends of "a → b" where either is.
-std::vector<bool> LengthsIn(const std::string& text, const std::vector<Number>& numbers)
-{
-    std::vector<bool> length(numbers.size(), false);
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const std::size_t next = i + 1 < numbers.size() ? numbers[i + 1].begin : text.size();
-        const std::string after = text.substr(numbers[i].end, next - numbers[i].end);
-        const std::size_t afterStart = after.find_first_not_of(' ');
-        if (afterStart != std::string::npos && IsMmWord(after, afterStart)) {
-            length[i] = true;
-        }
-        const std::size_t previous = i > 0 ? numbers[i - 1].end : 0;
-        const std::string before = Trimmed(text.substr(previous, numbers[i].begin - previous));
-        const auto endsWith = [&before](const std::string& tail) {
-            return before.size() >= tail.size() && before.compare(before.size() - tail.size(), tail.size(), tail) == 0;
-        };
-        if (endsWith("mm") && (before.size() == 2 || before[before.size() - 3] == ' ')) {
-            length[i] = true;
-        }
-        // The port map's own notation, its unit said in its caption: ↓ an
-        // edge below the top face, ↔ a width, "at +12.3" a place along the
-        // wall, "crown at BDC 55.90" the depth scale. A number in degrees
-        // is never a length.
-        const bool degrees = Trimmed(after).rfind("°", 0) == 0;
-        for (const char* marker : {"↓", "↔", "at +", "at", "BDC", "TDC", "opening"}) {
-            if (!degrees && endsWith(marker)) {
-                length[i] = true;
-            }
-        }
-    }
-    // Spread along arrows, both ways.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i + 1 < numbers.size(); ++i) {
-            const std::string between = Trimmed(text.substr(numbers[i].end, numbers[i + 1].begin - numbers[i].end));
-            if (between == kArrow && (length[i] || length[i + 1])) {
-                length[i] = length[i + 1] = true;
-            }
-        }
-    }
-    return length;
-}
-
-// The check itself, for one pair of texts; returns how many lengths it held
-// against each other, so that a caller can ask that some were.
-int ExpectSameInInches(const std::string& mm, const std::string& in)
-{
-    const std::vector<Number> a = NumbersIn(mm);
-    const std::vector<Number> b = NumbersIn(in);
-    EXPECT_EQ(a.size(), b.size()) << mm << "\n" << in;
-    if (a.size() != b.size()) {
-        return 0;
-    }
-    const std::vector<bool> length = LengthsIn(mm, a);
-    int lengths = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (length[i]) {
-            ++lengths;
-            const double tolerance =
-                0.5 * std::pow(10.0, -a[i].decimals) + 0.5 * std::pow(10.0, -b[i].decimals) * kMmPerInch + 1e-9;
-            EXPECT_NEAR(b[i].value * kMmPerInch, a[i].value, tolerance) << "number " << i + 1 << " of\n"
-                                                                         << mm << "\n" << in;
-        } else {
-            EXPECT_EQ(b[i].value, a[i].value) << "number " << i + 1 << " of\n" << mm << "\n" << in;
-        }
-    }
-    EXPECT_EQ(in.find(" mm "), std::string::npos) << in;
-    return lengths;
-}
+using test::ExpectSameInInches;
+using test::kArrow;
+using test::LengthsIn;
+using test::NumbersIn;
 
 // The cylinder as it stands and the plan for it: every kind of change the
 // bench is told (an edge, a width, a port moved round the bore, the engine's
@@ -159,7 +51,8 @@ Pair Work(LengthUnit unit)
     a.ports[3].placeDeg = 70;
     a.ports[1].wantedTiming = 192;
     a.head = HeadSetup{8.5, std::nullopt, 0.5, 1.0, 30.0};
-    a.pipe = PipeSetup{PipeMethod::Jennings, 38.0, 6.0, 10.0, std::nullopt, 5.0};
+    // A 38 mm header with an 8° diffuser and a 12° baffle leaves the belly room.
+    a.pipe = PipeSetup{PipeMethod::Jennings, 38.0, 8.0, 12.0, std::nullopt, 5.0};
     p.before.lengthUnit = unit;
     a.lengthUnit = unit;
     return p;
@@ -185,8 +78,9 @@ std::vector<std::string> WorkSaid(const Pair& p)
     const PlanFigures before = EvaluatePlan(p.before);
     const PlanFigures after = EvaluatePlan(p.after);
     const LengthUnit unit = p.after.lengthUnit;
+    const Reader reader{InEnglish(), U'.', unit};
     std::vector<std::string> lines;
-    for (const PortWork& work : BenchWork(p.before, before, p.after, after, U'.')) {
+    for (const PortWork& work : BenchWork(p.before, before, p.after, after, reader)) {
         for (const DimensionChange& d : work.dimensions) {
             lines.push_back(LabelText(FieldOf(d.field), InEnglish(), unit) + " " + d.before + " " + kArrow + " " + d.after);
         }
@@ -195,28 +89,32 @@ std::vector<std::string> WorkSaid(const Pair& p)
         }
     }
     const PlanComparison comparison = ComparePlans(p.before, before, p.after, after);
-    for (const Sentence& s : EngineChangeLines(comparison, U'.', unit)) {
+    for (const Sentence& s : EngineChangeLines(comparison, reader)) {
         lines.push_back(Said(s));
     }
     for (const PortFigures& port : after.ports) {
         if (port.fileMm) {
-            lines.push_back(Said(FileWords(*port.fileMm, PortKind::Exhaust, U'.', unit)));
+            lines.push_back(Said(FileWords(*port.fileMm, PortKind::Exhaust, reader)));
         }
     }
-    for (const Sentence& s : GasketWords(p.after, after, U'.')) {
+    for (const Sentence& s : GasketWords(p.after, after, reader)) {
         lines.push_back(Said(s));
     }
     const EnginePartFigures parts = EvaluateEngineParts(p.after);
-    for (const std::vector<PartFigure>& list : {HeadFigureList(*parts.head, unit), PipeFigureList(*parts.pipe, unit)}) {
+    EXPECT_TRUE(parts.head && parts.pipe) << "the work needs a head and a pipe with figures";
+    if (!parts.head || !parts.pipe) {
+        return lines;
+    }
+    for (const std::vector<PartFigure>& list : {HeadFigureList(*parts.head, reader), PipeFigureList(*parts.pipe, reader)}) {
         for (const PartFigure& f : list) {
-            lines.push_back(std::string(f.label.source) + " " + Fixed(f.value, f.decimals, U'.') + " " + f.unit);
+            lines.push_back(std::string(f.label.source) + " " + f.text + " " + f.unit);
         }
     }
     PipeDrawingOptions options;
-    options.unit = unit;
+    options.reader = reader;
     options.weldAllowanceMm = 5;
     for (const Drawing& drawing :
-         {MapDrawing(p.after, after), ConePatterns(*parts.pipe, options), PipeSideView(*parts.pipe, options)}) {
+         {MapDrawing(p.after, after, {reader}), ConePatterns(*parts.pipe, options), PipeSideView(*parts.pipe, options)}) {
         for (const std::string& text : TextsOf(drawing)) {
             // The scale bar is a length in mm whatever the unit: it is what
             // the print is measured by.

@@ -337,7 +337,7 @@ TEST(SquishDiagram, ReadBackThroughItsAxesItIsTheCurve)
 {
     const HeadFigures f = EvaluateHead(HeadQuestion{Rs125(), 8.5, std::nullopt, std::nullopt, 190.0, Band()});
     ASSERT_TRUE(f.squish.has_value());
-    const Drawing d = SquishDiagram(*f.squish, U'.', InEnglish());
+    const Drawing d = SquishDiagram(*f.squish, Reader{});
     const auto part = [&](const std::string& id) {
         return *std::find_if(d.parts.begin(), d.parts.end(), [&](const DrawingPart& p) { return p.id == id; });
     };

@@ -173,7 +173,7 @@ TEST(Inlet, AGasketFittedMovesItsEdgesTowardsTheSkirtAndFilesNothing)
     EXPECT_NEAR(*fitted.ports[2].bottom, 1.5, 1e-12);
     // The port stays where it is in the cylinder: nothing to cut at the bench.
     plan.gasketChange.reset();
-    const std::vector<PortWork> work = BenchWork(plan, EvaluatePlan(plan), fitted, EvaluatePlan(fitted), U'.');
+    const std::vector<PortWork> work = BenchWork(plan, EvaluatePlan(plan), fitted, EvaluatePlan(fitted), Reader{InEnglish(), U'.'});
     // Every port given by its timing has a new one; none is cut.
     ASSERT_EQ(work.size(), 3U);
     for (const PortWork& port : work) {
@@ -188,7 +188,7 @@ TEST(Inlet, TheBenchFilesItsBottomEdgeForALongerTiming)
     Plan after = before;
     after.ports[2].edge.value = 150;
     after.ports[2].bottom = 1.0;
-    const std::vector<PortWork> work = BenchWork(before, EvaluatePlan(before), after, EvaluatePlan(after), U'.');
+    const std::vector<PortWork> work = BenchWork(before, EvaluatePlan(before), after, EvaluatePlan(after), Reader{InEnglish(), U'.'});
     ASSERT_EQ(work.size(), 1U);
     const double deeper = Drop(75 * kRadiansPerDegree) - Drop(70 * kRadiansPerDegree);
     char amount[32];
@@ -196,7 +196,7 @@ TEST(Inlet, TheBenchFilesItsBottomEdgeForALongerTiming)
     ASSERT_EQ(work[0].instructions.size(), 2U);
     EXPECT_EQ(Said(work[0].instructions[0]), std::string("lower the bottom edge by ") + amount + " mm (remove metal)");
     EXPECT_EQ(Said(work[0].instructions[1]), "raise the top edge by 1.000 mm (remove metal)");
-    EXPECT_EQ(Said(FileWords(-0.25, PortKind::Inlet, U'.', LengthUnit::Mm)), "raise the bottom edge by 0.250 mm (metal must be added)");
+    EXPECT_EQ(Said(FileWords(-0.25, PortKind::Inlet, Reader{InEnglish(), U'.', LengthUnit::Mm})), "raise the bottom edge by 0.250 mm (metal must be added)");
 }
 
 struct InletRefusal {
@@ -250,7 +250,8 @@ TEST(Inlet, DiagramsDrawItAboutTdc)
     const Plan plan = Cylinder(Inlet(140, 38));
     const PlanFigures figures = EvaluatePlan(plan);
     const std::vector<AreaSample> curve = AreaCurve(plan, 360);
-    const DiagramInput input{figures, curve, {}, InEnglish(), U'.'};
+    const Reader reader;
+    const DiagramInput input{figures, curve, {}, reader};
     const std::string circle = DrawingSvg(DiagramOf(DiagramKind::TimingCircle, input));
     EXPECT_NE(circle.find("Inlet port Inlet: opens 290.0°, closes 70.0°"), std::string::npos);
     const std::string area = DrawingSvg(DiagramOf(DiagramKind::AreaCurve, input));

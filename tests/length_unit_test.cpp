@@ -85,13 +85,13 @@ TEST(LengthUnit, TheTableNamesItsUnitAndShowsEveryLengthInIt)
     const Plan& p = session.Current();
     const PlanFigures& f = session.Figures();
     // The exhaust is 38 mm wide with 6 mm corners: 1.49606 and 0.23622 in.
-    EXPECT_EQ(CellText(Column(ColumnId::Width), p.ports[0], f.ports[0], U'.', p.lengthUnit), "1.496");
-    EXPECT_EQ(CellText(Column(ColumnId::CornerRadius), p.ports[0], f.ports[0], U',', p.lengthUnit), "0,236");
+    EXPECT_EQ(CellText(Column(ColumnId::Width), p.ports[0], f.ports[0], Reader{InEnglish(), U'.', p.lengthUnit}), "1.496");
+    EXPECT_EQ(CellText(Column(ColumnId::CornerRadius), p.ports[0], f.ports[0], Reader{InEnglish(), U',', p.lengthUnit}), "0,236");
     // Degrees and STA are no lengths: as in millimetres.
-    EXPECT_EQ(CellText(Column(ColumnId::Timing), p.ports[0], f.ports[0], U'.', p.lengthUnit), "194.00");
-    EXPECT_EQ(HeaderText(Column(ColumnId::Edge), LengthUnit::In, InEnglish()), "Edge in");
-    EXPECT_EQ(HeaderText(Column(ColumnId::File), LengthUnit::Mm, InEnglish()), "File mm");
-    EXPECT_EQ(HeaderText(Column(ColumnId::Sta), LengthUnit::In, InEnglish()), "STA s/m");
+    EXPECT_EQ(CellText(Column(ColumnId::Timing), p.ports[0], f.ports[0], Reader{InEnglish(), U'.', p.lengthUnit}), "194.00");
+    EXPECT_EQ(HeaderText(Column(ColumnId::Edge), Reader{InEnglish(), U'.', LengthUnit::In}), "Edge in");
+    EXPECT_EQ(HeaderText(Column(ColumnId::File), Reader{InEnglish(), U'.', LengthUnit::Mm}), "File mm");
+    EXPECT_EQ(HeaderText(Column(ColumnId::Sta), Reader{InEnglish(), U'.', LengthUnit::In}), "STA s/m");
     EXPECT_EQ(UnitText(FieldOf(FieldId::Bore), InEnglish(), LengthUnit::In), "in");
     EXPECT_EQ(UnitText(FieldOf(FieldId::Rpm), InEnglish(), LengthUnit::In), "rpm");
 }
@@ -204,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RefusedInInches, ::testing::ValuesIn(kInchRefu
 TEST(LengthUnit, TheBenchIsToldInTheUnitOfThePlan)
 {
     // 0.254 mm is a hundredth of an inch.
-    EXPECT_EQ(Said(FileWords(-0.254, PortKind::Exhaust, U'.', LengthUnit::In)),
+    EXPECT_EQ(Said(FileWords(-0.254, PortKind::Exhaust, Reader{InEnglish(), U'.', LengthUnit::In})),
               "raise the top edge by 0.0100 in (remove metal)");
-    EXPECT_EQ(Said(FileWords(-0.254, PortKind::Exhaust, U'.', LengthUnit::Mm)),
+    EXPECT_EQ(Said(FileWords(-0.254, PortKind::Exhaust, Reader{InEnglish(), U'.', LengthUnit::Mm})),
               "raise the top edge by 0.254 mm (remove metal)");
 }
 
@@ -217,7 +217,7 @@ namespace {
 TEST(LengthUnit, TheMapIsDrawnAtOneToOneAndLabelledInThePlansUnit)
 {
     PlanSession session = InchSession();
-    const Drawing map = session.Map(InEnglish(), U'.');
+    const Drawing map = session.Map(session.ReaderOf(InEnglish(), U'.'));
     EXPECT_EQ(map.unit, "mm");
     // The exhaust's edge 28.506 mm below the top face (1.2 mm deck + the crown's
     // travel at 97° from TDC) is 1.1223 in; 38 mm wide is 1.496 in.

@@ -264,7 +264,7 @@ TEST(PipeSideView, ItsWordsFollowTheUnitAndItsLinesDoNot)
 {
     const PipeFigures pipe = EvaluatePipe(Gp125());
     PipeDrawingOptions inches;
-    inches.unit = LengthUnit::In;
+    inches.reader.unit = LengthUnit::In;
     const Drawing mm = PipeSideView(pipe, {});
     const Drawing in = PipeSideView(pipe, inches);
     const auto& mmLine = std::get<Line>(Part(mm, "section-1").shapes.front());

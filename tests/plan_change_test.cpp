@@ -104,12 +104,12 @@ TEST(Comparing, TheEngineChangesComeFirstAndTheSpeedIsApart)
         EXPECT_NEAR(c.ports[i].before->staSPerM, was.ports[i].staSPerM * 12000 / 11500, 1e-15) << i;
     }
     EXPECT_NEAR(c.speedEffect->exhaustStaSPerM.after, was.exhaustStaSPerM * 12000 / 11500, 1e-15);
-    const std::vector<Sentence> lines = EngineChangeLines(c, U',', LengthUnit::Mm);
+    const std::vector<Sentence> lines = EngineChangeLines(c, Reader{InEnglish(), U',', LengthUnit::Mm});
     ASSERT_EQ(lines.size(), 5U);  // bore, speed, the speed compared at, the speed alone, its blowdown
     EXPECT_EQ(Said(lines[0]), "Bore 54 → 56 mm");
     EXPECT_EQ(Said(lines[1]), "Engine speed 12000 → 11500 rpm");
     // The same engines: nothing said first.
-    EXPECT_TRUE(EngineChangeLines(ComparePlans(before, was, before, was), U'.', LengthUnit::Mm).empty());
+    EXPECT_TRUE(EngineChangeLines(ComparePlans(before, was, before, was), Reader{InEnglish(), U'.', LengthUnit::Mm}).empty());
 }
 
 struct FileCase {
@@ -136,7 +136,7 @@ TEST_P(Filing, ShopWordsAndThePlanThatResults)
     plan.ports[k.port].wantedTiming = k.wanted;
     const PlanFigures now = EvaluatePlan(plan);
     EXPECT_NEAR(*now.ports[k.port].fileMm, k.fileMm, 1e-9);
-    EXPECT_EQ(Said(FileWords(*now.ports[k.port].fileMm, now.ports[k.port].kind, U'.', LengthUnit::Mm)), k.words);
+    EXPECT_EQ(Said(FileWords(*now.ports[k.port].fileMm, now.ports[k.port].kind, Reader{InEnglish(), U'.', LengthUnit::Mm})), k.words);
 
     const PlanFigures then = EvaluatePlan(WithWantedTiming(plan, k.port));
     EXPECT_NEAR(then.ports[k.port].timingDeg, k.wanted, 1e-9);
@@ -163,7 +163,7 @@ TEST(Gasket, WordsAndTheFittedPlan)
     plan.ports[1].edge = {UpperEdge::Given::Height, EdgeOf(plan.engine, plan.ports[1])};
     plan.gasketChange = 0.3;
     const PlanFigures now = EvaluatePlan(plan);
-    const std::vector<Sentence> words = GasketWords(plan, now, U',');
+    const std::vector<Sentence> words = GasketWords(plan, now, Reader{InEnglish(), U','});
     ASSERT_EQ(words.size(), 6U);
     EXPECT_EQ(Said(words[0]), "A base gasket 0,300 mm thicker: the deck height (squish) goes from 1,200 to 1,500 mm");
     EXPECT_EQ(Said(words[1]), "Exhaust: 194,00° → 195,23° (+1,23°)");
@@ -486,7 +486,7 @@ TEST(PortMap, ADraggedPortMovesNoOtherAndItsMoveIsBenchWork)
         EXPECT_EQ(after[i], i == 2 ? before[2] + 10 : before[i]) << dragged.ports[i].name;
     }
     const std::vector<PortWork> work =
-        BenchWork(unplaced, EvaluatePlan(unplaced), dragged, EvaluatePlan(dragged), U'.');
+        BenchWork(unplaced, EvaluatePlan(unplaced), dragged, EvaluatePlan(dragged), Reader{InEnglish(), U'.'});
     ASSERT_EQ(work.size(), 1U);
     EXPECT_EQ(work[0].name, "Transfer A");
     ASSERT_EQ(work[0].instructions.size(), 1U);
@@ -593,7 +593,7 @@ TEST(PortMap, LabelsGiveTheMarkingFiguresInMillimetres)
     }
     // 95° of a 54 mm bore along the wall: 95/360 · π · 54 = 44.768 mm; the
     // pair's other window on the other side.
-    const Drawing map = MapDrawing(plan, EvaluatePlan(plan), {U',', InEnglish()});
+    const Drawing map = MapDrawing(plan, EvaluatePlan(plan), {Reader{InEnglish(), U','}});
     EXPECT_TRUE(Holds(TextsOf(PartOf(map, "port-2")), "at +44,8"));
     EXPECT_TRUE(Holds(TextsOf(PartOf(map, "port-2-mirrored")), "at -44,8"));
     EXPECT_TRUE(Holds(TextsOf(PartOf(map, "port-2")), "↔14,00"));
@@ -813,7 +813,7 @@ TEST(BenchWork, AnAppliedChangeIsStillWorkForTheBench)
     after = WithWantedTiming(after, 0);
     after.ports[2].width = 15;
     const std::vector<PortWork> work =
-        BenchWork(before, EvaluatePlan(before), after, EvaluatePlan(after), U'.');
+        BenchWork(before, EvaluatePlan(before), after, EvaluatePlan(after), Reader{InEnglish(), U'.'});
     ASSERT_EQ(work.size(), 2U);  // the untouched ports have no work
     EXPECT_EQ(work[0].name, "Exhaust");
     ASSERT_EQ(work[0].dimensions.size(), 2U);
@@ -841,7 +841,7 @@ TEST(BenchWork, EveryKindOfCutInShopWords)
     after.ports[4].count = 2;
     after.ports.erase(after.ports.begin() + 2);  // Transfer A gone
     after.ports.push_back(NewPort("Port 6"));
-    const std::vector<PortWork> work = BenchWork(placed, EvaluatePlan(placed), after, EvaluatePlan(after), U',');
+    const std::vector<PortWork> work = BenchWork(placed, EvaluatePlan(placed), after, EvaluatePlan(after), Reader{InEnglish(), U','});
     std::vector<std::string> all;
     for (const PortWork& port : work) {
         for (const std::string& line : Said(port.instructions)) {
@@ -869,23 +869,23 @@ TEST(BenchWork, AGasketIsOfferedOnlyWhereItServesEveryPort)
     for (std::size_t i = 0; i < plan.ports.size(); ++i) {
         plan.ports[i].wantedTiming = *withGasket.ports[i].timingWithGasketDeg;
     }
-    std::vector<std::string> lines = Said(GasketForEveryPort(plan, EvaluatePlan(plan), U'.'));
+    std::vector<std::string> lines = Said(GasketForEveryPort(plan, EvaluatePlan(plan), Reader{InEnglish(), U'.'}));
     ASSERT_EQ(lines.size(), 1 + plan.ports.size());
     EXPECT_EQ(lines[0], "Or one base gasket 0.300 mm thicker gives every port its wanted timing: the deck height goes "
                         "from 1.200 to 1.500 mm");
     // One port wants something else: a gasket would serve it and not the rest.
     plan.ports[0].wantedTiming = 196.0;
-    lines = Said(GasketForEveryPort(plan, EvaluatePlan(plan), U'.'));
+    lines = Said(GasketForEveryPort(plan, EvaluatePlan(plan), Reader{InEnglish(), U'.'}));
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_NE(lines[0].find("no one gasket gives every port its wanted timing"), std::string::npos);
     // A port without a wanted timing wants to stay: no gasket either.
     plan = Example(194, 130);
     plan.ports[0].wantedTiming = 196.0;
-    EXPECT_EQ(Said(GasketForEveryPort(plan, EvaluatePlan(plan), U'.')).size(), 1U);
-    EXPECT_TRUE(GasketForEveryPort(Example(194, 130), EvaluatePlan(Example(194, 130)), U'.').empty());
+    EXPECT_EQ(Said(GasketForEveryPort(plan, EvaluatePlan(plan), Reader{InEnglish(), U'.'})).size(), 1U);
+    EXPECT_TRUE(GasketForEveryPort(Example(194, 130), EvaluatePlan(Example(194, 130)), Reader{InEnglish(), U'.'}).empty());
     // A wanted timing already reached: nothing to move, nothing to say.
     plan.ports[0].wantedTiming = 194.0;
-    EXPECT_TRUE(GasketForEveryPort(plan, EvaluatePlan(plan), U'.').empty());
+    EXPECT_TRUE(GasketForEveryPort(plan, EvaluatePlan(plan), Reader{InEnglish(), U'.'}).empty());
 }
 
 TEST(MapWarnings, OverlappingPortsAndAPortTooWideForTheRings)

@@ -276,8 +276,8 @@ TEST(PlanSession, TheMapIsDraggedByTheWindowUnderThePointer)
         }
         return 0.0;
     };
-    const Drawing before = session.Map(kEnglish, U'.');
-    const Drawing dragging = session.Map(kEnglish, U'.', drag);
+    const Drawing before = session.Map(session.ReaderOf(kEnglish, U'.'));
+    const Drawing dragging = session.Map(session.ReaderOf(kEnglish, U'.'), drag);
     EXPECT_NEAR(leftOf(dragging, "port-2-mirrored") - leftOf(before, "port-2-mirrored"), -10, 1e-9);
     EXPECT_NEAR(leftOf(dragging, "port-2") - leftOf(before, "port-2"), 10, 1e-9);
     EXPECT_EQ(*session.Current().ports[2].placeDeg, 100);

@@ -81,7 +81,7 @@ std::string AllText(const Report& report)
 TEST(ShopSheetReport, SectionsStandInTheOrderTheBenchReadsThem)
 {
     const PlanSession session = SessionWithBaselineAndHead(LengthUnit::Mm);
-    const Report sheet = ShopSheet(session, InEnglish(), U'.', "2026-12-18", "9.9");
+    const Report sheet = ShopSheet(session, session.ReaderOf(InEnglish(), U'.'), "2026-12-18", "9.9");
     const std::vector<std::string> expected = {
         "title", "heading:Notes", "table", "heading:Head", "table", "heading:Before (" + IsolatedName("Stock") + ") and after", "table",
         "heading:At the bench: from the baseline to this plan", "table", "break", "circle", "curve", "break", "map"};
@@ -116,7 +116,7 @@ TEST(ShopSheetReport, LengthsFollowThePlansUnitAndWordsTheReadersLanguage)
         }
         return s;
     };
-    const Report sheet = ShopSheet(session, german, U',', "2026-12-18", "9.9");
+    const Report sheet = ShopSheet(session, session.ReaderOf(german, U','), "2026-12-18", "9.9");
     const std::string text = AllText(sheet);
     // The example's 54 mm bore is 2.126 in, with the reader's separator;
     // no length is left in mm (an area in mm²·° is no length).

@@ -132,7 +132,7 @@ TEST(WebApi, PlanAnswersWithTheCoresFiguresAndCells)
     ASSERT_EQ(page["cells"].size(), 2u);
     for (std::size_t r = 0; r < 2; ++r) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            EXPECT_EQ(page["cells"][r][c], portcalc::plan::CellText(columns[c], plan.ports[r], figures.ports[r], U',', portcalc::plan::LengthUnit::Mm));
+            EXPECT_EQ(page["cells"][r][c], portcalc::plan::CellText(columns[c], plan.ports[r], figures.ports[r], portcalc::plan::Reader{portcalc::plan::InEnglish(), U','}));
         }
     }
     EXPECT_EQ(portcalc::web::PlanProfileText(), portcalc::plan::ProfileText(plan));

@@ -20,9 +20,9 @@ public:
     explicit DiagramWords(const DiagramInput& input) : input_(input) {}
     std::string operator()(const char* source, const std::vector<std::string>& arguments = {}) const
     {
-        return FillMarks(input_.translate("PlanDiagrams", source), arguments);
+        return input_.reader.Say("PlanDiagrams", source, arguments);
     }
-    std::string Degrees(double value) const { return Fixed(value, 1, input_.separator) + "°"; }
+    std::string Degrees(double value) const { return input_.reader.Degrees(value, 1); }
 
 private:
     const DiagramInput& input_;

@@ -8,7 +8,7 @@
 #include "drawing.h"
 #include "number_text.h"
 #include "plan.h"
-#include "wording.h"
+#include "reader.h"
 
 // The plan's two diagrams, laid out once for every front end: the crank
 // circle with each port's arc and the blowdown, and the summed open areas
@@ -30,8 +30,7 @@ struct DiagramInput {
     const PlanFigures& figures;
     const std::vector<AreaSample>& curve;  // the area diagram's; one sample a degree
     std::vector<Ghost> ghosts;
-    const Translator& translate;
-    calc::DecimalSeparator separator = U'.';
+    const Reader& reader;
 };
 
 // The size a diagram is exported at (SVG, PNG), whatever shows it.

@@ -9,7 +9,7 @@
 
 namespace portcalc::plan {
 
-DrawingOrWhy PlanCones(const Plan& plan, calc::DecimalSeparator separator, const Translator& translate)
+DrawingOrWhy PlanCones(const Plan& plan, const Reader& reader)
 {
     if (!plan.pipe) {
         return {std::nullopt, Phrase::Of({"EngineParts", QT_TRANSLATE_NOOP("EngineParts",
@@ -23,9 +23,7 @@ DrawingOrWhy PlanCones(const Plan& plan, calc::DecimalSeparator separator, const
     }
     PipeDrawingOptions options;
     options.weldAllowanceMm = plan.pipe->weldAllowanceMm;
-    options.separator = separator;
-    options.translate = translate;
-    options.unit = plan.lengthUnit;
+    options.reader = reader;
     return {ConePatterns(*parts.pipe, options), std::nullopt};
 }
 

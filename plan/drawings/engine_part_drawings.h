@@ -6,9 +6,8 @@
 #include <optional>
 
 #include "drawing.h"
-#include "number_text.h"
 #include "plan.h"
-#include "wording.h"
+#include "reader.h"
 
 // The drawings at 1:1 a plan's head and pipe give the workshop, as every
 // front end offers them.
@@ -22,6 +21,6 @@ struct DrawingOrWhy {
 };
 
 // The pipe's cones developed flat with the plan's weld allowance.
-DrawingOrWhy PlanCones(const Plan& plan, calc::DecimalSeparator separator, const Translator& translate);
+DrawingOrWhy PlanCones(const Plan& plan, const Reader& reader);
 
 }  // namespace portcalc::plan

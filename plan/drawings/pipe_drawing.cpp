@@ -81,13 +81,11 @@ Sector SectorOf(const FlatCone& cone) { return {cone, 270 - cone.sectorDeg / 2, 
 
 Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
 {
-    const auto say = [&](const Phrase& phrase) { return Say(phrase, options.translate); };
-    const calc::DecimalSeparator sep = options.separator;
-    const LengthUnit unit = options.unit;
-    const auto mm = [&](double value) {
-        return Phrase::Text(Fixed(ToUnit(value, unit), LengthDecimals(1, unit), sep));
-    };
-    const Phrase symbol = Phrase::Text(std::string(UnitSymbol(unit)));
+    const Reader& reader = options.reader;
+    const auto say = [&](const Phrase& phrase) { return reader.Say(phrase); };
+    // A pipe to a tenth of a millimetre, as its figures are.
+    const auto mm = [&](double value) { return Phrase::Text(reader.Length(value, 1)); };
+    const Phrase symbol = Phrase::Text(reader.Symbol());
     struct Cone {
         const char* id;
         const char* name;
@@ -120,7 +118,7 @@ Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
         const std::string title = say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "%1: radii %2 and %3 %8, %4°; "
                                                                             "rolls to Ø %5 and %6 %8 over %7 %8"),
                                            {Said(c.name), mm(f.outerRadius), mm(f.innerRadius),
-                                            Phrase::Text(Fixed(f.sectorDeg, 2, sep)), mm(c.largeDiameter),
+                                            Phrase::Text(reader.Number(f.sectorDeg, 2)), mm(c.largeDiameter),
                                             mm(c.smallDiameter), mm(c.length), symbol}));
         DrawingPart part{std::string("cone-") + c.id, title, {outline}};
         const Extent b = sector.Around(apex, allowance);
@@ -132,11 +130,11 @@ Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
         part.shapes.push_back(Text{{middle, wordsY + 6},
                                    say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "R %1, r %2 %4, %3°"),
                                             {mm(f.outerRadius), mm(f.innerRadius),
-                                             Phrase::Text(Fixed(f.sectorDeg, 2, sep)), symbol})),
+                                             Phrase::Text(reader.Number(f.sectorDeg, 2)), symbol})),
                                    kTextMm, ink, TextAnchor::Middle});
         part.shapes.push_back(Text{{middle, wordsY + 11},
                                    say(Said(QT_TRANSLATE_NOOP("PipeDrawing", "half-angle %1°"),
-                                            {Phrase::Text(Fixed(c.halfAngle, 2, sep))})),
+                                            {Phrase::Text(reader.Number(c.halfAngle, 2))})),
                                    kTextMm, ink, TextAnchor::Middle});
         parts.push_back(std::move(part));
         if (allowance > 0) {
@@ -171,13 +169,12 @@ Drawing ConePatterns(const PipeFigures& pipe, const PipeDrawingOptions& options)
 
 Drawing PipeSideView(const PipeFigures& pipe, const PipeDrawingOptions& options)
 {
-    const auto say = [&](const Phrase& phrase) { return Say(phrase, options.translate); };
-    const calc::DecimalSeparator sep = options.separator;
-    // Drawn to scale in mm; its words in the plan's unit, a pipe to a tenth
-    // of a millimetre (a hundredth of an inch), as its figures are.
-    const LengthUnit unit = options.unit;
-    const auto length = [&](double mm) { return Fixed(ToUnit(mm, unit), LengthDecimals(unit) - 1, sep); };
-    const std::string symbol(UnitSymbol(unit));
+    const Reader& reader = options.reader;
+    const auto say = [&](const Phrase& phrase) { return reader.Say(phrase); };
+    // Drawn to scale in mm; its words in the reader's unit, a pipe to a
+    // tenth of a millimetre, as its figures are.
+    const auto length = [&](double mm) { return reader.Length(mm, 1); };
+    const std::string symbol = reader.Symbol();
     const double w = kPipeSideViewWidth;
     const double h = kPipeSideViewHeight;
     const double left = 40, right = w - 40, axis = h / 2 - 10;
@@ -229,7 +226,7 @@ Drawing PipeSideView(const PipeFigures& pipe, const PipeDrawingOptions& options)
                                          "diffuser half-angle %5°, baffle half-angle %6°"),
         {Phrase::Text(length(pipe.tunedLength)), Phrase::Text(length(pipe.headerDiameter)),
          Phrase::Text(length(pipe.bellyDiameter)), Phrase::Text(length(pipe.stingerDiameter)),
-         Phrase::Text(Fixed(pipe.diffuserHalfAngleDeg, 1, sep)), Phrase::Text(Fixed(pipe.baffleHalfAngleDeg, 1, sep)),
+         Phrase::Text(reader.Number(pipe.diffuserHalfAngleDeg, 1)), Phrase::Text(reader.Number(pipe.baffleHalfAngleDeg, 1)),
          Phrase::Text(symbol)}));
     d.parts.push_back({"summary", summary, {Text{{left, h - 20}, summary, 15, ink, TextAnchor::Start}}});
     return d;

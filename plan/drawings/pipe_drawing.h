@@ -4,10 +4,8 @@
 #pragma once
 
 #include "drawing.h"
-#include "number_text.h"
 #include "pipe.h"
-#include "units.h"
-#include "wording.h"
+#include "reader.h"
 
 // The tuned pipe on paper: its two cones developed flat at 1:1, to be cut
 // from sheet and rolled, and a side view with every length and diameter.
@@ -17,10 +15,8 @@ namespace portcalc::plan {
 struct PipeDrawingOptions {
     // A strip added along one straight edge of each cone, to lap or weld.
     double weldAllowanceMm = 0;
-    calc::DecimalSeparator separator = U'.';
-    Translator translate = InEnglish();
-    // The unit of the words; the drawing itself stays millimetres at 1:1.
-    LengthUnit unit = LengthUnit::Mm;
+    // Who reads its words; the drawing itself stays millimetres at 1:1.
+    Reader reader;
 };
 
 

@@ -293,15 +293,12 @@ MapPage MapPageOf(const PortMap& map)
 Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawingOptions& options)
 {
     auto say = [&](const char* source, std::vector<Phrase> arguments = {}) {
-        return Say(Phrase::Of({"PlanColumns", source}, std::move(arguments)), options.translate);
+        return options.reader.Say(Phrase::Of({"PlanColumns", source}, std::move(arguments)));
     };
-    auto figure = [&](double value, int decimals) { return Phrase::Text(Fixed(value, decimals, options.separator)); };
-    // The drawing is in millimetres at 1:1; its labels in the plan's unit.
-    const LengthUnit unit = plan.lengthUnit;
-    const Phrase symbol = Phrase::Text(std::string(UnitSymbol(unit)));
-    auto length = [&](double mm, int decimals) {
-        return Fixed(ToUnit(mm, unit), LengthDecimals(decimals, unit), options.separator);
-    };
+    auto figure = [&](double value, int decimals) { return Phrase::Text(options.reader.Number(value, decimals)); };
+    // The drawing is in millimetres at 1:1; its labels in the reader's unit.
+    const Phrase symbol = Phrase::Text(options.reader.Symbol());
+    auto length = [&](double mm, int decimals) { return options.reader.Length(mm, decimals); };
     const PortMap map = MapOf(plan, figures);
     const MapPage page = MapPageOf(map);
     const double c = map.circumferenceMm;
@@ -442,7 +439,7 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
             part.shapes.push_back(outlineOf(w, x, was[i] ? std::nullopt : std::optional(fill), pen));
             const double t = top + w.topMm;
             const std::vector<std::string> label{
-                IsolatedName(port.name), Fixed(f.timingDeg, 1, options.separator) + "°",
+                IsolatedName(port.name), options.reader.Degrees(f.timingDeg, 1),
                 "↓" + length(opensAt, 2), "↔" + length(2 * w.halfWidthMm, 2),
                 say(kAtPlace, {Phrase::Text((w.centreMm > 0 ? "+" : "") + length(w.centreMm, 1))})};
             for (std::size_t line = 0; line < label.size(); ++line) {

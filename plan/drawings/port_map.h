@@ -13,7 +13,7 @@
 #include "number_text.h"
 #include "plan.h"
 #include "plan_columns.h"
-#include "wording.h"
+#include "reader.h"
 
 // The cylinder wall unrolled: the bore's circumference across (developed
 // along the wall, the middle of the exhaust side in the middle), depth from
@@ -90,8 +90,8 @@ double DraggedPlace(const PortMap& map, const MapWindow& window, double acrossMm
 // titled with the port's name and figures; words in the translator's
 // language.
 struct MapDrawingOptions {
-    calc::DecimalSeparator separator = U'.';
-    Translator translate = InEnglish();
+    // Its labels' language, separator and unit; the map itself is in mm.
+    Reader reader;
     // The cylinder as it stands, where the plan has a baseline: each port's
     // window then is drawn dashed under the plan's, the metal to remove
     // shaded. Ports pair up by name.

@@ -26,9 +26,9 @@ double RoundStep(double top)
 
 }  // namespace
 
-Drawing SquishDiagram(const SquishFigures& squish, calc::DecimalSeparator separator, const Translator& translate,
-                      double width, double height)
+Drawing SquishDiagram(const SquishFigures& squish, const Reader& reader, double width, double height)
 {
+    const Translator& translate = reader.translate;
     const Colour ink = Colour::Ink();
     const double em = std::max(9.0, std::floor(std::min(width, height) / 28));
     const double left = em * 4.5;
@@ -45,7 +45,7 @@ Drawing SquishDiagram(const SquishFigures& squish, calc::DecimalSeparator separa
     const double topValue = std::ceil(peak / step) * step;
     const auto x = [&](double degBtdc) { return left + (right - left) * (from - degBtdc) / from; };
     const auto y = [&](double v) { return bottom - (bottom - top) * v / topValue; };
-    const auto fixed = [&](double v, int decimals) { return Fixed(v, decimals, separator); };
+    const auto fixed = [&](double v, int decimals) { return reader.Number(v, decimals); };
 
     Drawing d{width, height, SayIn(translate, QT_TRANSLATE_NOOP("PlanDiagrams", "Squish velocity against crank angle")),
               {}, {}};

@@ -5,8 +5,7 @@
 
 #include "drawing.h"
 #include "head.h"
-#include "number_text.h"
-#include "wording.h"
+#include "reader.h"
 
 // The squish velocity against crank angle, from exhaust closing to TDC, as
 // the window, the page and the command line draw it.
@@ -18,7 +17,6 @@ inline constexpr double kSquishDiagramHeight = 420;
 
 // Parts: "axes", "squish-curve" (titled with the peak), "peak".
 // Precondition: the head has squish figures.
-Drawing SquishDiagram(const SquishFigures& squish, calc::DecimalSeparator separator, const Translator& translate,
-                      double width = kSquishDiagramWidth, double height = kSquishDiagramHeight);
+Drawing SquishDiagram(const SquishFigures& squish, const Reader& reader, double width = kSquishDiagramWidth, double height = kSquishDiagramHeight);
 
 }  // namespace portcalc::plan

@@ -142,8 +142,7 @@ std::optional<double> PlanColumn::Value(const Port& port, const PortFigures& fig
     return std::nullopt;
 }
 
-std::string CellText(const PlanColumn& column, const Port& port, const PortFigures& figures,
-                     calc::DecimalSeparator separator, LengthUnit unit)
+std::string CellText(const PlanColumn& column, const Port& port, const PortFigures& figures, const Reader& reader)
 {
     if (column.id == ColumnId::Name) {
         return figures.name;
@@ -158,7 +157,7 @@ std::string CellText(const PlanColumn& column, const Port& port, const PortFigur
     if (!value) {
         return {};
     }
-    return Fixed(column.IsLength() ? ToUnit(*value, unit) : *value, Decimals(column, unit), separator);
+    return column.IsLength() ? reader.Length(*value, column.decimals) : reader.Number(*value, column.decimals);
 }
 
 int Decimals(const PlanColumn& column, LengthUnit unit)
@@ -166,9 +165,9 @@ int Decimals(const PlanColumn& column, LengthUnit unit)
     return column.IsLength() ? LengthDecimals(column.decimals, unit) : column.decimals;
 }
 
-std::string HeaderText(const PlanColumn& column, LengthUnit unit, const Translator& translate)
+std::string HeaderText(const PlanColumn& column, const Reader& reader)
 {
-    return FillMarks(translate("PlanColumns", column.header), {std::string(UnitSymbol(unit))});
+    return reader.Say("PlanColumns", column.header, {reader.Symbol()});
 }
 
 std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted)
@@ -201,9 +200,9 @@ Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separato
     return {kSweptVolume, {Fixed(figures.sweptVolumeCm3, 3, separator)}};
 }
 
-std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separator, LengthUnit unit)
+std::vector<Sentence> Totals(const PlanFigures& f, const Reader& reader)
 {
-    auto fixed = [&](double v, int decimals) { return Fixed(v, decimals, separator); };
+    auto fixed = [&](double v, int decimals) { return reader.Number(v, decimals); };
     std::vector<Sentence> lines = {{kExhaustAndTransferSta, {fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)}}};
     if (HasInlet(f)) {
         lines.push_back({kInletSta, {fixed(f.inletStaSPerM, 6)}});
@@ -216,8 +215,7 @@ std::vector<Sentence> Totals(const PlanFigures& f, calc::DecimalSeparator separa
         lines.push_back({kNoBlowdown, {}});
     }
     if (f.deckWithGasketMm) {
-        lines.push_back({kDeckWithGasket, {fixed(ToUnit(*f.deckWithGasketMm, unit), LengthDecimals(3, unit)),
-                                           std::string(UnitSymbol(unit))}});
+        lines.push_back({kDeckWithGasket, {reader.Length(*f.deckWithGasketMm, 3), reader.Symbol()}});
     }
     return lines;
 }
@@ -239,7 +237,7 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
     const Field& field = FieldOf(id);
     if (field.ofPort) {
         const std::size_t r = row.value();
-        return CellText(ColumnOf(id), plan.ports.at(r), figures.ports.at(r), separator, plan.lengthUnit);
+        return CellText(ColumnOf(id), plan.ports.at(r), figures.ports.at(r), Reader{InEnglish(), separator, plan.lengthUnit});
     }
     if (id == FieldId::PlanName) {
         return plan.name;

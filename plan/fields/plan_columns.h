@@ -10,8 +10,7 @@
 #include "fields.h"
 #include "number_text.h"
 #include "plan.h"
-#include "units.h"
-#include "wording.h"
+#include "reader.h"
 
 // The plan's table, described once: every column's key (JSON and CSV), its
 // header and unit (English, the window translates them), its decimals for
@@ -103,15 +102,14 @@ const PlanColumn& ColumnOf(FieldId field);
 // decision turns on (timing, edge, width, the wish, STA, what to file).
 bool IsKeyFigure(ColumnId id);
 
-// A cell for people: the column's decimals with the separator given, a
-// length in `unit`; empty where the port has no such figure; the name and
-// the kind word as they are.
-std::string CellText(const PlanColumn& column, const Port& port, const PortFigures& figures,
-                     calc::DecimalSeparator separator, LengthUnit unit);
+// A cell for people: the column's decimals with the reader's separator, a
+// length in the reader's unit; empty where the port has no such figure; the
+// name and the kind word as they are.
+std::string CellText(const PlanColumn& column, const Port& port, const PortFigures& figures, const Reader& reader);
 // The decimals a cell shows in `unit`: a length one more in inches.
 int Decimals(const PlanColumn& column, LengthUnit unit);
-// The header in the translator's language, a length's with its unit: "Edge in".
-std::string HeaderText(const PlanColumn& column, LengthUnit unit, const Translator& translate);
+// The header in the reader's language, a length's with its unit: "Edge in".
+std::string HeaderText(const PlanColumn& column, const Reader& reader);
 
 // The columns the command line and the report print, in their order: the
 // computed figures, then the gasket's and the wanted timing's where asked.
@@ -134,7 +132,7 @@ Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separato
 
 // The totals under the table, a sentence a line: the exhaust and transfer
 // STA, the blowdown, and the deck with a gasket change where one is asked.
-std::vector<Sentence> Totals(const PlanFigures& figures, calc::DecimalSeparator separator, LengthUnit unit);
+std::vector<Sentence> Totals(const PlanFigures& figures, const Reader& reader);
 
 // The field's value as a user edits it: the engine's numbers in full, a
 // port's figures as its cell shows them. Empty where there is none.

@@ -51,24 +51,19 @@ const char* const kNoGasket = QT_TRANSLATE_NOOP(
 // Millimetres a tuner measures: thousandths, and hundredths for widths.
 constexpr int kMmDecimals = 3;
 constexpr int kWidthDecimals = 2;
-std::string Length(double mm, LengthUnit unit, calc::DecimalSeparator separator)
-{
-    return Fixed(ToUnit(mm, unit), LengthDecimals(kMmDecimals, unit), separator);
-}
 // A change that shows as 0 at these decimals is no change at the bench.
 bool Shows(double mm, int decimals) { return std::fabs(mm) >= 0.5 * std::pow(10.0, -decimals); }
 
 // `wasPlace` and `nowPlace`: where the port map draws the port before and after.
 std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& beforeFigures, std::size_t b,
                                    const Plan& after, const PlanFigures& afterFigures, std::size_t a, double wasPlace,
-                                   double nowPlace, calc::DecimalSeparator sep)
+                                   double nowPlace, const Reader& reader)
 {
     const Port& was = before.ports[b];
     const Port& now = after.ports[a];
-    // Lengths in the unit the plan is read in, as finely as in millimetres.
-    const LengthUnit unit = after.lengthUnit;
-    const std::string symbol(UnitSymbol(unit));
-    auto mm = [&](double v, int decimals = kMmDecimals) { return Fixed(ToUnit(v, unit), LengthDecimals(decimals, unit), sep); };
+    // Lengths in the reader's unit, as finely as in millimetres.
+    const std::string symbol = reader.Symbol();
+    auto mm = [&](double v, int decimals = kMmDecimals) { return reader.Length(v, decimals); };
     std::vector<Sentence> lines;
     // The edge where it is in the cylinder: below the top face, whatever the
     // deck. An inlet's opens first from below: its edge is the bottom one, and
@@ -103,7 +98,7 @@ std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& before
         }
     }
     if (moved) {
-        lines.push_back({kMoveCentre, {mm(along, kWidthDecimals), Fixed(wasPlace, 1, sep), Fixed(nowPlace, 1, sep), symbol}});
+        lines.push_back({kMoveCentre, {mm(along, kWidthDecimals), reader.Number(wasPlace, 1), reader.Number(nowPlace, 1), symbol}});
     }
     if (Shows(now.cornerRadius - was.cornerRadius, kWidthDecimals)) {
         lines.push_back({inlet ? kBottomCorners : kCorners,
@@ -123,12 +118,15 @@ constexpr FieldId kDimensions[] = {FieldId::Timing, FieldId::Edge,   FieldId::Wi
 
 }  // namespace
 
-std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigures, const Plan& after,
-                                const PlanFigures& afterFigures, calc::DecimalSeparator separator)
+std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigures, const Plan& now,
+                                const PlanFigures& afterFigures, const Reader& reader)
 {
-    // Both sides in the unit the plan is read in (a baseline keeps none).
+    // Both sides in the reader's unit (a baseline keeps none).
+    const calc::DecimalSeparator separator = reader.separator;
     Plan before = was;
-    before.lengthUnit = after.lengthUnit;
+    before.lengthUnit = reader.unit;
+    Plan after = now;
+    after.lengthUnit = reader.unit;
     const std::vector<double> wasPlaces = PlacesOf(before);
     const std::vector<double> nowPlaces = PlacesOf(after);
     std::vector<PortWork> work;
@@ -153,7 +151,7 @@ std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigure
             }
         }
         port.instructions = Instructions(before, beforeFigures, b, after, afterFigures, a, wasPlaces.at(b),
-                                         nowPlaces.at(a), separator);
+                                         nowPlaces.at(a), reader);
         if (port.instructions.empty() && !port.dimensions.empty()) {
             port.instructions.push_back({kNothingToCut, {}});
         }
@@ -173,7 +171,7 @@ std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigure
     return work;
 }
 
-std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& figures, calc::DecimalSeparator separator)
+std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& figures, const Reader& reader)
 {
     std::optional<double> low;
     std::optional<double> high;
@@ -200,14 +198,12 @@ std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& fi
     Engine raised = plan.engine;
     raised.deck += g;
     std::vector<Sentence> lines = {{g >= 0 ? kGasketThicker : kGasketThinner,
-                                    {Length(std::fabs(g), plan.lengthUnit, separator),
-                                     Length(plan.engine.deck, plan.lengthUnit, separator),
-                                     Length(raised.deck, plan.lengthUnit, separator),
-                                     std::string(UnitSymbol(plan.lengthUnit))}}};
+                                    {reader.Length(std::fabs(g), kMmDecimals), reader.Length(plan.engine.deck, kMmDecimals),
+                                     reader.Length(raised.deck, kMmDecimals), reader.Symbol()}}};
     for (const PortFigures& port : figures.ports) {
         lines.push_back({kGasketPort,
-                         {port.name, Fixed(port.timingDeg, 2, separator),
-                          Fixed(TimingForEdge(raised, port.edgeMm), 2, separator)}});
+                         {port.name, reader.Number(port.timingDeg, 2),
+                          reader.Number(TimingForEdge(raised, port.edgeMm), 2)}});
     }
     return lines;
 }

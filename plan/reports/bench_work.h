@@ -9,6 +9,7 @@
 #include "fields.h"
 #include "plan.h"
 #include "plan_columns.h"
+#include "reader.h"
 
 // What the workshop does to get from one plan to the next: for each port
 // that differs, each dimension before and after, and what to do at the bench
@@ -39,14 +40,13 @@ struct PortWork {
 // where the cells show them differently; the top edge is compared where it
 // is in the cylinder, so a base gasket fitted files nothing.
 std::vector<PortWork> BenchWork(const Plan& before, const PlanFigures& beforeFigures, const Plan& after,
-                                const PlanFigures& afterFigures, calc::DecimalSeparator separator);
+                                const PlanFigures& afterFigures, const Reader& reader);
 
 // A base gasket moves every port at once: offered only where one gasket
 // gives every port its wanted timing (each port has one, and each needs the
 // same change to the thousandth of a mm), with what it does to the deck and
 // to each port. Where a port is still to be filed but no one gasket serves
 // every port, a sentence says so; nothing where no port is to be moved.
-std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& figures,
-                                         calc::DecimalSeparator separator);
+std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& figures, const Reader& reader);
 
 }  // namespace portcalc::plan

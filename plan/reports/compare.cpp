@@ -117,15 +117,18 @@ PlanComparison ComparePlans(const Plan& before, const PlanFigures& beforeFigures
     return c;
 }
 
-std::vector<Sentence> EngineChangeLines(const PlanComparison& c, calc::DecimalSeparator separator, LengthUnit unit)
+std::vector<Sentence> EngineChangeLines(const PlanComparison& c, const Reader& reader)
 {
+    const calc::DecimalSeparator separator = reader.separator;
     std::vector<Sentence> lines;
     for (const EngineChange& e : c.engineChanges) {
-        // The speed is no length; its sentence has no third mark.
-        const LengthUnit u = e.field == FieldId::Rpm ? LengthUnit::Mm : unit;
-        lines.push_back({EngineChangeText(e.field),
-                         {calc::NumberToText(ToUnit(e.value.before, u), separator),
-                          calc::NumberToText(ToUnit(e.value.after, u), separator), std::string(UnitSymbol(u))}});
+        if (e.field == FieldId::Rpm) {
+            lines.push_back({EngineChangeText(e.field),
+                             {calc::NumberToText(e.value.before, separator), calc::NumberToText(e.value.after, separator)}});
+        } else {
+            lines.push_back({EngineChangeText(e.field),
+                             {reader.LengthInFull(e.value.before), reader.LengthInFull(e.value.after), reader.Symbol()}});
+        }
     }
     if (const auto& speed = c.speedEffect) {
         lines.push_back({kComparedAtSpeed, {calc::NumberToText(speed->rpm.after, separator)}});

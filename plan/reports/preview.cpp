@@ -37,12 +37,8 @@ const char* const kSquishChange =
 // Millimetres a tuner measures: thousandths.
 constexpr int kMmDecimals = 3;
 
-// A length as a tuner measures it, in the unit of the plan.
-std::string Length(double mm, LengthUnit unit, calc::DecimalSeparator separator)
-{
-    return Fixed(ToUnit(mm, unit), LengthDecimals(kMmDecimals, unit), separator);
-}
-std::string Symbol(LengthUnit unit) { return std::string(UnitSymbol(unit)); }
+// A length as a tuner measures it, in the reader's unit.
+std::string Length(double mm, const Reader& reader) { return reader.Length(mm, kMmDecimals); }
 
 }  // namespace
 
@@ -93,35 +89,33 @@ Plan WithGasketFitted(const Plan& plan)
     return result;
 }
 
-Sentence FileWords(double fileMm, PortKind kind, calc::DecimalSeparator separator, LengthUnit unit)
+Sentence FileWords(double fileMm, PortKind kind, const Reader& reader)
 {
-    const std::string amount = Length(std::fabs(fileMm), unit, separator);
+    const std::string amount = Length(std::fabs(fileMm), reader);
     if (amount.find_first_not_of("0.,") == std::string::npos) {
         return {kNoFiling, {}};
     }
     if (OpensFromBelow(kind)) {
-        return {fileMm < 0 ? kRaiseBottom : kLowerBottom, {amount, Symbol(unit)}};
+        return {fileMm < 0 ? kRaiseBottom : kLowerBottom, {amount, reader.Symbol()}};
     }
-    return {fileMm < 0 ? kRaise : kLower, {amount, Symbol(unit)}};
+    return {fileMm < 0 ? kRaise : kLower, {amount, reader.Symbol()}};
 }
 
-std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, calc::DecimalSeparator separator)
+std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, const Reader& reader)
 {
     std::vector<Sentence> lines;
     if (!plan.gasketChange || !now.deckWithGasketMm) {
         return lines;
     }
     const double g = *plan.gasketChange;
-    const LengthUnit unit = plan.lengthUnit;
     lines.push_back({g >= 0 ? kThicker : kThinner,
-                     {Length(std::fabs(g), unit, separator), Length(plan.engine.deck, unit, separator),
-                      Length(*now.deckWithGasketMm, unit, separator), Symbol(unit)}});
+                     {Length(std::fabs(g), reader), Length(plan.engine.deck, reader),
+                      Length(*now.deckWithGasketMm, reader), reader.Symbol()}});
     for (const PortFigures& port : now.ports) {
         if (port.timingWithGasketDeg) {
             lines.push_back({kPortTiming,
-                             {port.name, Fixed(port.timingDeg, 2, separator),
-                              Fixed(*port.timingWithGasketDeg, 2, separator),
-                              SignedFixed(*port.timingWithGasketDeg - port.timingDeg, 2, separator)}});
+                             {port.name, reader.Number(port.timingDeg, 2), reader.Number(*port.timingWithGasketDeg, 2),
+                              SignedFixed(*port.timingWithGasketDeg - port.timingDeg, 2, reader.separator)}});
         }
     }
     return lines;
@@ -131,23 +125,22 @@ namespace {
 
 // What the change does to the head: its compression and squish, where the
 // plan has a head that gives them.
-std::vector<Sentence> HeadChangeWords(const Plan& before, const Plan& after, calc::DecimalSeparator separator)
+std::vector<Sentence> HeadChangeWords(const Plan& before, const Plan& after, const Reader& reader)
 {
     const EnginePartFigures was = EvaluateEngineParts(before);
     const EnginePartFigures now = EvaluateEngineParts(after);
     if (!was.head || !now.head) {
         return {};
     }
-    const auto fixed = [&](double v, int decimals) { return Fixed(v, decimals, separator); };
+    const auto fixed = [&](double v, int decimals) { return reader.Number(v, decimals); };
     std::vector<Sentence> lines = {{kCompressionChange,
                                     {fixed(was.head->geometricCr, 3), fixed(now.head->geometricCr, 3),
                                      fixed(was.head->trappedCr, 3), fixed(now.head->trappedCr, 3)}}};
     if (was.head->squish && now.head->squish && before.head->squishClearanceMm && after.head->squishClearanceMm) {
         lines.push_back({kSquishChange,
-                         {Length(*before.head->squishClearanceMm, after.lengthUnit, separator),
-                          Length(*after.head->squishClearanceMm, after.lengthUnit, separator),
+                         {Length(*before.head->squishClearanceMm, reader), Length(*after.head->squishClearanceMm, reader),
                           fixed(was.head->squish->peakVelocityMPerS, 1), fixed(now.head->squish->peakVelocityMPerS, 1),
-                          Symbol(after.lengthUnit)}});
+                          reader.Symbol()}});
     }
     return lines;
 }
@@ -174,16 +167,16 @@ std::optional<ChangePreview> Evaluated(Plan next)
 }  // namespace
 
 std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& figures,
-                                           std::optional<std::size_t> selectedRow, calc::DecimalSeparator separator)
+                                           std::optional<std::size_t> selectedRow, const Reader& reader)
 {
     if (now.gasketChange) {
         auto preview = Evaluated(WithGasketFitted(now));
         if (preview) {
             preview->step = Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Fit the gasket change")});
-            for (const Sentence& line : GasketWords(now, figures, separator)) {
+            for (const Sentence& line : GasketWords(now, figures, reader)) {
                 preview->words.push_back(PhraseOf(line));
             }
-            for (const Sentence& line : HeadChangeWords(now, preview->plan, separator)) {
+            for (const Sentence& line : HeadChangeWords(now, preview->plan, reader)) {
                 preview->words.push_back(PhraseOf(line));
             }
         }
@@ -200,8 +193,8 @@ std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& f
                                    {Phrase::Text(now.ports[row].name)});
         preview->words.push_back(Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "%1 to %2°: %3")},
                                             {Phrase::Text(now.ports[row].name),
-                                             Phrase::Text(Fixed(*port.wantedTimingDeg, 2, separator)),
-                                             PhraseOf(FileWords(port.fileMm.value_or(0), port.kind, separator, now.lengthUnit))}));
+                                             Phrase::Text(reader.Number(*port.wantedTimingDeg, 2)),
+                                             PhraseOf(FileWords(port.fileMm.value_or(0), port.kind, reader))}));
     }
     return preview;
 }

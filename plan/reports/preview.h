@@ -9,7 +9,7 @@
 
 #include "plan.h"
 #include "plan_columns.h"
-#include "wording.h"
+#include "reader.h"
 
 // A change before it is made: the plan that would result, and what to do at
 // the bench to get it, in the words of the workshop.
@@ -31,12 +31,12 @@ Plan WithGasketFitted(const Plan& plan);
 
 // What filing a port's edge by `fileMm` (negative: up) means at the bench:
 // "raise the top edge by 1.458 mm (remove metal)"; an inlet's bottom edge.
-Sentence FileWords(double fileMm, PortKind kind, calc::DecimalSeparator separator, LengthUnit unit);
+Sentence FileWords(double fileMm, PortKind kind, const Reader& reader);
 
 // What a base gasket change does: to the deck height (the squish clearance)
 // and to every port's timing, a sentence a line. `now` are the figures of a
 // plan with a gasket change.
-std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, calc::DecimalSeparator separator);
+std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, const Reader& reader);
 
 // The change a front end offers to apply (F9): the plan with its base gasket
 // change fitted where it has one, else with the selected port at its wanted
@@ -51,6 +51,6 @@ struct ChangePreview {
     std::vector<Phrase> words;   // "Exhaust to 196.00°: raise the top edge by 0.487 mm (remove metal)"
 };
 std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& figures,
-                                           std::optional<std::size_t> selectedRow, calc::DecimalSeparator separator);
+                                           std::optional<std::size_t> selectedRow, const Reader& reader);
 
 }  // namespace portcalc::plan

@@ -10,10 +10,11 @@
 
 namespace portcalc::plan {
 
-std::vector<Phrase> TotalsLines(const Plan& plan, const PlanFigures& figures, calc::DecimalSeparator separator)
+std::vector<Phrase> TotalsLines(const Plan& plan, const PlanFigures& figures, const Reader& reader)
 {
+    const calc::DecimalSeparator separator = reader.separator;
     std::vector<Phrase> lines = {PhraseOf(SweptVolume(figures, separator))};
-    for (const Sentence& sentence : Totals(figures, separator, plan.lengthUnit)) {
+    for (const Sentence& sentence : Totals(figures, reader)) {
         lines.push_back(PhraseOf(sentence));
     }
     for (const Sentence& sentence : MapWarningWords(plan, figures, separator)) {

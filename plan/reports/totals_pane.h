@@ -7,7 +7,7 @@
 
 #include "number_text.h"
 #include "plan.h"
-#include "wording.h"
+#include "reader.h"
 
 // The lines under the port table, as the window and the page both show
 // them: the swept volume, the totals, the map's warnings and, with a gasket
@@ -15,6 +15,6 @@
 
 namespace portcalc::plan {
 
-std::vector<Phrase> TotalsLines(const Plan& plan, const PlanFigures& figures, calc::DecimalSeparator separator);
+std::vector<Phrase> TotalsLines(const Plan& plan, const PlanFigures& figures, const Reader& reader);
 
 }  // namespace portcalc::plan

@@ -7,6 +7,7 @@
 
 #include "number_format.h"
 #include "number_text.h"
+#include "reader.h"
 
 namespace portcalc::plan {
 namespace {
@@ -173,7 +174,7 @@ std::string BoundText(double value)
 
 std::string LengthBoundText(double mm, LengthUnit unit)
 {
-    return TrimmedFixed(ToUnit(mm, unit), LengthDecimals(3, unit), U'.');
+    return TrimmedLengthNumber(mm, 3, unit, U'.');
 }
 
 std::optional<PlanProblem> ProblemWithRpm(double rpm)

@@ -319,7 +319,7 @@ EditOutcome PlanSession::EditSetup(SetupFieldId field, const std::string& typed,
 std::optional<ChangePreview> PlanSession::Preview(std::optional<std::size_t> row,
                                                   calc::DecimalSeparator separator) const
 {
-    return PreviewChange(state_.plan, state_.figures, row, separator);
+    return PreviewChange(state_.plan, state_.figures, row, ReaderOf(InEnglish(), separator));
 }
 
 EditOutcome PlanSession::ApplyPreview(std::optional<std::size_t> row, calc::DecimalSeparator separator)
@@ -349,9 +349,9 @@ std::vector<Ghost> PlanSession::BaselineGhosts() const
     return ghosts;
 }
 
-Drawing PlanSession::Diagram(DiagramKind kind, const Translator& translate, calc::DecimalSeparator separator) const
+Drawing PlanSession::Diagram(DiagramKind kind, const Reader& reader) const
 {
-    return DiagramOf(kind, {state_.figures, curve_, BaselineGhosts(), translate, separator});
+    return DiagramOf(kind, {state_.figures, curve_, BaselineGhosts(), reader});
 }
 
 std::optional<Plan> PlanSession::Dragged(const MapDrag& drag) const
@@ -367,12 +367,11 @@ std::optional<Plan> PlanSession::Dragged(const MapDrag& drag) const
     return std::nullopt;
 }
 
-Drawing PlanSession::Map(const Translator& translate, calc::DecimalSeparator separator,
-                         const std::optional<MapDrag>& drag) const
+Drawing PlanSession::Map(const Reader& reader, const std::optional<MapDrag>& drag) const
 {
     // A place moves no edge: the figures stay the plan's while dragging.
     const std::optional<Plan> dragged = drag ? Dragged(*drag) : std::nullopt;
-    MapDrawingOptions options{separator, translate};
+    MapDrawingOptions options{reader};
     if (baseline_) {
         options.baseline = &baseline_->plan;
         options.baselineFigures = &baseline_->figures;

@@ -18,6 +18,7 @@
 #include "plan_edits.h"
 #include "port_map.h"
 #include "preview.h"
+#include "reader.h"
 #include "rules.h"
 #include "wording.h"
 
@@ -143,11 +144,15 @@ public:
 
     // The plan's diagram at its export size, the baseline drawn under it:
     // what every front end writes for the same plan and language.
-    Drawing Diagram(DiagramKind kind, const Translator& translate, calc::DecimalSeparator separator) const;
+    Drawing Diagram(DiagramKind kind, const Reader& reader) const;
     // The port map at 1:1; while a window is dragged, with the port where
     // the drag has it.
-    Drawing Map(const Translator& translate, calc::DecimalSeparator separator,
-                const std::optional<MapDrag>& drag = std::nullopt) const;
+    Drawing Map(const Reader& reader, const std::optional<MapDrag>& drag = std::nullopt) const;
+    // A reader of this plan in its own unit.
+    Reader ReaderOf(const Translator& translate, calc::DecimalSeparator separator) const
+    {
+        return {translate, separator, state_.plan.lengthUnit};
+    }
     // The window at a point of the map's page (mm from its top left); none
     // where the wall or the margin is.
     std::optional<MapHit> MapHitAt(double xMm, double yMm) const;

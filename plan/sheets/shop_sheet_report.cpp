@@ -25,30 +25,20 @@ namespace {
 // The sheet's own words, filed where the window's export has always kept them.
 constexpr const char* kContext = "PlanExport";
 
-// How the sheet says things: its own words, a line of the core, a figure
-// and a length, in the reader's language, separator and unit.
+// How the sheet says things: its own words, a line of the core and a column's
+// header, for its reader.
 struct SheetWords {
-    SheetWords(const Translator& translator, calc::DecimalSeparator decimal, LengthUnit lengthUnit)
-        : translate(translator), separator(decimal), unit(lengthUnit)
-    {
-    }
-
     std::string operator()(const char* source, const std::vector<std::string>& arguments = {}) const
     {
-        return FillMarks(translate(kContext, source), arguments);
+        return reader.Say(kContext, source, arguments);
     }
-    std::string Line(const Sentence& sentence) const { return Say(PhraseOf(sentence), translate); }
-    std::string Header(ColumnId id) const { return HeaderText(Column(id), unit, translate); }
-    std::string Figure(double value, int decimals) const { return Fixed(value, decimals, separator); }
-    std::string Length(double mm, int decimals) const
-    {
-        return Fixed(ToUnit(mm, unit), LengthDecimals(decimals, unit), separator);
-    }
-    std::string Symbol() const { return std::string(UnitSymbol(unit)); }
+    std::string Line(const Sentence& sentence) const { return reader.Say(PhraseOf(sentence)); }
+    std::string Header(ColumnId id) const { return HeaderText(Column(id), reader); }
+    std::string Figure(double value, int decimals) const { return reader.Number(value, decimals); }
+    std::string Length(double mm, int decimals) const { return reader.Length(mm, decimals); }
+    std::string Symbol() const { return reader.Symbol(); }
 
-    const Translator& translate;
-    calc::DecimalSeparator separator;
-    LengthUnit unit;
+    const Reader& reader;
 };
 
 std::string Joined(const std::vector<std::string>& lines)
@@ -76,7 +66,7 @@ ReportTable PortRows(const PlanSession& session, const SheetWords& say)
     // timing, else the work from the baseline (the cylinder as it stands).
     std::vector<PortWork> work;
     if (const std::optional<EvaluatedPlan>& baseline = session.Baseline()) {
-        work = BenchWork(baseline->plan, baseline->figures, p, f, say.separator);
+        work = BenchWork(baseline->plan, baseline->figures, p, f, say.reader);
     }
     const auto workOf = [&](const std::string& name) {
         std::vector<std::string> said;
@@ -93,12 +83,11 @@ ReportTable PortRows(const PlanSession& session, const SheetWords& say)
         std::vector<std::string> cells;
         for (const ColumnId id : ids) {
             cells.push_back(id == ColumnId::Name   ? IsolatedName(p.ports[i].name)
-                            : id == ColumnId::Kind ? KindWord(p.ports[i].kind, say.translate)
-                                                   : CellText(Column(id), p.ports[i], f.ports[i], say.separator,
-                                                              p.lengthUnit));
+                            : id == ColumnId::Kind ? KindWord(p.ports[i].kind, say.reader.translate)
+                                                   : CellText(Column(id), p.ports[i], f.ports[i], say.reader));
         }
         cells.push_back(f.ports[i].fileMm
-                            ? say.Line(FileWords(*f.ports[i].fileMm, p.ports[i].kind, say.separator, p.lengthUnit))
+                            ? say.Line(FileWords(*f.ports[i].fileMm, p.ports[i].kind, say.reader))
                             : workOf(p.ports[i].name));
         table.rows.push_back(std::move(cells));
     }
@@ -138,7 +127,7 @@ ReportTable BenchRows(const std::vector<PortWork>& work, const SheetWords& say)
     for (const PortWork& port : work) {
         std::vector<std::string> dimensions;
         for (const DimensionChange& d : port.dimensions) {
-            const std::string label = LabelText(FieldOf(d.field), say.translate, say.unit);
+            const std::string label = LabelText(FieldOf(d.field), say.reader.translate, say.reader.unit);
             const std::string was = d.before.empty() ? "–" : d.before;
             const std::string now = d.after.empty() ? "–" : d.after;
             dimensions.push_back(label + " " + was + " → " + now);
@@ -159,7 +148,7 @@ ReportTable PartRows(const std::vector<PartFigure>& list, const SheetWords& say)
                         say(QT_TRANSLATE_NOOP("PlanExport", "Unit"))}},
                       1};
     for (const PartFigure& f : list) {
-        table.rows.push_back({say.translate(f.label.context, f.label.source), say.Figure(f.value, f.decimals), f.unit});
+        table.rows.push_back({say.reader.translate(f.label.context, f.label.source), f.text, f.unit});
     }
     return table;
 }
@@ -171,20 +160,20 @@ void HeadAndPipe(Report& sheet, const Plan& p, const SheetWords& say)
     if (parts.head || parts.headProblem) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Head")), TextStyle::Heading);
         if (parts.head) {
-            sheet.blocks.emplace_back(PartRows(HeadFigureList(*parts.head, p.lengthUnit), say));
-            if (const std::optional<Sentence> guidance = SquishGuidanceWords(*parts.head, say.separator)) {
+            sheet.blocks.emplace_back(PartRows(HeadFigureList(*parts.head, say.reader), say));
+            if (const std::optional<Sentence> guidance = SquishGuidanceWords(*parts.head, say.reader.separator)) {
                 sheet.Add(say.Line(*guidance), TextStyle::Plain, 1);
             }
         } else {
-            sheet.Add(Say(Explained(*parts.headProblem), say.translate), TextStyle::Plain, 1);
+            sheet.Add(Say(Explained(*parts.headProblem), say.reader.translate), TextStyle::Plain, 1);
         }
     }
     if (parts.pipe || parts.pipeProblem) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Tuned pipe (angles are half-angles)")), TextStyle::Heading);
         if (parts.pipe) {
-            sheet.blocks.emplace_back(PartRows(PipeFigureList(*parts.pipe, p.lengthUnit), say));
+            sheet.blocks.emplace_back(PartRows(PipeFigureList(*parts.pipe, say.reader), say));
         } else {
-            sheet.Add(Say(Explained(*parts.pipeProblem), say.translate), TextStyle::Plain, 1);
+            sheet.Add(Say(Explained(*parts.pipeProblem), say.reader.translate), TextStyle::Plain, 1);
         }
     }
 }
@@ -197,17 +186,17 @@ void BeforeAndAfter(Report& sheet, const PlanSession& session, const SheetWords&
     sheet.Add(was.empty() ? say(QT_TRANSLATE_NOOP("PlanExport", "Before and after"))
                           : say(QT_TRANSLATE_NOOP("PlanExport", "Before (%1) and after"), {IsolatedName(was)}),
               TextStyle::Heading);
-    for (const Sentence& sentence : EngineChangeLines(comparison, say.separator, p.lengthUnit)) {
+    for (const Sentence& sentence : EngineChangeLines(comparison, say.reader)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
     sheet.blocks.emplace_back(ComparisonRows(comparison, say));
-    for (const Sentence& sentence : ComparisonTotals(comparison, say.separator)) {
+    for (const Sentence& sentence : ComparisonTotals(comparison, say.reader.separator)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
     // The baseline is the cylinder as it stands: every change made in the
     // plan since, applied or typed, is work for the bench.
     const EvaluatedPlan& baseline = *session.Baseline();
-    const std::vector<PortWork> work = BenchWork(baseline.plan, baseline.figures, p, session.Figures(), say.separator);
+    const std::vector<PortWork> work = BenchWork(baseline.plan, baseline.figures, p, session.Figures(), say.reader);
     sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "At the bench: from the baseline to this plan")), TextStyle::Heading);
     if (work.empty()) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "No port differs from the baseline.")), TextStyle::Plain, 1);
@@ -224,31 +213,30 @@ void Figures(Report& sheet, const PlanSession& session, const SheetWords& say)
     const std::vector<Ghost> ghosts = session.BaselineGhosts();
     const PlanFigures figures = session.Figures();
     const std::vector<AreaSample> curve = session.Curve();
-    const Translator translate = say.translate;
-    const calc::DecimalSeparator separator = say.separator;
+    const Reader reader = say.reader;
     sheet.blocks.emplace_back(ReportFigure{ReportFigure::Fit::Square, 1, [=](double width, double height) {
-                                               return TimingCircle(width, height, {figures, {}, ghosts, translate, separator});
+                                               return TimingCircle(width, height, {figures, {}, ghosts, reader});
                                            }});
     sheet.blocks.emplace_back(ReportFigure{ReportFigure::Fit::RestOfPage, 1, [=](double width, double height) {
-                                               return AreaCurve(width, height, {figures, curve, ghosts, translate, separator});
+                                               return AreaCurve(width, height, {figures, curve, ghosts, reader});
                                            }});
     sheet.blocks.emplace_back(PageBreak{});
     sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Port map, scaled to the page. To mark the cylinder, export the port "
                                                   "map as PDF and print it at 100 %: it is drawn at 1:1.")),
               TextStyle::Plain, 0.6);
-    const Drawing map = session.Map(translate, separator);
+    const Drawing map = session.Map(reader);
     sheet.blocks.emplace_back(
         ReportFigure{ReportFigure::Fit::Aspect, map.height / map.width, [map](double, double) { return map; }, true});
 }
 
 }  // namespace
 
-Report ShopSheet(const PlanSession& session, const Translator& translate, calc::DecimalSeparator separator,
-                 const std::string& date, const std::string& version)
+Report ShopSheet(const PlanSession& session, const Reader& reader, const std::string& date, const std::string& version)
 {
     const Plan& p = session.Current();
     const PlanFigures& f = session.Figures();
-    const SheetWords say(translate, separator, p.lengthUnit);
+    const SheetWords say{reader};
+    const calc::DecimalSeparator separator = reader.separator;
     Report sheet;
     const std::string name = p.name.empty() ? say(QT_TRANSLATE_NOOP("PlanExport", "Port plan")) : IsolatedName(p.name);
     sheet.documentTitle = say(QT_TRANSLATE_NOOP("PlanExport", "Port plan %1"), {MetadataText(p.name)});
@@ -267,16 +255,16 @@ Report ShopSheet(const PlanSession& session, const Translator& translate, calc::
         sheet.Add(IsolatedName(p.notes), TextStyle::Plain, 1);
     }
     sheet.blocks.emplace_back(PortRows(session, say));
-    for (const Sentence& sentence : Totals(f, separator, p.lengthUnit)) {
+    for (const Sentence& sentence : Totals(f, reader)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
     for (const Sentence& sentence : MapWarningWords(p, f, separator)) {
         sheet.Add(say.Line(sentence), TextStyle::Strong, 0.2);
     }
-    for (const Sentence& sentence : GasketForEveryPort(p, f, separator)) {
+    for (const Sentence& sentence : GasketForEveryPort(p, f, reader)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
-    sheet.Add(translate("PlanColumns", kStaDefinition), TextStyle::Plain, 1);
+    sheet.Add(reader.Say("PlanColumns", kStaDefinition), TextStyle::Plain, 1);
     HeadAndPipe(sheet, p, say);
     if (session.Comparison()) {
         BeforeAndAfter(sheet, session, say);

@@ -5,18 +5,17 @@
 
 #include <string>
 
-#include "number_text.h"
 #include "report.h"
 #include "session.h"
-#include "wording.h"
+#include "reader.h"
 
 // The shop sheet: what the bench needs of a plan, on paper. Built once here;
 // the window, the command line and the page each set the same blocks.
 
 namespace portcalc::plan {
 
-// `date` as the sheet prints it (ISO), `version` the program's.
-Report ShopSheet(const PlanSession& session, const Translator& translate, calc::DecimalSeparator separator,
-                 const std::string& date, const std::string& version);
+// For `reader` (the plan's own unit, or the one asked for); `date` as the
+// sheet prints it (ISO), `version` the program's.
+Report ShopSheet(const PlanSession& session, const Reader& reader, const std::string& date, const std::string& version);
 
 }  // namespace portcalc::plan

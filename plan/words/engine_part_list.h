@@ -9,8 +9,7 @@
 
 #include "head.h"
 #include "pipe.h"
-#include "units.h"
-#include "wording.h"
+#include "reader.h"
 
 // The head's and the pipe's figures as one list each: the key machines read,
 // the words people read, the value in the unit chosen. The command line, the
@@ -21,8 +20,8 @@ namespace portcalc::plan {
 struct PartFigure {
     const char* key;  // "trapped_cr", "tuned_length"
     Words label;
-    double value;  // lengths in the unit the list was made for
-    int decimals;  // for people
+    double value;      // lengths in the reader's unit, in full for machines
+    std::string text;  // for people, to the decimals the figure is worked to
     std::string unit;
 };
 
@@ -30,8 +29,8 @@ struct PartFigure {
 // ("head.volume_cm3"); none for another key.
 std::optional<Words> SetupFieldLabel(const std::string& key);
 
-std::vector<PartFigure> HeadFigureList(const HeadFigures& head, LengthUnit unit);
-std::vector<PartFigure> PipeFigureList(const PipeFigures& pipe, LengthUnit unit);
+std::vector<PartFigure> HeadFigureList(const HeadFigures& head, const Reader& reader);
+std::vector<PartFigure> PipeFigureList(const PipeFigures& pipe, const Reader& reader);
 
 // {"unit": "mm", key: value, ...} at full precision; the head's with its
 // squish curve.

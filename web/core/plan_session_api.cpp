@@ -76,6 +76,12 @@ PageSession& Current()
     return page;
 }
 
+// The page's reader of the plan being edited, in the plan's own unit.
+plan::Reader ReaderFor(const std::string& separator, const std::string& language)
+{
+    return Current().session.ReaderOf(TranslatorFor(language), SeparatorOf(separator));
+}
+
 const char* KindOf(plan::PortsEdit::Kind kind)
 {
     using K = plan::PortsEdit::Kind;
@@ -120,14 +126,16 @@ std::string Said(const plan::Sentence& sentence, const plan::Translator& transla
 
 // The head's and the pipe's figures as lines to show, in the page's
 // language; where a part is set up without figures, why.
-Json EnginePartsJson(const plan::Plan& p, const plan::Translator& translate, calc::DecimalSeparator sep)
+Json EnginePartsJson(const plan::Plan& p, const plan::Reader& reader)
 {
+    const plan::Translator& translate = reader.translate;
+    const calc::DecimalSeparator sep = reader.separator;
     const plan::EnginePartFigures parts = plan::EvaluateEngineParts(p);
     const auto lines = [&](const std::vector<plan::PartFigure>& list) {
         Json out = Json::array();
         for (const plan::PartFigure& f : list) {
             out.push_back({{"key", f.key}, {"label", Translated(f.label, translate)},
-                           {"value", plan::Fixed(f.value, f.decimals, sep)}, {"unit", f.unit}});
+                           {"value", f.text}, {"unit", f.unit}});
         }
         return out;
     };
@@ -135,8 +143,8 @@ Json EnginePartsJson(const plan::Plan& p, const plan::Translator& translate, cal
         return problem ? Json(plan::Say(plan::Explained(*problem), translate)) : Json(nullptr);
     };
     const std::optional<plan::Sentence> guidance = parts.head ? plan::SquishGuidanceWords(*parts.head, sep) : std::nullopt;
-    return {{"head", parts.head ? lines(plan::HeadFigureList(*parts.head, p.lengthUnit)) : Json::array()},
-            {"pipe", parts.pipe ? lines(plan::PipeFigureList(*parts.pipe, p.lengthUnit)) : Json::array()},
+    return {{"head", parts.head ? lines(plan::HeadFigureList(*parts.head, reader)) : Json::array()},
+            {"pipe", parts.pipe ? lines(plan::PipeFigureList(*parts.pipe, reader)) : Json::array()},
             {"headNote", why(parts.headProblem)},
             {"pipeNote", why(parts.pipeProblem)},
             {"headGuidance", guidance ? Json(Said(*guidance, translate)) : Json(nullptr)}};
@@ -197,11 +205,12 @@ std::string PlanState(const std::string& separator, const std::string& language)
     const plan::PlanFigures& figures = s.Figures();
     const calc::DecimalSeparator sep = SeparatorOf(separator);
     const plan::Translator translate = TranslatorFor(language);
+    const plan::Reader reader = s.ReaderOf(translate, sep);
 
     Json columns = Json::array();
     for (const plan::PlanColumn& c : plan::PlanColumns()) {
         columns.push_back({{"key", c.key ? c.key : ""},
-                           {"header", plan::HeaderText(c, p.lengthUnit, translate)},
+                           {"header", plan::HeaderText(c, reader)},
                            {"definition", translate("PlanColumns", c.definition)},
                            {"decimals", plan::Decimals(c, p.lengthUnit)},
                            {"editable", c.Editable()},
@@ -213,7 +222,7 @@ std::string PlanState(const std::string& separator, const std::string& language)
         Json row = Json::array();
         for (const plan::PlanColumn& c : plan::PlanColumns()) {
             row.push_back(c.id == plan::ColumnId::Kind ? plan::KindWord(p.ports[i].kind, translate)
-                                                       : plan::CellText(c, p.ports[i], figures.ports[i], sep, p.lengthUnit));
+                                                       : plan::CellText(c, p.ports[i], figures.ports[i], reader));
         }
         cells.push_back(std::move(row));
     }
@@ -238,9 +247,9 @@ std::string PlanState(const std::string& separator, const std::string& language)
                                {"pipe", f.ofPipe},
                                {"text", plan::SetupFieldText(p, f.id, sep)}});
     }
-    Json engineParts = EnginePartsJson(p, translate, sep);
+    Json engineParts = EnginePartsJson(p, reader);
     Json totals = Json::array();
-    for (const plan::Phrase& line : plan::TotalsLines(p, figures, sep)) {
+    for (const plan::Phrase& line : plan::TotalsLines(p, figures, reader)) {
         totals.push_back(plan::Say(line, translate));
     }
     const auto step = [&translate](const std::optional<plan::Phrase>& phrase) {
@@ -250,14 +259,14 @@ std::string PlanState(const std::string& separator, const std::string& language)
     // changes and the speed first, the totals, then the work at the bench.
     Json comparison = Json::array();
     if (const auto& c = s.Comparison()) {
-        for (const plan::Sentence& line : plan::EngineChangeLines(*c, sep, p.lengthUnit)) {
+        for (const plan::Sentence& line : plan::EngineChangeLines(*c, reader)) {
             comparison.push_back(Said(line, translate));
         }
         for (const plan::Sentence& line : plan::ComparisonTotals(*c, sep)) {
             comparison.push_back(Said(line, translate));
         }
         const plan::EvaluatedPlan& was = *s.Baseline();
-        for (const plan::PortWork& port : plan::BenchWork(was.plan, was.figures, p, figures, sep)) {
+        for (const plan::PortWork& port : plan::BenchWork(was.plan, was.figures, p, figures, reader)) {
             std::string line = plan::IsolatedName(port.name) + ":";
             for (const plan::DimensionChange& d : port.dimensions) {
                 line += " " + plan::LabelText(plan::FieldOf(d.field), translate, p.lengthUnit) + " " +
@@ -489,7 +498,7 @@ std::string UndoPlan(bool redo)
 std::string PlanDiagramSvg(const std::string& kind, const std::string& separator, const std::string& language)
 {
     const plan::DiagramKind which = kind == "area" ? plan::DiagramKind::AreaCurve : plan::DiagramKind::TimingCircle;
-    return plan::DrawingSvg(Current().session.Diagram(which, TranslatorFor(language), SeparatorOf(separator)));
+    return plan::DrawingSvg(Current().session.Diagram(which, ReaderFor(separator, language)));
 }
 
 std::string AreaReadOutAt(double x, const std::string& separator, const std::string& language)
@@ -504,13 +513,13 @@ std::string AreaReadOutAt(double x, const std::string& separator, const std::str
 std::string PlanMapSvg(const std::string& dragJson, const std::string& separator, const std::string& language)
 {
     return plan::DrawingSvg(
-        Current().session.Map(TranslatorFor(language), SeparatorOf(separator), DragOf(dragJson)));
+        Current().session.Map(ReaderFor(separator, language), DragOf(dragJson)));
 }
 
 std::string PlanMapPrint(const std::string& separator, const std::string& language)
 {
     const plan::Translator translate = TranslatorFor(language);
-    const plan::Drawing map = Current().session.Map(translate, SeparatorOf(separator), std::nullopt);
+    const plan::Drawing map = Current().session.Map(ReaderFor(separator, language));
     if (const std::optional<plan::Phrase> why = plan::TooLargeForBrowserPrint(map)) {
         return Dump({{"said", plan::Say(*why, translate)}});
     }
@@ -542,9 +551,7 @@ const char* StyleName(plan::TextStyle style)
 
 std::string PlanShopSheet(const std::string& separator, const std::string& language, const std::string& date)
 {
-    const plan::Translator translate = TranslatorFor(language);
-    const plan::Report sheet =
-        plan::ShopSheet(Current().session, translate, SeparatorOf(separator), date, PORTCALC_VERSION);
+    const plan::Report sheet = plan::ShopSheet(Current().session, ReaderFor(separator, language), date, PORTCALC_VERSION);
     // The browser does not say which paper it prints on: the figures are
     // laid out for the box both A4 and Letter hold, in the window's dots.
     constexpr double kWidth = plan::kCommonSheetWidthMm;
@@ -585,10 +592,9 @@ std::string PlanWheelSvg(const std::string& separator, const std::string& langua
 
 std::string PlanConesSvg(const std::string& separator, const std::string& language)
 {
-    const plan::Translator translate = TranslatorFor(language);
-    const plan::DrawingOrWhy cones = plan::PlanCones(Current().session.Current(), SeparatorOf(separator), translate);
-    return cones.drawing ? Dump({{"svg", plan::DrawingSvg(*cones.drawing)}})
-                         : Dump({{"said", plan::Say(*cones.why, translate)}});
+    const plan::Reader reader = ReaderFor(separator, language);
+    const plan::DrawingOrWhy cones = plan::PlanCones(Current().session.Current(), reader);
+    return cones.drawing ? Dump({{"svg", plan::DrawingSvg(*cones.drawing)}}) : Dump({{"said", reader.Say(*cones.why)}});
 }
 
 std::string PlanSquishSvg(const std::string& separator, const std::string& language)
@@ -597,7 +603,7 @@ std::string PlanSquishSvg(const std::string& separator, const std::string& langu
     if (!parts.head || !parts.head->squish) {
         return {};
     }
-    return plan::DrawingSvg(plan::SquishDiagram(*parts.head->squish, SeparatorOf(separator), TranslatorFor(language)));
+    return plan::DrawingSvg(plan::SquishDiagram(*parts.head->squish, ReaderFor(separator, language)));
 }
 
 std::string MapHitAt(double xMm, double yMm)
