@@ -10,14 +10,14 @@
 #include "diagrams.h"
 #include "errors.h"
 #include "number_format.h"
+#include "paper.h"
 
 namespace portcalc::plan {
 namespace {
 
-constexpr double kMarginMm = 12.0;
+constexpr double kMarginMm = kDrawingMarginMm;
 constexpr double kHeadingMm = 16.0;  // the name above the wheel
 constexpr double kFootMm = 16.0;     // the scale bar below
-constexpr double kScaleBarMm = 100.0;
 constexpr double kTextMm = 3.0;
 constexpr double kLegendLineMm = 5.0;
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "number_format.h"
+#include "paper.h"
 #include "soft_functions.h"
 
 namespace portcalc::plan {
@@ -140,11 +141,10 @@ struct Writer {
 
 DrawingPart ScaleBarPart(Point left, const std::string& caption, double textMm)
 {
-    constexpr double kBarMm = 100;
     const Pen pen{Colour::Ink(), 0.3};
     DrawingPart bar{"scale-bar", caption, {}};
-    bar.shapes.push_back(Line{left, {left.x + kBarMm, left.y}, pen});
-    for (int mm = 0; mm <= 100; mm += 10) {
+    bar.shapes.push_back(Line{left, {left.x + kScaleBarMm, left.y}, pen});
+    for (int mm = 0; mm <= static_cast<int>(kScaleBarMm); mm += 10) {
         const double tick = mm % 50 == 0 ? 3 : 1.5;
         bar.shapes.push_back(Line{{left.x + mm, left.y - tick}, {left.x + mm, left.y}, pen});
     }

@@ -8,16 +8,16 @@
 #include <numbers>
 
 #include "number_format.h"
+#include "paper.h"
 
 namespace portcalc::plan {
 namespace {
 
-constexpr double kMarginMm = 12.0;
+constexpr double kMarginMm = kDrawingMarginMm;
 constexpr double kHeadingMm = 22.0;
 constexpr double kGapMm = 15.0;
 constexpr double kFootMm = 20.0;
 constexpr double kTextMm = 3.0;
-constexpr double kScaleBarMm = 100.0;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 Phrase Said(const char* source, std::vector<Phrase> arguments = {})

@@ -21,11 +21,10 @@ namespace {
 
 // Between ports laid out by default, as a tuner would leave bars of metal.
 constexpr double kBarMm = 4.0;
-constexpr double kMarginMm = 12.0;
+constexpr double kMarginMm = kDrawingMarginMm;
 constexpr double kHeadMm = 28.0;   // title and notes above the wall
 constexpr double kFootMm = 44.0;   // scale bar and up to five lines of legend below
 constexpr double kBelowBdcMm = 6.0;
-constexpr double kScaleBarMm = 100.0;
 constexpr double kTextMm = 3.2;
 constexpr double kWindowTextMm = 2.6;
 constexpr double kCrownTextMm = 2.4;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing.h"
+#include "paper.h"
 #include "number_text.h"
 #include "plan.h"
 #include "plan_columns.h"
@@ -111,18 +112,6 @@ struct MapPage {
 };
 MapPage MapPageOf(const PortMap& map);
 
-// The paper a drawing at 1:1 goes on: A4, or A3 where one sheet of it holds
-// the drawing; or, where paper is measured in inches, Letter and Tabloid.
-enum class PaperFamily { Iso, Us };
-struct Paper {
-    const char* name;  // "A4", "Letter": as a print dialog names it
-    double longMm;
-    double shortMm;
-};
-inline constexpr Paper kA4{"A4", 297, 210};
-inline constexpr Paper kA3{"A3", 420, 297};
-inline constexpr Paper kLetter{"Letter", 279.4, 215.9};
-inline constexpr Paper kTabloid{"Tabloid", 431.8, 279.4};
 
 // A drawing on paper at 1:1: on one sheet, else one large sheet, else on
 // sheets to be joined, `columns` × `rows`. Landscape, but portrait for a
@@ -135,8 +124,6 @@ struct MapSheets {
     bool portrait = false;
     Paper size = kA4;  // of each sheet
 };
-// Room a printer cannot print on, and the overlap of sheets to join.
-inline constexpr double kPrinterMarginMm = 8;
 MapSheets SheetsOf(const Drawing& map, PaperFamily family = PaperFamily::Iso);
 
 // What a browser prints at 100 % on whichever of A4 and Letter its print

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "drawing.h"
-#include "units.h"
+#include "paper.h"
 
 // What a printed report says, as blocks in reading order: the core decides
 // the words, their order and where a page must break; a front end only
@@ -18,16 +18,6 @@
 // reader's language, names set apart as the report found them.
 
 namespace portcalc::plan {
-
-// The paper a report is set on: a 15 mm margin all round, figures laid out
-// in dots of 300 per inch.
-inline constexpr double kSheetMarginMm = 15;
-inline constexpr int kSheetDotsPerInch = 300;
-// The box inside that margin on both A4 (210 mm wide) and Letter (279.4 mm
-// high): where a browser, which does not say which paper it has, sets a
-// sheet.
-inline constexpr double kCommonSheetWidthMm = 210 - 2 * kSheetMarginMm;
-inline constexpr double kCommonSheetHeightMm = 279.4 - 2 * kSheetMarginMm;
 
 enum class TextStyle {
     Title,    // the report's name, large
