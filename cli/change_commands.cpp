@@ -71,9 +71,9 @@ plan::Plan InUnit(plan::Plan p, const std::optional<std::string>& unit)
 void WriteCompareText(std::ostream& out, const plan::PlanComparison& c, const plan::Reader& reader)
 {
     const calc::DecimalSeparator s = reader.separator;
-    const std::vector<plan::Sentence> engine = plan::EngineChangeLines(c, reader);
-    for (const plan::Sentence& line : engine) {
-        out << plan::Said(line) << '\n';
+    const std::vector<plan::Phrase> engine = plan::EngineChangeLines(c, reader);
+    for (const plan::Phrase& line : engine) {
+        out << plan::English(line) << '\n';
     }
     if (!engine.empty()) {
         out << '\n';
@@ -97,8 +97,8 @@ void WriteCompareText(std::ostream& out, const plan::PlanComparison& c, const pl
     }
     table.Finish();
     out << '\n';
-    for (const plan::Sentence& line : plan::ComparisonTotals(c, s)) {
-        out << plan::Said(line) << '\n';
+    for (const plan::Phrase& line : plan::ComparisonTotals(c, s)) {
+        out << plan::English(line) << '\n';
     }
 }
 

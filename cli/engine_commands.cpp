@@ -202,8 +202,8 @@ void WritePartFigures(std::ostream& out, const std::vector<plan::PartFigure>& fi
 
 void WriteSquishGuidance(std::ostream& out, const plan::HeadFigures& head, calc::DecimalSeparator sep)
 {
-    if (const std::optional<plan::Sentence> guidance = plan::SquishGuidanceWords(head, sep)) {
-        out << plan::Said(*guidance) << '\n';
+    if (const std::optional<plan::Phrase> guidance = plan::SquishGuidanceWords(head, sep)) {
+        out << plan::English(*guidance) << '\n';
     }
 }
 

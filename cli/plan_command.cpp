@@ -73,7 +73,7 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     if (!p.name.empty()) {
         out << TerminalSafe(p.name) << '\n';
     }
-    out << plan::Said(plan::SweptVolume(f, separator)) << " at " << Fixed(rpm, 0, separator) << " rpm\n\n";
+    out << plan::English(plan::SweptVolume(f, separator)) << " at " << Fixed(rpm, 0, separator) << " rpm\n\n";
     const plan::Reader reader = plan::EnglishReader(separator, unit);
     const bool gasket = f.deckWithGasketMm.has_value();
     const bool targets = std::any_of(f.ports.begin(), f.ports.end(), [](const auto& x) { return x.fileMm.has_value(); });
@@ -93,8 +93,8 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
     }
     table.Finish();
     out << '\n';
-    for (const plan::Sentence& line : plan::Totals(f, reader)) {
-        out << plan::Said(line) << '\n';
+    for (const plan::Phrase& line : plan::Totals(f, reader)) {
+        out << plan::English(line) << '\n';
     }
     if (targets) {
         out << "File " << reader.Symbol() << ": negative moves the edge up (metal comes off).\n";
@@ -127,9 +127,9 @@ void WriteText(std::ostream& out, const plan::Plan& p, const PlanFigures& f, dou
 void WriteMapWarnings(std::ostream& err, const plan::Plan& plan, const plan::PlanFigures& figures,
                       calc::DecimalSeparator separator)
 {
-    for (const plan::Sentence& line : plan::MapWarningWords(
+    for (const plan::Phrase& line : plan::MapWarningWords(
              plan, figures, separator, [](const std::string& name) { return "'" + TerminalSafe(name) + "'"; })) {
-        err << "portcalc-cli: " << plan::Said(line) << '\n';
+        err << "portcalc-cli: " << plan::English(line) << '\n';
     }
 }
 

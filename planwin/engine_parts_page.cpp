@@ -194,8 +194,8 @@ void EnginePartsPage::Refresh()
     if (parts.head) {
         lines.push_back(tr("Head"));
         lines += Lines(plan::HeadFigureList(*parts.head, reader));
-        if (const std::optional<plan::Sentence> guidance = plan::SquishGuidanceWords(*parts.head, sep)) {
-            lines.push_back(SentenceText(*guidance));
+        if (const std::optional<plan::Phrase> guidance = plan::SquishGuidanceWords(*parts.head, sep)) {
+            lines.push_back(SaidText(*guidance));
         }
     } else if (parts.headProblem) {
         lines.push_back(tr("Head: %1").arg(SaidText(plan::Explained(*parts.headProblem))));

@@ -34,18 +34,6 @@ plan::Phrase WindowStep(const char* source, std::vector<plan::Phrase> arguments)
     return plan::Phrase::Of({"PlanWindow", source}, std::move(arguments));
 }
 
-QString SentenceText(const plan::Sentence& sentence)
-{
-    // The translation with its marks filled in one pass: an argument may be a
-    // port's name, and a "%2" in a name stays as it is.
-    const std::string translated = QCoreApplication::translate("PlanColumns", sentence.text).toStdString();
-    plan::Sentence shown{translated.c_str(), {}};
-    for (const std::string& argument : sentence.arguments) {
-        shown.arguments.push_back(ShownText(argument).toStdString());
-    }
-    return QString::fromStdString(plan::Said(shown));
-}
-
 QString QuotedText(const QString& text)
 {
     QString shown = text;

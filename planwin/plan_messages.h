@@ -30,8 +30,6 @@ QString SaidText(const plan::Phrase& phrase);
 // A step of the window's own, for the plan's history.
 plan::Phrase WindowStep(const char* source, std::vector<plan::Phrase> arguments = {});
 
-// A sentence of the plan (a line of the totals) in the window's language.
-QString SentenceText(const plan::Sentence& sentence);
 
 // At most sixty characters of what the user gave, in quotes.
 QString QuotedText(const QString& text);

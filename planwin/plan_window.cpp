@@ -513,11 +513,11 @@ void PlanWindow::Refresh()
         const std::string& was = document_.Baseline()->plan.name;
         totals.push_back(was.empty() ? Texts::tr("Against the baseline:")
                                      : Texts::tr("Against the baseline %1:").arg(QuotedText(ShownText(was))));
-        for (const plan::Sentence& sentence : plan::EngineChangeLines(*comparison, reader)) {
-            totals.push_back(QStringLiteral("  ") + SentenceText(sentence));
+        for (const plan::Phrase& sentence : plan::EngineChangeLines(*comparison, reader)) {
+            totals.push_back(QStringLiteral("  ") + SaidText(sentence));
         }
-        for (const plan::Sentence& sentence : plan::ComparisonTotals(*comparison, sep)) {
-            totals.push_back(QStringLiteral("  ") + SentenceText(sentence));
+        for (const plan::Phrase& sentence : plan::ComparisonTotals(*comparison, sep)) {
+            totals.push_back(QStringLiteral("  ") + SaidText(sentence));
         }
     }
     ShowFigures(*totals_, totals.join(QLatin1Char('\n')));

@@ -248,8 +248,8 @@ void PlanWindow::RefreshChange()
         QStringList lines = {Texts::tr("Preview: %1").arg(SaidText(preview_->step)) + QLatin1Char(':')};
         lines += preview_->words;
         const plan::PlanComparison c = plan::ComparePlans(document_.Figures(), preview_->result.figures);
-        for (const plan::Sentence& sentence : plan::ComparisonTotals(c, separator_())) {
-            lines.push_back(SentenceText(sentence));
+        for (const plan::Phrase& sentence : plan::ComparisonTotals(c, separator_())) {
+            lines.push_back(SaidText(sentence));
         }
         ShowFigures(*change_, lines.join(QLatin1Char('\n')));
     }

@@ -84,21 +84,21 @@ std::vector<std::string> WorkSaid(const Pair& p)
         for (const DimensionChange& d : work.dimensions) {
             lines.push_back(LabelText(FieldOf(d.field), InEnglish(), unit) + " " + d.before + " " + kArrow + " " + d.after);
         }
-        for (const Sentence& s : work.instructions) {
-            lines.push_back(Said(s));
+        for (const Phrase& s : work.instructions) {
+            lines.push_back(English(s));
         }
     }
     const PlanComparison comparison = ComparePlans(p.before, before, p.after, after);
-    for (const Sentence& s : EngineChangeLines(comparison, reader)) {
-        lines.push_back(Said(s));
+    for (const Phrase& s : EngineChangeLines(comparison, reader)) {
+        lines.push_back(English(s));
     }
     for (const PortFigures& port : after.ports) {
         if (port.fileMm) {
-            lines.push_back(Said(FileWords(*port.fileMm, PortKind::Exhaust, reader)));
+            lines.push_back(English(FileWords(*port.fileMm, PortKind::Exhaust, reader)));
         }
     }
-    for (const Sentence& s : GasketWords(p.after, after, reader)) {
-        lines.push_back(Said(s));
+    for (const Phrase& s : GasketWords(p.after, after, reader)) {
+        lines.push_back(English(s));
     }
     const EnginePartFigures parts = EvaluateEngineParts(p.after);
     EXPECT_TRUE(parts.head && parts.pipe) << "the work needs a head and a pipe with figures";

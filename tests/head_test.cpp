@@ -167,7 +167,7 @@ TEST(SquishGuidance, TheVerdictHoldsTheEndsWithinAndNamesTheSource)
     EXPECT_FALSE(SquishGuidanceWords(head, U'.').has_value());  // no band, nothing said
     head.squish = SquishFigures{};
     head.squish->peakVelocityMPerS = 31.26;
-    EXPECT_EQ(Said(*SquishGuidanceWords(head, U',')),
+    EXPECT_EQ(English(*SquishGuidanceWords(head, U',')),
               "Peak squish velocity 31,3 m/s: above the guidance of 15 to 30 m/s at the highest speed (TSR, as "
               "quoted by M. Forrest, dragonfly75.com/moto/SquishVelocity.html)");
 }

@@ -178,7 +178,7 @@ TEST(Inlet, AGasketFittedMovesItsEdgesTowardsTheSkirtAndFilesNothing)
     ASSERT_EQ(work.size(), 3U);
     for (const PortWork& port : work) {
         ASSERT_EQ(port.instructions.size(), 1U) << port.name;
-        EXPECT_EQ(Said(port.instructions[0]), "nothing to cut: the change follows from the engine's (deck, gasket, stroke)");
+        EXPECT_EQ(English(port.instructions[0]), "nothing to cut: the change follows from the engine's (deck, gasket, stroke)");
     }
 }
 
@@ -194,9 +194,9 @@ TEST(Inlet, TheBenchFilesItsBottomEdgeForALongerTiming)
     char amount[32];
     std::snprintf(amount, sizeof amount, "%.3f", deeper);
     ASSERT_EQ(work[0].instructions.size(), 2U);
-    EXPECT_EQ(Said(work[0].instructions[0]), std::string("lower the bottom edge by ") + amount + " mm (remove metal)");
-    EXPECT_EQ(Said(work[0].instructions[1]), "raise the top edge by 1.000 mm (remove metal)");
-    EXPECT_EQ(Said(FileWords(-0.25, PortKind::Inlet, Reader{InEnglish(), U'.', LengthUnit::Mm})), "raise the bottom edge by 0.250 mm (metal must be added)");
+    EXPECT_EQ(English(work[0].instructions[0]), std::string("lower the bottom edge by ") + amount + " mm (remove metal)");
+    EXPECT_EQ(English(work[0].instructions[1]), "raise the top edge by 1.000 mm (remove metal)");
+    EXPECT_EQ(English(FileWords(-0.25, PortKind::Inlet, Reader{InEnglish(), U'.', LengthUnit::Mm})), "raise the bottom edge by 0.250 mm (metal must be added)");
 }
 
 struct InletRefusal {

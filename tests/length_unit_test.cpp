@@ -204,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RefusedInInches, ::testing::ValuesIn(kInchRefu
 TEST(LengthUnit, TheBenchIsToldInTheUnitOfThePlan)
 {
     // 0.254 mm is a hundredth of an inch.
-    EXPECT_EQ(Said(FileWords(-0.254, PortKind::Exhaust, Reader{InEnglish(), U'.', LengthUnit::In})),
+    EXPECT_EQ(English(FileWords(-0.254, PortKind::Exhaust, Reader{InEnglish(), U'.', LengthUnit::In})),
               "raise the top edge by 0.0100 in (remove metal)");
-    EXPECT_EQ(Said(FileWords(-0.254, PortKind::Exhaust, Reader{InEnglish(), U'.', LengthUnit::Mm})),
+    EXPECT_EQ(English(FileWords(-0.254, PortKind::Exhaust, Reader{InEnglish(), U'.', LengthUnit::Mm})),
               "raise the top edge by 0.254 mm (remove metal)");
 }
 

@@ -66,7 +66,7 @@ TEST_P(Comparing, ChangesOfTheTotalsAndOfEachPort)
     EXPECT_NEAR(c.ports[0].timingDeg->Delta(), k.exhaustAfter - k.exhaustBefore, 1e-9);
     EXPECT_LT(c.ports[0].edgeMm->Delta() * (k.exhaustAfter - k.exhaustBefore), 0);  // a longer timing: higher edge
     EXPECT_EQ(c.ports[1].staSPerM->Delta(), 0);
-    EXPECT_EQ(Said(ComparisonTotals(c, U'.').front()), k.blowdownSentence);
+    EXPECT_EQ(English(ComparisonTotals(c, U'.').front()), k.blowdownSentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Comparing, ::testing::ValuesIn(kCompare),
@@ -104,10 +104,10 @@ TEST(Comparing, TheEngineChangesComeFirstAndTheSpeedIsApart)
         EXPECT_NEAR(c.ports[i].before->staSPerM, was.ports[i].staSPerM * 12000 / 11500, 1e-15) << i;
     }
     EXPECT_NEAR(c.speedEffect->exhaustStaSPerM.after, was.exhaustStaSPerM * 12000 / 11500, 1e-15);
-    const std::vector<Sentence> lines = EngineChangeLines(c, Reader{InEnglish(), U',', LengthUnit::Mm});
+    const std::vector<Phrase> lines = EngineChangeLines(c, Reader{InEnglish(), U',', LengthUnit::Mm});
     ASSERT_EQ(lines.size(), 5U);  // bore, speed, the speed compared at, the speed alone, its blowdown
-    EXPECT_EQ(Said(lines[0]), "Bore 54 → 56 mm");
-    EXPECT_EQ(Said(lines[1]), "Engine speed 12000 → 11500 rpm");
+    EXPECT_EQ(English(lines[0]), "Bore 54 → 56 mm");
+    EXPECT_EQ(English(lines[1]), "Engine speed 12000 → 11500 rpm");
     // The same engines: nothing said first.
     EXPECT_TRUE(EngineChangeLines(ComparePlans(before, was, before, was), Reader{InEnglish(), U'.', LengthUnit::Mm}).empty());
 }
@@ -136,7 +136,7 @@ TEST_P(Filing, ShopWordsAndThePlanThatResults)
     plan.ports[k.port].wantedTiming = k.wanted;
     const PlanFigures now = EvaluatePlan(plan);
     EXPECT_NEAR(*now.ports[k.port].fileMm, k.fileMm, 1e-9);
-    EXPECT_EQ(Said(FileWords(*now.ports[k.port].fileMm, now.ports[k.port].kind, Reader{InEnglish(), U'.', LengthUnit::Mm})), k.words);
+    EXPECT_EQ(English(FileWords(*now.ports[k.port].fileMm, now.ports[k.port].kind, Reader{InEnglish(), U'.', LengthUnit::Mm})), k.words);
 
     const PlanFigures then = EvaluatePlan(WithWantedTiming(plan, k.port));
     EXPECT_NEAR(then.ports[k.port].timingDeg, k.wanted, 1e-9);
@@ -163,10 +163,10 @@ TEST(Gasket, WordsAndTheFittedPlan)
     plan.ports[1].edge = {UpperEdge::Given::Height, EdgeOf(plan.engine, plan.ports[1])};
     plan.gasketChange = 0.3;
     const PlanFigures now = EvaluatePlan(plan);
-    const std::vector<Sentence> words = GasketWords(plan, now, Reader{InEnglish(), U','});
+    const std::vector<Phrase> words = GasketWords(plan, now, Reader{InEnglish(), U','});
     ASSERT_EQ(words.size(), 6U);
-    EXPECT_EQ(Said(words[0]), "A base gasket 0,300 mm thicker: the deck height (squish) goes from 1,200 to 1,500 mm");
-    EXPECT_EQ(Said(words[1]), "Exhaust: 194,00° → 195,23° (+1,23°)");
+    EXPECT_EQ(English(words[0]), "A base gasket 0,300 mm thicker: the deck height (squish) goes from 1,200 to 1,500 mm");
+    EXPECT_EQ(English(words[1]), "Exhaust: 194,00° → 195,23° (+1,23°)");
 
     const Plan fitted = WithGasketFitted(plan);
     EXPECT_FALSE(fitted.gasketChange);
@@ -491,7 +491,7 @@ TEST(PortMap, ADraggedPortMovesNoOtherAndItsMoveIsBenchWork)
     EXPECT_EQ(work[0].name, "Transfer A");
     ASSERT_EQ(work[0].instructions.size(), 1U);
     // 10° of a 54 mm bore: 4.71 mm along the wall.
-    const std::string said = Said(work[0].instructions[0]);
+    const std::string said = English(work[0].instructions[0]);
     EXPECT_NE(said.find("move the centre 4.71 mm along the wall"), std::string::npos) << said;
 }
 
@@ -784,19 +784,19 @@ namespace {
 
 TEST(Sentences, ANameHoldingAMarkStaysAsItIs)
 {
-    const portcalc::plan::Sentence s{"%1: %2° → %3° (%2)", {"Ex %2", "1", "2"}};
-    EXPECT_EQ(portcalc::plan::Said(s), "Ex %2: 1° → 2° (1)");
+    const Phrase s = PlanWords("%1: %2° → %3° (%2)", {"Ex %2", "1", "2"});
+    EXPECT_EQ(English(s), "Ex %2: 1° → 2° (1)");
 }
 
 }  // namespace
 
 namespace {
 
-std::vector<std::string> Said(const std::vector<Sentence>& sentences)
+std::vector<std::string> Said(const std::vector<Phrase>& sentences)
 {
     std::vector<std::string> said;
-    for (const Sentence& sentence : sentences) {
-        said.push_back(portcalc::plan::Said(sentence));
+    for (const Phrase& sentence : sentences) {
+        said.push_back(English(sentence));
     }
     return said;
 }

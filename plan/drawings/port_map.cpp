@@ -677,22 +677,22 @@ std::vector<MapWarning> MapWarnings(const Plan& plan, const PortMap& map, double
     return warnings;
 }
 
-std::vector<Sentence> MapWarningWords(const Plan& plan, const PlanFigures& figures, calc::DecimalSeparator separator,
-                                      const std::function<std::string(const std::string&)>& shown)
+std::vector<Phrase> MapWarningWords(const Plan& plan, const PlanFigures& figures, calc::DecimalSeparator separator,
+                                    const std::function<std::string(const std::string&)>& shown)
 {
-    std::vector<Sentence> lines;
+    std::vector<Phrase> lines;
     for (const MapWarning& m : MapWarnings(plan, MapOf(plan, figures))) {
         const std::string name = shown(plan.ports[m.port].name);
         switch (m.kind) {
         case MapWarning::Kind::WiderThanShare:
-            lines.push_back({kWiderThanShare,
-                             {name, Fixed(m.share * 100, 1, separator), Fixed(kWidthShareLimit * 100, 0, separator)}});
+            lines.push_back(PlanWords(kWiderThanShare, {name, Fixed(m.share * 100, 1, separator),
+                                                        Fixed(kWidthShareLimit * 100, 0, separator)}));
             break;
         case MapWarning::Kind::Overlap:
             if (m.other == m.port) {
-                lines.push_back({kPairOverlaps, {name}});
+                lines.push_back(PlanWords(kPairOverlaps, {name}));
             } else {
-                lines.push_back({kOverlap, {name, shown(plan.ports[m.other].name)}});
+                lines.push_back(PlanWords(kOverlap, {name, shown(plan.ports[m.other].name)}));
             }
             break;
         }

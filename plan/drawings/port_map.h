@@ -171,7 +171,7 @@ inline constexpr double kWidthShareLimit = 0.70;
 std::vector<MapWarning> MapWarnings(const Plan& plan, const PortMap& map, double widthShareLimit = kWidthShareLimit);
 // The warnings of a plan's map as sentences, naming the ports as `shown`
 // gives them (isolated, for a window or paper; escaped, for a terminal).
-std::vector<Sentence> MapWarningWords(const Plan& plan, const PlanFigures& figures, calc::DecimalSeparator separator,
-                                      const std::function<std::string(const std::string&)>& shown = IsolatedName);
+std::vector<Phrase> MapWarningWords(const Plan& plan, const PlanFigures& figures, calc::DecimalSeparator separator,
+                                    const std::function<std::string(const std::string&)>& shown = IsolatedName);
 
 }  // namespace portcalc::plan

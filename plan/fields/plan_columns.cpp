@@ -184,38 +184,36 @@ std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted)
     return ids;
 }
 
-std::string Said(const Sentence& sentence) { return FillMarks(sentence.text, sentence.arguments); }
-
-Phrase PhraseOf(const Sentence& sentence)
+Phrase PlanWords(const char* source, const std::vector<std::string>& arguments)
 {
-    std::vector<Phrase> arguments;
-    for (const std::string& argument : sentence.arguments) {
-        arguments.push_back(Phrase::Text(argument));
+    std::vector<Phrase> phrases;
+    for (const std::string& argument : arguments) {
+        phrases.push_back(Phrase::Text(argument));
     }
-    return Phrase::Of({"PlanColumns", sentence.text}, std::move(arguments));
+    return Phrase::Of({"PlanColumns", source}, std::move(phrases));
 }
 
-Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separator)
+Phrase SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separator)
 {
-    return {kSweptVolume, {Fixed(figures.sweptVolumeCm3, 3, separator)}};
+    return PlanWords(kSweptVolume, {Fixed(figures.sweptVolumeCm3, 3, separator)});
 }
 
-std::vector<Sentence> Totals(const PlanFigures& f, const Reader& reader)
+std::vector<Phrase> Totals(const PlanFigures& f, const Reader& reader)
 {
     auto fixed = [&](double v, int decimals) { return reader.Number(v, decimals); };
-    std::vector<Sentence> lines = {{kExhaustAndTransferSta, {fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)}}};
+    std::vector<Phrase> lines = {
+        PlanWords(kExhaustAndTransferSta, {fixed(f.exhaustStaSPerM, 6), fixed(f.transferStaSPerM, 6)})};
     if (HasInlet(f)) {
-        lines.push_back({kInletSta, {fixed(f.inletStaSPerM, 6)}});
+        lines.push_back(PlanWords(kInletSta, {fixed(f.inletStaSPerM, 6)}));
     }
     if (f.blowdown) {
-        lines.push_back({kBlowdown,
-                         {fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3), fixed(f.blowdown->angleAreaMm2Deg, 1),
-                          fixed(f.blowdown->staSPerM, 6)}});
+        lines.push_back(PlanWords(kBlowdown, {fixed(f.blowdown->deg, 2), fixed(f.blowdown->ms, 3),
+                                              fixed(f.blowdown->angleAreaMm2Deg, 1), fixed(f.blowdown->staSPerM, 6)}));
     } else {
-        lines.push_back({kNoBlowdown, {}});
+        lines.push_back(PlanWords(kNoBlowdown));
     }
     if (f.deckWithGasketMm) {
-        lines.push_back({kDeckWithGasket, {reader.Length(*f.deckWithGasketMm, 3), reader.Symbol()}});
+        lines.push_back(PlanWords(kDeckWithGasket, {reader.Length(*f.deckWithGasketMm, 3), reader.Symbol()}));
     }
     return lines;
 }

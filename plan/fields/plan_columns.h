@@ -115,24 +115,16 @@ std::string HeaderText(const PlanColumn& column, const Reader& reader);
 // computed figures, then the gasket's and the wanted timing's where asked.
 std::vector<ColumnId> FigureColumns(bool withGasket, bool withWanted);
 
-// A sentence with its figures apart, so that a window can say it in its own
-// language: `text` holds %1, %2, ... for `arguments`.
-struct Sentence {
-    const char* text;
-    std::vector<std::string> arguments;
-};
-// The sentence in English, its figures in place.
-std::string Said(const Sentence& sentence);
-// The sentence as a phrase of the "PlanColumns" words, to stand inside
-// another phrase ("%1 to %2°: %3").
-Phrase PhraseOf(const Sentence& sentence);
+// A line of the plan's own words ("PlanColumns"), its figures already
+// written: `source` holds %1, %2, ... for `arguments`.
+Phrase PlanWords(const char* source, const std::vector<std::string>& arguments = {});
 
 // "Swept volume 124.8 cm³": the line above the totals.
-Sentence SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separator);
+Phrase SweptVolume(const PlanFigures& figures, calc::DecimalSeparator separator);
 
 // The totals under the table, a sentence a line: the exhaust and transfer
 // STA, the blowdown, and the deck with a gasket change where one is asked.
-std::vector<Sentence> Totals(const PlanFigures& figures, const Reader& reader);
+std::vector<Phrase> Totals(const PlanFigures& figures, const Reader& reader);
 
 // The field's value as a user edits it: the engine's numbers in full, a
 // port's figures as its cell shows them. Empty where there is none.

@@ -267,14 +267,15 @@ Reference ReadReferenceFile(const std::string& path)
     return r;
 }
 
-std::optional<Sentence> ReferenceSpeedNote(const Reference& reference, double rpm, calc::DecimalSeparator separator)
+std::optional<Phrase> ReferenceSpeedNote(const Reference& reference, double rpm, calc::DecimalSeparator separator)
 {
     if (!reference.plan || reference.plan->engine.rpm == rpm) {
         return std::nullopt;
     }
-    return Sentence{QT_TRANSLATE_NOOP("PlanColumns", "The reference plan runs at %1 rpm; it is compared at this plan's "
-                                                     "%2 rpm, so only the ports differ."),
-                    {calc::NumberToText(reference.plan->engine.rpm, separator), calc::NumberToText(rpm, separator)}};
+    return PlanWords(QT_TRANSLATE_NOOP("PlanColumns",
+                                       "The reference plan runs at %1 rpm; it is compared at this plan's "
+                                       "%2 rpm, so only the ports differ."),
+                     {calc::NumberToText(reference.plan->engine.rpm, separator), calc::NumberToText(rpm, separator)});
 }
 
 const char* NothingToCompare(Compared compared)

@@ -83,7 +83,7 @@ struct Reference {
 
 // Where the reference is a plan at a speed other than `rpm`: the sentence
 // that says it is compared at `rpm`; none otherwise.
-std::optional<Sentence> ReferenceSpeedNote(const Reference& reference, double rpm, calc::DecimalSeparator separator);
+std::optional<Phrase> ReferenceSpeedNote(const Reference& reference, double rpm, calc::DecimalSeparator separator);
 
 // A cylinder as a reference: its exhaust, transfer and blowdown STA, and its
 // intake STA where it has a piston-port inlet.

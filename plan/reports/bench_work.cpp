@@ -55,25 +55,25 @@ constexpr int kWidthDecimals = 2;
 bool Shows(double mm, int decimals) { return std::fabs(mm) >= 0.5 * std::pow(10.0, -decimals); }
 
 // `wasPlace` and `nowPlace`: where the port map draws the port before and after.
-std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& beforeFigures, std::size_t b,
-                                   const Plan& after, const PlanFigures& afterFigures, std::size_t a, double wasPlace,
-                                   double nowPlace, const Reader& reader)
+std::vector<Phrase> Instructions(const Plan& before, const PlanFigures& beforeFigures, std::size_t b,
+                                 const Plan& after, const PlanFigures& afterFigures, std::size_t a, double wasPlace,
+                                 double nowPlace, const Reader& reader)
 {
     const Port& was = before.ports[b];
     const Port& now = after.ports[a];
     // Lengths in the reader's unit, as finely as in millimetres.
     const std::string symbol = reader.Symbol();
     auto mm = [&](double v, int decimals = kMmDecimals) { return reader.Length(v, decimals); };
-    std::vector<Sentence> lines;
+    std::vector<Phrase> lines;
     // The edge where it is in the cylinder: below the top face, whatever the
     // deck. An inlet's opens first from below: its edge is the bottom one, and
     // its other edge the top.
     const bool inlet = OpensFromBelow(now.kind);
     const auto lowerTop = [&](double deeper) {
-        lines.push_back({deeper < 0 ? kRaiseTop : kLowerTop, {mm(std::fabs(deeper)), symbol}});
+        lines.push_back(PlanWords(deeper < 0 ? kRaiseTop : kLowerTop, {mm(std::fabs(deeper)), symbol}));
     };
     const auto lowerBottom = [&](double deeper) {
-        lines.push_back({deeper > 0 ? kLowerBottom : kRaiseBottom, {mm(std::fabs(deeper)), symbol}});
+        lines.push_back(PlanWords(deeper > 0 ? kLowerBottom : kRaiseBottom, {mm(std::fabs(deeper)), symbol}));
     };
     // An inlet's edges are measured from the skirt at TDC, which the deck
     // moves: in the cylinder they are that much lower.
@@ -91,24 +91,27 @@ std::vector<Sentence> Instructions(const Plan& before, const PlanFigures& before
     const double wider = now.width - was.width;
     if (Shows(wider, kWidthDecimals)) {
         if (moved) {
-            lines.push_back({wider > 0 ? kWidenMoved : kNarrowMoved, {mm(std::fabs(wider), kWidthDecimals), symbol}});
+            lines.push_back(
+                PlanWords(wider > 0 ? kWidenMoved : kNarrowMoved, {mm(std::fabs(wider), kWidthDecimals), symbol}));
         } else {
-            lines.push_back({wider > 0 ? kWiden : kNarrow,
-                             {mm(std::fabs(wider), kWidthDecimals), mm(std::fabs(wider) / 2, kWidthDecimals), symbol}});
+            lines.push_back(
+                PlanWords(wider > 0 ? kWiden : kNarrow,
+                          {mm(std::fabs(wider), kWidthDecimals), mm(std::fabs(wider) / 2, kWidthDecimals), symbol}));
         }
     }
     if (moved) {
-        lines.push_back({kMoveCentre, {mm(along, kWidthDecimals), reader.Number(wasPlace, 1), reader.Number(nowPlace, 1), symbol}});
+        lines.push_back(PlanWords(
+            kMoveCentre, {mm(along, kWidthDecimals), reader.Number(wasPlace, 1), reader.Number(nowPlace, 1), symbol}));
     }
     if (Shows(now.cornerRadius - was.cornerRadius, kWidthDecimals)) {
-        lines.push_back({inlet ? kBottomCorners : kCorners,
-                         {mm(now.cornerRadius, kWidthDecimals), mm(was.cornerRadius, kWidthDecimals), symbol}});
+        lines.push_back(PlanWords(inlet ? kBottomCorners : kCorners, {mm(now.cornerRadius, kWidthDecimals),
+                                                                      mm(was.cornerRadius, kWidthDecimals), symbol}));
     }
     if (was.bottom && now.bottom && Shows(*now.bottom - *was.bottom + skirtMoved, kMmDecimals)) {
         inlet ? lowerTop(*now.bottom - *was.bottom + skirtMoved) : lowerBottom(*now.bottom - *was.bottom);
     }
     if (was.count != now.count) {
-        lines.push_back({kCount, {std::to_string(was.count), std::to_string(now.count)}});
+        lines.push_back(PlanWords(kCount, {std::to_string(was.count), std::to_string(now.count)}));
     }
     return lines;
 }
@@ -138,7 +141,7 @@ std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigure
             for (const FieldId field : kDimensions) {
                 port.dimensions.push_back({field, {}, FieldText(after, afterFigures, field, a, separator)});
             }
-            port.instructions.push_back({kNewPort, {}});
+            port.instructions.push_back(PlanWords(kNewPort));
             work.push_back(std::move(port));
             continue;
         }
@@ -153,7 +156,7 @@ std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigure
         port.instructions = Instructions(before, beforeFigures, b, after, afterFigures, a, wasPlaces.at(b),
                                          nowPlaces.at(a), reader);
         if (port.instructions.empty() && !port.dimensions.empty()) {
-            port.instructions.push_back({kNothingToCut, {}});
+            port.instructions.push_back(PlanWords(kNothingToCut));
         }
         if (!port.dimensions.empty() || !port.instructions.empty()) {
             work.push_back(std::move(port));
@@ -161,7 +164,7 @@ std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigure
     }
     for (std::size_t b = 0; b < before.ports.size(); ++b) {
         if (!IndexOfPort(afterFigures, before.ports[b].name)) {
-            PortWork port{before.ports[b].name, PortWork::Status::Gone, {}, {{kGonePort, {}}}};
+            PortWork port{before.ports[b].name, PortWork::Status::Gone, {}, {PlanWords(kGonePort)}};
             for (const FieldId field : kDimensions) {
                 port.dimensions.push_back({field, FieldText(before, beforeFigures, field, b, separator), {}});
             }
@@ -171,7 +174,7 @@ std::vector<PortWork> BenchWork(const Plan& was, const PlanFigures& beforeFigure
     return work;
 }
 
-std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& figures, const Reader& reader)
+std::vector<Phrase> GasketForEveryPort(const Plan& plan, const PlanFigures& figures, const Reader& reader)
 {
     std::optional<double> low;
     std::optional<double> high;
@@ -193,17 +196,17 @@ std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& fi
         const bool toFile = std::any_of(figures.ports.begin(), figures.ports.end(), [](const PortFigures& port) {
             return port.fileMm && Shows(*port.fileMm, kMmDecimals);
         });
-        return toFile ? std::vector<Sentence>{{kNoGasket, {}}} : std::vector<Sentence>{};
+        return toFile ? std::vector<Phrase>{PlanWords(kNoGasket)} : std::vector<Phrase>{};
     }
     Engine raised = plan.engine;
     raised.deck += g;
-    std::vector<Sentence> lines = {{g >= 0 ? kGasketThicker : kGasketThinner,
-                                    {reader.Length(std::fabs(g), kMmDecimals), reader.Length(plan.engine.deck, kMmDecimals),
-                                     reader.Length(raised.deck, kMmDecimals), reader.Symbol()}}};
+    std::vector<Phrase> lines = {
+        PlanWords(g >= 0 ? kGasketThicker : kGasketThinner,
+                  {reader.Length(std::fabs(g), kMmDecimals), reader.Length(plan.engine.deck, kMmDecimals),
+                   reader.Length(raised.deck, kMmDecimals), reader.Symbol()})};
     for (const PortFigures& port : figures.ports) {
-        lines.push_back({kGasketPort,
-                         {port.name, reader.Number(port.timingDeg, 2),
-                          reader.Number(TimingForEdge(raised, port.edgeMm), 2)}});
+        lines.push_back(PlanWords(kGasketPort, {port.name, reader.Number(port.timingDeg, 2),
+                          reader.Number(TimingForEdge(raised, port.edgeMm), 2)}));
     }
     return lines;
 }

@@ -32,7 +32,7 @@ struct PortWork {
     Status status = Status::Changed;
     std::vector<DimensionChange> dimensions;
     // What to do, a sentence each: "raise the top edge by 0.487 mm (remove metal)".
-    std::vector<Sentence> instructions;
+    std::vector<Phrase> instructions;
 };
 
 // The ports that differ between `before` and `after` (matched by name), in
@@ -47,6 +47,6 @@ std::vector<PortWork> BenchWork(const Plan& before, const PlanFigures& beforeFig
 // same change to the thousandth of a mm), with what it does to the deck and
 // to each port. Where a port is still to be filed but no one gasket serves
 // every port, a sentence says so; nothing where no port is to be moved.
-std::vector<Sentence> GasketForEveryPort(const Plan& plan, const PlanFigures& figures, const Reader& reader);
+std::vector<Phrase> GasketForEveryPort(const Plan& plan, const PlanFigures& figures, const Reader& reader);
 
 }  // namespace portcalc::plan

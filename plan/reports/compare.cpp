@@ -117,48 +117,48 @@ PlanComparison ComparePlans(const Plan& before, const PlanFigures& beforeFigures
     return c;
 }
 
-std::vector<Sentence> EngineChangeLines(const PlanComparison& c, const Reader& reader)
+std::vector<Phrase> EngineChangeLines(const PlanComparison& c, const Reader& reader)
 {
     const calc::DecimalSeparator separator = reader.separator;
-    std::vector<Sentence> lines;
+    std::vector<Phrase> lines;
     for (const EngineChange& e : c.engineChanges) {
         if (e.field == FieldId::Rpm) {
-            lines.push_back({EngineChangeText(e.field),
-                             {calc::NumberToText(e.value.before, separator), calc::NumberToText(e.value.after, separator)}});
+            lines.push_back(PlanWords(EngineChangeText(e.field), {calc::NumberToText(e.value.before, separator),
+                                                                  calc::NumberToText(e.value.after, separator)}));
         } else {
-            lines.push_back({EngineChangeText(e.field),
-                             {reader.LengthInFull(e.value.before), reader.LengthInFull(e.value.after), reader.Symbol()}});
+            lines.push_back(
+                PlanWords(EngineChangeText(e.field),
+                          {reader.LengthInFull(e.value.before), reader.LengthInFull(e.value.after), reader.Symbol()}));
         }
     }
     if (const auto& speed = c.speedEffect) {
-        lines.push_back({kComparedAtSpeed, {calc::NumberToText(speed->rpm.after, separator)}});
-        lines.push_back({kSpeedAlone,
-                         {Fixed(speed->exhaustStaSPerM.before, 6, separator), Fixed(speed->exhaustStaSPerM.after, 6, separator),
-                          Fixed(speed->transferStaSPerM.before, 6, separator),
-                          Fixed(speed->transferStaSPerM.after, 6, separator)}});
+        lines.push_back(PlanWords(kComparedAtSpeed, {calc::NumberToText(speed->rpm.after, separator)}));
+        lines.push_back(PlanWords(
+            kSpeedAlone,
+            {Fixed(speed->exhaustStaSPerM.before, 6, separator), Fixed(speed->exhaustStaSPerM.after, 6, separator),
+             Fixed(speed->transferStaSPerM.before, 6, separator), Fixed(speed->transferStaSPerM.after, 6, separator)}));
         if (speed->blowdownStaSPerM) {
-            lines.push_back({kSpeedAloneBlowdown,
-                             {Fixed(speed->blowdownStaSPerM->before, 6, separator),
-                              Fixed(speed->blowdownStaSPerM->after, 6, separator)}});
+            lines.push_back(PlanWords(kSpeedAloneBlowdown, {Fixed(speed->blowdownStaSPerM->before, 6, separator),
+                              Fixed(speed->blowdownStaSPerM->after, 6, separator)}));
         }
     }
     return lines;
 }
 
-std::vector<Sentence> ComparisonTotals(const PlanComparison& c, calc::DecimalSeparator separator)
+std::vector<Phrase> ComparisonTotals(const PlanComparison& c, calc::DecimalSeparator separator)
 {
     auto change = [&](const char* text, const Change& v, int decimals) {
-        return Sentence{text,
+        return PlanWords(text,
                         {Fixed(v.before, decimals, separator), Fixed(v.after, decimals, separator),
-                         SignedFixed(v.Delta(), decimals, separator)}};
+                         SignedFixed(v.Delta(), decimals, separator)});
     };
-    std::vector<Sentence> lines;
+    std::vector<Phrase> lines;
     if (c.blowdownDeg) {
         lines.push_back(change(kBlowdownChange, *c.blowdownDeg, 1));
     } else if (c.blowdownBefore || c.blowdownAfter) {
-        lines.push_back({kBlowdownOnlyOne, {}});
+        lines.push_back(PlanWords(kBlowdownOnlyOne));
     } else {
-        lines.push_back({kNoBlowdownInEither, {}});
+        lines.push_back(PlanWords(kNoBlowdownInEither));
     }
     lines.push_back(change(kExhaustStaChange, c.exhaustStaSPerM, 6));
     lines.push_back(change(kTransferStaChange, c.transferStaSPerM, 6));

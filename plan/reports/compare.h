@@ -85,9 +85,9 @@ PlanFigures AtSpeedOf(const Plan& before, const Plan& after);
 // What a comparison says first, a sentence a line: the engine's changes
 // ("Engine speed 12000 → 11500 rpm"), the speed the ports are compared at,
 // and what the speed did alone. None where the engines are the same.
-std::vector<Sentence> EngineChangeLines(const PlanComparison& comparison, const Reader& reader);
+std::vector<Phrase> EngineChangeLines(const PlanComparison& comparison, const Reader& reader);
 
 // The totals as changes, a sentence a line: "Blowdown 31.0° → 34.0° (+3.0°)".
-std::vector<Sentence> ComparisonTotals(const PlanComparison& comparison, calc::DecimalSeparator separator);
+std::vector<Phrase> ComparisonTotals(const PlanComparison& comparison, calc::DecimalSeparator separator);
 
 }  // namespace portcalc::plan

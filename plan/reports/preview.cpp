@@ -89,33 +89,33 @@ Plan WithGasketFitted(const Plan& plan)
     return result;
 }
 
-Sentence FileWords(double fileMm, PortKind kind, const Reader& reader)
+Phrase FileWords(double fileMm, PortKind kind, const Reader& reader)
 {
     const std::string amount = Length(std::fabs(fileMm), reader);
     if (amount.find_first_not_of("0.,") == std::string::npos) {
-        return {kNoFiling, {}};
+        return PlanWords(kNoFiling);
     }
     if (OpensFromBelow(kind)) {
-        return {fileMm < 0 ? kRaiseBottom : kLowerBottom, {amount, reader.Symbol()}};
+        return PlanWords(fileMm < 0 ? kRaiseBottom : kLowerBottom, {amount, reader.Symbol()});
     }
-    return {fileMm < 0 ? kRaise : kLower, {amount, reader.Symbol()}};
+    return PlanWords(fileMm < 0 ? kRaise : kLower, {amount, reader.Symbol()});
 }
 
-std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, const Reader& reader)
+std::vector<Phrase> GasketWords(const Plan& plan, const PlanFigures& now, const Reader& reader)
 {
-    std::vector<Sentence> lines;
+    std::vector<Phrase> lines;
     if (!plan.gasketChange || !now.deckWithGasketMm) {
         return lines;
     }
     const double g = *plan.gasketChange;
-    lines.push_back({g >= 0 ? kThicker : kThinner,
-                     {Length(std::fabs(g), reader), Length(plan.engine.deck, reader),
-                      Length(*now.deckWithGasketMm, reader), reader.Symbol()}});
+    lines.push_back(
+        PlanWords(g >= 0 ? kThicker : kThinner, {Length(std::fabs(g), reader), Length(plan.engine.deck, reader),
+                                                 Length(*now.deckWithGasketMm, reader), reader.Symbol()}));
     for (const PortFigures& port : now.ports) {
         if (port.timingWithGasketDeg) {
-            lines.push_back({kPortTiming,
-                             {port.name, reader.Number(port.timingDeg, 2), reader.Number(*port.timingWithGasketDeg, 2),
-                              SignedFixed(*port.timingWithGasketDeg - port.timingDeg, 2, reader.separator)}});
+            lines.push_back(PlanWords(
+                kPortTiming, {port.name, reader.Number(port.timingDeg, 2), reader.Number(*port.timingWithGasketDeg, 2),
+                              SignedFixed(*port.timingWithGasketDeg - port.timingDeg, 2, reader.separator)}));
         }
     }
     return lines;
@@ -125,7 +125,7 @@ namespace {
 
 // What the change does to the head: its compression and squish, where the
 // plan has a head that gives them.
-std::vector<Sentence> HeadChangeWords(const Plan& before, const Plan& after, const Reader& reader)
+std::vector<Phrase> HeadChangeWords(const Plan& before, const Plan& after, const Reader& reader)
 {
     const EnginePartFigures was = EvaluateEngineParts(before);
     const EnginePartFigures now = EvaluateEngineParts(after);
@@ -133,14 +133,14 @@ std::vector<Sentence> HeadChangeWords(const Plan& before, const Plan& after, con
         return {};
     }
     const auto fixed = [&](double v, int decimals) { return reader.Number(v, decimals); };
-    std::vector<Sentence> lines = {{kCompressionChange,
-                                    {fixed(was.head->geometricCr, 3), fixed(now.head->geometricCr, 3),
-                                     fixed(was.head->trappedCr, 3), fixed(now.head->trappedCr, 3)}}};
+    std::vector<Phrase> lines = {
+        PlanWords(kCompressionChange, {fixed(was.head->geometricCr, 3), fixed(now.head->geometricCr, 3),
+                                       fixed(was.head->trappedCr, 3), fixed(now.head->trappedCr, 3)})};
     if (was.head->squish && now.head->squish && before.head->squishClearanceMm && after.head->squishClearanceMm) {
-        lines.push_back({kSquishChange,
-                         {Length(*before.head->squishClearanceMm, reader), Length(*after.head->squishClearanceMm, reader),
-                          fixed(was.head->squish->peakVelocityMPerS, 1), fixed(now.head->squish->peakVelocityMPerS, 1),
-                          reader.Symbol()}});
+        lines.push_back(PlanWords(kSquishChange, {Length(*before.head->squishClearanceMm, reader),
+                                                  Length(*after.head->squishClearanceMm, reader),
+                                                  fixed(was.head->squish->peakVelocityMPerS, 1),
+                                                  fixed(now.head->squish->peakVelocityMPerS, 1), reader.Symbol()}));
     }
     return lines;
 }
@@ -173,11 +173,11 @@ std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& f
         auto preview = Evaluated(WithGasketFitted(now));
         if (preview) {
             preview->step = Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Fit the gasket change")});
-            for (const Sentence& line : GasketWords(now, figures, reader)) {
-                preview->words.push_back(PhraseOf(line));
+            for (const Phrase& line : GasketWords(now, figures, reader)) {
+                preview->words.push_back(line);
             }
-            for (const Sentence& line : HeadChangeWords(now, preview->plan, reader)) {
-                preview->words.push_back(PhraseOf(line));
+            for (const Phrase& line : HeadChangeWords(now, preview->plan, reader)) {
+                preview->words.push_back(line);
             }
         }
         return preview;
@@ -194,7 +194,7 @@ std::optional<ChangePreview> PreviewChange(const Plan& now, const PlanFigures& f
         preview->words.push_back(Phrase::Of({"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "%1 to %2°: %3")},
                                             {Phrase::Text(now.ports[row].name),
                                              Phrase::Text(reader.Number(*port.wantedTimingDeg, 2)),
-                                             PhraseOf(FileWords(port.fileMm.value_or(0), port.kind, reader))}));
+                                             FileWords(port.fileMm.value_or(0), port.kind, reader)}));
     }
     return preview;
 }

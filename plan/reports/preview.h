@@ -31,12 +31,12 @@ Plan WithGasketFitted(const Plan& plan);
 
 // What filing a port's edge by `fileMm` (negative: up) means at the bench:
 // "raise the top edge by 1.458 mm (remove metal)"; an inlet's bottom edge.
-Sentence FileWords(double fileMm, PortKind kind, const Reader& reader);
+Phrase FileWords(double fileMm, PortKind kind, const Reader& reader);
 
 // What a base gasket change does: to the deck height (the squish clearance)
 // and to every port's timing, a sentence a line. `now` are the figures of a
 // plan with a gasket change.
-std::vector<Sentence> GasketWords(const Plan& plan, const PlanFigures& now, const Reader& reader);
+std::vector<Phrase> GasketWords(const Plan& plan, const PlanFigures& now, const Reader& reader);
 
 // The change a front end offers to apply (F9): the plan with its base gasket
 // change fitted where it has one, else with the selected port at its wanted

@@ -36,7 +36,7 @@ ReferenceTable ReferenceTableOf(const PlanFigures& figures, double rpm, const Re
     t.title = {Window(QT_TRANSLATE_NOOP("PlanWindow", "Reference: %1"), {Phrase::Text(reference.name)}),
                Window(QT_TRANSLATE_NOOP("PlanWindow", "Source: %1"), {Phrase::Text(reference.source)})};
     if (const auto note = ReferenceSpeedNote(reference, rpm, separator)) {
-        t.title.push_back(PhraseOf(*note));
+        t.title.push_back(*note);
     }
     t.header = {Phrase::Text(""),
                 Window(QT_TRANSLATE_NOOP("PlanWindow", "This plan, %1"), {unitText}),

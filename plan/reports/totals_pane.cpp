@@ -13,12 +13,12 @@ namespace portcalc::plan {
 std::vector<Phrase> TotalsLines(const Plan& plan, const PlanFigures& figures, const Reader& reader)
 {
     const calc::DecimalSeparator separator = reader.separator;
-    std::vector<Phrase> lines = {PhraseOf(SweptVolume(figures, separator))};
-    for (const Sentence& sentence : Totals(figures, reader)) {
-        lines.push_back(PhraseOf(sentence));
+    std::vector<Phrase> lines = {SweptVolume(figures, separator)};
+    for (const Phrase& sentence : Totals(figures, reader)) {
+        lines.push_back(sentence);
     }
-    for (const Sentence& sentence : MapWarningWords(plan, figures, separator)) {
-        lines.push_back(PhraseOf(sentence));
+    for (const Phrase& sentence : MapWarningWords(plan, figures, separator)) {
+        lines.push_back(sentence);
     }
     if (figures.deckWithGasketMm) {
         for (const PortFigures& port : figures.ports) {

@@ -32,7 +32,7 @@ struct SheetWords {
     {
         return reader.Say(kContext, source, arguments);
     }
-    std::string Line(const Sentence& sentence) const { return reader.Say(PhraseOf(sentence)); }
+    std::string Line(const Phrase& sentence) const { return reader.Say(sentence); }
     std::string Header(ColumnId id) const { return HeaderText(Column(id), reader); }
     std::string Figure(double value, int decimals) const { return reader.Number(value, decimals); }
     std::string Length(double mm, int decimals) const { return reader.Length(mm, decimals); }
@@ -72,7 +72,7 @@ ReportTable PortRows(const PlanSession& session, const SheetWords& say)
         std::vector<std::string> said;
         for (const PortWork& port : work) {
             if (port.name == name && port.status == PortWork::Status::Changed) {
-                for (const Sentence& sentence : port.instructions) {
+                for (const Phrase& sentence : port.instructions) {
                     said.push_back(say.Line(sentence));
                 }
             }
@@ -133,7 +133,7 @@ ReportTable BenchRows(const std::vector<PortWork>& work, const SheetWords& say)
             dimensions.push_back(label + " " + was + " → " + now);
         }
         std::vector<std::string> instructions;
-        for (const Sentence& sentence : port.instructions) {
+        for (const Phrase& sentence : port.instructions) {
             instructions.push_back(say.Line(sentence));
         }
         table.rows.push_back({IsolatedName(port.name), Joined(dimensions), Joined(instructions)});
@@ -161,7 +161,7 @@ void HeadAndPipe(Report& sheet, const Plan& p, const SheetWords& say)
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Head")), TextStyle::Heading);
         if (parts.head) {
             sheet.blocks.emplace_back(PartRows(HeadFigureList(*parts.head, say.reader), say));
-            if (const std::optional<Sentence> guidance = SquishGuidanceWords(*parts.head, say.reader.separator)) {
+            if (const std::optional<Phrase> guidance = SquishGuidanceWords(*parts.head, say.reader.separator)) {
                 sheet.Add(say.Line(*guidance), TextStyle::Plain, 1);
             }
         } else {
@@ -186,11 +186,11 @@ void BeforeAndAfter(Report& sheet, const PlanSession& session, const SheetWords&
     sheet.Add(was.empty() ? say(QT_TRANSLATE_NOOP("PlanExport", "Before and after"))
                           : say(QT_TRANSLATE_NOOP("PlanExport", "Before (%1) and after"), {IsolatedName(was)}),
               TextStyle::Heading);
-    for (const Sentence& sentence : EngineChangeLines(comparison, say.reader)) {
+    for (const Phrase& sentence : EngineChangeLines(comparison, say.reader)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
     sheet.blocks.emplace_back(ComparisonRows(comparison, say));
-    for (const Sentence& sentence : ComparisonTotals(comparison, say.reader.separator)) {
+    for (const Phrase& sentence : ComparisonTotals(comparison, say.reader.separator)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
     // The baseline is the cylinder as it stands: every change made in the
@@ -255,13 +255,13 @@ Report ShopSheet(const PlanSession& session, const Reader& reader, const std::st
         sheet.Add(IsolatedName(p.notes), TextStyle::Plain, 1);
     }
     sheet.blocks.emplace_back(PortRows(session, say));
-    for (const Sentence& sentence : Totals(f, reader)) {
+    for (const Phrase& sentence : Totals(f, reader)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
-    for (const Sentence& sentence : MapWarningWords(p, f, separator)) {
+    for (const Phrase& sentence : MapWarningWords(p, f, separator)) {
         sheet.Add(say.Line(sentence), TextStyle::Strong, 0.2);
     }
-    for (const Sentence& sentence : GasketForEveryPort(p, f, reader)) {
+    for (const Phrase& sentence : GasketForEveryPort(p, f, reader)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
     }
     sheet.Add(reader.Say("PlanColumns", kStaDefinition), TextStyle::Plain, 1);

@@ -34,7 +34,7 @@ Verdict SquishVerdict(double peakMPerS)
                                               : Verdict::Within;
 }
 
-std::optional<Sentence> SquishGuidanceWords(const HeadFigures& head, calc::DecimalSeparator separator)
+std::optional<Phrase> SquishGuidanceWords(const HeadFigures& head, calc::DecimalSeparator separator)
 {
     if (!head.squish) {
         return std::nullopt;
@@ -42,9 +42,9 @@ std::optional<Sentence> SquishGuidanceWords(const HeadFigures& head, calc::Decim
     const double peak = head.squish->peakVelocityMPerS;
     const Verdict verdict = SquishVerdict(peak);
     const char* text = verdict == Verdict::Below ? kBelow : verdict == Verdict::Above ? kAbove : kWithin;
-    return Sentence{text,
+    return PlanWords(text,
                     {Fixed(peak, 1, separator), BoundText(kGuidance.lowMPerS), BoundText(kGuidance.highMPerS),
-                     kGuidance.source}};
+                     kGuidance.source});
 }
 
 nlohmann::ordered_json SquishGuidanceJson(double peakMPerS)

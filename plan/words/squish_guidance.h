@@ -32,7 +32,7 @@ Verdict SquishVerdict(double peakMPerS);
 
 // "Peak squish velocity 27.3 m/s: within the guidance of 15 to 30 m/s at the
 // highest speed (…)"; none for a head without squish figures.
-std::optional<Sentence> SquishGuidanceWords(const HeadFigures& head, calc::DecimalSeparator separator);
+std::optional<Phrase> SquishGuidanceWords(const HeadFigures& head, calc::DecimalSeparator separator);
 
 // {"low_m_per_s", "high_m_per_s", "verdict", "source"} for the peak.
 nlohmann::ordered_json SquishGuidanceJson(double peakMPerS);

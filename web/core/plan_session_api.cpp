@@ -119,11 +119,6 @@ std::string Translated(const plan::Words& words, const plan::Translator& transla
     return words.source ? translate(words.context, words.source) : std::string();
 }
 
-std::string Said(const plan::Sentence& sentence, const plan::Translator& translate)
-{
-    return plan::FillMarks(translate("PlanColumns", sentence.text), sentence.arguments);
-}
-
 // The head's and the pipe's figures as lines to show, in the page's
 // language; where a part is set up without figures, why.
 Json EnginePartsJson(const plan::Plan& p, const plan::Reader& reader)
@@ -142,12 +137,12 @@ Json EnginePartsJson(const plan::Plan& p, const plan::Reader& reader)
     const auto why = [&](const std::optional<plan::PlanProblem>& problem) {
         return problem ? Json(plan::Say(plan::Explained(*problem), translate)) : Json(nullptr);
     };
-    const std::optional<plan::Sentence> guidance = parts.head ? plan::SquishGuidanceWords(*parts.head, sep) : std::nullopt;
+    const std::optional<plan::Phrase> guidance = parts.head ? plan::SquishGuidanceWords(*parts.head, sep) : std::nullopt;
     return {{"head", parts.head ? lines(plan::HeadFigureList(*parts.head, reader)) : Json::array()},
             {"pipe", parts.pipe ? lines(plan::PipeFigureList(*parts.pipe, reader)) : Json::array()},
             {"headNote", why(parts.headProblem)},
             {"pipeNote", why(parts.pipeProblem)},
-            {"headGuidance", guidance ? Json(Said(*guidance, translate)) : Json(nullptr)}};
+            {"headGuidance", guidance ? Json(plan::Say(*guidance, translate)) : Json(nullptr)}};
 }
 
 // A drag as the page sends it; none when the text holds none.
@@ -259,11 +254,11 @@ std::string PlanState(const std::string& separator, const std::string& language)
     // changes and the speed first, the totals, then the work at the bench.
     Json comparison = Json::array();
     if (const auto& c = s.Comparison()) {
-        for (const plan::Sentence& line : plan::EngineChangeLines(*c, reader)) {
-            comparison.push_back(Said(line, translate));
+        for (const plan::Phrase& line : plan::EngineChangeLines(*c, reader)) {
+            comparison.push_back(plan::Say(line, translate));
         }
-        for (const plan::Sentence& line : plan::ComparisonTotals(*c, sep)) {
-            comparison.push_back(Said(line, translate));
+        for (const plan::Phrase& line : plan::ComparisonTotals(*c, sep)) {
+            comparison.push_back(plan::Say(line, translate));
         }
         const plan::EvaluatedPlan& was = *s.Baseline();
         for (const plan::PortWork& port : plan::BenchWork(was.plan, was.figures, p, figures, reader)) {
@@ -272,8 +267,8 @@ std::string PlanState(const std::string& separator, const std::string& language)
                 line += " " + plan::LabelText(plan::FieldOf(d.field), translate, p.lengthUnit) + " " +
                         (d.before.empty() ? "–" : d.before) + " → " + (d.after.empty() ? "–" : d.after) + ";";
             }
-            for (const plan::Sentence& instruction : port.instructions) {
-                line += " " + Said(instruction, translate) + ".";
+            for (const plan::Phrase& instruction : port.instructions) {
+                line += " " + plan::Say(instruction, translate) + ".";
             }
             comparison.push_back(std::move(line));
         }
@@ -408,8 +403,8 @@ std::string PlanPreview(const std::string& requestJson)
         words.push_back(plan::Say(line, translate));
     }
     Json totals = Json::array();
-    for (const plan::Sentence& line : plan::ComparisonTotals(plan::ComparePlans(s.Figures(), preview->figures), sep)) {
-        totals.push_back(Said(line, translate));
+    for (const plan::Phrase& line : plan::ComparisonTotals(plan::ComparePlans(s.Figures(), preview->figures), sep)) {
+        totals.push_back(plan::Say(line, translate));
     }
     return Dump({{"step", plan::Say(preview->step, translate)}, {"words", std::move(words)}, {"totals", std::move(totals)}});
 }
