@@ -3,6 +3,8 @@
 
 #include "change_commands.h"
 
+#include <ctime>
+
 #include "degree_wheel.h"
 #include "drawing_output.h"
 
@@ -18,8 +20,11 @@
 #include "profile.h"
 #include "reference.h"
 #include "reference_table.h"
+#include "report_output.h"
 #include "session.h"
+#include "shop_sheet_report.h"
 #include "terminal_text.h"
+#include "version.h"
 
 namespace portcalc::cli {
 namespace {
@@ -352,6 +357,18 @@ ExitStatus RunReference(const ReferenceArguments& a, CommandContext& context)
 
 namespace {
 
+// The day as the sheet prints it: 2026-12-18, in the machine's time zone.
+std::string TodayIso()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[16] = "";
+    if (localtime_r(&now, &local) != nullptr) {
+        std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    }
+    return text;
+}
+
 // The shop sheet drawn by Qt, through the same module as the PDF drawings.
 std::string SheetPdf(const plan::PlanSession& session, bool german, bool letter, calc::DecimalSeparator separator)
 {
@@ -377,14 +394,26 @@ std::string SheetPdf(const plan::PlanSession& session, bool german, bool letter,
 
 ExitStatus RunSheet(const SheetArguments& a, CommandContext& context)
 {
-    if (!a.output.ends_with(".pdf")) {
-        throw BadValue("--output: '" + a.output + "': the shop sheet is written as .pdf");
+    const bool pdf = a.output.ends_with(".pdf");
+    if (!pdf && !a.output.ends_with(".txt") && !a.output.ends_with(".csv") && !a.output.ends_with(".json")) {
+        throw BadValue("--output: '" + a.output + "': the shop sheet is written as .pdf, .txt, .csv or .json");
     }
     plan::PlanSession session;
     if (const auto problem = session.Replace(InUnit(Read(a.file), a.unit))) {
         throw BadValue(a.file + ": " + problem->Text());
     }
-    WriteOutput(a.output, SheetPdf(session, a.language == "de", a.paper == "letter", context.separator), a.force);
+    std::string bytes;
+    if (pdf) {
+        bytes = SheetPdf(session, a.language == "de", a.paper == "letter", context.separator);
+    } else {
+        const plan::Reader reader =
+            session.ReaderOf(a.language == "de" ? GermanWords() : plan::InEnglish(), context.separator);
+        const plan::Report sheet = plan::ShopSheet(session, reader, TodayIso(), PORTCALC_VERSION);
+        bytes = a.output.ends_with(".txt")   ? ReportText(sheet)
+                : a.output.ends_with(".csv") ? ReportCsv(sheet, context.separator)
+                                             : ReportJsonText(sheet);
+    }
+    WriteOutput(a.output, bytes, a.force);
     WriteMapWarnings(context.err, session.Current(), session.Figures(), context.separator);
     return ExitStatus::Result;
 }

@@ -309,7 +309,10 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     sheetCommand->add_option("--paper", sheet.paper, "a4 or letter")
         ->check(CLI::IsMember({"a4", "letter"}))
         ->default_str("a4");
-    sheetCommand->add_option("--output", sheet.output, "the PDF to write; replaced atomically")->required();
+    sheetCommand->add_option("--output", sheet.output,
+                             "the file to write, replaced atomically: .pdf as printed, or its words and tables as "
+                             ".txt, .csv or .json")
+        ->required();
     sheetCommand->add_flag("--force", sheet.force, "replace the output even when it is read-only");
     AddProfileUnitOption(*sheetCommand, sheet.unit, "every length on the sheet");
     AddDecimalOption(*sheetCommand, sheet.decimal);

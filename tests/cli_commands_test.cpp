@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1001,11 +1002,100 @@ TEST(SheetCommand, TheBenchWorkAfterAnAppliedChangeIsTextInThePdf)
     // Only PDF; the profile's problems are said as for every subcommand.
     ProcessResult r = Cli({"sheet", file.string(), "--output", (dir / "portcalc-sheet-test.svg").string()});
     EXPECT_EQ(r.exitCode, Code(ExitStatus::Error));
-    EXPECT_NE(r.err.find("the shop sheet is written as .pdf"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the shop sheet is written as .pdf, .txt, .csv or .json"), std::string::npos) << r.err;
     r = Cli({"sheet", file.string(), "--paper", "a3", "--output", (dir / "portcalc-sheet-test.pdf").string()});
     EXPECT_EQ(r.exitCode, Code(ExitStatus::Usage));
     EXPECT_FALSE(std::filesystem::exists(dir / "portcalc-sheet-test.pdf"));
     std::filesystem::remove(file);
+}
+
+// The words of a text as a set, the marks that set a name apart taken out.
+std::set<std::string> WordsOf(std::string text)
+{
+    for (const char* mark : {"\u2066", "\u2067", "\u2068", "\u2069"}) {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+            text.replace(at, std::string(mark).size(), " ");
+        }
+    }
+    std::set<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words.insert(word);
+    }
+    return words;
+}
+
+// The sheet's words and tables for a script: the same sheet as the PDF,
+// its tables as rows and its figures named.
+TEST(SheetCommand, ItsWordsAndTablesAsTextCsvAndJson)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext")) {
+        GTEST_SKIP() << "pdftotext not found (Debian: poppler-utils)";
+    }
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const auto written = [&](const std::string& extension) {
+        const std::filesystem::path out = dir / ("portcalc-sheet-words." + extension);
+        const ProcessResult r = Cli({"sheet", PORTCALC_EXAMPLE, "--output", out.string(), "--force"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::stringstream bytes;
+        bytes << std::ifstream(out).rdbuf();
+        std::filesystem::remove(out);
+        return bytes.str();
+    };
+    const std::string text = written("txt");
+    // Every word the text says, the PDF prints: no second wording of the
+    // sheet (the underlines and the figures' bracketed names aside).
+    const std::filesystem::path pdf = dir / "portcalc-sheet-words.pdf";
+    ASSERT_EQ(Cli({"sheet", PORTCALC_EXAMPLE, "--output", pdf.string(), "--force"}).exitCode, 0);
+    const std::optional<std::string> printed = PdfText(pdf);
+    std::filesystem::remove(pdf);
+    ASSERT_TRUE(printed);
+    const std::set<std::string> inPdf = WordsOf(*printed);
+    std::string said;  // the text without its figures' bracketed names
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        said += line.starts_with("[") ? "" : line + "\n";
+    }
+    for (const std::string& word : WordsOf(said)) {
+        if (word.find_first_not_of("=-") != std::string::npos) {  // no underline
+            EXPECT_TRUE(inPdf.contains(word)) << word << "\n" << text;
+        }
+    }
+    EXPECT_NE(text.find("RS125 race\n==========\n"), std::string::npos) << text;
+    // A name is itself, without the marks that set it apart on paper.
+    EXPECT_EQ(text.find("\\u2068"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Port map RS125 race]"), std::string::npos) << text;
+    // The port table in columns: the exhaust's row holds its timing, its edge
+    // (1.2 mm deck + 27.306 mm of crown travel at 83° after TDC, from the
+    // crank geometry) and its STA, in the order of the header.
+    const std::size_t exhaust = text.find("\nExhaust ");
+    ASSERT_NE(exhaust, std::string::npos) << text;
+    const std::string row = text.substr(exhaust + 1, text.find('\n', exhaust + 1) - exhaust - 1);
+    EXPECT_LT(row.find("194.00"), row.find("28.506"));
+    EXPECT_LT(row.find("28.506"), row.find("0.014237"));
+
+    // CSV: the header and the exhaust's row, cell for cell.
+    const std::string csv = written("csv");
+    EXPECT_NE(csv.find("Port,Kind,Timing °,Edge mm,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nExhaust,exhaust,194.00,28.506,38.00,6.00,1,"), std::string::npos) << csv;
+
+    // JSON: the blocks in reading order, the figures as SVG.
+    const nlohmann::json json = nlohmann::json::parse(written("json"));
+    EXPECT_EQ(json["title"], "Port plan RS125 race");
+    EXPECT_EQ(json["footerName"], "RS125 race");
+    EXPECT_EQ(json["blocks"][0]["style"], "title");
+    int figures = 0;
+    bool portTable = false;
+    for (const auto& block : json["blocks"]) {
+        if (block["type"] == "figure") {
+            ++figures;
+            EXPECT_NE(block["svg"].get<std::string>().find("<svg"), std::string::npos);
+        }
+        portTable = portTable || (block["type"] == "table" && block["rows"][0][0] == "Port" &&
+                                  block["rows"].size() == 6);  // the header and five ports
+    }
+    EXPECT_EQ(figures, 3);  // the two diagrams and the map
+    EXPECT_TRUE(portTable);
 }
 
 TEST(MapCommand, SpecialAndReadOnlyOutputsAreLeftWithoutForce)

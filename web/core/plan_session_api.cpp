@@ -27,6 +27,7 @@
 #include "problem_words.h"
 #include "profile.h"
 #include "reference_table.h"
+#include "report_json.h"
 #include "session.h"
 #include "shop_sheet_report.h"
 #include "squish_diagram.h"
@@ -529,51 +530,9 @@ std::string PlanMapPrint(const std::string& separator, const std::string& langua
     return Dump({{"svg", plan::DrawingSvg(map)}, {"sheets", sheets}});
 }
 
-namespace {
-
-const char* StyleName(plan::TextStyle style)
-{
-    switch (style) {
-    case plan::TextStyle::Title: return "title";
-    case plan::TextStyle::Heading: return "heading";
-    case plan::TextStyle::Strong: return "strong";
-    case plan::TextStyle::Plain: break;
-    }
-    return "plain";
-}
-
-}  // namespace
-
 std::string PlanShopSheet(const std::string& separator, const std::string& language, const std::string& date)
 {
-    const plan::Report sheet = plan::ShopSheet(Current().session, ReaderFor(separator, language), date, PORTCALC_VERSION);
-    // The browser does not say which paper it prints on: the figures are
-    // laid out for the box both A4 and Letter hold, in the window's dots.
-    constexpr double kWidth = plan::kCommonSheetWidthMm;
-    constexpr double kHeight = plan::kCommonSheetHeightMm;
-    constexpr double kDotsPerMm = plan::kSheetDotsPerInch / plan::kMmPerInch;
-    constexpr double kFootMm = 10;
-    Json blocks = Json::array();
-    double above = 0;  // where on its page a figure stands, counting figures only
-    for (const plan::ReportBlock& block : sheet.blocks) {
-        if (const auto* p = std::get_if<plan::ReportParagraph>(&block)) {
-            blocks.push_back({{"type", "paragraph"}, {"style", StyleName(p->style)}, {"text", p->text}});
-        } else if (const auto* t = std::get_if<plan::ReportTable>(&block)) {
-            blocks.push_back({{"type", "table"}, {"rows", t->rows}, {"leftAligned", t->leftAligned}});
-        } else if (const auto* f = std::get_if<plan::ReportFigure>(&block)) {
-            const plan::FigureSize size = plan::SizeOnPage(*f, kWidth, kHeight, above, kFootMm);
-            plan::Drawing drawing = f->draw(size.width * kDotsPerMm, size.height * kDotsPerMm);
-            blocks.push_back({{"type", "figure"},
-                              {"widthMm", size.width},
-                              {"heightMm", size.height},
-                              {"svg", plan::DrawingSvg(drawing)}});
-            above += size.height;
-        } else {
-            blocks.push_back({{"type", "break"}});
-            above = 0;
-        }
-    }
-    return Dump({{"title", sheet.documentTitle}, {"blocks", blocks}});
+    return Dump(plan::ReportJson(plan::ShopSheet(Current().session, ReaderFor(separator, language), date, PORTCALC_VERSION)));
 }
 
 std::string PlanWheelSvg(const std::string& separator, const std::string& language)

@@ -112,11 +112,13 @@ export interface PrintSheet {
 export type SheetBlock =
   | { type: 'paragraph'; style: 'title' | 'heading' | 'plain' | 'strong'; text: string }
   | { type: 'table'; rows: string[][]; leftAligned: number }
-  | { type: 'figure'; widthMm: number; heightMm: number; svg: string }
+  | { type: 'figure'; title: string; widthMm: number; heightMm: number; svg: string }
   | { type: 'break' };
 
 export interface ShopSheet {
   title: string;
+  footer: string; // %1 the name, %2 the page, %3 the pages
+  footerName: string;
   blocks: SheetBlock[];
 }
 

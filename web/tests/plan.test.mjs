@@ -540,6 +540,13 @@ test('the port map printed at 1:1 on A4 and Letter and the shop sheet printed as
   const onlyCli = [...cliWords].filter((w) => !pageWords.has(w));
   const onlyPage = [...pageWords].filter((w) => !cliWords.has(w));
   assert.deepEqual({ onlyCli, onlyPage }, { onlyCli: [], onlyPage: [] });
+  // Every page says whose sheet it is and which page of how many, in the
+  // window's words; the browser breaks its pages where it must.
+  const pages = pageCount(sheetPdf);
+  // (poppler may drop the space beside a name's closing mark).
+  const feet = [...pdfText(sheetPdf).replace(/[\u2066-\u2069]/g, '').matchAll(/RS125 race ?— Seite (\d+) von (\d+)/g)]
+    .map((m) => `${m[1]}/${m[2]}`);
+  assert.deepEqual(feet, Array.from({ length: pages }, (_, i) => `${i + 1}/${pages}`));
   assert.deepEqual(problems, []);
 });
 

@@ -381,6 +381,12 @@ export class PlanPage {
     } else {
       const sheet = this.core.planShopSheet(this.host.separator(), this.language, isoDate(new Date()));
       sheets.classList.add('shop-sheet');
+      // Through the style object model: the page's policy allows no style
+      // element written at run time.
+      const foot = new CSSStyleSheet();
+      foot.replaceSync(sheetFootCss(sheet.footer, sheet.footerName));
+      document.adoptedStyleSheets = [...document.adoptedStyleSheets.filter((s) => !footSheets.has(s)), foot];
+      footSheets.add(foot);
       sheets.append(...sheet.blocks.map(blockElement));
     }
     document.body.append(sheets);
@@ -453,6 +459,27 @@ function isoDate(day: Date): string {
 
 // A block of the core's shop sheet as the page sets it. Every text is set
 // as text: a name from a file never becomes markup.
+// The feet of sheets printed before, taken out when the next is printed.
+const footSheets = new WeakSet<CSSStyleSheet>();
+
+// Every page's foot, as the window prints it: the plan's name, the page and
+// the pages, from the core's words ("%1 — page %2 of %3"), numbered by the
+// browser as it breaks the pages.
+function sheetFootCss(template: string, name: string): string {
+  const content = template
+    .split(/(%[123])/)
+    .filter((part) => part !== '')
+    .map((part) => (part === '%1' ? cssString(name) : part === '%2' ? 'counter(page)' : part === '%3' ? 'counter(pages)' : cssString(part)))
+    .join(' ');
+  return `@page shop-sheet { @bottom-center { content: ${content}; font: 7.5pt sans-serif; } }`;
+}
+
+// A CSS string of any text: a name from a file is words, never CSS.
+function cssString(text: string): string {
+  const escaped = Array.from(text, (c) => (/[\p{L}\p{N} .,()–—-]/u.test(c) ? c : `\\${c.codePointAt(0)!.toString(16)} `));
+  return `"${escaped.join('')}"`;
+}
+
 function blockElement(block: SheetBlock): HTMLElement {
   switch (block.type) {
     case 'paragraph': {
