@@ -158,8 +158,8 @@ void EnginePartsPage::Commit(plan::SetupFieldId id)
 
 void EnginePartsPage::Retranslate()
 {
-    headTitle_->setText(tr("Head"));
-    pipeTitle_->setText(tr("Tuned pipe (angles are half-angles)"));
+    headTitle_->setText(WordText(plan::ShownWord::Head));
+    pipeTitle_->setText(WordText(plan::ShownWord::TunedPipeHalfAngles));
     figures_->setAccessibleName(tr("Head and pipe figures"));
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         fields_[i].second->setToolTip(Words(plan::SetupFields()[i].definition));
@@ -192,7 +192,7 @@ void EnginePartsPage::Refresh()
     const plan::Reader reader = WindowReader(sep, unit);
     QStringList lines;
     if (parts.head) {
-        lines.push_back(tr("Head"));
+        lines.push_back(WordText(plan::ShownWord::Head));
         lines += Lines(plan::HeadFigureList(*parts.head, reader));
         if (const std::optional<plan::Phrase> guidance = plan::SquishGuidanceWords(*parts.head, sep)) {
             lines.push_back(SaidText(*guidance));
@@ -200,16 +200,16 @@ void EnginePartsPage::Refresh()
     } else if (parts.headProblem) {
         lines.push_back(tr("Head: %1").arg(SaidText(plan::Explained(*parts.headProblem))));
     } else {
-        lines.push_back(tr("Head: give its volume (or the trapped CR) for the compression figures."));
+        lines.push_back(WordText(plan::ShownWord::HeadWanted));
     }
     lines.push_back(QString());
     if (parts.pipe) {
-        lines.push_back(tr("Tuned pipe"));
+        lines.push_back(WordText(plan::ShownWord::TunedPipe));
         lines += Lines(plan::PipeFigureList(*parts.pipe, reader));
     } else if (parts.pipeProblem) {
         lines.push_back(tr("Tuned pipe: %1").arg(SaidText(plan::Explained(*parts.pipeProblem))));
     } else {
-        lines.push_back(tr("Tuned pipe: type into any of its fields to lay one out for these ports and this speed."));
+        lines.push_back(WordText(plan::ShownWord::PipeWanted));
     }
     figures_->setText(lines.join(QLatin1Char('\n')));
     squish_->Show(parts.head && parts.head->squish

@@ -27,6 +27,12 @@ plan::Reader WindowReader(calc::DecimalSeparator separator, plan::LengthUnit uni
     return {WindowTranslator(), separator, unit};
 }
 
+QString WordText(plan::ShownWord id)
+{
+    const plan::Words& words = plan::WordsOf(id);
+    return QCoreApplication::translate(words.context, words.source);
+}
+
 QString SaidText(const plan::Phrase& phrase) { return ShownText(plan::Say(phrase, WindowTranslator())); }
 
 plan::Phrase WindowStep(const char* source, std::vector<plan::Phrase> arguments)

@@ -14,6 +14,7 @@
 #include "plan_columns.h"
 #include "reader.h"
 #include "rules.h"
+#include "shown_words.h"
 #include "wording.h"
 
 // What the plan window says, in the language in force, and how it shows
@@ -26,6 +27,8 @@ plan::Translator WindowTranslator();
 // The window's reader: its language, the separator in force, the plan's unit.
 plan::Reader WindowReader(calc::DecimalSeparator separator, plan::LengthUnit unit = plan::LengthUnit::Mm);
 QString SaidText(const plan::Phrase& phrase);
+// The words the window and the page both show, in the window's language.
+QString WordText(plan::ShownWord id);
 
 // A step of the window's own, for the plan's history.
 plan::Phrase WindowStep(const char* source, std::vector<plan::Phrase> arguments = {});

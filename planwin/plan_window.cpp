@@ -127,7 +127,7 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     totals_ = new QLabel(central);
     totals_->setObjectName(QStringLiteral("totals"));
     totals_->setTextFormat(Qt::PlainText);
-    Translate([this] { totals_->setAccessibleName(Texts::tr("Totals")); });
+    Translate([this] { totals_->setAccessibleName(WordText(plan::ShownWord::Totals)); });
     totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     top->addWidget(totals_, 1);
@@ -176,10 +176,10 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     }
     pages_->addTab(engineParts_, QString());
     Translate([this] {
-        pages_->setTabText(0, Texts::tr("Diagrams"));
-        pages_->setTabText(1, Texts::tr("Port map"));
+        pages_->setTabText(0, WordText(plan::ShownWord::Diagrams));
+        pages_->setTabText(1, WordText(plan::ShownWord::PortMap));
         pages_->setTabText(2, Texts::tr("Reference"));
-        pages_->setTabText(3, Texts::tr("Head and pipe"));
+        pages_->setTabText(3, WordText(plan::ShownWord::HeadAndPipe));
         engineParts_->Retranslate();
     });
     // Spare height goes to the diagrams; the table keeps what its rows need.
@@ -444,10 +444,13 @@ void PlanWindow::UpdateUndoActions()
 {
     // What is undone is named after the field; a '&' in it is no access key.
     auto named = [](const QString& step) { return QString(step).replace(QLatin1Char('&'), QLatin1String("&&")); };
+    auto words = [](const plan::Words& w) { return QCoreApplication::translate(w.context, w.source); };
+    const plan::Command& undo = plan::CommandOf(plan::CommandId::Undo);
+    const plan::Command& redo = plan::CommandOf(plan::CommandId::Redo);
     undo_->setEnabled(document_.CanUndo());
-    undo_->setText(document_.CanUndo() ? Texts::tr("&Undo %1").arg(named(document_.UndoText())) : Texts::tr("&Undo"));
+    undo_->setText(document_.CanUndo() ? words(undo.withStep).arg(named(document_.UndoText())) : words(undo.words));
     redo_->setEnabled(document_.CanRedo());
-    redo_->setText(document_.CanRedo() ? Texts::tr("&Redo %1").arg(named(document_.RedoText())) : Texts::tr("&Redo"));
+    redo_->setText(document_.CanRedo() ? words(redo.withStep).arg(named(document_.RedoText())) : words(redo.words));
 }
 
 void PlanWindow::Run(const std::function<void()>& handler)
@@ -524,7 +527,7 @@ void PlanWindow::Refresh()
     RefreshChange();
     RefreshReference();
 
-    const QString name = document_.Path().empty() ? Texts::tr("Untitled")
+    const QString name = document_.Path().empty() ? WordText(plan::ShownWord::Untitled)
                                                   : QFileInfo(ShownPath(document_.Path())).fileName();
     setWindowTitle(name + QStringLiteral("[*] — portcalc-plan"));
     setWindowModified(document_.Modified());

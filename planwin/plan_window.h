@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "change_preview.h"
+#include "commands.h"
 #include "engine_parts_page.h"
 #include "language.h"
 #include "number_text.h"
@@ -115,7 +116,9 @@ private:
     void RefreshReference();
     Ghosts CurrentGhosts() const;
     QMenu* AddMenu(QMenu* parent, const char* title);
-    QAction* AddAction(QMenu* menu, const char* text, const QKeySequence& key, const std::function<void()>& run);
+    // The command as the core's table words it, with its keys unless
+    // `withKeys` is false.
+    QAction* AddAction(QMenu* menu, plan::CommandId id, const std::function<void()>& run, bool withKeys = true);
     // Sets a text now and again whenever the language changes.
     void Translate(std::function<void()> apply);
     void Retranslate();

@@ -74,7 +74,7 @@ QWidget* PlanWindow::BuildReferencePage(QWidget* parent)
     QFont fixed(QStringLiteral("monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     reference_->setFont(fixed);
-    Translate([this] { reference_->setAccessibleName(Texts::tr("Reference figures")); });
+    Translate([this] { reference_->setAccessibleName(WordText(plan::ShownWord::ReferenceFigures)); });
     if (QSettings().value(kUnitKey).toString() == QLatin1String(plan::UnitKey(plan::StaUnit::SecondCm2PerCm3))) {
         unit_ = plan::StaUnit::SecondCm2PerCm3;
     }
@@ -84,36 +84,36 @@ QWidget* PlanWindow::BuildReferencePage(QWidget* parent)
 void PlanWindow::BuildChangeActions(QMenu* edit)
 {
     edit->addSeparator();
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Set as &baseline"), QKeySequence(Qt::CTRL | Qt::Key_B),
+    AddAction(edit, plan::CommandId::SetBaseline,
               [this] { SetBaseline(); });
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Compare with &file…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+    AddAction(edit, plan::CommandId::CompareWithFile,
               [this] {
                   const QString path = prompts_.chooseFile(this, false);
                   if (!path.isEmpty()) {
                       CompareWithFile(path);
                   }
               });
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "C&lear baseline"), {}, [this] { ClearBaseline(); });
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Appl&y previewed change"), QKeySequence(Qt::Key_F9),
+    AddAction(edit, plan::CommandId::ClearBaseline, [this] { ClearBaseline(); });
+    AddAction(edit, plan::CommandId::ApplyPreview,
               [this] { ApplyPreview(); });
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Notes for the workshop…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+    AddAction(edit, plan::CommandId::Notes,
               [this] { EditNotes(); });
 }
 
 void PlanWindow::BuildViewMenu()
 {
     QMenu* view = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&View"));
-    AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "&Diagrams"), QKeySequence(Qt::CTRL | Qt::Key_1),
+    AddAction(view, plan::CommandId::ShowDiagrams,
               [this] { ShowPage(Page::Diagrams); });
-    AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "Port &map"), QKeySequence(Qt::CTRL | Qt::Key_2),
+    AddAction(view, plan::CommandId::ShowPortMap,
               [this] { ShowPage(Page::PortMap); });
-    AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "&Reference figures"), QKeySequence(Qt::CTRL | Qt::Key_3),
+    AddAction(view, plan::CommandId::ShowReference,
               [this] { ShowPage(Page::Reference); });
-    AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "Head and &pipe"), QKeySequence(Qt::CTRL | Qt::Key_4),
+    AddAction(view, plan::CommandId::ShowHeadAndPipe,
               [this] { ShowPage(Page::EngineParts); });
     view->addSeparator();
-    AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "Reference: &Jennings' bands"), {}, [this] { UseJenningsReference(); });
-    AddAction(view, QT_TRANSLATE_NOOP("PlanWindow", "Reference: a &file…"), {}, [this] {
+    AddAction(view, plan::CommandId::JenningsReference, [this] { UseJenningsReference(); });
+    AddAction(view, plan::CommandId::ReferenceFile, [this] {
         const QString path = prompts_.chooseFile(this, false);
         if (!path.isEmpty()) {
             UseReferenceFile(path);
@@ -133,14 +133,12 @@ void PlanWindow::BuildViewMenu()
     view->addSeparator();
     auto* lengths = new QActionGroup(this);
     for (const plan::LengthUnit unit : {plan::LengthUnit::Mm, plan::LengthUnit::In}) {
-        QAction* action = AddAction(view,
-                                    unit == plan::LengthUnit::Mm ? QT_TRANSLATE_NOOP("PlanWindow", "&Lengths in mm")
-                                                                 : QT_TRANSLATE_NOOP("PlanWindow", "Lengths in &inches"),
-                                    {}, [this, unit] {
-                                        if (auto problem = document_.SetLengthUnit(unit)) {
-                                            statusBar()->showMessage(*problem, 8000);
-                                        }
-                                    });
+        const auto id = unit == plan::LengthUnit::Mm ? plan::CommandId::LengthsInMm : plan::CommandId::LengthsInInches;
+        QAction* action = AddAction(view, id, [this, unit] {
+            if (auto problem = document_.SetLengthUnit(unit)) {
+                statusBar()->showMessage(*problem, 8000);
+            }
+        });
         action->setCheckable(true);
         lengths->addAction(action);
         lengthActions_.push_back({unit, action});
@@ -174,7 +172,7 @@ void PlanWindow::SetBaseline()
         statusBar()->showMessage(*problem, 8000);
         return;
     }
-    statusBar()->showMessage(Texts::tr("The plan as it is now is the baseline: changes are shown against it."), 8000);
+    statusBar()->showMessage(WordText(plan::ShownWord::BaselineSet), 8000);
 }
 
 bool PlanWindow::CompareWithFile(const QString& path)
@@ -207,7 +205,7 @@ bool PlanWindow::ApplyPreview()
 {
     if (!preview_) {
         statusBar()->showMessage(
-            Texts::tr("Nothing to apply: select a port with a wanted timing, or type a base gasket change."), 8000);
+            WordText(plan::ShownWord::NothingToApply), 8000);
         return false;
     }
     const std::optional<std::size_t> row =
@@ -218,13 +216,13 @@ bool PlanWindow::ApplyPreview()
         statusBar()->showMessage(*problem, 8000);
         return false;
     }
-    statusBar()->showMessage(Texts::tr("Done: %1. Undo takes it back.").arg(SaidText(step)), 8000);
+    statusBar()->showMessage(WordText(plan::ShownWord::Done).arg(SaidText(step)), 8000);
     return true;
 }
 
 void PlanWindow::EditNotes()
 {
-    const auto edited = prompts_.editText ? prompts_.editText(this, Texts::tr("Notes for the workshop"),
+    const auto edited = prompts_.editText ? prompts_.editText(this, WordText(plan::ShownWord::Notes),
                                                               QString::fromStdString(document_.Plan().notes))
                                           : std::nullopt;
     if (!edited) {
@@ -245,7 +243,7 @@ void PlanWindow::RefreshChange()
         ShowFigures(*change_, Texts::tr("No change previewed: select a port with a wanted timing, or type a base gasket "
                                         "change."));
     } else {
-        QStringList lines = {Texts::tr("Preview: %1").arg(SaidText(preview_->step)) + QLatin1Char(':')};
+        QStringList lines = {WordText(plan::ShownWord::Preview).arg(SaidText(preview_->step)) + QLatin1Char(':')};
         lines += preview_->words;
         const plan::PlanComparison c = plan::ComparePlans(document_.Figures(), preview_->result.figures);
         for (const plan::Phrase& sentence : plan::ComparisonTotals(c, separator_())) {

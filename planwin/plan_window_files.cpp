@@ -81,7 +81,7 @@ bool PlanWindow::OpenPath(const std::string& path)
         prompts_.showError(this, QString::fromStdString(e.what()));
         return false;
     }
-    statusBar()->showMessage(Texts::tr("Opened %1").arg(ShownPath(path)), 4000);
+    statusBar()->showMessage(WordText(plan::ShownWord::Opened).arg(ShownPath(path)), 4000);
     Remember(ShownPath(path));
     return true;
 }

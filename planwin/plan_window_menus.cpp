@@ -19,6 +19,7 @@
 #include "help_texts.h"
 #include "plan_edits.h"
 #include "plan_export.h"
+#include "shown_words.h"
 
 namespace portcalc::planwin {
 namespace {
@@ -27,6 +28,33 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanWindow)
 };
+
+// The toolkit's keys for a command: the desktop's own where it names them,
+// else the table's, written as a browser writes them ("Control+ArrowUp").
+QList<QKeySequence> ShortcutsOf(const plan::Command& command)
+{
+    switch (command.standard) {
+    case plan::StandardKey::New: return QKeySequence::keyBindings(QKeySequence::New);
+    case plan::StandardKey::Open: return QKeySequence::keyBindings(QKeySequence::Open);
+    case plan::StandardKey::Save: return QKeySequence::keyBindings(QKeySequence::Save);
+    case plan::StandardKey::SaveAs: return QKeySequence::keyBindings(QKeySequence::SaveAs);
+    case plan::StandardKey::Quit: return QKeySequence::keyBindings(QKeySequence::Quit);
+    case plan::StandardKey::Undo: return QKeySequence::keyBindings(QKeySequence::Undo);
+    case plan::StandardKey::Redo: return QKeySequence::keyBindings(QKeySequence::Redo);
+    case plan::StandardKey::Help: return QKeySequence::keyBindings(QKeySequence::HelpContents);
+    case plan::StandardKey::None: break;
+    }
+    QList<QKeySequence> keys;
+    for (QString chord : QString::fromUtf8(command.keys).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        chord.replace(QStringLiteral("Control"), QStringLiteral("Ctrl"))
+            .replace(QStringLiteral("ArrowUp"), QStringLiteral("Up"))
+            .replace(QStringLiteral("ArrowDown"), QStringLiteral("Down"))
+            .replace(QStringLiteral("Delete"), QStringLiteral("Del"))
+            .replace(QStringLiteral("Plus"), QStringLiteral("+"));
+        keys.push_back(QKeySequence::fromString(chord, QKeySequence::PortableText));
+    }
+    return keys;
+}
 
 }  // namespace
 
@@ -47,11 +75,16 @@ QMenu* PlanWindow::AddMenu(QMenu* parent, const char* title)
     return menu;
 }
 
-QAction* PlanWindow::AddAction(QMenu* menu, const char* text, const QKeySequence& key, const std::function<void()>& run)
+QAction* PlanWindow::AddAction(QMenu* menu, plan::CommandId id, const std::function<void()>& run, bool withKeys)
 {
+    const plan::Command& command = plan::CommandOf(id);
     QAction* action = menu->addAction(QString());
-    Translate([action, text] { action->setText(Texts::tr(text)); });
-    action->setShortcut(key);
+    Translate([action, &command] {
+        action->setText(QCoreApplication::translate(command.words.context, command.words.source));
+    });
+    if (withKeys) {
+        action->setShortcuts(ShortcutsOf(command));
+    }
     QObject::connect(action, &QAction::triggered, this, [this, run] { Run(run); });
     return action;
 }
@@ -59,12 +92,12 @@ QAction* PlanWindow::AddAction(QMenu* menu, const char* text, const QKeySequence
 void PlanWindow::BuildFileMenu()
 {
     QMenu* file = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&File"));
-    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&New"), QKeySequence::New, [this] {
+    AddAction(file, plan::CommandId::New, [this] {
         if (MaybeSave()) {
             document_.New();
         }
     });
-    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&Open…"), QKeySequence::Open, [this] {
+    AddAction(file, plan::CommandId::Open, [this] {
         if (MaybeSave()) {
             const QString path = prompts_.chooseFile(this, false);
             if (!path.isEmpty()) {
@@ -74,8 +107,8 @@ void PlanWindow::BuildFileMenu()
     });
     recentMenu_ = AddMenu(file, QT_TRANSLATE_NOOP("PlanWindow", "Open &Recent"));
     RebuildRecentMenu();
-    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&Save"), QKeySequence::Save, [this] { Save(); });
-    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "Save &As…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    AddAction(file, plan::CommandId::Save, [this] { Save(); });
+    AddAction(file, plan::CommandId::SaveAs, [this] { SaveAs(); });
     file->addSeparator();
     QMenu* exportMenu = AddMenu(file, QT_TRANSLATE_NOOP("PlanWindow", "&Export"));
     auto exportDiagram = [this](Diagram diagram, const QString& title, const char* part) {
@@ -84,30 +117,32 @@ void PlanWindow::BuildFileMenu()
             return ExportDiagram(diagram, document_, separator_(), path, readOnly);
         });
     };
-    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Timing diagram…"), {},
+    AddAction(exportMenu, plan::CommandId::ExportTimingDiagram,
         [=] { exportDiagram(Diagram::TimingCircle, Texts::tr("Export timing diagram"), "timing"); });
-    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "&Area diagram…"), {},
+    AddAction(exportMenu, plan::CommandId::ExportAreaDiagram,
         [=] { exportDiagram(Diagram::AreaCurve, Texts::tr("Export area diagram"), "area"); });
-    for (const auto& [paper, label] : {std::pair{PaperSize::A4, QT_TRANSLATE_NOOP("PlanWindow", "&Shop sheet (PDF, A4)…")},
-                                       std::pair{PaperSize::Letter, QT_TRANSLATE_NOOP("PlanWindow", "Shop sheet (PDF, &Letter)…")}}) {
+    for (const auto& [paper, id] : {std::pair{PaperSize::A4, plan::CommandId::ExportSheetA4},
+                                    std::pair{PaperSize::Letter, plan::CommandId::ExportSheetLetter}}) {
         // Ctrl+P prints the sheet on the paper of the regional settings.
         const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-        const QKeySequence key = (paper == PaperSize::Letter) == letter ? QKeySequence::Print : QKeySequence();
-        AddAction(exportMenu, label, key, [this, paper = paper] {
+        QAction* action = AddAction(exportMenu, id, [this, paper = paper] {
             const QString path = ChooseExport(Texts::tr("Export report"), Texts::tr("PDF (*.pdf)"), "report", {"pdf"});
             Export(path, [&](plan::ReadOnly readOnly) {
                 return ExportReport(document_, separator_(), paper, path, readOnly);
             });
         });
+        if ((paper == PaperSize::Letter) == letter) {
+            action->setShortcut(QKeySequence::Print);
+        }
     }
-    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Port &map (1:1)…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+    AddAction(exportMenu, plan::CommandId::ExportMap,
               [this] {
         const QString path =
             ChooseExport(Texts::tr("Export port map"), Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"), "map",
                          {"pdf", "svg", "png"});
         Export(path, [&](plan::ReadOnly readOnly) { return ExportMap(document_, separator_(), path, readOnly); });
     });
-    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Degree &wheel (1:1)…"), {}, [this] {
+    AddAction(exportMenu, plan::CommandId::ExportWheel, [this] {
         // Its size and the ignition first, as the command line takes them;
         // kept for the next wheel.
         plan::WheelOptions last = wheelOptions_;
@@ -121,50 +156,50 @@ void PlanWindow::BuildFileMenu()
                                           "wheel", {"pdf", "svg", "png"});
         Export(path, [&](plan::ReadOnly readOnly) { return ExportWheel(document_, wheelOptions_, path, readOnly); });
     });
-    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Pipe c&ones (1:1)…"), {}, [this] {
+    AddAction(exportMenu, plan::CommandId::ExportCones, [this] {
         const QString path = ChooseExport(Texts::tr("Export pipe cones"), Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"),
                                           "cones", {"pdf", "svg", "png"});
         Export(path, [&](plan::ReadOnly readOnly) { return ExportCones(document_, separator_(), path, readOnly); });
     });
-    AddAction(exportMenu, QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"), {}, [this] {
+    AddAction(exportMenu, plan::CommandId::ExportCsv, [this] {
         const QString path = ChooseExport(Texts::tr("Export table"), Texts::tr("CSV (*.csv)"), "ports", {"csv"});
         Export(path, [&](plan::ReadOnly readOnly) { return ExportCsv(document_, separator_(), path, readOnly); });
     });
     file->addSeparator();
-    AddAction(file, QT_TRANSLATE_NOOP("PlanWindow", "&Quit"), QKeySequence::Quit, [this] { close(); });
+    AddAction(file, plan::CommandId::Quit, [this] { close(); });
 }
 
 void PlanWindow::BuildEditMenu()
 {
-    QMenu* edit = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Edit"));
+    QMenu* edit = AddMenu(nullptr, plan::WordsOf(plan::ShownWord::EditMenu).source);
     // Undo and redo run through the dispatch point like every other step;
     // their texts name the step and are kept by UpdateUndoActions.
     undo_ = edit->addAction(QString());
-    undo_->setShortcuts(QKeySequence::Undo);
+    undo_->setShortcuts(ShortcutsOf(plan::CommandOf(plan::CommandId::Undo)));
     QObject::connect(undo_, &QAction::triggered, this, [this] { Run([this] { document_.Undo(); }); });
     redo_ = edit->addAction(QString());
-    redo_->setShortcuts(QKeySequence::Redo);
+    redo_->setShortcuts(ShortcutsOf(plan::CommandOf(plan::CommandId::Redo)));
     QObject::connect(redo_, &QAction::triggered, this, [this] { Run([this] { document_.Redo(); }); });
     Translate([this] { UpdateUndoActions(); });
     QObject::connect(&document_, &PlanDocument::historyChanged, this, [this] { UpdateUndoActions(); });
     edit->addSeparator();
     using Row = std::optional<std::size_t>;
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Add port"), QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] {
+    AddAction(edit, plan::CommandId::AddPort, [this] {
         // Below the current row, or at the end.
         ChangePorts([this](Row row) { return document_.AddPort(row); });
     });
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "&Duplicate port"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+    AddAction(edit, plan::CommandId::DuplicatePort, [this] {
         ChangePorts([this](Row row) { return row ? document_.DuplicatePort(*row) : std::nullopt; });
     });
     // Delete clears the current cell, as in a spreadsheet; removing a whole
     // port takes a key of its own.
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Re&move port"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
+    AddAction(edit, plan::CommandId::RemovePort, [this] {
         ChangePorts([this](Row row) { return row ? document_.RemovePort(*row) : std::nullopt; });
     });
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move u&p"), QKeySequence(Qt::ALT | Qt::Key_Up), [this] {
+    AddAction(edit, plan::CommandId::MoveUp, [this] {
         ChangePorts([this](Row row) { return row ? document_.MovePort(*row, -1) : std::nullopt; });
     });
-    AddAction(edit, QT_TRANSLATE_NOOP("PlanWindow", "Move do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+    AddAction(edit, plan::CommandId::MoveDown, [this] {
         ChangePorts([this](Row row) { return row ? document_.MovePort(*row, 1) : std::nullopt; });
     });
     BuildChangeActions(edit);
@@ -189,9 +224,9 @@ void PlanWindow::BuildLanguageMenu()
 void PlanWindow::BuildHelpMenu()
 {
     QMenu* help = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&Help"));
-    AddAction(help, QT_TRANSLATE_NOOP("PlanWindow", "&Guide"), QKeySequence::HelpContents,
+    AddAction(help, plan::CommandId::Guide,
         [this] { prompts_.showText(this, Texts::tr("Guide"), GuideText()); });
-    AddAction(help, QT_TRANSLATE_NOOP("PlanWindow", "&About portcalc-plan"), {},
+    AddAction(help, plan::CommandId::About,
         [this] { prompts_.showText(this, Texts::tr("About portcalc-plan"), AboutText()); });
 }
 

@@ -24,15 +24,15 @@ PortMapView::PortMapView(PlanDocument& document, std::function<calc::DecimalSepa
     : QWidget(parent), document_(document), separator_(std::move(separator))
 {
     setMinimumSize(320, 200);
-    setAccessibleName(Texts::tr("Port map"));
-    setToolTip(Texts::tr("Click a port to select its row; drag it to move it around the bore"));
+    setAccessibleName(WordText(plan::ShownWord::PortMap));
+    setToolTip(WordText(plan::ShownWord::PortMapHint));
 }
 
 void PortMapView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        setAccessibleName(Texts::tr("Port map"));
-        setToolTip(Texts::tr("Click a port to select its row; drag it to move it around the bore"));
+        setAccessibleName(WordText(plan::ShownWord::PortMap));
+        setToolTip(WordText(plan::ShownWord::PortMapHint));
     }
     QWidget::changeEvent(event);
 }

@@ -17,6 +17,7 @@
 #include "preview.h"
 #include "problem_words.h"
 #include "reference.h"
+#include "shown_words.h"
 #include "squish_guidance.h"
 
 namespace portcalc::plan {
@@ -183,8 +184,8 @@ void BeforeAndAfter(Report& sheet, const PlanSession& session, const SheetWords&
     const Plan& p = session.Current();
     const PlanComparison& comparison = *session.Comparison();
     const std::string& was = session.Baseline()->plan.name;
-    sheet.Add(was.empty() ? say(QT_TRANSLATE_NOOP("PlanExport", "Before and after"))
-                          : say(QT_TRANSLATE_NOOP("PlanExport", "Before (%1) and after"), {IsolatedName(was)}),
+    sheet.Add(was.empty() ? say(WordsOf(ShownWord::BeforeAndAfter).source)
+                          : say(WordsOf(ShownWord::BeforeNamedAndAfter).source, {IsolatedName(was)}),
               TextStyle::Heading);
     for (const Phrase& sentence : EngineChangeLines(comparison, say.reader)) {
         sheet.Add(say.Line(sentence), TextStyle::Plain, 0.2);
@@ -238,7 +239,7 @@ Report ShopSheet(const PlanSession& session, const Reader& reader, const std::st
     const SheetWords say{reader};
     const calc::DecimalSeparator separator = reader.separator;
     Report sheet;
-    const std::string name = p.name.empty() ? say(QT_TRANSLATE_NOOP("PlanExport", "Port plan")) : IsolatedName(p.name);
+    const std::string name = p.name.empty() ? say(WordsOf(ShownWord::PortPlan).source) : IsolatedName(p.name);
     sheet.documentTitle = say(QT_TRANSLATE_NOOP("PlanExport", "Port plan %1"), {MetadataText(p.name)});
     sheet.footer = say(QT_TRANSLATE_NOOP("PlanExport", "%1 — page %2 of %3"));
     sheet.footerName = name;

@@ -107,13 +107,13 @@
 <context>
     <name>EngineParts</name>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="31"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="57"/>
         <source>Geometric CR</source>
         <translation>Geometrische Verdichtung</translation>
     </message>
     <message>
         <location filename="../../plan/fields/setup_fields.cpp" line="19"/>
-        <location filename="../../plan/words/engine_part_list.cpp" line="32"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="58"/>
         <source>Trapped CR</source>
         <translation>Effektive Verdichtung</translation>
     </message>
@@ -213,137 +213,137 @@
         <translation>Ein Streifen an einer geraden Kante jeder Konus-Abwicklung, zum Überlappen oder Schweißen; leer: keiner</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="33"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="59"/>
         <source>Head volume</source>
         <translation>Brennraumvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="34"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="60"/>
         <source>Swept volume</source>
         <translation>Hubraum</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="35"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="61"/>
         <source>Trapped volume</source>
         <translation>Eingeschlossenes Hubvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="36"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="62"/>
         <source>Exhaust edge below TDC</source>
         <translation>Auslasskante unter OT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="38"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="64"/>
         <source>Exhaust closes, ° before TDC</source>
         <translation>Auslass schließt, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="42"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="68"/>
         <source>Crankcase CR</source>
         <translation>Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="47"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="73"/>
         <source>Bowl diameter</source>
         <translation>Brennraummulde Ø</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="48"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="74"/>
         <source>Squish velocity, peak</source>
         <translation>Quetschgeschwindigkeit, Spitze</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="50"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="76"/>
         <source>Peak, ° before TDC</source>
         <translation>Spitze, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="52"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="78"/>
         <source>Squish kinetic energy</source>
         <translation>Kinetische Energie der Quetschströmung</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="54"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="80"/>
         <source>Squish worked out every</source>
         <translation>Quetschung gerechnet alle</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="66"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="89"/>
         <source>Tuned length (port to reflection point)</source>
         <translation>Resonanzlänge (Kanal bis Reflexionspunkt)</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="68"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="91"/>
         <source>Header diameter D1</source>
         <translation>Krümmer Ø D1</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="69"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="92"/>
         <source>Belly diameter D2</source>
         <translation>Bauch Ø D2</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="70"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="93"/>
         <source>Stinger diameter D3</source>
         <translation>Endrohr Ø D3</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="71"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="94"/>
         <source>Header length</source>
         <translation>Krümmerlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="72"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="95"/>
         <source>Diffuser length</source>
         <translation>Diffusorlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="73"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="96"/>
         <source>Belly length</source>
         <translation>Bauchlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="74"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="97"/>
         <source>Baffle length</source>
         <translation>Gegenkonuslänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="75"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="98"/>
         <source>Stinger length</source>
         <translation>Endrohrlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="76"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="99"/>
         <source>Port to baffle</source>
         <translation>Kanal bis Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="77"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="100"/>
         <source>Diffuser half-angle</source>
         <translation>Diffusor-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="79"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="102"/>
         <source>Baffle half-angle</source>
         <translation>Gegenkonus-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="81"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="104"/>
         <source>Exhaust duration</source>
         <translation>Auslasssteuerzeit</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="83"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="106"/>
         <source>Engine speed</source>
         <translation>Drehzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="84"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="107"/>
         <source>Wave speed</source>
         <translation>Wellengeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="88"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="111"/>
         <source>Gas temperature</source>
         <translation>Gastemperatur</translation>
     </message>
@@ -421,79 +421,79 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PipeDrawing</name>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="97"/>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="194"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="95"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="191"/>
         <source>Diffuser</source>
         <translation>Diffusor</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="99"/>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="196"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="97"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="193"/>
         <source>Baffle</source>
         <translation>Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="138"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="136"/>
         <source>half-angle %1°</source>
         <translation>Halbwinkel %1°</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="120"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="118"/>
         <source>%1: radii %2 and %3 %8, %4°; rolls to Ø %5 and %6 %8 over %7 %8</source>
         <translation>%1: Radien %2 und %3 %8, %4°; gerollt Ø %5 und %6 %8 auf %7 %8</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="133"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="131"/>
         <source>R %1, r %2 %4, %3°</source>
         <translation>R %1, r %2 %4, %3°</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="145"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="143"/>
         <source>%1 %2 to lap or weld</source>
         <translation>%1 %2 zum Überlappen oder Schweißen</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="155"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="153"/>
         <source>Pipe cones at 1:1</source>
         <translation>Auspuffkonen bei 1:1</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="160"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="158"/>
         <source>Cut on the lines; roll each so the arcs meet. Angles are half-angles.</source>
         <translation>Auf den Linien ausschneiden; so rollen, dass die Kanten aufeinandertreffen. Winkel sind Halbwinkel.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="166"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="164"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="193"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="190"/>
         <source>Header</source>
         <translation>Krümmer</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="195"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="192"/>
         <source>Belly</source>
         <translation>Bauch</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="197"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="194"/>
         <source>Stinger</source>
         <translation>Endrohr</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="199"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="196"/>
         <source>Tuned pipe, side view</source>
         <translation>Resonanzauspuff, Seitenansicht</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="211"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="208"/>
         <source>%1: %2 %5 long, Ø %3 to %4 %5</source>
         <translation>%1: %2 %5 lang, Ø %3 bis %4 %5</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/pipe_drawing.cpp" line="228"/>
+        <location filename="../../plan/drawings/pipe_drawing.cpp" line="225"/>
         <source>Tuned length %1 %7 to the reflection point; D1 %2, D2 %3, D3 %4 %7; diffuser half-angle %5°, baffle half-angle %6°</source>
         <translation>Resonanzlänge %1 %7 bis zum Reflexionspunkt; D1 %2, D2 %3, D3 %4 %7; Diffusor-Halbwinkel %5°, Gegenkonus-Halbwinkel %6°</translation>
     </message>
@@ -807,123 +807,123 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Die Drehzahl allein: Vorauslass-STA %1 → %2 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="36"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="35"/>
         <source>Default layout: ports without a place are laid out by kind</source>
         <translation>Standardanordnung: Kanäle ohne Lage sind nach ihrer Art angeordnet</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="37"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="36"/>
         <source>Widths drawn as chords (as calipers measure them and as the areas are computed); places developed along the wall.</source>
         <translation>Breiten als Sehnen gezeichnet (wie der Messschieber sie misst und wie die Flächen gerechnet werden); Lagen entlang der Wand abgewickelt.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="40"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="39"/>
         <source>crown at TDC</source>
         <translation>Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="41"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="40"/>
         <source>crown at BDC</source>
         <translation>Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="42"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="41"/>
         <source>crown at exhaust opening</source>
         <translation>Kolbenboden bei Auslass öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="43"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="42"/>
         <source>crown at transfer opening</source>
         <translation>Kolbenboden bei Überström öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="44"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="43"/>
         <source>100 mm at 1:1: measure it on the print</source>
         <translation>100 mm bei 1:1: auf dem Ausdruck nachmessen</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="45"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="44"/>
         <source>exhaust side</source>
         <translation>Auslassseite</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="46"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="45"/>
         <source>Port map %1</source>
         <translation>Kanalabwicklung %1</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="48"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="47"/>
         <source>Labels: name, timing, ↓ upper edge below the top face, ↔ width, in %1;</source>
         <translation>Beschriftung: Name, Steuerzeit, ↓ Oberkante unter der Zylinderoberkante, ↔ Breite, in %1;</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="49"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="48"/>
         <source>“at”: the centre&apos;s place along the wall from the exhaust side&apos;s middle, in %1.</source>
         <translation>„bei“: Lage der Kanalmitte entlang der Wand von der Mitte der Auslassseite, in %1.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="61"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="60"/>
         <source>%1: open %2°, upper edge %3 %6 below the top face, %4 %6 wide at %5°</source>
         <translation>%1: offen %2°, Oberkante %3 %6 unter der Zylinderoberkante, %4 %6 breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="63"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="62"/>
         <source>%1: open %2°, lower edge %3 %6 below the top face, %4 %6 wide at %5°</source>
         <translation>%1: offen %2°, Unterkante %3 %6 unter der Zylinderoberkante, %4 %6 breit bei %5°</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="51"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="50"/>
         <source>at %1</source>
         <translation>bei %1</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="52"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="51"/>
         <source>seam</source>
         <translation>Naht</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="53"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="52"/>
         <source>A port across the seam at the back is drawn whole on both sides of it; the wall beyond the seam is shaded darker.</source>
         <translation>Ein Kanal über der Naht hinten ist auf beiden Seiten ganz gezeichnet; die Wand jenseits der Naht ist dunkler.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="56"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="55"/>
         <source>Inlets are not drawn: their edges are measured from the piston&apos;s skirt; give its length.</source>
         <translation>Einlässe sind nicht gezeichnet: ihre Kanten werden vom Kolbenhemd aus gemessen; geben Sie seine Länge an.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="58"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="57"/>
         <source>Dashed: each port as the baseline has it; shaded red: metal to remove.</source>
         <translation>Gestrichelt: jeder Kanal, wie die Basis ihn hat; rot schattiert: abzutragendes Material.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="553"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="549"/>
         <source>The drawing is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Zeichnung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="564"/>
-        <location filename="../../plan/drawings/port_map.cpp" line="595"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="560"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="591"/>
         <source>The drawing is %1 mm: at 1:1 it would take %2 %3 sheets, more than %4. Write it as SVG.</source>
         <translation>Die Zeichnung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 %3-Blätter, mehr als %4. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="621"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="617"/>
         <source>Sheet %1 of %2: row %3, column %4; cut at the frame and lay the sheets edge to edge</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; am Rahmen abschneiden und die Blätter Kante an Kante legen</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="638"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="634"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="640"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="636"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="642"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="638"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
@@ -1081,32 +1081,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Vergleichsplan läuft mit %1 1/min; er wird bei %2 1/min dieses Plans verglichen, so unterscheiden sich nur die Kanäle.</translation>
     </message>
     <message>
-        <location filename="../../plan/files/reference.cpp" line="284"/>
+        <location filename="../../plan/files/reference.cpp" line="285"/>
         <source>nothing to compare: the plan has no such figure</source>
         <translation>nichts zu vergleichen: der Plan hat keine solche Kennzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/files/reference.cpp" line="286"/>
+        <location filename="../../plan/files/reference.cpp" line="287"/>
         <source>nothing to compare: the reference&apos;s figure is 0 or too small</source>
         <translation>nichts zu vergleichen: die Kennzahl der Referenz ist 0 oder zu klein</translation>
     </message>
     <message>
-        <location filename="../../plan/files/reference.cpp" line="287"/>
+        <location filename="../../plan/files/reference.cpp" line="288"/>
         <source>no band: the reference gives no figure for it</source>
         <translation>kein Bereich: der Vergleich nennt dafür keinen Wert</translation>
     </message>
     <message>
-        <location filename="../../plan/files/reference.cpp" line="305"/>
+        <location filename="../../plan/files/reference.cpp" line="306"/>
         <source>below the band</source>
         <translation>unter dem Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/files/reference.cpp" line="306"/>
+        <location filename="../../plan/files/reference.cpp" line="307"/>
         <source>within the band</source>
         <translation>im Bereich</translation>
     </message>
     <message>
-        <location filename="../../plan/files/reference.cpp" line="307"/>
+        <location filename="../../plan/files/reference.cpp" line="308"/>
         <source>above the band</source>
         <translation>über dem Bereich</translation>
     </message>
@@ -1292,7 +1292,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Steuerdiagramm</translation>
     </message>
     <message>
-        <location filename="../plan_diagrams.cpp" line="88"/>
+        <location filename="../plan_diagrams.cpp" line="87"/>
         <location filename="../../plan/drawings/diagrams.cpp" line="381"/>
         <source>Open area against crank angle</source>
         <translation>Offene Fläche über dem Kurbelwinkel</translation>
@@ -1372,127 +1372,127 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="253"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="243"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="252"/>
+        <location filename="../../plan/words/shown_words.cpp" line="23"/>
         <source>Port plan</source>
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="71"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="63"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="109"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="100"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="110"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="101"/>
         <source>Edge %1 before → after</source>
         <translation>Oberkante %1 vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="111"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="102"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="118"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="109"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="119"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="110"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="134"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="125"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="135"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="126"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="157"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="148"/>
         <source>Figure</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="157"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="148"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="158"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="149"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="171"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="162"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="182"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="173"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="257"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="247"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="258"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="248"/>
         <source>Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³</source>
         <translation>Bohrung %1 %7, Hub %2 %7, Pleuel %3 %7, Deckhöhe %4 %7, %5 1/min; Hubraum %6 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="265"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="255"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="196"/>
+        <location filename="../../plan/words/shown_words.cpp" line="27"/>
         <source>Before and after</source>
         <translation>Vorher und nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="197"/>
+        <location filename="../../plan/words/shown_words.cpp" line="28"/>
         <source>Before (%1) and after</source>
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="210"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="201"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="212"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="203"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="235"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="225"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="254"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="244"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
     <message>
-        <location filename="../map_render.cpp" line="137"/>
+        <location filename="../map_render.cpp" line="136"/>
         <source>Sheet %1 of %2: row %3, column %4; join at the marks</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; an den Marken aneinanderlegen</translation>
     </message>
@@ -1706,6 +1706,24 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
 </context>
 <context>
+    <name>PlanPage</name>
+    <message>
+        <location filename="../../plan/session/commands.cpp" line="25"/>
+        <source>Load example</source>
+        <translation>Beispiel laden</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session/commands.cpp" line="36"/>
+        <source>Print the shop sheet…</source>
+        <translation>Werkstattblatt drucken…</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session/commands.cpp" line="38"/>
+        <source>Print the port map (1:1)…</source>
+        <translation>Kanalabwicklung drucken (1:1)…</translation>
+    </message>
+</context>
+<context>
     <name>PlanWindow</name>
     <message>
         <location filename="../language.cpp" line="76"/>
@@ -1783,7 +1801,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="130"/>
+        <location filename="../../plan/words/shown_words.cpp" line="26"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
@@ -1793,14 +1811,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="179"/>
+        <location filename="../../plan/words/shown_words.cpp" line="30"/>
         <source>Diagrams</source>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="180"/>
-        <location filename="../port_map_view.cpp" line="27"/>
-        <location filename="../port_map_view.cpp" line="34"/>
+        <location filename="../../plan/words/shown_words.cpp" line="31"/>
         <source>Port map</source>
         <translation>Kanalabwicklung</translation>
     </message>
@@ -1810,7 +1826,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="182"/>
+        <location filename="../../plan/words/shown_words.cpp" line="36"/>
         <source>Head and pipe</source>
         <translation>Kopf und Auspuff</translation>
     </message>
@@ -1840,122 +1856,122 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Namen des Plans ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="61"/>
+        <location filename="../plan_window_menus.cpp" line="94"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="62"/>
+        <location filename="../../plan/session/commands.cpp" line="23"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="67"/>
+        <location filename="../../plan/session/commands.cpp" line="24"/>
         <source>&amp;Open…</source>
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="75"/>
+        <location filename="../plan_window_menus.cpp" line="108"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="77"/>
+        <location filename="../../plan/session/commands.cpp" line="26"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="78"/>
+        <location filename="../../plan/session/commands.cpp" line="27"/>
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="80"/>
+        <location filename="../plan_window_menus.cpp" line="113"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="82"/>
+        <location filename="../plan_window_menus.cpp" line="115"/>
         <source>Pictures (*.png *.svg *.pdf)</source>
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="87"/>
+        <location filename="../../plan/session/commands.cpp" line="28"/>
         <source>&amp;Timing diagram…</source>
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="88"/>
+        <location filename="../plan_window_menus.cpp" line="121"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="89"/>
+        <location filename="../../plan/session/commands.cpp" line="29"/>
         <source>&amp;Area diagram…</source>
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="90"/>
+        <location filename="../plan_window_menus.cpp" line="123"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="97"/>
+        <location filename="../plan_window_menus.cpp" line="129"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="97"/>
+        <location filename="../plan_window_menus.cpp" line="129"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="110"/>
+        <location filename="../../plan/session/commands.cpp" line="33"/>
         <source>Degree &amp;wheel (1:1)…</source>
         <translation>&amp;Gradscheibe (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="120"/>
+        <location filename="../plan_window_menus.cpp" line="155"/>
         <source>Export degree wheel</source>
         <translation>Gradscheibe exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="124"/>
+        <location filename="../../plan/session/commands.cpp" line="34"/>
         <source>Pipe c&amp;ones (1:1)…</source>
         <translation>&amp;Konen des Auspuffs (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="125"/>
+        <location filename="../plan_window_menus.cpp" line="160"/>
         <source>Export pipe cones</source>
         <translation>Konen des Auspuffs exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="129"/>
+        <location filename="../../plan/session/commands.cpp" line="35"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="130"/>
+        <location filename="../plan_window_menus.cpp" line="165"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="130"/>
+        <location filename="../plan_window_menus.cpp" line="165"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="134"/>
+        <location filename="../../plan/session/commands.cpp" line="39"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="139"/>
+        <location filename="../../plan/words/shown_words.cpp" line="24"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="152"/>
+        <location filename="../../plan/session/commands.cpp" line="45"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
@@ -1970,7 +1986,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="156"/>
+        <location filename="../../plan/session/commands.cpp" line="46"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
@@ -1985,29 +2001,29 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal duplizieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="91"/>
+        <location filename="../../plan/session/commands.cpp" line="30"/>
         <source>&amp;Shop sheet (PDF, A4)…</source>
         <translation>&amp;Werkstattblatt (PDF, A4)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="92"/>
+        <location filename="../../plan/session/commands.cpp" line="31"/>
         <source>Shop sheet (PDF, &amp;Letter)…</source>
         <translation>Werkstattblatt (PDF, &amp;Letter)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="103"/>
+        <location filename="../../plan/session/commands.cpp" line="32"/>
         <source>Port &amp;map (1:1)…</source>
         <translation>Kanal&amp;abwicklung (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="106"/>
+        <location filename="../plan_window_menus.cpp" line="141"/>
         <source>Export port map</source>
         <translation>Kanalabwicklung exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="106"/>
-        <location filename="../plan_window_menus.cpp" line="120"/>
-        <location filename="../plan_window_menus.cpp" line="125"/>
+        <location filename="../plan_window_menus.cpp" line="141"/>
+        <location filename="../plan_window_menus.cpp" line="155"/>
+        <location filename="../plan_window_menus.cpp" line="160"/>
         <source>PDF at 1:1, pictures (*.pdf *.svg *.png)</source>
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
@@ -2042,7 +2058,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Auspuff ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="167"/>
+        <location filename="../../plan/session/commands.cpp" line="51"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
@@ -2052,77 +2068,77 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="176"/>
+        <location filename="../plan_window_menus.cpp" line="211"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="191"/>
+        <location filename="../plan_window_menus.cpp" line="226"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="192"/>
+        <location filename="../../plan/session/commands.cpp" line="67"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="193"/>
+        <location filename="../plan_window_menus.cpp" line="228"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="194"/>
+        <location filename="../../plan/session/commands.cpp" line="68"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="195"/>
+        <location filename="../plan_window_menus.cpp" line="230"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="448"/>
+        <location filename="../../plan/session/commands.cpp" line="41"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="448"/>
+        <location filename="../../plan/session/commands.cpp" line="40"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="450"/>
+        <location filename="../../plan/session/commands.cpp" line="43"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="450"/>
+        <location filename="../../plan/session/commands.cpp" line="42"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../plan/reports/totals_pane.cpp" line="24"/>
+        <location filename="../../plan/reports/totals_pane.cpp" line="25"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="514"/>
+        <location filename="../plan_window.cpp" line="517"/>
         <source>Against the baseline:</source>
         <translation>Gegenüber der Basis:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="515"/>
+        <location filename="../plan_window.cpp" line="518"/>
         <source>Against the baseline %1:</source>
         <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="527"/>
+        <location filename="../../plan/words/shown_words.cpp" line="25"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location filename="../plan_window_files.cpp" line="84"/>
+        <location filename="../../plan/words/shown_words.cpp" line="51"/>
         <source>Opened %1</source>
         <translation>%1 geöffnet</translation>
     </message>
@@ -2157,27 +2173,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="161"/>
+        <location filename="../../plan/session/commands.cpp" line="49"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="164"/>
+        <location filename="../../plan/session/commands.cpp" line="50"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../../plan/reports/preview.cpp" line="182"/>
+        <location filename="../../plan/reports/preview.cpp" line="175"/>
         <source>Fit the gasket change</source>
         <translation>Fußdichtungsänderung übernehmen</translation>
     </message>
     <message>
-        <location filename="../../plan/reports/preview.cpp" line="199"/>
+        <location filename="../../plan/reports/preview.cpp" line="192"/>
         <source>File %1 to its wanted timing</source>
         <translation>%1 auf die Soll-Steuerzeit feilen</translation>
     </message>
     <message>
-        <location filename="../../plan/reports/preview.cpp" line="201"/>
+        <location filename="../../plan/reports/preview.cpp" line="194"/>
         <source>%1 to %2°: %3</source>
         <translation>%1 auf %2°: %3</translation>
     </message>
@@ -2197,32 +2213,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Führt die gezeigte Änderung aus, als ein Schritt, den Rückgängig zurücknimmt</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="77"/>
+        <location filename="../../plan/words/shown_words.cpp" line="35"/>
         <source>Reference figures</source>
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="87"/>
+        <location filename="../../plan/session/commands.cpp" line="52"/>
         <source>Set as &amp;baseline</source>
         <translation>Als &amp;Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="89"/>
+        <location filename="../../plan/session/commands.cpp" line="53"/>
         <source>Compare with &amp;file…</source>
         <translation>Mit Datei &amp;vergleichen…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="96"/>
+        <location filename="../../plan/session/commands.cpp" line="55"/>
         <source>C&amp;lear baseline</source>
         <translation>Basis &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="97"/>
+        <location filename="../../plan/session/commands.cpp" line="56"/>
         <source>Appl&amp;y previewed change</source>
         <translation>Vorschau &amp;anwenden</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="99"/>
+        <location filename="../../plan/session/commands.cpp" line="57"/>
         <source>&amp;Notes for the workshop…</source>
         <translation>&amp;Notizen für die Werkstatt…</translation>
     </message>
@@ -2232,32 +2248,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="106"/>
+        <location filename="../../plan/session/commands.cpp" line="59"/>
         <source>&amp;Diagrams</source>
         <translation>&amp;Diagramme</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="108"/>
+        <location filename="../../plan/session/commands.cpp" line="60"/>
         <source>Port &amp;map</source>
         <translation>&amp;Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="110"/>
+        <location filename="../../plan/session/commands.cpp" line="61"/>
         <source>&amp;Reference figures</source>
         <translation>&amp;Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="112"/>
+        <location filename="../../plan/session/commands.cpp" line="62"/>
         <source>Head and &amp;pipe</source>
         <translation>Kopf und Aus&amp;puff</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="115"/>
+        <location filename="../../plan/session/commands.cpp" line="63"/>
         <source>Reference: &amp;Jennings&apos; bands</source>
         <translation>Vergleich: Bereiche von &amp;Jennings</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="116"/>
+        <location filename="../../plan/session/commands.cpp" line="64"/>
         <source>Reference: a &amp;file…</source>
         <translation>Vergleich: &amp;aus einer Datei…</translation>
     </message>
@@ -2267,12 +2283,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>STA in %1</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="137"/>
+        <location filename="../../plan/session/commands.cpp" line="65"/>
         <source>&amp;Lengths in mm</source>
         <translation>&amp;Längen in mm</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="138"/>
+        <location filename="../../plan/session/commands.cpp" line="66"/>
         <source>Lengths in &amp;inches</source>
         <translation>Längen in &amp;Zoll</translation>
     </message>
@@ -2282,7 +2298,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Als Basis setzen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="177"/>
+        <location filename="../../plan/words/shown_words.cpp" line="60"/>
         <source>The plan as it is now is the baseline: changes are shown against it.</source>
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
@@ -2297,17 +2313,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Basis löschen</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="210"/>
+        <location filename="../../plan/words/shown_words.cpp" line="55"/>
         <source>Nothing to apply: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Nichts anzuwenden: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="221"/>
+        <location filename="../../plan/words/shown_words.cpp" line="57"/>
         <source>Done: %1. Undo takes it back.</source>
         <translation>Erledigt: %1. Rückgängig nimmt es zurück.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="227"/>
+        <location filename="../../plan/words/shown_words.cpp" line="29"/>
         <source>Notes for the workshop</source>
         <translation>Notizen für die Werkstatt</translation>
     </message>
@@ -2317,12 +2333,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Notizen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="245"/>
+        <location filename="../plan_window_change.cpp" line="243"/>
         <source>No change previewed: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Keine Änderung in der Vorschau: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="248"/>
+        <location filename="../../plan/words/shown_words.cpp" line="52"/>
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
@@ -2392,13 +2408,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Bei fester Kanalgeometrie fällt die STA mit 1/Drehzahl: die Drehzahlen sind die, bei denen die Kanäle dieses Plans den Vergleichswert ergeben, an beiden Enden seines Bereichs und in seiner Mitte. 1 s·cm²/cm³ = 100 s/m.</translation>
     </message>
     <message>
-        <location filename="../port_map_view.cpp" line="28"/>
-        <location filename="../port_map_view.cpp" line="35"/>
+        <location filename="../../plan/words/shown_words.cpp" line="34"/>
         <source>Click a port to select its row; drag it to move it around the bore</source>
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="398"/>
+        <location filename="../../plan/session/session.cpp" line="397"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>
@@ -2469,13 +2484,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>portcalc::planwin::EnginePartsPage</name>
     <message>
-        <location filename="../engine_parts_page.cpp" line="161"/>
-        <location filename="../engine_parts_page.cpp" line="194"/>
+        <location filename="../../plan/words/shown_words.cpp" line="37"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="162"/>
+        <location filename="../../plan/words/shown_words.cpp" line="41"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
@@ -2485,27 +2499,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Werte von Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="200"/>
+        <location filename="../engine_parts_page.cpp" line="201"/>
         <source>Head: %1</source>
         <translation>Zylinderkopf: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="202"/>
+        <location filename="../../plan/words/shown_words.cpp" line="44"/>
         <source>Head: give its volume (or the trapped CR) for the compression figures.</source>
         <translation>Zylinderkopf: das Brennraumvolumen (oder die effektive Verdichtung) angeben, um die Verdichtung zu sehen.</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="206"/>
+        <location filename="../../plan/words/shown_words.cpp" line="38"/>
         <source>Tuned pipe</source>
         <translation>Resonanzauspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="209"/>
+        <location filename="../engine_parts_page.cpp" line="210"/>
         <source>Tuned pipe: %1</source>
         <translation>Resonanzauspuff: %1</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="211"/>
+        <location filename="../../plan/words/shown_words.cpp" line="48"/>
         <source>Tuned pipe: type into any of its fields to lay one out for these ports and this speed.</source>
         <translation>Resonanzauspuff: ein Feld ausfüllen, um einen für diese Kanäle und diese Drehzahl auszulegen.</translation>
     </message>

@@ -26,6 +26,8 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("planMap", &PlanMapSvg);
     emscripten::function("planMapPrint", &PlanMapPrint);
     emscripten::function("planShopSheet", &PlanShopSheet);
+    emscripten::function("planCommands", &PlanCommands);
+    emscripten::function("planWords", &PlanWords);
     emscripten::function("planWheel", &PlanWheelSvg);
     emscripten::function("planCones", &PlanConesSvg);
     emscripten::function("planSquish", &PlanSquishSvg);

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "bench_work.h"
+#include "commands.h"
 #include "compare.h"
 #include "degree_wheel.h"
 #include "engine_part_drawings.h"
@@ -29,6 +30,7 @@
 #include "reference_table.h"
 #include "report_json.h"
 #include "session.h"
+#include "shown_words.h"
 #include "shop_sheet_report.h"
 #include "squish_diagram.h"
 #include "squish_guidance.h"
@@ -533,6 +535,33 @@ std::string PlanMapPrint(const std::string& separator, const std::string& langua
 std::string PlanShopSheet(const std::string& separator, const std::string& language, const std::string& date)
 {
     return Dump(plan::ReportJson(plan::ShopSheet(Current().session, ReaderFor(separator, language), date, PORTCALC_VERSION)));
+}
+
+std::string PlanCommands(const std::string& language)
+{
+    const plan::Translator translate = TranslatorFor(language);
+    const auto said = [&](const plan::Words& words) {
+        return words.source ? Json(plan::WithoutAccessKey(translate(words.context, words.source))) : Json(nullptr);
+    };
+    Json commands = Json::array();
+    for (const plan::Command& c : plan::Commands()) {
+        commands.push_back({{"id", c.key},
+                            {"label", said(c.words)},
+                            {"labelWithStep", said(c.withStep)},
+                            {"keys", c.keys},
+                            {"overTextFields", c.overTextFields}});
+    }
+    return Dump(commands);
+}
+
+std::string PlanWords(const std::string& language)
+{
+    const plan::Translator translate = TranslatorFor(language);
+    Json words = Json::object();
+    for (const plan::Shown& shown : plan::ShownWords()) {
+        words[shown.key] = plan::WithoutAccessKey(translate(shown.words.context, shown.words.source));
+    }
+    return Dump(words);
 }
 
 std::string PlanWheelSvg(const std::string& separator, const std::string& language)

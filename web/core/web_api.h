@@ -78,11 +78,16 @@ std::string PlanMapSvg(const std::string& dragJson, const std::string& separator
 // caption "" on a single sheet), or {"said"} where it would take too many.
 std::string PlanMapPrint(const std::string& separator, const std::string& language);
 
-// The shop sheet as the window prints it, dated `date`: {"title", "blocks":
-// [{"type": "paragraph", "style": "title"|"heading"|"plain"|"strong",
-// "text"} | {"type": "table", "rows", "leftAligned"} | {"type": "figure",
-// "widthMm", "heightMm", "svg"} | {"type": "break"}]}.
+// The shop sheet as the window prints it, dated `date`: the core's report
+// as data (plan::ReportJson: title, footer, blocks).
 std::string PlanShopSheet(const std::string& separator, const std::string& language, const std::string& date);
+// The plan's commands as the window's menus name them, in the page's
+// language: [{id, label, labelWithStep, keys, overTextFields}], labels
+// without their access-key marks, keys as aria-keyshortcuts writes them.
+std::string PlanCommands(const std::string& language);
+// The words the window and the page both show, by the page's name for each:
+// {"totals": "Summen", ...}, access-key marks taken out.
+std::string PlanWords(const std::string& language);
 
 // The plan's degree wheel at 1:1 (200 mm) as SVG, in mm.
 std::string PlanWheelSvg(const std::string& separator, const std::string& language);

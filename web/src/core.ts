@@ -115,6 +115,15 @@ export type SheetBlock =
   | { type: 'figure'; title: string; widthMm: number; heightMm: number; svg: string }
   | { type: 'break' };
 
+// A command as the window's menu names it (the core's table).
+export interface PlanCommand {
+  id: string;
+  label: string;
+  labelWithStep: string | null; // "Undo %1"
+  keys: string;                 // as aria-keyshortcuts writes them; empty: none
+  overTextFields: boolean;
+}
+
 export interface ShopSheet {
   title: string;
   footer: string; // %1 the name, %2 the page, %3 the pages
@@ -315,6 +324,14 @@ export class Core {
   }
 
   // The shop sheet the window prints, dated `date` (ISO), as blocks.
+  planCommands(language: Language): PlanCommand[] {
+    return JSON.parse(this.module.planCommands(language)) as PlanCommand[];
+  }
+
+  planWords(language: Language): Record<string, string> {
+    return JSON.parse(this.module.planWords(language)) as Record<string, string>;
+  }
+
   planShopSheet(separator: Separator, language: Language, date: string): ShopSheet {
     return JSON.parse(this.module.planShopSheet(separator, language, date)) as ShopSheet;
   }

@@ -3,7 +3,7 @@
 
 // The page's language and decimal separator, and its German texts. The plan
 // page says what the desktop plan window says: its German comes from the
-// same translation file, looked up by context and English source text.
+// same translation file, which the core reads for the words it serves.
 import translationsXml from 'portcalc-plan-translations';
 
 export type Language = 'de' | 'en';
@@ -51,13 +51,6 @@ export function germanTexts(): ReadonlyMap<string, string> {
   return german;
 }
 
-// The text in the language given; a desktop menu's '&' shortcut mark is
-// dropped (the page has its own keys).
-export function tr(language: Language, context: string, source: string): string {
-  const text = language === 'de' ? germanTexts().get(`${context}\u0000${source}`) ?? source : source;
-  return text.replace(/&(.)/g, '$1');
-}
-
 // %1, %2, ... filled in one pass, so a '%2' inside an argument (a port's
 // name) stays as it is.
 export function fill(template: string, ...args: readonly (string | number)[]): string {
@@ -83,10 +76,7 @@ const pageTexts = {
   cancel: { de: 'Abbrechen', en: 'Cancel' },
   staUnit: { de: 'STA in', en: 'STA in' },
   allColumns: { de: 'Alle Spalten', en: 'All columns' },
-  printMap: { de: 'Kanalabwicklung drucken (1:1)…', en: 'Print the port map (1:1)…' },
-  printSheet: { de: 'Werkstattblatt drucken…', en: 'Print the shop sheet…' },
   engine: { de: 'Motor', en: 'Engine' },
-  example: { de: 'Beispiel laden', en: 'Load example' },
   profileFiles: { de: 'Kanalplan-Profile', en: 'Port plan profiles' },
   exportSvg: { de: 'als SVG', en: 'as SVG' },
   undoKeys: { de: 'Strg+Z / Strg+Y', en: 'Ctrl+Z / Ctrl+Y' },

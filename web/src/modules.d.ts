@@ -24,6 +24,8 @@ declare module 'portcalc-core' {
     planCones(separator: string, language: string): string;
     planMapPrint(separator: string, language: string): string;
     planShopSheet(separator: string, language: string, date: string): string;
+    planCommands(language: string): string;
+    planWords(language: string): string;
     planSquish(separator: string, language: string): string;
     mapHit(x: number, y: number): string;
     dropOnMap(request: string): string;

@@ -6,9 +6,9 @@
 // desktop's format; the table as CSV and the diagrams as SVG. The page puts
 // its widgets together and runs its commands; the plan is the core's.
 import exampleProfile from 'portcalc-example-profile';
-import type { Core, DiagramKind, PortsCommand, PrintSheet, RowChange, SheetBlock } from '../core';
+import type { Core, DiagramKind, PlanCommand, PortsCommand, PrintSheet, RowChange, SheetBlock } from '../core';
 import { editText, showBox } from '../dialog';
-import { fill, germanTexts, say, tr, type Language, type Separator } from '../i18n';
+import { fill, germanTexts, say, type Language, type Separator } from '../i18n';
 import { commandFor, type Command } from './commands';
 import { PlanDocument } from './document';
 import { DiagramsView, TotalsView } from './figures_view';
@@ -33,6 +33,8 @@ export class PlanPage {
   readonly element = document.createElement('section');
   private readonly document_: PlanDocument;
   private readonly commands: Command[];
+  private commandWords?: { language: Language; byId: Map<string, PlanCommand> };
+  private shownWords?: { language: Language; byKey: Record<string, string> };
   private readonly toolbar: Toolbar;
   private readonly fields: PlanFields;
   private readonly table: PortTable;
@@ -97,45 +99,50 @@ export class PlanPage {
       select: (row) => this.table.select(row),
       drop: (drag) => this.say(this.document_.dropOnMap(drag)),
     });
-    const desktop = (source: string) => () => this.t(source);
-    const undoLabel = (source: string, step: () => string | null) => () => {
-      const name = step();
-      return name ? fill(this.t(`${source} %1`), name) : this.t(source);
-    };
-    const asSvg = (source: string) => () => `${this.t(source).replace('…', '')} ${say(this.language, 'exportSvg')}`;
-    this.commands = [
-      { id: 'open', label: desktop('&Open…'), keys: 'Control+O', whileTyping: true, run: () => this.fileInput.click() },
-      { id: 'save', label: desktop('&Save'), keys: 'Control+S', whileTyping: true, run: () => this.save() },
-      { id: 'example', label: () => say(this.language, 'example'), run: () => this.openText(exampleProfile, exampleName) },
-      { id: 'undo', label: undoLabel('&Undo', () => this.document_.state.undo), keys: 'Control+Z', run: () => this.document_.undo() },
-      { id: 'redo', label: undoLabel('&Redo', () => this.document_.state.redo), keys: 'Control+Y Control+Shift+Z', run: () => this.document_.undo(true) },
-      { id: 'add', label: desktop('&Add port'), keys: 'Control+Plus Control+=', whileTyping: true, run: () => this.changePorts('add') },
-      { id: 'duplicate', label: desktop('&Duplicate port'), keys: 'Control+D', whileTyping: true, run: () => this.changePorts('duplicate') },
-      { id: 'remove', label: desktop('Re&move port'), keys: 'Control+Delete', run: () => this.changePorts('remove') },
-      { id: 'up', label: desktop('Move u&p'), keys: 'Alt+ArrowUp', run: () => this.changePorts('up') },
-      { id: 'down', label: desktop('Move do&wn'), keys: 'Alt+ArrowDown', run: () => this.changePorts('down') },
-      { id: 'baseline', label: desktop('Set as &baseline'), keys: 'Control+B', whileTyping: true, run: () => {
+    // What each command does here; its words and keys are the core's, as
+    // the window's menus have them.
+    const runs: Record<string, () => void> = {
+      open: () => this.fileInput.click(),
+      save: () => this.save(),
+      example: () => this.openText(exampleProfile, exampleName),
+      undo: () => this.document_.undo(),
+      redo: () => this.document_.undo(true),
+      add: () => this.changePorts('add'),
+      duplicate: () => this.changePorts('duplicate'),
+      remove: () => this.changePorts('remove'),
+      up: () => this.changePorts('up'),
+      down: () => this.changePorts('down'),
+      baseline: () => {
         const refused = this.document_.setBaseline({ op: 'current' });
-        this.say(refused ?? this.t('The plan as it is now is the baseline: changes are shown against it.'), !refused);
-      } },
-      { id: 'compare', label: desktop('Compare with &file…'), keys: 'Control+Shift+B', whileTyping: true, run: () => this.compareInput.click() },
-      { id: 'clear-baseline', label: desktop('C&lear baseline'), run: () => this.say(this.document_.setBaseline({ op: 'clear' })) },
-      { id: 'apply', label: desktop('Appl&y previewed change'), keys: 'F9', whileTyping: true, run: () => this.applyPreview() },
-      {
-        id: 'length-unit',
-        label: () => this.t(this.document_.state.lengthUnit === 'in' ? '&Lengths in mm' : 'Lengths in &inches'),
-        run: () => this.say(this.document_.setLengthUnit(this.document_.state.lengthUnit === 'in' ? 'mm' : 'in')),
+        this.say(refused ?? this.word('baselineSet'), !refused);
       },
-      { id: 'notes', label: desktop('&Notes for the workshop…'), keys: 'Control+Shift+N', whileTyping: true, run: () => void this.editNotes() },
-      { id: 'print-sheet', label: () => say(this.language, 'printSheet'), keys: 'Control+P', whileTyping: true, run: () => this.print('sheet') },
-      { id: 'print-map', label: () => say(this.language, 'printMap'), run: () => this.print('map') },
-      { id: 'csv', label: desktop('Table as &CSV…'), run: () => this.exportCsv() },
-      { id: 'circle-svg', label: asSvg('&Timing diagram…'), run: () => this.exportSvg('timing') },
-      { id: 'curve-svg', label: asSvg('&Area diagram…'), run: () => this.exportSvg('area') },
-      { id: 'map-svg', label: asSvg('Port &map (1:1)…'), run: () => this.exportMap() },
-      { id: 'wheel-svg', label: asSvg('Degree &wheel (1:1)…'), run: () => this.exportWheel() },
-      { id: 'cones-svg', label: asSvg('Pipe c&ones (1:1)…'), run: () => this.exportCones() },
-    ];
+      compare: () => this.compareInput.click(),
+      'clear-baseline': () => this.say(this.document_.setBaseline({ op: 'clear' })),
+      apply: () => this.applyPreview(),
+      'length-unit': () => this.say(this.document_.setLengthUnit(this.document_.state.lengthUnit === 'in' ? 'mm' : 'in')),
+      notes: () => void this.editNotes(),
+      'print-sheet': () => this.print('sheet'),
+      'print-map': () => this.print('map'),
+      csv: () => this.exportCsv(),
+      'circle-svg': () => this.exportSvg('timing'),
+      'curve-svg': () => this.exportSvg('area'),
+      'map-svg': () => this.exportMap(),
+      'wheel-svg': () => this.exportWheel(),
+      'cones-svg': () => this.exportCones(),
+    };
+    const steps: Record<string, () => string | null> = { undo: () => this.document_.state.undo, redo: () => this.document_.state.redo };
+    const label = (id: string) => () => {
+      // The unit's command names the unit it changes to.
+      const c = this.command(id === 'length-unit' ? (this.document_.state.lengthUnit === 'in' ? 'lengths-mm' : 'lengths-in') : id);
+      const step = steps[id]?.();
+      if (step && c.labelWithStep) return fill(c.labelWithStep, step);
+      // The page exports its drawings as SVG; the window asks for the file's kind.
+      return id.endsWith('-svg') ? `${c.label.replace('…', '')} ${say(this.language, 'exportSvg')}` : c.label;
+    };
+    this.commands = Object.entries(runs).map(([id, run]) => {
+      const c = this.command(id === 'length-unit' ? 'lengths-mm' : id);
+      return { id, label: label(id), keys: c.keys || undefined, whileTyping: c.overTextFields, run };
+    });
     this.toolbar = new Toolbar(this.commands);
     this.fileInput.type = 'file';
     this.fileInput.accept = '.json,application/json';
@@ -205,33 +212,49 @@ export class PlanPage {
     return this.host.language();
   }
 
-  private t(source: string, context = 'PlanWindow'): string {
-    return tr(this.language, context, source);
+  // The core's command of that id, in the page's language.
+  private command(id: string): PlanCommand {
+    if (this.commandWords?.language !== this.language) {
+      this.commandWords = { language: this.language, byId: new Map(this.core.planCommands(this.language).map((c) => [c.id, c])) };
+    }
+    const found = this.commandWords.byId.get(id);
+    if (!found) throw new Error(`no command ${id}`);
+    return found;
+  }
+
+  // The words the window shows too, by their name in the core's table.
+  private word(key: string): string {
+    if (this.shownWords?.language !== this.language) {
+      this.shownWords = { language: this.language, byKey: this.core.planWords(this.language) };
+    }
+    const found = this.shownWords.byKey[key];
+    if (found === undefined) throw new Error(`no word ${key}`);
+    return found;
   }
 
   private changed(rows: RowChange): void {
     const state = this.document_.state;
-    this.heading.textContent = this.t('Port plan', 'PlanExport');
-    this.toolbar.writeTexts(this.t('&Edit'));
+    this.heading.textContent = this.word('portPlan');
+    this.toolbar.writeTexts(this.word('editMenu'));
     this.toolbar.enable('undo', state.undo !== null);
     this.toolbar.enable('redo', state.redo !== null);
     this.fields.show(state.fields, say(this.language, 'engine'));
     this.table.update(rows);
-    this.totals.show(this.t('Totals'), state.totals);
+    this.totals.show(this.word('totals'), state.totals);
     const baseline = state.baseline;
-    this.comparison.show(baseline ? fill(this.t('Before (%1) and after', 'PlanExport'), baseline) : this.t('Before and after', 'PlanExport'),
+    this.comparison.show(baseline ? fill(this.word('beforeNamedAndAfter'), baseline) : this.word('beforeAndAfter'),
       state.comparison);
     this.comparison.heading.hidden = this.comparison.list.hidden = baseline === null;
     this.showPreview();
     this.showReference();
     (this.allColumns.lastChild as Text).textContent = ` ${say(this.language, 'allColumns')}`;
     const notes = String(state.profile.notes ?? '');
-    this.notes.show(this.t('Notes for the workshop'), notes ? notes.split('\n') : []);
+    this.notes.show(this.word('notes'), notes ? notes.split('\n') : []);
     this.notes.heading.hidden = this.notes.list.hidden = notes === '';
-    this.diagrams.show(this.t('Diagrams'), (kind) => this.diagramText(kind));
-    this.map.show(this.t('Port map'), this.t('Click a port to select its row; drag it to move it around the bore'));
+    this.diagrams.show(this.word('diagrams'), (kind) => this.diagramText(kind));
+    this.map.show(this.word('portMap'), this.word('portMapHint'));
     this.showEngineParts();
-    document.title = `${state.profile.name || this.t('Untitled')}${state.modified ? ' *' : ''} – portcalc`;
+    document.title = `${state.profile.name || this.word('untitled')}${state.modified ? ' *' : ''} – portcalc`;
     this.keep();
   }
 
@@ -239,22 +262,22 @@ export class PlanPage {
   private showEngineParts(): void {
     const state = this.document_.state;
     const parts = state.engineParts;
-    this.partsHeading.textContent = this.t('Head and pipe');
-    this.headFields.show(state.setupFields.filter((f) => !f.pipe), this.t('Head', 'portcalc::planwin::EnginePartsPage'));
+    this.partsHeading.textContent = this.word('headAndPipe');
+    this.headFields.show(state.setupFields.filter((f) => !f.pipe), this.word('head'));
     this.pipeFields.show(state.setupFields.filter((f) => f.pipe),
-      this.t('Tuned pipe (angles are half-angles)', 'portcalc::planwin::EnginePartsPage'));
+      this.word('tunedPipeHalfAngles'));
     const lines = (list: typeof parts.head) => list.map((l) => `${l.label}: ${l.value} ${l.unit}`.trimEnd());
-    this.headFigures.show(this.t('Head', 'portcalc::planwin::EnginePartsPage'),
+    this.headFigures.show(this.word('head'),
       parts.head.length > 0
         ? [...lines(parts.head), ...(parts.headGuidance ? [parts.headGuidance] : [])]
-        : [parts.headNote ?? this.t('Head: give its volume (or the trapped CR) for the compression figures.', 'portcalc::planwin::EnginePartsPage')]);
+        : [parts.headNote ?? this.word('headWanted')]);
     const squish = this.core.planSquish(this.host.separator(), this.language);
     this.squish.hidden = squish === '';
     this.squish.replaceChildren(...(squish === ''
       ? []
       : [document.importNode(new DOMParser().parseFromString(squish, 'image/svg+xml').documentElement, true)]));
-    this.pipeFigures.show(this.t('Tuned pipe', 'portcalc::planwin::EnginePartsPage'),
-      parts.pipe.length > 0 ? lines(parts.pipe) : [parts.pipeNote ?? this.t('Tuned pipe: type into any of its fields to lay one out for these ports and this speed.', 'portcalc::planwin::EnginePartsPage')]);
+    this.pipeFigures.show(this.word('tunedPipe'),
+      parts.pipe.length > 0 ? lines(parts.pipe) : [parts.pipeNote ?? this.word('pipeWanted')]);
   }
 
   private diagramText(kind: DiagramKind): string {
@@ -284,11 +307,11 @@ export class PlanPage {
   }
 
   private async openChosenFile(): Promise<void> {
-    await this.takeChosenFile(this.fileInput, this.t('&Open…'), (text, name) => this.openText(text, name));
+    await this.takeChosenFile(this.fileInput, this.command('open').label, (text, name) => this.openText(text, name));
   }
 
   private async compareWithChosenFile(): Promise<void> {
-    await this.takeChosenFile(this.compareInput, this.t('Compare with &file…'),
+    await this.takeChosenFile(this.compareInput, this.command('compare').label,
       (text, name) => this.document_.setBaseline({ op: 'file', profile: text, name }));
   }
 
@@ -321,13 +344,13 @@ export class PlanPage {
     if (refusal) return refusal;
     this.fileName = fileName;
     this.keep();
-    this.say(fill(this.t('Opened %1'), fileName), true);
+    this.say(fill(this.word('opened'), fileName), true);
     this.table.focus();
     return undefined;
   }
 
   private showReference(): void {
-    this.reference.show(this.t('Reference figures'), say(this.language, 'staUnit'),
+    this.reference.show(this.word('referenceFigures'), say(this.language, 'staUnit'),
       this.core.planReference(this.reference.chosenUnit, this.host.separator(), this.language));
   }
 
@@ -338,7 +361,7 @@ export class PlanPage {
 
   private showPreview(): void {
     const preview = this.document_.preview(this.selectedRow());
-    this.preview.show(preview ? `${fill(this.t('Preview: %1'), preview.step)}:` : '', preview ? [...preview.words, ...preview.totals] : []);
+    this.preview.show(preview ? `${fill(this.word('preview'), preview.step)}:` : '', preview ? [...preview.words, ...preview.totals] : []);
     this.preview.heading.hidden = this.preview.list.hidden = preview === null;
     this.toolbar.enable('apply', preview !== null);
   }
@@ -346,15 +369,15 @@ export class PlanPage {
   private applyPreview(): void {
     const preview = this.document_.preview(this.selectedRow());
     if (!preview) {
-      this.say(this.t('Nothing to apply: select a port with a wanted timing, or type a base gasket change.'));
+      this.say(this.word('nothingToApply'));
       return;
     }
-    this.say(this.document_.applyPreview(this.selectedRow()) ?? fill(this.t('Done: %1. Undo takes it back.'), preview.step));
+    this.say(this.document_.applyPreview(this.selectedRow()) ?? fill(this.word('done'), preview.step));
   }
 
   private async editNotes(): Promise<void> {
     const edited = await editText({
-      caption: this.t('Notes for the workshop'),
+      caption: this.word('notes'),
       text: String(this.document_.state.profile.notes ?? ''),
       ok: 'OK',
       cancel: say(this.language, 'cancel'),
