@@ -16,6 +16,7 @@
 #include "command_context.h"
 #include "engine_commands.h"
 #include "errors.h"
+#include "fields.h"
 #include "plan_command.h"
 #include "table_command.h"
 #include "terminal_text.h"
@@ -209,6 +210,19 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         "plan", "Every port of a cylinder from a profile file (.portplan.json): timing, edge, time-area, STA, blowdown");
     planCommand->add_option("FILE", plan.file, "the profile")->required();
     planCommand->add_option("--rpm", plan.rpm, "engine speed in place of the profile's");
+    // Every other value of the engine that the field table gives an option
+    // (the speed and the gasket are questions of their own).
+    for (const plan::Field& field : plan::Fields()) {
+        if (field.option == nullptr || field.ofPort || field.id == plan::FieldId::Rpm ||
+            field.id == plan::FieldId::GasketChange) {
+            continue;
+        }
+        const std::string key = field.key;
+        planCommand->add_option_function<std::string>(
+            field.option, [&plan, key](const std::string& text) { plan.engine[key] = text; },
+            plan::WithoutAccessKey(field.label.source) + " in place of the profile's" +
+                (plan::IsLength(field) ? ", in mm or in --unit" : ""));
+    }
     planCommand->add_option("--gasket", plan.gasket,
                             "a change of the base gasket in mm, or in --unit (thicker: positive): every port's new "
                             "timing and the new deck height");

@@ -10,6 +10,8 @@
 #include "engine_part_list.h"
 #include "drawing_output.h"
 #include "engine_parts.h"
+#include "fields.h"
+#include "setup_fields.h"
 #include "head.h"
 #include "pipe.h"
 #include "pipe_drawing.h"
@@ -60,37 +62,29 @@ open area of all its exhaust ports at BDC. Without --exhaust-duration and
 --rpm it also takes the first exhaust port's timing and the plan's speed.
 )";
 
-// The option that carries each field the core names.
-const std::map<std::string, std::string> kOptionOfKey = {
-    {"bore_mm", "--bore"},
-    {"stroke_mm", "--stroke"},
-    {"rod_mm", "--rod"},
-    {"deck_mm", "--deck"},
-    {"head.volume_cm3", "--head-volume"},
-    {"head.trapped_cr", "--trapped-cr"},
-    {"head.exhaust_travel_mm", "--exhaust-edge"},
-    {"head.exhaust_timing_deg", "--exhaust-timing"},
-    {"head.squish_area_ratio", "--squish-area-ratio"},
-    {"head.squish_clearance_mm", "--squish-clearance"},
-    {"head.rpm", "--rpm"},
-    {"head.crankcase_volume_cm3", "--crankcase-volume"},
-    {"pipe.exhaust_duration_deg", "--exhaust-duration"},
+// The head's and the pipe's questions that are no value of a plan, and so
+// stand in no field table.
+const std::map<std::string, std::string> kQuestionOptions = {
+    {"head.exhaust_travel_mm", "--exhaust-edge"}, {"head.exhaust_timing_deg", "--exhaust-timing"},
+    {"head.rpm", "--rpm"},                        {"pipe.exhaust_duration_deg", "--exhaust-duration"},
     {"pipe.rpm", "--rpm"},
-    {"pipe.header_diameter_mm", "--header-diameter"},
-    {"pipe.diffuser_half_angle_deg", "--diffuser-half-angle"},
-    {"pipe.baffle_half_angle_deg", "--baffle-half-angle"},
-    {"pipe.gas_temperature_c", "--gas-temperature"},
 };
 
 }  // namespace
 
 std::string OptionOf(const std::string& key)
 {
-    const auto found = kOptionOfKey.find(key);
-    return found != kOptionOfKey.end() ? found->second : key;
+    if (const plan::Field* field = plan::FieldByKey(key, false); field != nullptr && field->option != nullptr) {
+        return field->option;
+    }
+    for (const plan::SetupField& field : plan::SetupFields()) {
+        if (key == field.key) {
+            return field.option;
+        }
+    }
+    const auto found = kQuestionOptions.find(key);
+    return found != kQuestionOptions.end() ? found->second : key;
 }
-
-namespace {
 
 // The core's problem said of the option, with lengths in the unit the user typed.
 BadValue Refused(plan::PlanProblem p, LengthUnit unit)
@@ -98,6 +92,8 @@ BadValue Refused(plan::PlanProblem p, LengthUnit unit)
     p.unit = unit;
     return BadValue(OptionOf(p.key) + ": " + p.Message(OptionOf));
 }
+
+namespace {
 
 LengthUnit UnitOf(const std::string& name) { return plan::UnitNamed(name).value_or(LengthUnit::Mm); }
 

@@ -9,6 +9,7 @@
 #include "command_context.h"
 #include "engine_part_list.h"
 #include "exit_status.h"
+#include "rules.h"
 
 namespace CLI {
 class App;
@@ -55,6 +56,9 @@ void WriteSquishGuidance(std::ostream& out, const plan::HeadFigures& head, calc:
 // The option that carries the field the core names by `key` ("stroke_mm":
 // "--stroke"); the key itself where no option does.
 std::string OptionOf(const std::string& key);
+// The core's problem said of the option that carries the field, lengths in
+// `unit`: "--bore: must be from 1 to 500 mm".
+BadValue Refused(plan::PlanProblem problem, plan::LengthUnit unit);
 
 ExitStatus RunHead(const HeadArguments& arguments, CommandContext& context);
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include "checks.h"
 #include "engine_commands.h"
 #include "engine_parts.h"
+#include "fields.h"
 #include "figures_json.h"
 #include "plan.h"
 #include "plan_columns.h"
@@ -58,6 +60,25 @@ plan::PlanQuestions Questions(const PlanArguments& a, calc::DecimalSeparator sep
         q.wantedTimings[port] = NumberArgument("--target " + port, target.substr(eq + 1), separator);
     }
     return q;
+}
+
+// The engine's values given as options, read as the window reads them
+// (lengths in --unit) and held to the plan's rules, as one edit would be.
+void ReadEngineOptions(const PlanArguments& a, calc::DecimalSeparator separator, plan::Plan& profile)
+{
+    plan::Plan next = profile;
+    next.lengthUnit = UnitOf(a);
+    for (const auto& [key, text] : a.engine) {
+        const plan::Field* field = plan::FieldByKey(key, false);
+        if (auto problem = plan::ReadField(next, field->id, std::nullopt, text, separator, plan::InEnglish())) {
+            throw Refused(*problem, next.lengthUnit);
+        }
+    }
+    if (auto problem = plan::CheckPlan(next)) {
+        throw Refused(*problem, next.lengthUnit);
+    }
+    next.lengthUnit = profile.lengthUnit;
+    profile = next;
 }
 
 void WriteJson(std::ostream& out, const plan::Plan& p, const PlanFigures& f)
@@ -141,6 +162,7 @@ ExitStatus RunPlan(const PlanArguments& arguments, CommandContext& context)
     } catch (const plan::ProfileError& e) {
         throw BadValue(e.what());
     }
+    ReadEngineOptions(arguments, context.separator, profile);
     const plan::PlanQuestions questions = Questions(arguments, context.separator);
     PlanFigures figures;
     try {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
 #include "command_context.h"
 #include "exit_status.h"
 #include "plan.h"
@@ -17,6 +19,9 @@ namespace portcalc::cli {
 struct PlanArguments {
     std::string file;
     std::optional<std::string> rpm;
+    // An engine field's key ("bore_mm") → the value typed for it, in place
+    // of the profile's.
+    std::map<std::string, std::string> engine;
     std::optional<std::string> gasket;
     std::vector<std::string> targets;  // PORT=DEG
     std::string format;

@@ -418,6 +418,44 @@ TEST(PlanCommand, HostileProfilesAreRefusedWithTheirReason)
     }
 }
 
+// The engine's values as options, in place of the profile's: read as the
+// window reads them, held to the plan's rules, refused by their option.
+TEST(PlanCommand, EngineOptionsStandInForTheProfilesValues)
+{
+    // 60 mm of stroke on the 54 mm bore: pi/4 * 54^2 * 60 mm^3 = 137.413263 cm^3.
+    // The exhaust at 194 deg opens 83 deg after TDC; with r = 30 and L = 200 the
+    // crown has travelled r(1 - cos 83) + L - sqrt(L^2 - r^2 sin^2 83) = 28.572924
+    // mm, below the 1.2 mm deck: 29.772924 mm.
+    ProcessResult r = Cli({"plan", PORTCALC_EXAMPLE, "--stroke", "60", "--rod", "200", "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json json = nlohmann::json::parse(r.out);
+    EXPECT_NEAR(json["swept_volume_cm3"].get<double>(), 137.413263, 1e-6);
+    EXPECT_NEAR(json["ports"][0]["edge_mm"].get<double>(), 29.772924, 1e-6);
+    // A length in --unit: 2.5 in of stroke is 63.5 mm, pi/4 * 54^2 * 63.5 = 145.429037 cm^3.
+    r = Cli({"plan", PORTCALC_EXAMPLE, "--unit", "in", "--stroke", "2.5", "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NEAR(nlohmann::json::parse(r.out)["swept_volume_cm3"].get<double>(), 145.429037, 1e-6);
+
+    struct Refusal {
+        std::vector<std::string> options;
+        std::string said;
+    };
+    const Refusal refusals[] = {
+        {{"--bore", "0"}, "portcalc-cli: --bore: must be greater than 0\n"},
+        {{"--stroke", "x"}, "portcalc-cli: --stroke: 'x' is not a number\n"},
+        {{"--rod", "20"}, "portcalc-cli: --rod: must be longer than the crank radius (half the stroke)\n"},
+        {{"--rod", "41000", "--stroke", "40"}, "portcalc-cli: --rod: must be at most 1000 × --stroke\n"},
+    };
+    for (const Refusal& refusal : refusals) {
+        std::vector<std::string> args = {"plan", PORTCALC_EXAMPLE};
+        args.insert(args.end(), refusal.options.begin(), refusal.options.end());
+        r = Cli(args);
+        EXPECT_EQ(r.exitCode, Code(ExitStatus::Error)) << refusal.options[0];
+        EXPECT_EQ(r.err, refusal.said);
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
 TEST(PlanCommand, QuestionsBeyondTheirBoundsAreRefused)
 {
     const ProfileFile file(ProfileWith(kGoodEngine, kGoodPorts));

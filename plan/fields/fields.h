@@ -90,6 +90,8 @@ struct Field {
     int decimals = 0;     // a port's cell, for people; machines get full precision
     NumberPlace number{};
     ColumnPlace column = ColumnPlace::AfterFigures;
+    // The command line's option for it ("--bore"); none where it takes none.
+    const char* option = nullptr;
 };
 
 // Whether what is typed into the field is read as a number (a phone then

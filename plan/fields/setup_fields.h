@@ -37,6 +37,7 @@ struct SetupField {
     Words label;      // with its unit: "Head volume cm³"; a length's as %1: "Squish clearance %1"
     Words definition;
     bool ofPipe;
+    const char* option;  // the command line's: "--head-volume"
 };
 
 const std::vector<SetupField>& SetupFields();
