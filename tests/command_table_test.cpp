@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -38,13 +39,34 @@ std::map<std::pair<std::string, std::string>, std::string> GermanCatalogue()
         }
         return text;
     };
-    static const std::regex context(R"(<context>\s*<name>([^<]*)</name>([\s\S]*?)</context>)");
-    static const std::regex message(R"(<source>([^<]*)</source>\s*<translation>([^<]*)</translation>)");
+    // Read by hand: a pattern over a whole context recurses once a character.
+    const auto between = [&ts](std::size_t from, const std::string& open, const std::string& close,
+                               std::size_t limit) -> std::optional<std::pair<std::string, std::size_t>> {
+        const std::size_t start = ts.find(open, from);
+        if (start == std::string::npos || start >= limit) {
+            return std::nullopt;
+        }
+        const std::size_t end = ts.find(close, start + open.size());
+        if (end == std::string::npos || end > limit) {
+            return std::nullopt;
+        }
+        return std::pair{ts.substr(start + open.size(), end - start - open.size()), end + close.size()};
+    };
     std::map<std::pair<std::string, std::string>, std::string> catalogue;
-    for (auto c = std::sregex_iterator(ts.begin(), ts.end(), context); c != std::sregex_iterator(); ++c) {
-        const std::string body = (*c)[2].str();
-        for (auto m = std::sregex_iterator(body.begin(), body.end(), message); m != std::sregex_iterator(); ++m) {
-            catalogue[{(*c)[1].str(), unescaped((*m)[1].str())}] = unescaped((*m)[2].str());
+    for (std::size_t at = ts.find("<context>"); at != std::string::npos; at = ts.find("<context>", at + 1)) {
+        const std::size_t end = ts.find("</context>", at);
+        const auto name = between(at, "<name>", "</name>", end);
+        if (!name) {
+            continue;
+        }
+        for (std::size_t m = ts.find("<message", name->second); m < end; m = ts.find("<message", m + 1)) {
+            const std::size_t messageEnd = ts.find("</message>", m);
+            const auto source = between(m, "<source>", "</source>", messageEnd);
+            // A finished translation only: one marked unfinished or vanished has a type.
+            const auto translation = between(m, "<translation>", "</translation>", messageEnd);
+            if (source && translation) {
+                catalogue[{name->first, unescaped(source->first)}] = unescaped(translation->first);
+            }
         }
     }
     return catalogue;
