@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form1.h"
+
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "form1_layout.h"
 #include "form1_texts.h"
 #include "form_description.h"
 
@@ -20,6 +26,16 @@ const TFont kHeadingFont{"MS Sans Serif", 13, true, true, TColor::clWhite};
 const TFont kResultFont{"MS Sans Serif", 16, true, false, TColor::clWhite};
 const TFont kEntryFont{"MS Sans Serif", 11, false, false, TColor::clBlack};
 const TFont kButtonFont{"MS Sans Serif", 11, true, false, TColor::clWindowText};
+
+// A control at its place in the layout, described by the rest.
+ControlDescription At(const char* name, ControlSlot slot, Member<vcl::TGroupBox> parent, std::string caption,
+                      std::optional<TFont> font, TColor color = TColor::clDefault, int tabOrder = -1,
+                      bool checked = false, Handler onClick = nullptr)
+{
+    const ControlBox& box = Form1Box(name);
+    return {name,      slot,    parent, box.left, box.top, box.width, box.height, std::move(caption), font, color,
+            tabOrder, checked, onClick};
+}
 
 FormDescription MakeForm1()
 {
@@ -42,42 +58,59 @@ FormDescription MakeForm1()
         .controls = {},
         .menuItems = {},
     };
-    // name and member, parent, left, top, width, height, caption, font, colour, tab order, checked, click
+    // name and member, parent, caption, font, colour, tab order, checked, click
     d.controls = {
-        {BOUND(lblTop), nullptr, start.top.left, 8, 399, 16, start.top.caption, kHeadingFont},
-        {BOUND(lblHub), nullptr, german.hub.left, 56, 50, 13, german.hub.caption, kCaptionFont},
-        {BOUND(lblPleul), nullptr, german.pleul.left, 88, 79, 13, german.pleul.caption, kCaptionFont},
-        {BOUND(lblX), nullptr, startDirection.x.left, 120, 65, 13, startDirection.x.caption, kCaptionFont},
-        {BOUND(imgLogo), nullptr, 144, 272, 201, 73, "LOGO", std::nullopt},
-        {BOUND(lblSquish), nullptr, german.squish.left, 152, 144, 13, german.squish.caption, kCaptionFont},
-        {BOUND(lblErgebnis), nullptr, 224, 192, 6, 20, "", kResultFont},
-        {BOUND(lblY), nullptr, start.y.left, 192, 139, 20, start.y.caption, kResultFont},
-        {BOUND(edtHub), nullptr, 224, 48, 121, 21, "", kEntryFont, TColor::clWhite, 0},
-        {BOUND(edtPleul), nullptr, 224, 80, 121, 21, "", kEntryFont, TColor::clWindow, 1},
-        {BOUND(edtSteuer), nullptr, 224, 112, 121, 21, "", kEntryFont, TColor::clWindow, 2},
-        {BOUND(btnBerechnen), nullptr, 40, 232, 129, 25, german.calculate, kButtonFont, TColor::clDefault, 5, false,
-         &TForm1::btnBerechnenClick},
-        {BOUND(btnNeu), nullptr, 184, 232, 121, 25, german.clear, kButtonFont, TColor::clDefault, 6, false,
-         &TForm1::btnNeuClick},
-        {BOUND(btnEnde), nullptr, 320, 232, 121, 25, german.close, kButtonFont, TColor::clDefault, 7, false,
-         &TForm1::btnEndeClick},
-        {BOUND(edtSquish), nullptr, 224, 144, 121, 21, "", kEntryFont, TColor::clWindow, 3},
-        {BOUND(rg), nullptr, 352, 104, 105, 65, german.group, std::nullopt, TColor::clDefault, 4},
-        {BOUND(rd1), &TForm1::rg, 8, 16, 90, 17, german.yes, std::nullopt, TColor::clDefault, 0, true},
-        {BOUND(rd2), &TForm1::rg, 8, 40, 90, 17, german.no, std::nullopt, TColor::clDefault, 1},
+        At(BOUND(lblTop), nullptr, start.top.caption, kHeadingFont),
+        At(BOUND(lblHub), nullptr, german.hub.caption, kCaptionFont),
+        At(BOUND(lblPleul), nullptr, german.pleul.caption, kCaptionFont),
+        At(BOUND(lblX), nullptr, startDirection.x.caption, kCaptionFont),
+        At(BOUND(imgLogo), nullptr, "LOGO", std::nullopt),
+        At(BOUND(lblSquish), nullptr, german.squish.caption, kCaptionFont),
+        At(BOUND(lblErgebnis), nullptr, "", kResultFont),
+        At(BOUND(lblY), nullptr, start.y.caption, kResultFont),
+        At(BOUND(edtHub), nullptr, "", kEntryFont, TColor::clWhite, 0),
+        At(BOUND(edtPleul), nullptr, "", kEntryFont, TColor::clWindow, 1),
+        At(BOUND(edtSteuer), nullptr, "", kEntryFont, TColor::clWindow, 2),
+        At(BOUND(btnBerechnen), nullptr, german.calculate, kButtonFont, TColor::clDefault, 5, false,
+           &TForm1::btnBerechnenClick),
+        At(BOUND(btnNeu), nullptr, german.clear, kButtonFont, TColor::clDefault, 6, false, &TForm1::btnNeuClick),
+        At(BOUND(btnEnde), nullptr, german.close, kButtonFont, TColor::clDefault, 7, false, &TForm1::btnEndeClick),
+        At(BOUND(edtSquish), nullptr, "", kEntryFont, TColor::clWindow, 3),
+        At(BOUND(rg), nullptr, german.group, std::nullopt, TColor::clDefault, 4),
+        At(BOUND(rd1), &TForm1::rg, german.yes, std::nullopt, TColor::clDefault, 0, true),
+        At(BOUND(rd2), &TForm1::rg, german.no, std::nullopt, TColor::clDefault, 1),
     };
-    // name and member, parent menu, caption, click
-    d.menuItems = {
-        {BOUND(Tool1), nullptr, "Tool"},
-        {BOUND(GradKanal1), &TForm1::Tool1, "°   ->   mm", &TForm1::GradKanal1Click},
-        {BOUND(KanalGrad1), &TForm1::Tool1, "mm   ->   °", &TForm1::KanalGrad1Click},
-        {BOUND(Sprachwahl), nullptr, "Sprache (Language)"},
-        {BOUND(N11), &TForm1::Sprachwahl, "Deutsch", &TForm1::N11Click},
-        {BOUND(N21), &TForm1::Sprachwahl, "English", &TForm1::N21Click},
-        {BOUND(HelpHilfe1), nullptr, "Hilfe (Help)"},
-        {BOUND(Abbreviations1), &TForm1::HelpHilfe1, "Deutsch", &TForm1::Abbreviations1Click},
-        {BOUND(Abbreviations2), &TForm1::HelpHilfe1, "English", &TForm1::Abbreviations2Click},
+    // The menus' captions and order from the layout; each item's member and
+    // command here, found by its name.
+    struct Item {
+        const char* name;
+        Member<vcl::TMenuItem> member;
+        Handler onClick;
     };
+    const Item items[] = {
+        {BOUND(Tool1), nullptr},
+        {BOUND(GradKanal1), &TForm1::GradKanal1Click},
+        {BOUND(KanalGrad1), &TForm1::KanalGrad1Click},
+        {BOUND(Sprachwahl), nullptr},
+        {BOUND(N11), &TForm1::N11Click},
+        {BOUND(N21), &TForm1::N21Click},
+        {BOUND(HelpHilfe1), nullptr},
+        {BOUND(Abbreviations1), &TForm1::Abbreviations1Click},
+        {BOUND(Abbreviations2), &TForm1::Abbreviations2Click},
+    };
+    const auto itemNamed = [&items](const char* name) -> const Item& {
+        for (const Item& item : items) {
+            if (std::string_view(item.name) == name) {
+                return item;
+            }
+        }
+        throw std::logic_error("a menu item without its member");
+    };
+    for (const MenuEntry& entry : Form1Menu()) {
+        const Item& item = itemNamed(entry.name);
+        d.menuItems.push_back({item.name, item.member, entry.parent ? itemNamed(entry.parent).member : nullptr,
+                               entry.caption, item.onClick});
+    }
     return d;
 }
 

@@ -11,6 +11,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     using namespace portcalc::web;
     emscripten::function("calculate", &Calculate);
     emscripten::function("windowTexts", &WindowTexts);
+    emscripten::function("windowLayout", &WindowLayout);
     emscripten::function("fixedText", &FixedText);
     emscripten::function("useGermanTexts", &UseGermanTexts);
     emscripten::function("openPlan", &OpenPlan);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "errors.h"
+#include "form1_layout.h"
 #include "form1_texts.h"
 #include "number_format.h"
 #include "press_calculate.h"
@@ -78,6 +79,20 @@ std::string WindowTexts(bool english, bool edge, const std::string& separator)
         {"helpEnglish", {{"caption", englishHelp.caption}, {"text", englishHelp.text}}},
     };
     return Dump(texts);
+}
+
+std::string WindowLayout()
+{
+    Json boxes = Json::object();
+    for (const ui::ControlBox& box : ui::Form1Boxes()) {
+        boxes[box.name] = {{"left", box.left}, {"top", box.top}, {"width", box.width}, {"height", box.height}};
+    }
+    Json menu = Json::array();
+    for (const ui::MenuEntry& entry : ui::Form1Menu()) {
+        menu.push_back({{"name", entry.name}, {"parent", entry.parent ? Json(entry.parent) : Json(nullptr)},
+                        {"caption", entry.caption}});
+    }
+    return Dump({{"boxes", std::move(boxes)}, {"menu", std::move(menu)}});
 }
 
 std::string FixedText(double value, int decimals, const std::string& separator)

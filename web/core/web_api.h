@@ -23,6 +23,10 @@ std::string Calculate(const std::string& requestJson);
 // language command writes, those a direction command writes ("direction"),
 // and both help boxes with the separator in force.
 std::string WindowTexts(bool english, bool edge, const std::string& separator);
+// Where the calculator's controls stand and what its menus hold, as the
+// window's form has them: {"boxes": {name: {"left", "top", "width",
+// "height"}}, "menu": [{"name", "parent", "caption"}]}.
+std::string WindowLayout();
 
 // A figure as the desktop's diagrams and tables write it: so many
 // decimals, rounded as printf rounds.

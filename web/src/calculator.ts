@@ -3,7 +3,7 @@
 
 // The calculator: the desktop window's fields, captions, menus, commands
 // and boxes, on the same core. Its language is the page's.
-import type { Core, PlacedCaption, WindowTexts } from './core';
+import type { ControlBox, Core, PlacedCaption, WindowLayout, WindowTexts } from './core';
 import { showBox } from './dialog';
 import type { Language, Separator } from './i18n';
 import { say } from './i18n';
@@ -54,43 +54,62 @@ export class Calculator {
   private readonly menu: MenuBar;
 
   constructor(private readonly core: Core, private readonly host: CalculatorHost) {
-    this.menu = new MenuBar('Menü (Menu)', this.menus());
+    const layout = this.core.windowLayout();
+    this.menu = new MenuBar('Menü (Menu)', this.menus(layout));
     const form = element('form', 'Form1', 'window-form');
     form.noValidate = true;
     form.addEventListener('submit', (event) => event.preventDefault());
 
-    const fields: [HTMLLabelElement, HTMLInputElement, number][] = [
-      [this.lblHub, this.edtHub, 48],
-      [this.lblPleul, this.edtPleul, 80],
-      [this.lblX, this.edtSteuer, 112],
-      [this.lblSquish, this.edtSquish, 144],
+    // Every control where the window's form puts it: a caption's top (its
+    // left follows its words), an entry's, a button's and the group's box.
+    const box = (name: string): ControlBox => {
+      const found = layout.boxes[name];
+      if (!found) throw new Error(`no box for ${name}`);
+      return found;
+    };
+    const at = (e: HTMLElement, name: string, sized: boolean) => {
+      const b = box(name);
+      if (sized) {
+        e.style.setProperty('--left', `${b.left}px`);
+        e.style.setProperty('--width', `${b.width}px`);
+        e.style.setProperty('--height', `${b.height}px`);
+      }
+      e.style.setProperty('--top', `${b.top}px`);
+    };
+    const fields: [HTMLLabelElement, HTMLInputElement][] = [
+      [this.lblHub, this.edtHub],
+      [this.lblPleul, this.edtPleul],
+      [this.lblX, this.edtSteuer],
+      [this.lblSquish, this.edtSquish],
     ];
+    at(this.lblTop, 'lblTop', false);
     form.append(this.lblTop);
-    for (const [label, input, top] of fields) {
+    for (const [label, input] of fields) {
       input.type = 'text';
       input.inputMode = 'decimal';
       input.autocomplete = 'off';
       input.spellcheck = false;
       input.maxLength = 32767;
       label.htmlFor = input.id;
-      label.style.setProperty('--top', `${top + 8}px`);
-      input.style.setProperty('--top', `${top}px`);
+      at(label, label.id, false);
+      at(input, input.id, true);
       const pair = document.createElement('div');
       pair.className = 'pair';
       pair.append(label, input);
       form.append(pair);
     }
 
-    for (const [radio, label, top] of [
-      [this.rd1, this.rd1Label, 16],
-      [this.rd2, this.rd2Label, 40],
+    at(this.rg, 'rg', true);
+    for (const [radio, label] of [
+      [this.rd1, this.rd1Label],
+      [this.rd2, this.rd2Label],
     ] as const) {
       radio.type = 'radio';
       radio.name = 'squishIncluded';
       label.htmlFor = radio.id;
       const line = document.createElement('div');
       line.className = 'radio';
-      line.style.setProperty('--top', `${top}px`);
+      at(line, radio.id, false);
       line.append(radio, label);
       this.rg.append(line);
     }
@@ -102,18 +121,17 @@ export class Calculator {
     this.lblErgebnis.setAttribute('aria-live', 'polite');
     const result = document.createElement('div');
     result.className = 'pair result-pair';
+    at(this.lblY, 'lblY', false);
+    at(this.lblErgebnis, 'lblErgebnis', false);
+    this.lblErgebnis.style.setProperty('--left', `${box('lblErgebnis').left}px`);
     result.append(this.lblY, this.lblErgebnis);
     form.append(result);
 
     const commands = document.createElement('div');
     commands.className = 'commands';
-    for (const [button, left] of [
-      [this.btnBerechnen, 40],
-      [this.btnNeu, 184],
-      [this.btnEnde, 320],
-    ] as const) {
+    for (const button of [this.btnBerechnen, this.btnNeu, this.btnEnde]) {
       button.type = 'button';
-      button.style.setProperty('--left', `${left}px`);
+      at(button, button.id, true);
       commands.append(button);
     }
     form.append(commands);
@@ -121,8 +139,11 @@ export class Calculator {
     logo.src = 'logo.jpg';
     logo.srcset = 'logo.jpg 1x, logo@2x.jpg 2x';
     logo.alt = 'Logo';
-    logo.width = 200;
-    logo.height = 58;
+    // The picture in the window's box, unscaled at its top left, as the
+    // window's image shows it.
+    at(logo, 'imgLogo', true);
+    logo.width = box('imgLogo').width;
+    logo.height = box('imgLogo').height;
     form.append(logo);
 
     this.note.setAttribute('role', 'status');
@@ -143,33 +164,29 @@ export class Calculator {
     return this.core.windowTexts(this.host.language() === 'en', this.edge, this.host.separator());
   }
 
-  private menus() {
-    return [
-      {
-        id: 'Tool1',
-        label: 'Tool',
-        items: [
-          { id: 'GradKanal1', label: '°   ->   mm', run: () => this.setDirection(false) },
-          { id: 'KanalGrad1', label: 'mm   ->   °', run: () => this.setDirection(true) },
-        ],
-      },
-      {
-        id: 'Sprachwahl',
-        label: 'Sprache (Language)',
-        items: [
-          { id: 'N11', label: 'Deutsch', run: () => this.host.setLanguage('de') },
-          { id: 'N21', label: 'English', run: () => this.host.setLanguage('en') },
-        ],
-      },
-      {
-        id: 'HelpHilfe1',
-        label: 'Hilfe (Help)',
-        items: [
-          { id: 'Abbreviations1', label: 'Deutsch', run: () => void this.help(this.texts().helpGerman) },
-          { id: 'Abbreviations2', label: 'English', run: () => void this.help(this.texts().helpEnglish) },
-        ],
-      },
-    ];
+  // The window's menus, as its form holds them; what each command does here.
+  private menus(layout: WindowLayout) {
+    const runs: Record<string, () => void> = {
+      GradKanal1: () => this.setDirection(false),
+      KanalGrad1: () => this.setDirection(true),
+      N11: () => this.host.setLanguage('de'),
+      N21: () => this.host.setLanguage('en'),
+      Abbreviations1: () => void this.help(this.texts().helpGerman),
+      Abbreviations2: () => void this.help(this.texts().helpEnglish),
+    };
+    return layout.menu
+      .filter((menu) => menu.parent === null)
+      .map((menu) => ({
+        id: menu.name,
+        label: menu.caption,
+        items: layout.menu
+          .filter((item) => item.parent === menu.name)
+          .map((item) => ({
+            id: item.name,
+            label: item.caption,
+            run: runs[item.name] ?? (() => { throw new Error(`no command for ${item.name}`); }),
+          })),
+      }));
   }
 
   private place(label: HTMLElement, placed: PlacedCaption): void {

@@ -246,6 +246,19 @@ export function wellFormed(text: string): string {
   return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
 }
 
+// Where the calculator's controls stand (pixels of their parent) and what
+// its menus hold, as the window's form has them.
+export interface ControlBox {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+export interface WindowLayout {
+  boxes: Record<string, ControlBox>;
+  menu: { name: string; parent: string | null; caption: string }[];
+}
+
 export class Core {
   private constructor(private readonly module: CoreModule) {}
 
@@ -257,6 +270,10 @@ export class Core {
     const texts = { stroke: request.stroke, rod: request.rod, third: request.third, squish: request.squish };
     const sent = { ...request, ...Object.fromEntries(Object.entries(texts).map(([k, v]) => [k, wellFormed(v)])) };
     return JSON.parse(this.module.calculate(JSON.stringify(sent))) as CalculationOutcome;
+  }
+
+  windowLayout(): WindowLayout {
+    return JSON.parse(this.module.windowLayout()) as WindowLayout;
   }
 
   windowTexts(english: boolean, edge: boolean, separator: Separator): WindowTexts {

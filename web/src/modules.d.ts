@@ -7,6 +7,7 @@ declare module 'portcalc-core' {
   export interface CoreModule {
     calculate(request: string): string;
     windowTexts(english: boolean, edge: boolean, separator: string): string;
+    windowLayout(): string;
     fixedText(value: number, decimals: number, separator: string): string;
     useGermanTexts(catalogue: string): void;
     openPlan(profile: string, language: string): string;

@@ -166,3 +166,27 @@ test('every hostile entry gives what the window gives', async () => {
     }
   }
 });
+
+// On a desktop the page sets the window's form where the window puts each
+// control: the boxes below are the window's own (its layout test holds the
+// same), measured from the form's client area.
+test('the controls stand where the window has them', async () => {
+  const { page, problems } = await open(site.browser, site.server.url, { width: 1280, height: 800 });
+  // As the style computes them: in the form's own pixels, whatever the page's zoom.
+  const boxes = await page.evaluate(() => Object.fromEntries(
+    ['edtHub', 'edtSquish', 'btnBerechnen', 'btnEnde', 'rg', 'imgLogo'].map((id) => {
+      const style = getComputedStyle(document.getElementById(id));
+      return [id, [style.left, style.top, style.width, style.height].map((v) => Math.round(parseFloat(v)))];
+    })));
+  assert.deepEqual(boxes, {
+    edtHub: [224, 48, 121, 21],
+    edtSquish: [224, 144, 121, 21],
+    btnBerechnen: [40, 232, 129, 25],
+    btnEnde: [320, 232, 121, 25],
+    rg: [352, 104, 105, 65],
+    imgLogo: [144, 272, 201, 73],
+  });
+  // The menus are the window's, in its order.
+  assert.deepEqual(await page.locator('#calculator .menu-button').allTextContents(), ['Tool', 'Sprache (Language)', 'Hilfe (Help)']);
+  assert.deepEqual(problems, []);
+});
