@@ -213,8 +213,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     // Every other value of the engine that the field table gives an option
     // (the speed and the gasket are questions of their own).
     for (const plan::Field& field : plan::Fields()) {
-        if (field.option == nullptr || field.ofPort || field.id == plan::FieldId::Rpm ||
-            field.id == plan::FieldId::GasketChange) {
+        if (field.option == nullptr || field.owner != plan::FieldOwner::Engine || field.id == plan::FieldId::Rpm) {
             continue;
         }
         const std::string key = field.key;

@@ -11,7 +11,6 @@
 #include "drawing_output.h"
 #include "engine_parts.h"
 #include "fields.h"
-#include "setup_fields.h"
 #include "head.h"
 #include "pipe.h"
 #include "pipe_drawing.h"
@@ -70,17 +69,15 @@ const std::map<std::string, std::string> kQuestionOptions = {
     {"pipe.rpm", "--rpm"},
 };
 
+// The option of a field of the head or the pipe, as the field table names it.
+std::string OptionName(plan::FieldId id) { return plan::FieldOf(id).option; }
+
 }  // namespace
 
 std::string OptionOf(const std::string& key)
 {
     if (const plan::Field* field = plan::FieldByKey(key, false); field != nullptr && field->option != nullptr) {
         return field->option;
-    }
-    for (const plan::SetupField& field : plan::SetupFields()) {
-        if (key == field.key) {
-            return field.option;
-        }
     }
     const auto found = kQuestionOptions.find(key);
     return found != kQuestionOptions.end() ? found->second : key;
@@ -90,7 +87,9 @@ std::string OptionOf(const std::string& key)
 BadValue Refused(plan::PlanProblem p, LengthUnit unit)
 {
     p.unit = unit;
-    return BadValue(OptionOf(p.key) + ": " + p.Message(OptionOf));
+    p = plan::Identified(std::move(p));
+    const char* const option = p.field ? plan::FieldOf(*p.field).option : nullptr;
+    return BadValue((option != nullptr ? std::string(option) : OptionOf(p.key)) + ": " + p.Message(OptionOf));
 }
 
 namespace {
@@ -211,16 +210,16 @@ CLI::App* AddHeadCommand(CLI::App& app, HeadArguments& a)
     c->add_option("--bore", a.bore, "bore")->required();
     c->add_option("--stroke", a.stroke, "stroke")->required();
     c->add_option("--rod", a.rod, "con-rod length, centre to centre")->required();
-    CLI::Option* volume = c->add_option("--head-volume", a.headVolume, "head volume at TDC in cm³ (as measured)");
-    CLI::Option* ratio = c->add_option("--trapped-cr", a.trappedCr, "the trapped ratio the head should give");
+    CLI::Option* volume = c->add_option(OptionName(plan::FieldId::HeadVolume), a.headVolume, "head volume at TDC in cm³ (as measured)");
+    CLI::Option* ratio = c->add_option(OptionName(plan::FieldId::TrappedCr), a.trappedCr, "the trapped ratio the head should give");
     volume->excludes(ratio);
     CLI::Option* edge = c->add_option("--exhaust-edge", a.exhaustEdge, "crown travel from TDC to the exhaust's top edge");
     CLI::Option* timing = c->add_option("--exhaust-timing", a.exhaustTiming, "exhaust timing in degrees");
     edge->excludes(timing);
-    CLI::Option* squish = c->add_option("--squish-area-ratio", a.squishAreaRatio, "squish band area / bore area");
-    CLI::Option* clearance = c->add_option("--squish-clearance", a.squishClearance, "squish clearance at TDC");
+    CLI::Option* squish = c->add_option(OptionName(plan::FieldId::SquishAreaRatio), a.squishAreaRatio, "squish band area / bore area");
+    CLI::Option* clearance = c->add_option(OptionName(plan::FieldId::SquishClearance), a.squishClearance, "squish clearance at TDC");
     CLI::Option* rpm = c->add_option("--rpm", a.rpm, "engine speed for the squish velocity");
-    c->add_option("--crankcase-volume", a.crankcaseVolume,
+    c->add_option(OptionName(plan::FieldId::CrankcaseVolume), a.crankcaseVolume,
                   "crankcase volume with the piston at BDC in cm³: the crankcase compression ratio");
     CLI::Option* diagram = c->add_option("--squish-diagram", a.squishDiagram,
                                          "also write the squish velocity against crank angle: .svg, .pdf or .png");
@@ -247,18 +246,18 @@ CLI::App* AddPipeCommand(CLI::App& app, PipeArguments& a)
         ->default_str("jennings");
     c->add_option("--exhaust-duration", a.exhaustDuration, "exhaust timing in degrees");
     c->add_option("--rpm", a.rpm, "the speed the pipe is tuned for");
-    c->add_option("--header-diameter", a.headerDiameter, "header (inside) diameter");
+    c->add_option(OptionName(plan::FieldId::HeaderDiameter), a.headerDiameter, "header (inside) diameter");
     c->add_option("--from", a.from,
                   "a profile: the exhaust that closes last, its speed and its saved pipe (or its exhaust ports for "
                   "the header); options given say otherwise");
-    c->add_option("--gas-temperature", a.gasTemperature, "mean exhaust gas temperature in °C (gas-temperature)");
-    c->add_option("--diffuser-half-angle", a.diffuserHalfAngle, "diffuser cone, wall to axis, degrees")
+    c->add_option(OptionName(plan::FieldId::GasTemperature), a.gasTemperature, "mean exhaust gas temperature in °C (gas-temperature)");
+    c->add_option(OptionName(plan::FieldId::DiffuserHalfAngle), a.diffuserHalfAngle, "diffuser cone, wall to axis, degrees")
         ->default_str("4");
-    c->add_option("--baffle-half-angle", a.baffleHalfAngle, "baffle cone, wall to axis, degrees")->default_str("10");
+    c->add_option(OptionName(plan::FieldId::BaffleHalfAngle), a.baffleHalfAngle, "baffle cone, wall to axis, degrees")->default_str("10");
     c->add_option("--patterns", a.patterns,
                   "also write the cones developed flat at 1:1 to cut from sheet: .svg, .pdf or .png");
     c->add_option("--side-view", a.sideView, "also write the pipe's side view with its dimensions: .svg, .pdf or .png");
-    c->add_option("--weld-allowance", a.weldAllowance, "a strip along one edge of each cone pattern, mm (default 0)");
+    c->add_option(OptionName(plan::FieldId::WeldAllowance), a.weldAllowance, "a strip along one edge of each cone pattern, mm (default 0)");
     c->add_option("--language", a.language, "the language of the drawings' texts: en or de")
         ->check(CLI::IsMember({"en", "de"}))
         ->default_str("en");

@@ -57,19 +57,23 @@ EnginePartsPage::EnginePartsPage(PlanDocument& document, std::function<calc::Dec
     pipeTitle_->setFont(bold);
     auto* headForm = new QFormLayout();
     auto* pipeForm = new QFormLayout();
-    for (const plan::SetupField& described : plan::SetupFields()) {
+    std::vector<const plan::Field*> described = plan::FieldsOf(plan::FieldOwner::Head);
+    for (const plan::Field* ofPipe : plan::FieldsOf(plan::FieldOwner::Pipe)) {
+        described.push_back(ofPipe);
+    }
+    for (const plan::Field* part : described) {
         auto* field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(described.key).replace(QLatin1Char('.'), QLatin1Char('_')));
+        field->setObjectName(QString::fromLatin1(part->key).replace(QLatin1Char('.'), QLatin1Char('_')));
         field->setMaxLength(64);
         auto* label = new QLabel(this);
         label->setBuddy(field);
-        (described.ofPipe ? pipeForm : headForm)->addRow(label, field);
-        const plan::SetupFieldId id = described.id;
+        (part->owner == plan::FieldOwner::Pipe ? pipeForm : headForm)->addRow(label, field);
+        const plan::FieldId id = part->id;
         // Enter commits; so does leaving the field, unless the text is what it shows.
         QObject::connect(field, &QLineEdit::editingFinished, this, [this, id] {
             dispatch([this, id] { Commit(id); });
         });
-        fields_.emplace_back(id, field);
+        fields_.emplace_back(part, field);
         labels_.push_back(label);
     }
     forms->addWidget(headTitle_);
@@ -112,10 +116,10 @@ EnginePartsPage::EnginePartsPage(PlanDocument& document, std::function<calc::Dec
     Retranslate();
 }
 
-QLineEdit* EnginePartsPage::Field(plan::SetupFieldId id) const
+QLineEdit* EnginePartsPage::Field(plan::FieldId id) const
 {
-    for (const auto& [fieldId, field] : fields_) {
-        if (fieldId == id) {
+    for (const auto& [described, field] : fields_) {
+        if (described->id == id) {
             return field;
         }
     }
@@ -138,14 +142,14 @@ void EnginePartsPage::Detach()
     }
 }
 
-void EnginePartsPage::Commit(plan::SetupFieldId id)
+void EnginePartsPage::Commit(plan::FieldId id)
 {
     QLineEdit* field = Field(id);
-    const std::string shown = plan::SetupFieldText(document_.Plan(), id, separator_());
-    if (field->text().toStdString() == shown) {
+    if (field->text().toStdString() == document_.Session().Text(id, std::nullopt, separator_())) {
         return;  // passing through a field changes nothing
     }
-    if (const std::optional<QString> refused = document_.EditSetup(id, field->text(), separator_())) {
+    if (const std::optional<QString> refused =
+            document_.Edit(id, std::nullopt, field->text(), separator_(), plan::Typing::Committed)) {
         field->setProperty(kRefusedProperty, true);
         field->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #d64530; }"));
         onRefused(*refused);
@@ -162,7 +166,7 @@ void EnginePartsPage::Retranslate()
     pipeTitle_->setText(WordText(plan::ShownWord::TunedPipeHalfAngles));
     figures_->setAccessibleName(tr("Head and pipe figures"));
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i].second->setToolTip(Words(plan::SetupFields()[i].definition));
+        fields_[i].second->setToolTip(Words(fields_[i].first->definition));
     }
     Refresh();
 }
@@ -174,16 +178,16 @@ void EnginePartsPage::Refresh()
     // A length's label names the plan's unit: "Squish clearance in".
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const QString label =
-            QString::fromStdString(plan::SetupLabelText(plan::SetupFields()[i], WindowTranslator(), unit));
+            QString::fromStdString(plan::LabelText(*fields_[i].first, WindowTranslator(), unit));
         labels_[i]->setText(label);
         fields_[i].second->setAccessibleName(label);
     }
     // As wide as the labels of this language need; only the height scrolls.
     formsScroll_->setMinimumWidth(formsBox_->sizeHint().width() + formsScroll_->verticalScrollBar()->sizeHint().width());
-    for (const auto& [id, field] : fields_) {
+    for (const auto& [described, field] : fields_) {
         if (!field->hasFocus() || !field->property(kRefusedProperty).toBool()) {
             if (!field->isModified() || !field->hasFocus()) {
-                field->setText(QString::fromStdString(plan::SetupFieldText(document_.Plan(), id, sep)));
+                field->setText(QString::fromStdString(document_.Session().Text(described->id, std::nullopt, sep)));
                 field->setModified(false);
             }
         }

@@ -13,7 +13,7 @@
 
 #include "number_text.h"
 #include "plan_document.h"
-#include "setup_fields.h"
+#include "fields.h"
 #include "squish_view.h"
 
 // The head and the pipe beside the plan: the core's setup fields to type
@@ -36,18 +36,19 @@ public:
     void Refresh();
     void Retranslate();
 
-    QLineEdit* Field(plan::SetupFieldId id) const;
+    QLineEdit* Field(plan::FieldId id) const;
     std::vector<QLineEdit*> Fields() const;
     // From now on a field that loses the focus commits nothing: the window
     // around the page is going.
     void Detach();
 
 private:
-    void Commit(plan::SetupFieldId id);
+    void Commit(plan::FieldId id);
 
     PlanDocument& document_;
     std::function<calc::DecimalSeparator()> separator_;
-    std::vector<std::pair<plan::SetupFieldId, QLineEdit*>> fields_;
+    // The head's fields, then the pipe's, as the field table has them.
+    std::vector<std::pair<const plan::Field*, QLineEdit*>> fields_;
     std::vector<QLabel*> labels_;
     QWidget* formsBox_ = nullptr;
     QScrollArea* formsScroll_ = nullptr;

@@ -68,10 +68,6 @@ public:
     std::optional<QString> ClearBaseline() { return Said(session_.ClearBaseline()); }
     std::optional<QString> SetNotes(std::string notes) { return Said(session_.SetNotes(std::move(notes))); }
     std::optional<QString> SetLengthUnit(plan::LengthUnit unit) { return Said(session_.SetLengthUnit(unit)); }
-    std::optional<QString> EditSetup(plan::SetupFieldId field, const QString& typed, calc::DecimalSeparator separator)
-    {
-        return Said(session_.EditSetup(field, typed.toStdString(), separator));
-    }
     std::optional<QString> DuplicatePort(std::size_t row);
     std::optional<QString> RemovePort(std::size_t row);
     std::optional<QString> MovePort(std::size_t row, int by);

@@ -309,7 +309,7 @@ void PlanWindow::BuildEngineFields(QWidget* parent)
     form->setContentsMargins(0, 0, 0, 0);
     std::vector<const plan::Field*> engineFields;
     for (const plan::Field& described : plan::Fields()) {
-        if (!described.ofPort) {
+        if (described.owner == plan::FieldOwner::Plan || described.owner == plan::FieldOwner::Engine) {
             engineFields.push_back(&described);
         }
     }

@@ -162,7 +162,7 @@ void PlanWindow::ShowPage(Page page)
         reference_->setFocus();
     }
     if (page == Page::EngineParts) {
-        engineParts_->Field(plan::SetupFieldId::HeadVolume)->setFocus();
+        engineParts_->Field(plan::FieldId::HeadVolume)->setFocus();
     }
 }
 

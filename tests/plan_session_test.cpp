@@ -16,7 +16,6 @@
 #include "problem_words.h"
 #include "profile.h"
 #include "session.h"
-#include "setup_fields.h"
 
 namespace {
 
@@ -62,13 +61,13 @@ TEST(PlanSession, EveryTypedFieldIsAColumnOrAPlanField)
     // One description: each port field is the table's column of the same
     // key and header; adding a field gives the table its column.
     for (const Field& field : Fields()) {
-        if (field.ofPort) {
+        if (field.OfPort()) {
             const PlanColumn& column = ColumnOf(field.id);
             EXPECT_STREQ(column.key, field.key);
             EXPECT_STREQ(column.header, field.label.source);
             EXPECT_TRUE(column.Editable());
         }
-        EXPECT_EQ(FieldByKey(field.key, field.ofPort), &field);
+        EXPECT_EQ(FieldByKey(field.key, field.OfPort()), &field);
     }
 }
 
@@ -114,7 +113,7 @@ TEST(PlanSession, APortNumberBeyondTheBoundsOfItsEntryIsRefusedByItsRule)
     // end (or on an open end) the session refuses the edit, naming the field.
     int checked = 0;
     for (const Field& field : Fields()) {
-        if (!field.ofPort || !field.number.bounds) {
+        if (!field.OfPort() || !field.number.bounds) {
             continue;
         }
         const Bounds& bounds = *field.number.bounds;
@@ -153,7 +152,7 @@ TEST(PlanSession, PortFieldsStandBeforeTheFiguresOrAfterThemAsTheirEntrySays)
     ASSERT_GE(keys.size(), known.size());
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + static_cast<long>(known.size())), known);
     for (const Field& field : Fields()) {
-        if (field.ofPort) {
+        if (field.OfPort()) {
             EXPECT_EQ(ColumnOf(field.id).id, ColumnId(field.id)) << field.key;
         }
     }
@@ -357,19 +356,19 @@ TEST(PlanSession, TellsOnlyTheRowsAStepChanged)
 TEST(PlanSession, SetupFieldsAreStepsOfTheirPartInThePlansUnitToTheirEdges)
 {
     PlanSession session = ExampleSession();
-    ASSERT_TRUE(session.EditSetup(SetupFieldId::HeadVolume, "8.5", U'.'));
+    ASSERT_TRUE(session.Edit(FieldId::HeadVolume, std::nullopt, "8.5", U'.'));
     EXPECT_EQ(English(*session.UndoStep()), "Edit the head");
-    ASSERT_TRUE(session.EditSetup(SetupFieldId::WeldAllowance, "50", U'.'));
+    ASSERT_TRUE(session.Edit(FieldId::WeldAllowance, std::nullopt, "50", U'.'));
     EXPECT_EQ(English(*session.UndoStep()), "Edit the pipe");
-    EXPECT_TRUE(session.EditSetup(SetupFieldId::WeldAllowance, "0", U'.'));
-    EXPECT_FALSE(session.EditSetup(SetupFieldId::WeldAllowance, "50.001", U'.'));
-    EXPECT_FALSE(session.EditSetup(SetupFieldId::WeldAllowance, "-0.001", U'.'));
+    EXPECT_TRUE(session.Edit(FieldId::WeldAllowance, std::nullopt, "0", U'.'));
+    EXPECT_FALSE(session.Edit(FieldId::WeldAllowance, std::nullopt, "50.001", U'.'));
+    EXPECT_FALSE(session.Edit(FieldId::WeldAllowance, std::nullopt, "-0.001", U'.'));
     // 1.016 mm is 0.04 in; the field shows it so once the plan is read in inches.
-    ASSERT_TRUE(session.EditSetup(SetupFieldId::SquishAreaRatio, "0.5", U'.'));
-    ASSERT_TRUE(session.EditSetup(SetupFieldId::SquishClearance, "1.016", U'.'));
+    ASSERT_TRUE(session.Edit(FieldId::SquishAreaRatio, std::nullopt, "0.5", U'.'));
+    ASSERT_TRUE(session.Edit(FieldId::SquishClearance, std::nullopt, "1.016", U'.'));
     ASSERT_TRUE(session.SetLengthUnit(LengthUnit::In));
-    EXPECT_EQ(SetupFieldText(session.Current(), SetupFieldId::SquishClearance, U'.'), "0.04");
-    EXPECT_EQ(SetupFieldText(session.Current(), SetupFieldId::HeadVolume, U'.'), "8.5");
+    EXPECT_EQ(session.Text(FieldId::SquishClearance, std::nullopt, U'.'), "0.04");
+    EXPECT_EQ(session.Text(FieldId::HeadVolume, std::nullopt, U'.'), "8.5");
 }
 
 // Keystrokes are one step only within one field: typing into one plan field

@@ -105,14 +105,14 @@ int main(int argc, char** argv)
                                              std::pair{planwin::PlanWindow::Page::EngineParts, "plan-window-head-pipe"}}) {
                 if (page == planwin::PlanWindow::Page::EngineParts) {
                     // A measured head with its squish band, and a pipe with a 6° diffuser.
-                    window.Document().EditSetup(plan::SetupFieldId::HeadVolume,
+                    window.Document().Edit(plan::FieldId::HeadVolume, std::nullopt,
                                                 separator == U',' ? QStringLiteral("8,5") : QStringLiteral("8.5"), separator);
-                    window.Document().EditSetup(plan::SetupFieldId::SquishAreaRatio,
+                    window.Document().Edit(plan::FieldId::SquishAreaRatio, std::nullopt,
                                                 separator == U',' ? QStringLiteral("0,5") : QStringLiteral("0.5"), separator);
-                    window.Document().EditSetup(plan::SetupFieldId::SquishClearance,
+                    window.Document().Edit(plan::FieldId::SquishClearance, std::nullopt,
                                                 separator == U',' ? QStringLiteral("0,8") : QStringLiteral("0.8"), separator);
-                    window.Document().EditSetup(plan::SetupFieldId::HeaderDiameter, QStringLiteral("30"), separator);
-                    window.Document().EditSetup(plan::SetupFieldId::DiffuserHalfAngle, QStringLiteral("6"), separator);
+                    window.Document().Edit(plan::FieldId::HeaderDiameter, std::nullopt, QStringLiteral("30"), separator);
+                    window.Document().Edit(plan::FieldId::DiffuserHalfAngle, std::nullopt, QStringLiteral("6"), separator);
                 }
                 window.ShowPage(page);
                 QApplication::processEvents();

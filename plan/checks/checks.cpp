@@ -39,7 +39,7 @@ bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)
     // The bounds of each number, as the field table gives them.
     for (const Field& field : Fields()) {
         const NumberPlace& place = field.number;
-        if (!field.ofPort || !place.bounds) {
+        if (!field.OfPort() || !place.bounds) {
             continue;
         }
         const std::optional<double> value = place.port != nullptr ? std::optional<double>(p.*place.port)

@@ -9,6 +9,7 @@
 
 #include "errors.h"
 #include "number_format.h"
+#include "part_fields.h"
 #include "plan_edits.h"
 
 namespace portcalc::plan {
@@ -18,82 +19,129 @@ constexpr Words kNoUnit{nullptr, nullptr};
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 constexpr Words kMm{"PlanWindow", "mm"};
+// The head's and the pipe's texts are filed with their page's.
+constexpr Words Part(const char* source) { return {"EngineParts", source}; }
 // The names of ports added to a plan, in the user's language.
 const char* const kPortNumber = QT_TRANSLATE_NOOP("PlanWindow", "Port %1");
 const char* const kCopySuffix = QT_TRANSLATE_NOOP("PlanWindow", " copy");
 
 // The engine's texts are filed with the window's, the ports' with the table's.
 const std::vector<Field> kFields = {
-    {FieldId::PlanName, false, "name", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Plan na&me")}, kNoUnit,
+    {FieldId::PlanName, FieldOwner::Plan, "name", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Plan na&me")}, kNoUnit,
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "The name of the cylinder: it titles the report")},
      FieldReading::Text},
-    {FieldId::Bore, false, "bore_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Bore")}, kMm,
+    {FieldId::Bore, FieldOwner::Engine, "bore_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Bore")}, kMm,
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Cylinder bore")}, FieldReading::Number, 0, {.engine = &Engine::bore}, ColumnPlace::AfterFigures, "--bore"},
-    {FieldId::Stroke, false, "stroke_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Stroke")}, kMm,
+    {FieldId::Stroke, FieldOwner::Engine, "stroke_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Stroke")}, kMm,
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Piston stroke")}, FieldReading::Number, 0, {.engine = &Engine::stroke}, ColumnPlace::AfterFigures, "--stroke"},
-    {FieldId::Rod, false, "rod_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Con-&rod")}, kMm,
+    {FieldId::Rod, FieldOwner::Engine, "rod_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Con-&rod")}, kMm,
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Con-rod length, centre to centre")}, FieldReading::Number, 0,
      {.engine = &Engine::rod}, ColumnPlace::AfterFigures, "--rod"},
-    {FieldId::Deck, false, "deck_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Deck height")}, kMm,
+    {FieldId::Deck, FieldOwner::Engine, "deck_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "&Deck height")}, kMm,
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "From the cylinder's top face down to the piston crown at TDC; "
                                                     "negative when the crown stands above it")},
      FieldReading::Number, 0, {.engine = &Engine::deck}, ColumnPlace::AfterFigures, "--deck"},
-    {FieldId::Rpm, false, "rpm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Engine s&peed")},
+    {FieldId::Rpm, FieldOwner::Engine, "rpm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Engine s&peed")},
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "rpm")},
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "For open times, time-areas and STA")}, FieldReading::Number, 0,
      {.engine = &Engine::rpm}, ColumnPlace::AfterFigures, "--rpm"},
-    {FieldId::Skirt, false, "skirt_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "S&kirt length")}, kMm,
+    {FieldId::Skirt, FieldOwner::Engine, "skirt_mm", {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "S&kirt length")}, kMm,
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "From the piston crown down to the skirt's lower edge; empty: "
                                                     "not known. The port map needs it to draw a piston-port inlet")},
      FieldReading::OptionalNumber, 0, {.optionalOfEngine = &Engine::skirt}, ColumnPlace::AfterFigures, "--skirt"},
-    {FieldId::GasketChange, false, "gasket_change_mm",
+    {FieldId::GasketChange, FieldOwner::Plan, "gasket_change_mm",
      {"PlanWindow", QT_TRANSLATE_NOOP("PlanWindow", "Base &gasket change")}, kMm,
      {"PlanWindow",
       QT_TRANSLATE_NOOP("PlanWindow", "A thicker gasket (positive) lifts the cylinder: every port's new timing is shown")},
      FieldReading::OptionalNumber, 0, {}, ColumnPlace::AfterFigures, "--gasket"},
 
-    {FieldId::PortName, true, "name", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Port")}, kNoUnit,
+    {FieldId::PortName, FieldOwner::Port, "name", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Port")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The port's name, unique in the plan")}, FieldReading::Name, 0, {}, ColumnPlace::BeforeFigures},
-    {FieldId::Kind, true, "kind", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Kind")}, kNoUnit,
+    {FieldId::Kind, FieldOwner::Port, "kind", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Kind")}, kNoUnit,
      {"PlanColumns",
       QT_TRANSLATE_NOOP("PlanColumns", "Exhaust (also an auxiliary exhaust), transfer (also a boost port) or inlet (piston-port intake)")},
      FieldReading::Kind, 0, {}, ColumnPlace::BeforeFigures},
-    {FieldId::Timing, true, "timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Timing °")}, kNoUnit,
+    {FieldId::Timing, FieldOwner::Port, "timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Timing °")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Degrees of crank rotation the port stays open, symmetric about BDC")},
      FieldReading::Number, 2, {}, ColumnPlace::BeforeFigures},
-    {FieldId::Edge, true, "edge_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Edge %1")}, kNoUnit,
+    {FieldId::Edge, FieldOwner::Port, "edge_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Edge %1")}, kNoUnit,
      {"PlanColumns",
       QT_TRANSLATE_NOOP("PlanColumns", "The upper edge below the cylinder's top face (the reference); an "
                                         "inlet's lower edge below the skirt at TDC")},
      FieldReading::Number, 3, {}, ColumnPlace::BeforeFigures},
-    {FieldId::Width, true, "width_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Width %1")}, kNoUnit,
+    {FieldId::Width, FieldOwner::Port, "width_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Width %1")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Chordal width, measured across the bore")},
      FieldReading::Number, 2,
      {.port = &Port::width, .newPort = 14, .bounds = Bounds{Rule::LengthRange, kMinLengthMm, kMaxLengthMm}}, ColumnPlace::BeforeFigures},
-    {FieldId::CornerRadius, true, "corner_radius_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Corner R %1")},
+    {FieldId::CornerRadius, FieldOwner::Port, "corner_radius_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Corner R %1")},
      kNoUnit, {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Radius of the top corners, at most half the width")},
      FieldReading::Number, 2,
      {.port = &Port::cornerRadius, .absent = 0.0, .newPort = 2, .bounds = Bounds{Rule::CornerRadiusNegative, 0, kInfinity}},
      ColumnPlace::BeforeFigures},
-    {FieldId::Count, true, "count", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Count")}, kNoUnit,
+    {FieldId::Count, FieldOwner::Port, "count", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Count")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "How many identical ports: 2 for a pair")},
      FieldReading::WholeNumber, 0, {}, ColumnPlace::BeforeFigures},
-    {FieldId::Bottom, true, "bottom_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Lower edge %1")}, kNoUnit,
+    {FieldId::Bottom, FieldOwner::Port, "bottom_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Lower edge %1")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The lower edge below the reference; empty: below anything "
                                                       "the crown uncovers. An inlet's upper edge, below the skirt at TDC")},
      FieldReading::OptionalNumber, 3,
      {.optionalOfPort = &Port::bottom, .bounds = Bounds{Rule::SignedLengthRange, -kMaxLengthMm, kMaxLengthMm}}, ColumnPlace::BeforeFigures},
-    {FieldId::WantedTiming, true, "wanted_timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Wanted °")},
+    {FieldId::WantedTiming, FieldOwner::Port, "wanted_timing_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Wanted °")},
      kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The timing aimed at, in degrees: File says how to get there")},
      FieldReading::OptionalNumber, 2,
      {.optionalOfPort = &Port::wantedTiming, .bounds = Bounds{Rule::TimingRange, 0, 360, true}}, ColumnPlace::BeforeFigures},
-    {FieldId::Place, true, "place_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Place °")}, kNoUnit,
+    {FieldId::Place, FieldOwner::Port, "place_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Place °")}, kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Where the port's centre sits around the bore, degrees from the "
                                                       "middle of the exhaust side; a pair sits at ± this angle. Empty: "
                                                       "the port map lays it out by kind")},
      FieldReading::OptionalNumber, 1,
      {.optionalOfPort = &Port::placeDeg, .bounds = Bounds{Rule::PlaceRange, -kMaxPlaceDeg, kMaxPlaceDeg}}},
+
+    // The head's and the pipe's: their labels hold their units.
+    {FieldId::HeadVolume, FieldOwner::Head, "head.volume_cm3", Part(QT_TRANSLATE_NOOP("EngineParts", "Head volume cm³")),
+     kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "The volume above the crown at TDC, measured to the plug hole, squish gap "
+                                           "included; or give the trapped CR")),
+     FieldReading::PartNumber, 0, {}, ColumnPlace::AfterFigures, "--head-volume"},
+    {FieldId::TrappedCr, FieldOwner::Head, "head.trapped_cr", Part(QT_TRANSLATE_NOOP("EngineParts", "Trapped CR")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "The trapped compression ratio the head should give, counted from the "
+                                           "exhaust's top edge; the head volume follows")),
+     FieldReading::PartNumber, 0, {}, ColumnPlace::AfterFigures, "--trapped-cr"},
+    {FieldId::SquishAreaRatio, FieldOwner::Head, "head.squish_area_ratio",
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Squish area ratio")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "The squish band's area over the bore's, between 0 and 1")),
+     FieldReading::PartNumber, 0, {}, ColumnPlace::AfterFigures, "--squish-area-ratio"},
+    {FieldId::SquishClearance, FieldOwner::Head, "head.squish_clearance_mm",
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Squish clearance %1")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Crown to squish band at TDC")), FieldReading::PartNumber, 0, {},
+     ColumnPlace::AfterFigures, "--squish-clearance"},
+    {FieldId::CrankcaseVolume, FieldOwner::Head, "head.crankcase_volume_cm3",
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Crankcase volume cm³")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "The crankcase with the piston at BDC: the crankcase compression ratio")),
+     FieldReading::PartNumber, 0, {}, ColumnPlace::AfterFigures, "--crankcase-volume"},
+    {FieldId::HeaderDiameter, FieldOwner::Pipe, "pipe.header_diameter_mm",
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Header diameter %1")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Empty: 1.15 × the open area of the exhaust ports at BDC")),
+     FieldReading::PartNumber, 0, {}, ColumnPlace::AfterFigures, "--header-diameter"},
+    {FieldId::DiffuserHalfAngle, FieldOwner::Pipe, "pipe.diffuser_half_angle_deg",
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Diffuser half-angle °")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Wall to axis; Jennings' 8° included taper is 4")), FieldReading::PartNumber,
+     0, {}, ColumnPlace::AfterFigures, "--diffuser-half-angle"},
+    {FieldId::BaffleHalfAngle, FieldOwner::Pipe, "pipe.baffle_half_angle_deg",
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Baffle half-angle °")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Wall to axis; 10 is a starting point")), FieldReading::PartNumber, 0, {},
+     ColumnPlace::AfterFigures, "--baffle-half-angle"},
+    {FieldId::GasTemperature, FieldOwner::Pipe, "pipe.gas_temperature_c",
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Gas temperature °C")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Empty: Jennings' wave at 1,700 ft/s; given: the wave at √(1.4 · 287 · T), "
+                                           "T in kelvin")),
+     FieldReading::PartNumber, 0, {}, ColumnPlace::AfterFigures, "--gas-temperature"},
+    {FieldId::WeldAllowance, FieldOwner::Pipe, "pipe.weld_allowance_mm",
+     Part(QT_TRANSLATE_NOOP("EngineParts", "Weld allowance %1")), kNoUnit,
+     Part(QT_TRANSLATE_NOOP("EngineParts", "A strip along one straight edge of each cone's flat pattern, to lap or "
+                                           "weld; empty: none")),
+     FieldReading::PartNumber, 0, {}, ColumnPlace::AfterFigures, "--weld-allowance"},
 };
 
 std::string Trimmed(const std::string& text)
@@ -109,7 +157,18 @@ std::string Trimmed(const std::string& text)
 
 const std::vector<Field>& Fields() { return kFields; }
 
-bool OfEngine(FieldId id) { return id >= FieldId::Bore && id <= FieldId::Skirt; }
+std::vector<const Field*> FieldsOf(FieldOwner owner)
+{
+    std::vector<const Field*> fields;
+    for (const Field& field : kFields) {
+        if (field.owner == owner) {
+            fields.push_back(&field);
+        }
+    }
+    return fields;
+}
+
+bool OfEngine(FieldId id) { return FieldOf(id).owner == FieldOwner::Engine; }
 
 const Field& FieldOf(FieldId id)
 {
@@ -124,11 +183,21 @@ const Field& FieldOf(FieldId id)
 const Field* FieldByKey(const std::string& key, bool ofPort)
 {
     for (const Field& field : kFields) {
-        if (field.ofPort == ofPort && key == field.key) {
+        if (field.OfPort() == ofPort && key == field.key) {
             return &field;
         }
     }
     return nullptr;
+}
+
+PlanProblem Identified(PlanProblem problem)
+{
+    if (!problem.field) {
+        if (const Field* field = FieldByKey(problem.key, problem.port.has_value())) {
+            problem.field = field->id;
+        }
+    }
+    return problem;
 }
 
 bool IsLength(const Field& field) { return IsLengthKey(field.key); }
@@ -169,15 +238,18 @@ std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::
                                      calc::DecimalSeparator separator, const Translator& translate)
 {
     const Field& field = FieldOf(id);
-    Port* port = field.ofPort ? &plan.ports.at(row.value()) : nullptr;
-    const std::optional<std::size_t> at = field.ofPort ? row : std::nullopt;
+    Port* port = field.OfPort() ? &plan.ports.at(row.value()) : nullptr;
+    const std::optional<std::size_t> at = field.OfPort() ? row : std::nullopt;
     const std::string text = Trimmed(typed);
     auto refuse = [&](Rule rule, double low = 0, double high = 0) {
-        return PlanProblem{at, field.key, rule, low, high, std::nullopt, {}, text, separator};
+        PlanProblem problem{at, field.key, rule, low, high, std::nullopt, {}, text, separator};
+        problem.field = id;
+        return problem;
     };
     std::optional<double> number;
     if (field.reading == FieldReading::Number || field.reading == FieldReading::WholeNumber ||
-        (field.reading == FieldReading::OptionalNumber && !text.empty())) {
+        ((field.reading == FieldReading::OptionalNumber || field.reading == FieldReading::PartNumber) &&
+         !text.empty())) {
         try {
             number = calc::NarrowToDouble(calc::TextToNumber(text, separator));
         } catch (const calc::Exception&) {
@@ -219,6 +291,7 @@ std::optional<PlanProblem> ReadField(Plan& plan, FieldId id, std::optional<std::
             port->*field.number.optionalOfPort = number;
         }
         return std::nullopt;
+    case FieldReading::PartNumber: SetPartValue(plan, id, number); return std::nullopt;
     case FieldReading::Number: break;
     }
     // A port's edge is given as a timing or as a height, never both.
@@ -259,7 +332,7 @@ std::string CopyName(const Plan& plan, std::size_t row, const Translator& transl
 bool IsNumber(const Field& field)
 {
     return field.reading == FieldReading::Number || field.reading == FieldReading::OptionalNumber ||
-           field.reading == FieldReading::WholeNumber;
+           field.reading == FieldReading::WholeNumber || field.reading == FieldReading::PartNumber;
 }
 
 }  // namespace portcalc::plan

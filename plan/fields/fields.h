@@ -10,6 +10,7 @@
 
 #include "number_text.h"
 #include "plan.h"
+#include "field_id.h"
 #include "rules.h"
 #include "wording.h"
 
@@ -21,25 +22,13 @@
 
 namespace portcalc::plan {
 
-enum class FieldId {
-    PlanName,
-    Bore,
-    Stroke,
-    Rod,
-    Deck,
-    Rpm,
-    Skirt,
-    GasketChange,
-    PortName,
-    Kind,
-    Timing,
-    Edge,
-    Width,
-    CornerRadius,
-    Count,
-    Bottom,
-    WantedTiming,
-    Place,
+// Whose value a field holds: where it is shown, what it is saved with.
+enum class FieldOwner {
+    Plan,    // the plan's own: its name, the gasket change
+    Engine,  // a profile's "engine"
+    Port,    // a column of the port table
+    Head,    // the head's setup
+    Pipe,    // the pipe's setup
 };
 
 // How the text a user types into the field becomes its value.
@@ -50,6 +39,8 @@ enum class FieldReading {
     Number,          // a number, read as the calculator's entry fields read it
     OptionalNumber,  // a number, or empty for none
     WholeNumber,     // a whole number within the rule's bounds
+    PartNumber,      // a number of the head or the pipe, or empty for none; typing one
+                     // sets the part up
 };
 
 // Where a number the user types lives in a plan. A port's number field with
@@ -80,8 +71,8 @@ enum class ColumnPlace {
 
 struct Field {
     FieldId id;
-    bool ofPort;          // a column of the port table; else a field of the plan or engine
-    const char* key;      // "bore_mm", "timing_deg"
+    FieldOwner owner;
+    const char* key;      // "bore_mm", "timing_deg", "head.volume_cm3"
     Words label;          // "&Bore" (with its access key), "Timing °" (a header holds its unit,
                           // a length's as %1: "Edge %1")
     Words unit;           // "mm" (a length's, in the plan's unit), "rpm"; none for a port's column
@@ -92,6 +83,11 @@ struct Field {
     ColumnPlace column = ColumnPlace::AfterFigures;
     // The command line's option for it ("--bore"); none where it takes none.
     const char* option = nullptr;
+
+    bool OfPort() const { return owner == FieldOwner::Port; }
+    // Typing into it key by key is one undo step: a field of the plan or its
+    // parts; a port's cell is committed whole.
+    bool MergesTyping() const { return owner != FieldOwner::Port; }
 };
 
 // Whether what is typed into the field is read as a number (a phone then
@@ -99,11 +95,15 @@ struct Field {
 bool IsNumber(const Field& field);
 
 const std::vector<Field>& Fields();
+// The fields of one owner, in the table's order.
+std::vector<const Field*> FieldsOf(FieldOwner owner);
 // Bore, stroke, rod, deck, speed and skirt: the fields a profile's "engine" holds.
 bool OfEngine(FieldId id);
 const Field& FieldOf(FieldId id);
-// The plan's or engine's field (`ofPort` false) or the port's by its key.
+// A field not of a port (`ofPort` false) or the port's, by its key.
 const Field* FieldByKey(const std::string& key, bool ofPort);
+// The problem with the field it is about, where the table has one by its key.
+PlanProblem Identified(PlanProblem problem);
 
 // Whether the field holds a length: the plan keeps it in millimetres, a
 // user types and reads it in the plan's unit.

@@ -7,6 +7,7 @@
 
 #include "fields.h"
 #include "number_format.h"
+#include "part_fields.h"
 #include "wording.h"
 
 namespace portcalc::plan {
@@ -72,7 +73,7 @@ std::vector<PlanColumn> DescribeColumns()
     auto typed = [](ColumnPlace place) {
         std::vector<PlanColumn> columns;
         for (const Field& f : Fields()) {
-            if (f.ofPort && f.column == place) {
+            if (f.OfPort() && f.column == place) {
                 columns.push_back({f.id, f.key, f.label.source, f.decimals, f.id, ShownFigure(f.id), f.definition.source});
             }
         }
@@ -233,7 +234,7 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
                       calc::DecimalSeparator separator)
 {
     const Field& field = FieldOf(id);
-    if (field.ofPort) {
+    if (field.OfPort()) {
         const std::size_t r = row.value();
         return CellText(ColumnOf(id), plan.ports.at(r), figures.ports.at(r), Reader{InEnglish(), separator, plan.lengthUnit});
     }
@@ -249,6 +250,10 @@ std::string FieldText(const Plan& plan, const PlanFigures& figures, FieldId id, 
     };
     if (id == FieldId::GasketChange) {
         return plan.gasketChange ? shown(*plan.gasketChange) : std::string();
+    }
+    if (field.reading == FieldReading::PartNumber) {
+        const std::optional<double> value = PartValue(plan, id);
+        return value ? shown(*value) : std::string();
     }
     if (field.number.optionalOfEngine != nullptr) {
         const std::optional<double>& value = plan.engine.*field.number.optionalOfEngine;

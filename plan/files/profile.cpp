@@ -35,7 +35,7 @@ const std::vector<std::string>& FieldKeys(bool ofPort)
     static const auto keysOf = [](bool port) {
         std::vector<std::string> keys;
         for (const Field& field : plan::Fields()) {
-            if (port ? field.ofPort : OfEngine(field.id)) {
+            if (port ? field.OfPort() : OfEngine(field.id)) {
                 keys.emplace_back(field.key);
             }
         }

@@ -60,7 +60,7 @@ bool PlanProblem::BoundsAreLengths() const
 
 std::string PlanProblem::Message() const
 {
-    return Message([](const std::string& field) { return field; });
+    return Message([](const std::string& fieldKey) { return fieldKey; });
 }
 
 std::string PlanProblem::Message(const std::function<std::string(const std::string& key)>& nameOf) const

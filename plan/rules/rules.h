@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "field_id.h"
 #include "number_text.h"
 #include "units.h"
 
@@ -182,6 +183,9 @@ struct PlanProblem {
     // A value worked out rather than typed, in mm where it is a length: the
     // header the exhaust ports size, for DerivedHeaderRange.
     std::optional<double> value = std::nullopt;
+    // The field the user typed it in, where the problem is about one: the
+    // front ends name and focus it by this, the key is its name in files.
+    std::optional<FieldId> field = std::nullopt;
 
     // Whether `low` and `high` are lengths: the rules about lengths, and an
     // open range of a field that holds one.

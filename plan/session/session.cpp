@@ -12,23 +12,6 @@
 namespace portcalc::plan {
 namespace {
 
-// Typing into one of the plan's own fields is one step however many keys it
-// takes; a port's cell is committed whole.
-MergeKey MergeKeyOf(FieldId field)
-{
-    switch (field) {
-    case FieldId::PlanName: return MergeKey::PlanName;
-    case FieldId::Bore: return MergeKey::Bore;
-    case FieldId::Stroke: return MergeKey::Stroke;
-    case FieldId::Rod: return MergeKey::Rod;
-    case FieldId::Deck: return MergeKey::Deck;
-    case FieldId::Rpm: return MergeKey::Rpm;
-    case FieldId::Skirt: return MergeKey::Skirt;
-    case FieldId::GasketChange: return MergeKey::GasketChange;
-    default: return MergeKey::None;
-    }
-}
-
 Phrase StepName(const char* source, std::vector<Phrase> arguments = {})
 {
     return Phrase::Of({"PlanWindow", source}, std::move(arguments));
@@ -37,6 +20,11 @@ Phrase StepName(const char* source, std::vector<Phrase> arguments = {})
 // "Edit Width mm", "Edit Bore": the step named by what the user sees.
 Phrase EditStep(const Field& field, LengthUnit unit)
 {
+    switch (field.owner) {
+    case FieldOwner::Head: return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit the head"));
+    case FieldOwner::Pipe: return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit the pipe"));
+    default: break;
+    }
     if (field.id == FieldId::PlanName) {
         return StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit plan name"));
     }
@@ -70,6 +58,7 @@ SessionChange Difference(const EvaluatedPlan& before, const EvaluatedPlan& after
 EditOutcome Refused(PlanProblem problem, std::optional<std::size_t> editedRow, LengthUnit unit)
 {
     problem.unit = unit;
+    problem = Identified(std::move(problem));
     Phrase why = Explained(problem, editedRow);
     return {std::move(problem), std::move(why), false};
 }
@@ -143,29 +132,36 @@ EditOutcome PlanSession::Edit(FieldId field, std::optional<std::size_t> row, con
                               calc::DecimalSeparator separator, Typing typing, const Translator& translate)
 {
     const Field& described = FieldOf(field);
-    if (described.ofPort && !(row && *row < state_.plan.ports.size())) {
+    if (described.OfPort() && !(row && *row < state_.plan.ports.size())) {
         throw std::out_of_range("an edit of a row the plan does not have");
     }
-    const std::optional<std::size_t> at = described.ofPort ? row : std::nullopt;
+    const std::optional<std::size_t> at = described.OfPort() ? row : std::nullopt;
+    // A part's field that shows a default sets the part up when that default
+    // is typed: the plans, not the texts, tell whether anything changed.
+    const bool ofPart = described.reading == FieldReading::PartNumber;
     const bool verbatim = described.reading == FieldReading::Text;
     const auto trimmed = [](const std::string& text) {
         const auto first = text.find_first_not_of(" \t\r\n");
         return first == std::string::npos ? std::string()
                                           : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
     };
-    if ((verbatim ? typed : trimmed(typed)) == Text(field, at, separator)) {
+    if (!ofPart && (verbatim ? typed : trimmed(typed)) == Text(field, at, separator)) {
         return {};
     }
     Plan next = state_.plan;
     if (auto problem = ReadField(next, field, at, typed, separator, translate)) {
         return Refused(std::move(*problem), at, state_.plan.lengthUnit);
     }
-    const MergeKey merge = typing == Typing::Keystroke ? MergeKeyOf(field) : MergeKey::None;
+    if (ofPart && next.head == state_.plan.head && next.pipe == state_.plan.pipe) {
+        return {};
+    }
+    const std::optional<FieldId> merge =
+        typing == Typing::Keystroke && described.MergesTyping() ? std::optional<FieldId>(field) : std::nullopt;
     return Apply(std::move(next), EditStep(described, state_.plan.lengthUnit), {}, at, merge);
 }
 
 EditOutcome PlanSession::Apply(Plan next, Phrase step, PortsEdit edit, std::optional<std::size_t> editedRow,
-                               MergeKey merge)
+                               std::optional<FieldId> merge)
 {
     PlanFigures figures;
     if (auto problem = Evaluate(next, figures)) {
@@ -174,7 +170,7 @@ EditOutcome PlanSession::Apply(Plan next, Phrase step, PortsEdit edit, std::opti
     EvaluatedPlan after{std::move(next), std::move(figures)};
     // Typing on into the same field continues the last step, unless that
     // step is where the plan was saved.
-    const bool continues = merge != MergeKey::None && done_ > 0 && done_ == steps_.size() &&
+    const bool continues = merge.has_value() && done_ > 0 && done_ == steps_.size() &&
                            steps_.back().merge == merge && savedAt_ != done_;
     if (continues) {
         steps_.back().after = after;
@@ -300,20 +296,6 @@ EditOutcome PlanSession::SetPipe(std::optional<PipeSetup> pipe)
     Plan next = state_.plan;
     next.pipe = std::move(pipe);
     return Apply(std::move(next), StepName(QT_TRANSLATE_NOOP("PlanWindow", "Edit the pipe")));
-}
-
-EditOutcome PlanSession::EditSetup(SetupFieldId field, const std::string& typed, calc::DecimalSeparator separator)
-{
-    Plan next = state_.plan;
-    if (auto problem = ReadSetupField(next, field, typed, separator)) {
-        return Refused(std::move(*problem), std::nullopt, state_.plan.lengthUnit);
-    }
-    if (next.head == state_.plan.head && next.pipe == state_.plan.pipe) {
-        return EditOutcome{};
-    }
-    const bool pipe = SetupFields()[static_cast<std::size_t>(field)].ofPipe;
-    return Apply(std::move(next), StepName(pipe ? QT_TRANSLATE_NOOP("PlanWindow", "Edit the pipe")
-                                                : QT_TRANSLATE_NOOP("PlanWindow", "Edit the head")));
 }
 
 std::optional<ChangePreview> PlanSession::Preview(std::optional<std::size_t> row,

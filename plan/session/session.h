@@ -14,7 +14,6 @@
 #include "diagrams.h"
 #include "fields.h"
 #include "plan.h"
-#include "setup_fields.h"
 #include "plan_edits.h"
 #include "port_map.h"
 #include "preview.h"
@@ -37,11 +36,6 @@ struct MapDrag {
     MapHit window;
     double acrossMm = 0;
 };
-
-// Steps that continue one another undo as one: typing into one field of the
-// plan, keystroke by keystroke. One key a field; ports' cells are committed
-// whole and never merge.
-enum class MergeKey { None, PlanName, Bore, Stroke, Rod, Deck, Rpm, Skirt, GasketChange };
 
 // Whether typed text arrives a keystroke at a time (merged into one step
 // while the same field is typed into) or as one committed entry.
@@ -105,7 +99,7 @@ public:
     // or a preview make. `edit` says which row came, went or moved;
     // `editedRow` is the row the user changed (a clash of names is said of it).
     EditOutcome Apply(Plan next, Phrase step, PortsEdit edit = {}, std::optional<std::size_t> editedRow = std::nullopt,
-                      MergeKey merge = MergeKey::None);
+                      std::optional<FieldId> merge = std::nullopt);
 
     // The ports: below `row` (or at the end without a row), a copy below
     // `row`, `row` removed or moved one up or down. Names of new ports in
@@ -135,8 +129,6 @@ public:
     // same setup again is no step; a value the rules refuse is said of its field.
     EditOutcome SetHead(std::optional<HeadSetup> head);
     EditOutcome SetPipe(std::optional<PipeSetup> pipe);
-    // `typed` into a field of the head or the pipe, as one step.
-    EditOutcome EditSetup(SetupFieldId field, const std::string& typed, calc::DecimalSeparator separator);
     // The change F9 applies, with `row` the port selected; and applied, as
     // one step named by it. Nothing to apply is no step.
     std::optional<ChangePreview> Preview(std::optional<std::size_t> row, calc::DecimalSeparator separator) const;
@@ -192,7 +184,8 @@ private:
         EvaluatedPlan before;
         EvaluatedPlan after;
         PortsEdit edit;
-        MergeKey merge;
+        // The field typed into key by key: typing on into it continues this step.
+        std::optional<FieldId> merge;
     };
     // The plan's figures, or the problem that keeps it from having them.
     static std::optional<PlanProblem> Evaluate(const Plan& plan, PlanFigures& figures);

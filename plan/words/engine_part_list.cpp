@@ -3,7 +3,6 @@
 
 #include "engine_part_list.h"
 
-#include "setup_fields.h"
 #include "squish_guidance.h"
 
 namespace portcalc::plan {
@@ -40,16 +39,6 @@ constexpr int kHeadDecimals = 2;
 constexpr int kPipeDecimals = 1;
 
 }  // namespace
-
-std::optional<Words> SetupFieldLabel(const std::string& key)
-{
-    for (const SetupField& field : SetupFields()) {
-        if (key == field.key) {
-            return field.label;
-        }
-    }
-    return std::nullopt;
-}
 
 std::vector<PartFigure> HeadFigureList(const HeadFigures& f, const Reader& reader)
 {

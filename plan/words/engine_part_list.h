@@ -25,10 +25,6 @@ struct PartFigure {
     std::string unit;
 };
 
-// What a window calls a field of the head's or the pipe's setup, by its key
-// ("head.volume_cm3"); none for another key.
-std::optional<Words> SetupFieldLabel(const std::string& key);
-
 std::vector<PartFigure> HeadFigureList(const HeadFigures& head, const Reader& reader);
 std::vector<PartFigure> PipeFigureList(const PipeFigures& pipe, const Reader& reader);
 

@@ -34,11 +34,8 @@ Phrase QuotedName(const std::string& name)
 // The field by what the user sees it under: a column header or a label.
 Phrase FieldName(const PlanProblem& p)
 {
-    if (const Field* field = FieldByKey(p.key, p.port.has_value())) {
-        return LabelPhrase(*field, p.unit);
-    }
-    if (const std::optional<Words> label = SetupFieldLabel(p.key)) {
-        return Phrase::Of(*label, {Phrase::Text(std::string(UnitSymbol(p.unit)))});
+    if (const std::optional<FieldId> field = Identified(p).field) {
+        return LabelPhrase(FieldOf(*field), p.unit);
     }
     return Phrase::Text(p.key);
 }

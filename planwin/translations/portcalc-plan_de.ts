@@ -107,243 +107,243 @@
 <context>
     <name>EngineParts</name>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="57"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="46"/>
         <source>Geometric CR</source>
         <translation>Geometrische Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="19"/>
-        <location filename="../../plan/words/engine_part_list.cpp" line="58"/>
+        <location filename="../../plan/fields/fields.cpp" line="107"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="47"/>
         <source>Trapped CR</source>
         <translation>Effektive Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="15"/>
+        <location filename="../../plan/fields/fields.cpp" line="102"/>
         <source>Head volume cm³</source>
         <translation>Brennraumvolumen cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="16"/>
+        <location filename="../../plan/fields/fields.cpp" line="104"/>
         <source>The volume above the crown at TDC, measured to the plug hole, squish gap included; or give the trapped CR</source>
         <translation>Das Volumen über dem Kolbenboden im OT, bis zum Kerzenloch ausgelitert, Quetschspalt eingeschlossen; oder die effektive Verdichtung angeben</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="20"/>
+        <location filename="../../plan/fields/fields.cpp" line="108"/>
         <source>The trapped compression ratio the head should give, counted from the exhaust&apos;s top edge; the head volume follows</source>
         <translation>Die effektive Verdichtung, die der Kopf ergeben soll, ab der Oberkante des Auslasses gezählt; das Brennraumvolumen folgt daraus</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="23"/>
+        <location filename="../../plan/fields/fields.cpp" line="112"/>
         <source>Squish area ratio</source>
         <translation>Quetschflächenanteil</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="24"/>
+        <location filename="../../plan/fields/fields.cpp" line="113"/>
         <source>The squish band&apos;s area over the bore&apos;s, between 0 and 1</source>
         <translation>Fläche der Quetschkante durch Bohrungsfläche, zwischen 0 und 1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="26"/>
+        <location filename="../../plan/fields/fields.cpp" line="117"/>
         <source>Crown to squish band at TDC</source>
         <translation>Kolbenboden bis Quetschkante im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="28"/>
+        <location filename="../../plan/fields/fields.cpp" line="120"/>
         <source>Crankcase volume cm³</source>
         <translation>Kurbelgehäusevolumen cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="29"/>
+        <location filename="../../plan/fields/fields.cpp" line="121"/>
         <source>The crankcase with the piston at BDC: the crankcase compression ratio</source>
         <translation>Das Kurbelgehäuse mit dem Kolben im UT: die Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="25"/>
+        <location filename="../../plan/fields/fields.cpp" line="116"/>
         <source>Squish clearance %1</source>
         <translation>Quetschspalt %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="31"/>
+        <location filename="../../plan/fields/fields.cpp" line="124"/>
         <source>Header diameter %1</source>
         <translation>Krümmer Ø %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="32"/>
+        <location filename="../../plan/fields/fields.cpp" line="125"/>
         <source>Empty: 1.15 × the open area of the exhaust ports at BDC</source>
         <translation>Leer: 1,15 × die offene Fläche der Auslasskanäle im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="34"/>
+        <location filename="../../plan/fields/fields.cpp" line="128"/>
         <source>Diffuser half-angle °</source>
         <translation>Diffusor-Halbwinkel °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="35"/>
+        <location filename="../../plan/fields/fields.cpp" line="129"/>
         <source>Wall to axis; Jennings&apos; 8° included taper is 4</source>
         <translation>Wand zur Achse; Jennings&apos; 8° Gesamtwinkel sind 4</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="36"/>
+        <location filename="../../plan/fields/fields.cpp" line="132"/>
         <source>Baffle half-angle °</source>
         <translation>Gegenkonus-Halbwinkel °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="37"/>
+        <location filename="../../plan/fields/fields.cpp" line="133"/>
         <source>Wall to axis; 10 is a starting point</source>
         <translation>Wand zur Achse; 10 ist ein Ausgangswert</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="38"/>
+        <location filename="../../plan/fields/fields.cpp" line="136"/>
         <source>Gas temperature °C</source>
         <translation>Gastemperatur °C</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="39"/>
+        <location filename="../../plan/fields/fields.cpp" line="137"/>
         <source>Empty: Jennings&apos; wave at 1,700 ft/s; given: the wave at √(1.4 · 287 · T), T in kelvin</source>
         <translation>Leer: Jennings&apos; Welle mit 1.700 ft/s; angegeben: die Welle mit √(1,4 · 287 · T), T in Kelvin</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="42"/>
+        <location filename="../../plan/fields/fields.cpp" line="141"/>
         <source>Weld allowance %1</source>
         <translation>Schweißzugabe %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/setup_fields.cpp" line="43"/>
+        <location filename="../../plan/fields/fields.cpp" line="142"/>
         <source>A strip along one straight edge of each cone&apos;s flat pattern, to lap or weld; empty: none</source>
         <translation>Ein Streifen an einer geraden Kante jeder Konus-Abwicklung, zum Überlappen oder Schweißen; leer: keiner</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="59"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="48"/>
         <source>Head volume</source>
         <translation>Brennraumvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="60"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="49"/>
         <source>Swept volume</source>
         <translation>Hubraum</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="61"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="50"/>
         <source>Trapped volume</source>
         <translation>Eingeschlossenes Hubvolumen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="62"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="51"/>
         <source>Exhaust edge below TDC</source>
         <translation>Auslasskante unter OT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="64"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="53"/>
         <source>Exhaust closes, ° before TDC</source>
         <translation>Auslass schließt, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="68"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="57"/>
         <source>Crankcase CR</source>
         <translation>Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="73"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="62"/>
         <source>Bowl diameter</source>
         <translation>Brennraummulde Ø</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="74"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="63"/>
         <source>Squish velocity, peak</source>
         <translation>Quetschgeschwindigkeit, Spitze</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="76"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="65"/>
         <source>Peak, ° before TDC</source>
         <translation>Spitze, ° vor OT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="78"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="67"/>
         <source>Squish kinetic energy</source>
         <translation>Kinetische Energie der Quetschströmung</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="80"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="69"/>
         <source>Squish worked out every</source>
         <translation>Quetschung gerechnet alle</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="89"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="78"/>
         <source>Tuned length (port to reflection point)</source>
         <translation>Resonanzlänge (Kanal bis Reflexionspunkt)</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="91"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="80"/>
         <source>Header diameter D1</source>
         <translation>Krümmer Ø D1</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="92"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="81"/>
         <source>Belly diameter D2</source>
         <translation>Bauch Ø D2</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="93"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="82"/>
         <source>Stinger diameter D3</source>
         <translation>Endrohr Ø D3</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="94"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="83"/>
         <source>Header length</source>
         <translation>Krümmerlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="95"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="84"/>
         <source>Diffuser length</source>
         <translation>Diffusorlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="96"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="85"/>
         <source>Belly length</source>
         <translation>Bauchlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="97"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="86"/>
         <source>Baffle length</source>
         <translation>Gegenkonuslänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="98"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="87"/>
         <source>Stinger length</source>
         <translation>Endrohrlänge</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="99"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="88"/>
         <source>Port to baffle</source>
         <translation>Kanal bis Gegenkonus</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="100"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="89"/>
         <source>Diffuser half-angle</source>
         <translation>Diffusor-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="102"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="91"/>
         <source>Baffle half-angle</source>
         <translation>Gegenkonus-Halbwinkel</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="104"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="93"/>
         <source>Exhaust duration</source>
         <translation>Auslasssteuerzeit</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="106"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="95"/>
         <source>Engine speed</source>
         <translation>Drehzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="107"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="96"/>
         <source>Wave speed</source>
         <translation>Wellengeschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../../plan/words/engine_part_list.cpp" line="111"/>
+        <location filename="../../plan/words/engine_part_list.cpp" line="100"/>
         <source>Gas temperature</source>
         <translation>Gastemperatur</translation>
     </message>
@@ -501,238 +501,238 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanColumns</name>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="55"/>
+        <location filename="../../plan/fields/fields.cpp" line="58"/>
         <source>Port</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="56"/>
+        <location filename="../../plan/fields/fields.cpp" line="59"/>
         <source>The port&apos;s name, unique in the plan</source>
         <translation>Der Name des Kanals, einmalig im Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="57"/>
+        <location filename="../../plan/fields/fields.cpp" line="60"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="59"/>
+        <location filename="../../plan/fields/fields.cpp" line="62"/>
         <source>Exhaust (also an auxiliary exhaust), transfer (also a boost port) or inlet (piston-port intake)</source>
         <translation>Auslass (auch Hilfsauslass), Überströmer (auch Boostkanal) oder Einlass (kolbengesteuert)</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="61"/>
+        <location filename="../../plan/fields/fields.cpp" line="64"/>
         <source>Timing °</source>
         <translation>Steuerzeit °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="62"/>
+        <location filename="../../plan/fields/fields.cpp" line="65"/>
         <source>Degrees of crank rotation the port stays open, symmetric about BDC</source>
         <translation>Grad Kurbeldrehung, die der Kanal offen bleibt, symmetrisch zum UT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="64"/>
+        <location filename="../../plan/fields/fields.cpp" line="67"/>
         <source>Edge %1</source>
         <translation>Oberkante %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="66"/>
+        <location filename="../../plan/fields/fields.cpp" line="69"/>
         <source>The upper edge below the cylinder&apos;s top face (the reference); an inlet&apos;s lower edge below the skirt at TDC</source>
         <translation>Die Oberkante unter der Zylinderoberkante (dem Bezug); bei einem Einlass die Unterkante unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="69"/>
+        <location filename="../../plan/fields/fields.cpp" line="72"/>
         <source>Width %1</source>
         <translation>Breite %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="70"/>
+        <location filename="../../plan/fields/fields.cpp" line="73"/>
         <source>Chordal width, measured across the bore</source>
         <translation>Sehnenbreite, quer über die Bohrung gemessen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="73"/>
+        <location filename="../../plan/fields/fields.cpp" line="76"/>
         <source>Corner R %1</source>
         <translation>Eckradius %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="74"/>
+        <location filename="../../plan/fields/fields.cpp" line="77"/>
         <source>Radius of the top corners, at most half the width</source>
         <translation>Radius der oberen Ecken, höchstens die halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="81"/>
+        <location filename="../../plan/fields/fields.cpp" line="84"/>
         <source>Lower edge %1</source>
         <translation>Unterkante %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="82"/>
+        <location filename="../../plan/fields/fields.cpp" line="85"/>
         <source>The lower edge below the reference; empty: below anything the crown uncovers. An inlet&apos;s upper edge, below the skirt at TDC</source>
         <translation>Die Unterkante unter dem Bezug; leer: unter allem, was der Kolbenboden freigibt. Bei einem Einlass die Oberkante, unter dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="88"/>
+        <location filename="../../plan/fields/fields.cpp" line="91"/>
         <source>The timing aimed at, in degrees: File says how to get there</source>
         <translation>Die angestrebte Steuerzeit in Grad: Feilen sagt, wie man hinkommt</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="78"/>
+        <location filename="../../plan/fields/fields.cpp" line="81"/>
         <source>Count</source>
         <translation>Anzahl</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="79"/>
+        <location filename="../../plan/fields/fields.cpp" line="82"/>
         <source>How many identical ports: 2 for a pair</source>
         <translation>Wie viele gleiche Kanäle: 2 für ein Paar</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="86"/>
+        <location filename="../../plan/fields/fields.cpp" line="89"/>
         <source>Wanted °</source>
         <translation>Soll °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="36"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="37"/>
         <source>Opens °</source>
         <translation>Öffnet °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="38"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="39"/>
         <source>Crank degrees after TDC where the port opens</source>
         <translation>Kurbelgrad nach OT, bei denen der Kanal öffnet</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="39"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="40"/>
         <source>Closes °</source>
         <translation>Schließt °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="41"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="42"/>
         <source>Crank degrees after TDC where the port closes</source>
         <translation>Kurbelgrad nach OT, bei denen der Kanal schließt</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="42"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="43"/>
         <source>Open ms</source>
         <translation>Offen ms</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="44"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="45"/>
         <source>How long the port is open at the engine speed, in ms</source>
         <translation>Wie lange der Kanal bei der Drehzahl offen ist, in ms</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="45"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="46"/>
         <source>Angle-area mm²·°</source>
         <translation>Winkelfläche mm²·°</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="47"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="48"/>
         <source>The open area integrated over the crank angle while the port is open, all ports of the row together, mm²·°</source>
         <translation>Die offene Fläche über den Kurbelwinkel integriert, solange der Kanal offen ist, alle Kanäle der Zeile zusammen, mm²·°</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="49"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="50"/>
         <source>Time-area mm²·s</source>
         <translation>Zeitfläche mm²·s</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="51"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="52"/>
         <source>The angle-area over the time of one degree: open area × time, mm²·s</source>
         <translation>Die Winkelfläche mal der Dauer eines Grades: offene Fläche × Zeit, mm²·s</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="52"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="53"/>
         <source>STA s/m</source>
         <translation>STA s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="54"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="55"/>
         <source>Specific time-area: the time-area per swept volume, s/m</source>
         <translation>Spezifische Zeitfläche: die Zeitfläche je Hubraum, s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="55"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="56"/>
         <source>With gasket °</source>
         <translation>Mit Dichtung °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="57"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="58"/>
         <source>The port&apos;s timing with the base gasket change</source>
         <translation>Die Steuerzeit des Kanals mit der geänderten Fußdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="58"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="59"/>
         <source>File %1</source>
         <translation>Feilen %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="60"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="61"/>
         <source>How far to move the upper edge for the wanted timing: negative moves it up (remove metal)</source>
         <translation>Wie weit die Oberkante für die Soll-Steuerzeit zu verschieben ist: negativ hebt sie an (Material abtragen)</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="62"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="63"/>
         <source>or gasket %1</source>
         <translation>oder Dichtung %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="64"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="65"/>
         <source>Or the base gasket change that gives the wanted timing</source>
         <translation>Oder die Änderung der Fußdichtung, die die Soll-Steuerzeit gibt</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="94"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="95"/>
         <source>Intake STA %1 s/m</source>
         <translation>Einlass-STA %1 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="97"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="98"/>
         <source>Deck with the gasket change %1 %2</source>
         <translation>Deckhöhe mit geänderter Fußdichtung %1 %2</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="161"/>
+        <location filename="../../plan/fields/fields.cpp" line="230"/>
         <source>inlet</source>
         <translation>Einlass</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="91"/>
+        <location filename="../../plan/fields/fields.cpp" line="94"/>
         <source>Place °</source>
         <translation>Lage °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="92"/>
+        <location filename="../../plan/fields/fields.cpp" line="95"/>
         <source>Where the port&apos;s centre sits around the bore, degrees from the middle of the exhaust side; a pair sits at ± this angle. Empty: the port map lays it out by kind</source>
         <translation>Wo die Kanalmitte am Umfang liegt, in Grad von der Mitte der Auslassseite; ein Paar liegt bei ± diesem Winkel. Leer: die Kanalabwicklung ordnet den Kanal nach seiner Art an</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="92"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="93"/>
         <source>Exhaust STA %1 s/m, transfer STA %2 s/m</source>
         <translation>Auslass-STA %1 s/m, Überström-STA %2 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="93"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="94"/>
         <source>Blowdown %1 ° = %2 ms, angle-area %3 mm²·°, STA %4 s/m</source>
         <translation>Vorauslass %1 ° = %2 ms, Winkelfläche %3 mm²·°, STA %4 s/m</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="95"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="96"/>
         <location filename="../../plan/reports/compare.cpp" line="23"/>
         <source>Blowdown: needs an exhaust and a transfer port</source>
         <translation>Vorauslass: braucht einen Auslass- und einen Überströmkanal</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/plan_columns.cpp" line="96"/>
+        <location filename="../../plan/fields/plan_columns.cpp" line="97"/>
         <source>Swept volume %1 cm³</source>
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="159"/>
+        <location filename="../../plan/fields/fields.cpp" line="228"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="160"/>
+        <location filename="../../plan/fields/fields.cpp" line="229"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
@@ -1500,207 +1500,207 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
 <context>
     <name>PlanMessages</name>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="49"/>
+        <location filename="../../plan/words/problem_words.cpp" line="46"/>
         <source>must be greater than 0</source>
         <translation>muss größer als 0 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="52"/>
+        <location filename="../../plan/words/problem_words.cpp" line="49"/>
         <source>must be from %1 to %2 %3</source>
         <translation>muss von %1 bis %2 %3 reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="55"/>
+        <location filename="../../plan/words/problem_words.cpp" line="52"/>
         <source>must be longer than the crank radius (half the stroke)</source>
         <translation>muss länger als der Kurbelradius (der halbe Hub) sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="57"/>
+        <location filename="../../plan/words/problem_words.cpp" line="54"/>
         <source>must be at most %1 × the stroke</source>
         <translation>darf höchstens %1 × der Hub sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="59"/>
+        <location filename="../../plan/words/problem_words.cpp" line="56"/>
         <source>must be from %1 to %2 rpm</source>
         <translation>muss von %1 bis %2 U/min reichen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="62"/>
+        <location filename="../../plan/words/problem_words.cpp" line="59"/>
         <source>must be at most %1 characters long</source>
         <translation>darf höchstens %1 Zeichen lang sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="63"/>
+        <location filename="../../plan/words/problem_words.cpp" line="60"/>
         <source>the plan needs at least one port</source>
         <translation>der Plan braucht mindestens einen Kanal</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="65"/>
+        <location filename="../../plan/words/problem_words.cpp" line="62"/>
         <source>a plan holds at most %1 ports</source>
         <translation>ein Plan hat höchstens %1 Kanäle</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="66"/>
+        <location filename="../../plan/words/problem_words.cpp" line="63"/>
         <source>must be between 0 and 360 degrees</source>
         <translation>muss zwischen 0 und 360 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="68"/>
+        <location filename="../../plan/words/problem_words.cpp" line="65"/>
         <source>must be below the crown&apos;s position at TDC (the deck height)</source>
         <translation>muss unter der Stellung des Kolbenbodens im OT liegen (der Deckhöhe)</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="71"/>
+        <location filename="../../plan/words/problem_words.cpp" line="68"/>
         <source>must be above the crown&apos;s position at BDC (deck height + stroke)</source>
         <translation>muss über der Stellung des Kolbenbodens im UT liegen (Deckhöhe + Hub)</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="72"/>
+        <location filename="../../plan/words/problem_words.cpp" line="69"/>
         <source>must be 0 or more</source>
         <translation>muss 0 oder mehr sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="73"/>
+        <location filename="../../plan/words/problem_words.cpp" line="70"/>
         <source>must be at most half the width</source>
         <translation>darf höchstens die halbe Breite sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="75"/>
+        <location filename="../../plan/words/problem_words.cpp" line="72"/>
         <source>must be at most the bore, %1 %2</source>
         <translation>darf höchstens die Bohrung sein, %1 %2</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="101"/>
+        <location filename="../../plan/words/problem_words.cpp" line="98"/>
         <source>must be greater than 0 and less than the stroke, %1 %2</source>
         <translation>muss größer als 0 und kleiner als der Hub sein, %1 %2</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="110"/>
+        <location filename="../../plan/words/problem_words.cpp" line="107"/>
         <source>leaves no room for the belly: header and cones are %1 %2 longer than the tuned length allows</source>
         <translation>lässt keinen Platz für den Bauch: Krümmer und Konen sind %1 %2 länger, als die Resonanzlänge zulässt</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="127"/>
+        <location filename="../../plan/words/problem_words.cpp" line="124"/>
         <source>would close the squish clearance of %1 %2: the piston would hit the head</source>
         <translation>würde den Quetschspalt von %1 %2 schließen: der Kolben schlüge an den Kopf</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="78"/>
+        <location filename="../../plan/words/problem_words.cpp" line="75"/>
         <source>must be a whole number from 1 to %1</source>
         <translation>muss eine ganze Zahl von 1 bis %1 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="79"/>
+        <location filename="../../plan/words/problem_words.cpp" line="76"/>
         <source>must be below the upper edge</source>
         <translation>muss unter der Oberkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="81"/>
+        <location filename="../../plan/words/problem_words.cpp" line="78"/>
         <source>%1 is already the name of row %2</source>
         <translation>%1 ist schon der Name von Zeile %2</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="85"/>
+        <location filename="../../plan/words/problem_words.cpp" line="82"/>
         <source>%1 would never close: its upper edge would be above the crown at TDC</source>
         <translation>%1 würde nie schließen: seine Oberkante läge über dem Kolbenboden im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="89"/>
+        <location filename="../../plan/words/problem_words.cpp" line="86"/>
         <source>%1 would never open: its upper edge would be below the crown at BDC</source>
         <translation>%1 würde nie öffnen: seine Oberkante läge unter dem Kolbenboden im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="92"/>
+        <location filename="../../plan/words/problem_words.cpp" line="89"/>
         <source>must be from %1 to %2 degrees</source>
         <translation>muss zwischen %1 und %2 Grad liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="95"/>
+        <location filename="../../plan/words/problem_words.cpp" line="92"/>
         <source>must be greater than %1 and less than %2 %3</source>
         <translation>muss größer als %1 und kleiner als %2 %3 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="98"/>
+        <location filename="../../plan/words/problem_words.cpp" line="95"/>
         <source>must be greater than %1 and less than %2</source>
         <translation>muss größer als %1 und kleiner als %2 sein</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="104"/>
+        <location filename="../../plan/words/problem_words.cpp" line="101"/>
         <source>must be more than the squish band&apos;s volume at TDC, %1 cm³</source>
         <translation>muss größer sein als das Volumen der Quetschkante im OT, %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="106"/>
+        <location filename="../../plan/words/problem_words.cpp" line="103"/>
         <source>must be given</source>
         <translation>muss angegeben werden</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="108"/>
+        <location filename="../../plan/words/problem_words.cpp" line="105"/>
         <source>give this or %1, not both</source>
         <translation>dies oder %1 angeben, nicht beides</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="114"/>
+        <location filename="../../plan/words/problem_words.cpp" line="111"/>
         <source>is too shallow: even a header of %1 %2 leaves the cones longer than the tuned length allows</source>
         <translation>ist zu flach: selbst ein Krümmer von %1 %2 lässt die Konen länger, als die Resonanzlänge erlaubt</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="119"/>
+        <location filename="../../plan/words/problem_words.cpp" line="116"/>
         <source>%1 would never open: its lower edge would be above the skirt at TDC</source>
         <translation>%1 würde nie öffnen: seine Unterkante läge über dem Kolbenhemd im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="123"/>
+        <location filename="../../plan/words/problem_words.cpp" line="120"/>
         <source>%1 would never close: its lower edge would be below the skirt at BDC</source>
         <translation>%1 würde nie schließen: seine Unterkante läge unter dem Kolbenhemd im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="125"/>
+        <location filename="../../plan/words/problem_words.cpp" line="122"/>
         <source>must be above the lower edge</source>
         <translation>muss über der Unterkante liegen</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="131"/>
+        <location filename="../../plan/words/problem_words.cpp" line="128"/>
         <source>is empty, and the exhaust ports size a header of %1 %4, beyond %2 to %3 %4: type a header diameter</source>
         <translation>ist leer, und die Auslasskanäle ergeben einen Krümmer von %1 %4, außerhalb von %2 bis %3 %4: Krümmerdurchmesser eingeben</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="135"/>
+        <location filename="../../plan/words/problem_words.cpp" line="132"/>
         <source>is empty, and the exhaust ports are not open at BDC to size one: type a header diameter</source>
         <translation>ist leer, und die Auslasskanäle sind im UT nicht offen, um ihn zu bemessen: Krümmerdurchmesser eingeben</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="156"/>
+        <location filename="../../plan/words/problem_words.cpp" line="153"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="158"/>
+        <location filename="../../plan/words/problem_words.cpp" line="155"/>
         <source>The kind is %1, %2 or %3.</source>
         <translation>Die Art ist %1, %2 oder %3.</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="164"/>
+        <location filename="../../plan/words/problem_words.cpp" line="161"/>
         <source>No figures without an exhaust port.</source>
         <translation>Ohne Auslasskanal keine Werte.</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="166"/>
+        <location filename="../../plan/words/problem_words.cpp" line="163"/>
         <source>No head figures: the exhaust that closes last is open at TDC, so nothing is trapped to compress.</source>
         <translation>Keine Kopfwerte: der Auslass, der zuletzt schließt, ist im OT offen, also wird nichts eingeschlossen und verdichtet.</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="180"/>
+        <location filename="../../plan/words/problem_words.cpp" line="177"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="186"/>
+        <location filename="../../plan/words/problem_words.cpp" line="183"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="154"/>
+        <location filename="../../plan/words/problem_words.cpp" line="151"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -1731,72 +1731,72 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Systemsprache</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="30"/>
+        <location filename="../../plan/fields/fields.cpp" line="33"/>
         <source>&amp;Bore</source>
         <translation>Bohr&amp;ung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="31"/>
+        <location filename="../../plan/fields/fields.cpp" line="34"/>
         <source>Cylinder bore</source>
         <translation>Zylinderbohrung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="32"/>
+        <location filename="../../plan/fields/fields.cpp" line="35"/>
         <source>&amp;Stroke</source>
         <translation>&amp;Hub</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="33"/>
+        <location filename="../../plan/fields/fields.cpp" line="36"/>
         <source>Piston stroke</source>
         <translation>Kolbenhub</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="34"/>
+        <location filename="../../plan/fields/fields.cpp" line="37"/>
         <source>Con-&amp;rod</source>
         <translation>&amp;Pleuellänge</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="35"/>
+        <location filename="../../plan/fields/fields.cpp" line="38"/>
         <source>Con-rod length, centre to centre</source>
         <translation>Pleuellänge, Mitte Auge bis Mitte Auge</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="37"/>
+        <location filename="../../plan/fields/fields.cpp" line="40"/>
         <source>&amp;Deck height</source>
         <translation>Dec&amp;khöhe</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="38"/>
+        <location filename="../../plan/fields/fields.cpp" line="41"/>
         <source>From the cylinder&apos;s top face down to the piston crown at TDC; negative when the crown stands above it</source>
         <translation>Von der Zylinderoberkante bis zum Kolbenboden im OT; negativ, wenn der Kolben übersteht</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="41"/>
+        <location filename="../../plan/fields/fields.cpp" line="44"/>
         <source>Engine s&amp;peed</source>
         <translation>Dreh&amp;zahl</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="43"/>
+        <location filename="../../plan/fields/fields.cpp" line="46"/>
         <source>For open times, time-areas and STA</source>
         <translation>Für Öffnungszeiten, Zeitquerschnitte und STA</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="45"/>
+        <location filename="../../plan/fields/fields.cpp" line="48"/>
         <source>S&amp;kirt length</source>
         <translation>Kolbenhemdlän&amp;ge</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="46"/>
+        <location filename="../../plan/fields/fields.cpp" line="49"/>
         <source>From the piston crown down to the skirt&apos;s lower edge; empty: not known. The port map needs it to draw a piston-port inlet</source>
         <translation>Vom Kolbenboden hinab zur Unterkante des Kolbenhemds; leer: nicht bekannt. Die Kanalabwicklung braucht sie, um einen kolbengesteuerten Einlass zu zeichnen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="50"/>
+        <location filename="../../plan/fields/fields.cpp" line="53"/>
         <source>Base &amp;gasket change</source>
         <translation>&amp;Fußdichtung ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="52"/>
+        <location filename="../../plan/fields/fields.cpp" line="55"/>
         <source>A thicker gasket (positive) lifts the cylinder: every port&apos;s new timing is shown</source>
         <translation>Eine dickere Dichtung (positiv) hebt den Zylinder: die neue Steuerzeit jedes Kanals wird gezeigt</translation>
     </message>
@@ -1831,12 +1831,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="27"/>
+        <location filename="../../plan/fields/fields.cpp" line="30"/>
         <source>Plan na&amp;me</source>
         <translation>Plan&amp;name</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="28"/>
+        <location filename="../../plan/fields/fields.cpp" line="31"/>
         <source>The name of the cylinder: it titles the report</source>
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
@@ -1846,12 +1846,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="43"/>
+        <location filename="../../plan/session/session.cpp" line="31"/>
         <source>Edit %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="41"/>
+        <location filename="../../plan/session/session.cpp" line="29"/>
         <source>Edit plan name</source>
         <translation>Namen des Plans ändern</translation>
     </message>
@@ -1976,12 +1976,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="22"/>
+        <location filename="../../plan/fields/fields.cpp" line="25"/>
         <source>Port %1</source>
         <translation>Kanal %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="198"/>
+        <location filename="../../plan/session/session.cpp" line="194"/>
         <source>Add port</source>
         <translation>Kanal hinzufügen</translation>
     </message>
@@ -1991,12 +1991,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal &amp;duplizieren</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="23"/>
+        <location filename="../../plan/fields/fields.cpp" line="26"/>
         <source> copy</source>
         <translation> Kopie</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="208"/>
+        <location filename="../../plan/session/session.cpp" line="204"/>
         <source>Duplicate port</source>
         <translation>Kanal duplizieren</translation>
     </message>
@@ -2028,12 +2028,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="218"/>
+        <location filename="../../plan/session/session.cpp" line="214"/>
         <source>Remove port</source>
         <translation>Kanal entfernen</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="231"/>
+        <location filename="../../plan/session/session.cpp" line="227"/>
         <source>Move port up</source>
         <translation>Kanal nach oben</translation>
     </message>
@@ -2046,14 +2046,14 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation type="vanished">Längen in mm</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="292"/>
-        <location filename="../../plan/session/session.cpp" line="316"/>
+        <location filename="../../plan/session/session.cpp" line="24"/>
+        <location filename="../../plan/session/session.cpp" line="288"/>
         <source>Edit the head</source>
         <translation>Zylinderkopf ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="302"/>
-        <location filename="../../plan/session/session.cpp" line="315"/>
+        <location filename="../../plan/session/session.cpp" line="25"/>
+        <location filename="../../plan/session/session.cpp" line="298"/>
         <source>Edit the pipe</source>
         <translation>Auspuff ändern</translation>
     </message>
@@ -2063,7 +2063,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="232"/>
+        <location filename="../../plan/session/session.cpp" line="228"/>
         <source>Move port down</source>
         <translation>Kanal nach unten</translation>
     </message>
@@ -2168,7 +2168,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Kanalplan hat ungespeicherte Änderungen. Speichern?</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="42"/>
+        <location filename="../../plan/fields/fields.cpp" line="45"/>
         <source>rpm</source>
         <translation>1/min</translation>
     </message>
@@ -2293,7 +2293,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Längen in &amp;Zoll</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="245"/>
+        <location filename="../../plan/session/session.cpp" line="241"/>
         <source>Set as baseline</source>
         <translation>Als Basis setzen</translation>
     </message>
@@ -2303,12 +2303,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Plan, wie er jetzt ist, ist die Basis: Änderungen werden ihr gegenüber gezeigt.</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="251"/>
+        <location filename="../../plan/session/session.cpp" line="247"/>
         <source>Compare with %1</source>
         <translation>Mit %1 vergleichen</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="259"/>
+        <location filename="../../plan/session/session.cpp" line="255"/>
         <source>Clear baseline</source>
         <translation>Basis löschen</translation>
     </message>
@@ -2328,7 +2328,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Notizen für die Werkstatt</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="269"/>
+        <location filename="../../plan/session/session.cpp" line="265"/>
         <source>Edit notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -2413,7 +2413,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einen Kanal anklicken wählt seine Zeile; ziehen verschiebt ihn am Umfang</translation>
     </message>
     <message>
-        <location filename="../../plan/session/session.cpp" line="397"/>
+        <location filename="../../plan/session/session.cpp" line="379"/>
         <source>Move %1 around the bore</source>
         <translation>%1 am Umfang verschieben</translation>
     </message>
@@ -2494,12 +2494,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="163"/>
+        <location filename="../engine_parts_page.cpp" line="167"/>
         <source>Head and pipe figures</source>
         <translation>Werte von Kopf und Auspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="201"/>
+        <location filename="../engine_parts_page.cpp" line="205"/>
         <source>Head: %1</source>
         <translation>Zylinderkopf: %1</translation>
     </message>
@@ -2514,7 +2514,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Resonanzauspuff</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="210"/>
+        <location filename="../engine_parts_page.cpp" line="214"/>
         <source>Tuned pipe: %1</source>
         <translation>Resonanzauspuff: %1</translation>
     </message>

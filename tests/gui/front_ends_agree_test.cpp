@@ -60,7 +60,7 @@ std::string GermanCatalogue()
 std::string WindowRefusal(planwin::PlanWindow& window, const FieldRefusal& c)
 {
     const plan::Field& field = plan::FieldOf(c.field);
-    if (field.ofPort) {
+    if (field.OfPort()) {
         PortTableModel& model = window.Table();
         const QModelIndex at = model.index(static_cast<int>(*c.row), PortTableModel::ColumnFor(c.field));
         EXPECT_FALSE(model.setData(at, QString::fromStdString(c.typed), Qt::EditRole));

@@ -37,7 +37,6 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("setPlanBaseline", &SetPlanBaseline);
     emscripten::function("setPlanNotes", &SetPlanNotes);
     emscripten::function("setPlanLengthUnit", &SetPlanLengthUnit);
-    emscripten::function("editPlanSetup", &EditPlanSetup);
     emscripten::function("planPreview", &PlanPreview);
     emscripten::function("planReference", &PlanReference);
     emscripten::function("applyPlanPreview", &ApplyPlanPreview);

@@ -226,7 +226,7 @@ std::string PlanState(const std::string& separator, const std::string& language)
     }
     Json fields = Json::array();
     for (const plan::Field& f : plan::Fields()) {
-        if (!f.ofPort) {
+        if (f.owner == plan::FieldOwner::Plan || f.owner == plan::FieldOwner::Engine) {
             fields.push_back({{"key", f.key},
                               {"label", plan::LabelText(f, translate, p.lengthUnit)},
                               {"unit", plan::UnitText(f, translate, p.lengthUnit)},
@@ -236,14 +236,16 @@ std::string PlanState(const std::string& separator, const std::string& language)
         }
     }
     Json setupFields = Json::array();
-    for (const plan::SetupField& f : plan::SetupFields()) {
-        setupFields.push_back({{"key", f.key},
-                               {"label", plan::SetupLabelText(f, translate, p.lengthUnit)},
-                               {"unit", ""},
-                               {"definition", Translated(f.definition, translate)},
-                               {"numeric", true},
-                               {"pipe", f.ofPipe},
-                               {"text", plan::SetupFieldText(p, f.id, sep)}});
+    for (const plan::FieldOwner part : {plan::FieldOwner::Head, plan::FieldOwner::Pipe}) {
+        for (const plan::Field* f : plan::FieldsOf(part)) {
+            setupFields.push_back({{"key", f->key},
+                                   {"label", plan::LabelText(*f, translate, p.lengthUnit)},
+                                   {"unit", ""},
+                                   {"definition", Translated(f->definition, translate)},
+                                   {"numeric", true},
+                                   {"pipe", part == plan::FieldOwner::Pipe},
+                                   {"text", s.Text(f->id, std::nullopt, sep)}});
+        }
     }
     Json engineParts = EnginePartsJson(p, reader);
     Json totals = Json::array();
@@ -303,7 +305,7 @@ std::string EditPlan(const std::string& requestJson)
     }
     plan::PlanSession& s = Current().session;
     std::optional<std::size_t> row;
-    if (field->ofPort) {
+    if (field->OfPort()) {
         const auto it = request.find("row");
         if (it == request.end() || !it->is_number_unsigned() || it->get<std::size_t>() >= s.Current().ports.size()) {
             return Dump({{"ok", false}, {"said", "bad request"}});
@@ -465,22 +467,6 @@ std::string SetPlanLengthUnit(const std::string& requestJson)
         return Dump({{"ok", false}, {"said", "bad request"}});
     }
     return Dump(Outcome(Current().session.SetLengthUnit(*unit), TranslatorFor(Text(request, "language"))));
-}
-
-std::string EditPlanSetup(const std::string& requestJson)
-{
-    const Json request = Json::parse(requestJson, nullptr, false);
-    if (!request.is_object()) {
-        return Dump({{"ok", false}, {"said", "bad request"}});
-    }
-    const std::string key = Text(request, "key");
-    for (const plan::SetupField& f : plan::SetupFields()) {
-        if (key == f.key) {
-            return Dump(Outcome(Current().session.EditSetup(f.id, Text(request, "text"), SeparatorOf(Text(request, "separator"))),
-                                TranslatorFor(Text(request, "language"))));
-        }
-    }
-    return Dump({{"ok", false}, {"said", "bad request"}});
 }
 
 std::string UndoPlan(bool redo)

@@ -136,7 +136,6 @@ std::string SetPlanLengthUnit(const std::string& requestJson);
 
 // In: {"key" (a setup field's, "head.volume_cm3"), "text", "separator",
 // "language"}: a value of the head or the pipe, one step.
-std::string EditPlanSetup(const std::string& requestJson);
 
 // The plan as the desktop saves it, and the step it was saved at.
 std::string PlanProfileText();

@@ -384,10 +384,6 @@ export class Core {
     return JSON.parse(this.module.setPlanBaseline(JSON.stringify({ ...sent, language }))) as Edited;
   }
 
-  editPlanSetup(request: { key: string; text: string; separator: Separator; language: Language }): Edited {
-    return JSON.parse(this.module.editPlanSetup(JSON.stringify({ ...request, text: wellFormed(request.text) }))) as Edited;
-  }
-
   setPlanNotes(text: string, language: Language): Edited {
     return JSON.parse(this.module.setPlanNotes(JSON.stringify({ text: wellFormed(text), language }))) as Edited;
   }

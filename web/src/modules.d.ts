@@ -33,7 +33,6 @@ declare module 'portcalc-core' {
     setPlanBaseline(request: string): string;
     setPlanNotes(request: string): string;
     setPlanLengthUnit(request: string): string;
-    editPlanSetup(request: string): string;
     planPreview(request: string): string;
     planReference(request: string): string;
     applyPlanPreview(request: string): string;

@@ -43,11 +43,6 @@ export class PlanDocument {
     }));
   }
 
-  // A value of the head or the pipe; a message when the plan refuses it.
-  editSetup(key: string, text: string): string | undefined {
-    return this.taken(this.core.editPlanSetup({ key, text, separator: this.separator(), language: this.language() }));
-  }
-
   ports(command: PortsCommand, row: number | undefined): string | undefined {
     return this.taken(this.core.changePorts(command, row, this.language()));
   }

@@ -86,7 +86,7 @@ export class PlanPage {
       messageId: this.message.id,
     });
     const setupHost = {
-      commit: (key: string, text: string) => this.document_.editSetup(key, text),
+      commit: (key: string, text: string) => this.document_.edit(key, undefined, text),
       refused: (message: string | undefined) => this.say(message),
       messageId: this.message.id,
     };
