@@ -120,7 +120,7 @@ TEST(ShopSheetReport, LengthsFollowThePlansUnitAndWordsTheReadersLanguage)
     const std::string text = AllText(sheet);
     // The example's 54 mm bore is 2.126 in, with the reader's separator;
     // no length is left in mm (an area in mm²·° is no length).
-    EXPECT_NE(text.find("Bore 2,126 in, stroke 2,146 in"), std::string::npos) << text;
+    EXPECT_NE(text.find("Bore 2,126 in, Stroke 2,146 in"), std::string::npos) << text;
     EXPECT_FALSE(std::regex_search(text, std::regex("[0-9] mm([^²]|$)"))) << text;
     EXPECT_NE(text.find("Zylinderkopf\n"), std::string::npos);
 }

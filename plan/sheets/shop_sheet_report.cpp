@@ -51,6 +51,28 @@ std::string Joined(const std::vector<std::string>& lines)
     return joined;
 }
 
+// "Bore 54.00 mm, Stroke 54.50 mm, …": every value of the engine the field
+// table holds, under the words the window's fields have, a length to the
+// hundredth of a millimetre the engine is measured to.
+std::string EngineValues(const Plan& p, const Reader& reader)
+{
+    constexpr int kEngineLengthDecimals = 2;
+    std::string line;
+    for (const Field* field : FieldsOf(FieldOwner::Engine)) {
+        const std::optional<double> number = field->number.engine != nullptr
+                                                 ? std::optional<double>(p.engine.*field->number.engine)
+                                                 : p.engine.*field->number.optionalOfEngine;
+        if (!number) {
+            continue;  // not known, as the window's empty field says
+        }
+        const std::string value = IsLength(*field) ? reader.LengthWithUnit(*number, kEngineLengthDecimals)
+                                                   : reader.Number(*number, field->decimals) + " " +
+                                                         UnitText(*field, reader.translate, reader.unit);
+        line += (line.empty() ? "" : ", ") + LabelText(*field, reader.translate, reader.unit) + " " + value;
+    }
+    return line;
+}
+
 ReportTable PortRows(const PlanSession& session, const SheetWords& say)
 {
     const ColumnId ids[] = {ColumnId::Name,   ColumnId::Kind,         ColumnId::Timing, ColumnId::Edge,
@@ -245,11 +267,8 @@ Report ShopSheet(const PlanSession& session, const Reader& reader, const std::st
     sheet.footerName = name;
     sheet.Add(name, TextStyle::Title, 0.2);
     sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Shop sheet of %1, portcalc-plan %2"), {date, version}));
-    sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport",
-                                    "Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³"),
-                  {say.Length(p.engine.bore, 2), say.Length(p.engine.stroke, 2), say.Length(p.engine.rod, 2),
-                   say.Length(p.engine.deck, 2), say.Figure(p.engine.rpm, 0), say.Figure(f.sweptVolumeCm3, 3),
-                   say.Symbol()}),
+    sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "%1; swept volume %2 cm³"),
+                  {EngineValues(p, reader), say.Figure(f.sweptVolumeCm3, 3)}),
               TextStyle::Plain, 1);
     if (!p.notes.empty()) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Notes")), TextStyle::Heading, 0.2);

@@ -1372,7 +1372,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="243"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="265"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
@@ -1382,82 +1382,82 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="63"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="85"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="100"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="122"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="101"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="123"/>
         <source>Edge %1 before → after</source>
         <translation>Oberkante %1 vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="102"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="124"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="109"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="131"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="110"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="132"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="125"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="147"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="126"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="148"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="148"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="170"/>
         <source>Figure</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="148"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="170"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="149"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="171"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="162"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="184"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="173"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="195"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="247"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="269"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="248"/>
-        <source>Bore %1 %7, stroke %2 %7, con-rod %3 %7, deck height %4 %7, %5 rpm; swept volume %6 cm³</source>
-        <translation>Bohrung %1 %7, Hub %2 %7, Pleuel %3 %7, Deckhöhe %4 %7, %5 1/min; Hubraum %6 cm³</translation>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="270"/>
+        <source>%1; swept volume %2 cm³</source>
+        <translation>%1; Hubraum %2 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="255"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="274"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -1472,22 +1472,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="201"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="223"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="203"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="225"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="225"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="247"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="244"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="266"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>

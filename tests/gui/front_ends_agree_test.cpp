@@ -6,6 +6,7 @@
 // user sees it, and the diagrams' SVG.
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -163,6 +164,109 @@ TEST_F(PlanWindowTest, EveryFrontEndWritesTheSameDiagram)
         EXPECT_NE(windows.find("id=\"ghost-1\""), std::string::npos) << c.type;
         EXPECT_EQ(pages, windows) << c.type;
         EXPECT_EQ(clis, windows) << c.type;
+    }
+    planwin::InstallTranslations(planwin::LanguageChoice::English);
+}
+
+}  // namespace
+}  // namespace portcalc::test
+
+namespace portcalc::test {
+namespace {
+
+// The words a widget shows, without the access key's mark.
+std::string Shown(const QString& text) { return QString(text).remove(QLatin1Char('&')).toStdString(); }
+
+// The label the window sets beside a field.
+std::string WindowLabel(QWidget& window, QWidget* field)
+{
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() == field) {
+            return Shown(label->text());
+        }
+    }
+    return {};
+}
+
+// Every value of the engine the field table describes is, by its one entry,
+// a field of the window and of the page under the same words in both
+// languages, a value of the saved profile, an option of the command line
+// that refuses a value beyond its bounds by its name, and a line of the
+// shop sheet.
+// A field added to the table is held to all of it without a line here.
+TEST_F(PlanWindowTest, EveryEngineFieldOfTheTableIsEverywhere)
+{
+    const std::string catalogue = GermanCatalogue();
+    const Json german = Json::parse(catalogue);
+    web::UseGermanTexts(catalogue);
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    const std::vector<const plan::Field*> engine = plan::FieldsOf(plan::FieldOwner::Engine);
+    ASSERT_GE(engine.size(), 6U);
+    // A value the example leaves out is typed in, key by key, as a user would.
+    for (const plan::Field* field : engine) {
+        QLineEdit* input = window->EngineField(field->id);
+        ASSERT_NE(input, nullptr) << field->key;
+        if (input->text().isEmpty()) {
+            input->setFocus();
+            QTest::keyClicks(input, QStringLiteral("30"));
+            QTest::keyClick(input, Qt::Key_Return);
+            ASSERT_EQ(input->text(), QStringLiteral("30")) << field->key;
+        }
+    }
+    const std::filesystem::path profile = folder / "every.portplan.json";
+    chosenFile = profile.string();
+    ASSERT_TRUE(window->SaveAs());
+    const std::string saved = FileText(profile);
+    const Json engineJson = Json::parse(saved)["engine"];
+    ASSERT_TRUE(Json::parse(web::OpenPlan(saved, "en"))["ok"]);
+
+    const ProcessResult help = RunProcess(PORTCALC_CLI, {"plan", "--help"});
+    const std::filesystem::path sheet = folder / "sheet.txt";
+    const ProcessResult printed = RunProcess(PORTCALC_CLI, {"sheet", profile.string(), "--output", sheet.string()});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err;
+    const std::string sheetText = FileText(sheet);
+
+    for (const plan::Field* field : engine) {
+        SCOPED_TRACE(field->key);
+        const std::string english = plan::LabelText(*field, plan::InEnglish(), plan::LengthUnit::Mm);
+        EXPECT_TRUE(engineJson.contains(field->key));
+        ASSERT_NE(field->option, nullptr);
+        EXPECT_NE(help.out.find(std::string(field->option) + " "), std::string::npos);
+        // Far beyond what any engine measures: refused by the field's bounds.
+        const ProcessResult refused = RunProcess(PORTCALC_CLI, {"plan", profile.string(), field->option, "1e9"});
+        EXPECT_NE(refused.exitCode, 0);
+        EXPECT_NE(refused.err.find(std::string(field->option) + ":"), std::string::npos) << refused.err;
+        EXPECT_NE(sheetText.find(english + " "), std::string::npos);
+        // Its label is translated, and both front ends show the translation.
+        EXPECT_TRUE(german.contains(std::string(field->label.context) + '\0' + field->label.source));
+        for (const auto& [choice, language] : {std::pair{planwin::LanguageChoice::English, "en"},
+                                               std::pair{planwin::LanguageChoice::German, "de"}}) {
+            window->UseLanguage(choice);
+            const std::string windows = WindowLabel(*window, window->EngineField(field->id));
+            EXPECT_EQ(windows, language == std::string("en") ? english : Shown(QString::fromStdString(german.value(
+                                                                             std::string(field->label.context) + '\0' +
+                                                                                 field->label.source,
+                                                                             std::string()))))
+                << language;
+            const Json state = Json::parse(web::PlanState(".", language));
+            std::string pages;
+            for (const Json& shown : state["fields"]) {
+                if (shown["key"] == field->key) {
+                    pages = shown["label"];
+                }
+            }
+            EXPECT_EQ(pages, windows) << language;
+        }
+        // And by the window, naming the field.
+        window->UseLanguage(planwin::LanguageChoice::English);
+        QLineEdit* input = window->EngineField(field->id);
+        input->setFocus();
+        input->selectAll();
+        QTest::keyClick(input, Qt::Key_Backspace);
+        QTest::keyClicks(input, QStringLiteral("1e9"));
+        EXPECT_NE(window->statusBar()->currentMessage().toStdString().find(english), std::string::npos)
+            << window->statusBar()->currentMessage().toStdString();
+        QTest::keyClick(input, Qt::Key_Escape);
     }
     planwin::InstallTranslations(planwin::LanguageChoice::English);
 }
