@@ -5,6 +5,7 @@
 
 #include "port_map.h"
 
+#include <QPushButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
@@ -447,10 +448,21 @@ void PlanWindow::UpdateUndoActions()
     auto words = [](const plan::Words& w) { return QCoreApplication::translate(w.context, w.source); };
     const plan::Command& undo = plan::CommandOf(plan::CommandId::Undo);
     const plan::Command& redo = plan::CommandOf(plan::CommandId::Redo);
-    undo_->setEnabled(document_.CanUndo());
+    RefreshEnabled();
     undo_->setText(document_.CanUndo() ? words(undo.withStep).arg(named(document_.UndoText())) : words(undo.words));
-    redo_->setEnabled(document_.CanRedo());
     redo_->setText(document_.CanRedo() ? words(redo.withStep).arg(named(document_.RedoText())) : words(redo.words));
+}
+
+void PlanWindow::RefreshEnabled()
+{
+    const std::optional<std::size_t> row =
+        CurrentRow() < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(CurrentRow()));
+    for (const auto& [id, action] : actions_) {
+        action->setEnabled(plan::CommandOf(id).explainsWhenIdle || plan::CommandEnabled(id, document_.Session(), row));
+    }
+    if (apply_ != nullptr) {
+        apply_->setEnabled(plan::CommandEnabled(plan::CommandId::ApplyPreview, document_.Session(), row));
+    }
 }
 
 void PlanWindow::Run(const std::function<void()>& handler)

@@ -123,6 +123,8 @@ private:
     void Translate(std::function<void()> apply);
     void Retranslate();
     void UpdateUndoActions();
+    // Greys out what the core says has nothing to do.
+    void RefreshEnabled();
     // The one dispatch point of the window's handlers.
     void Run(const std::function<void()>& handler);
     void FieldEdited(plan::FieldId field);
@@ -165,6 +167,8 @@ private:
     QMenu* recentMenu_ = nullptr;
     bool fitted_ = false;
     std::vector<std::function<void()>> translations_;
+    // Every command's action, as the core's table names them.
+    std::vector<std::pair<plan::CommandId, QAction*>> actions_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QTabWidget* pages_ = nullptr;

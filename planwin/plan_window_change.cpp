@@ -238,7 +238,7 @@ void PlanWindow::RefreshChange()
     const std::optional<std::size_t> row =
         CurrentRow() < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(CurrentRow()));
     preview_ = PreviewChange(document_, row, separator_());
-    apply_->setEnabled(preview_.has_value());
+    RefreshEnabled();
     if (!preview_) {
         ShowFigures(*change_, Texts::tr("No change previewed: select a port with a wanted timing, or type a base gasket "
                                         "change."));

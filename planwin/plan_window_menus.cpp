@@ -86,6 +86,7 @@ QAction* PlanWindow::AddAction(QMenu* menu, plan::CommandId id, const std::funct
         action->setShortcuts(ShortcutsOf(command));
     }
     QObject::connect(action, &QAction::triggered, this, [this, run] { Run(run); });
+    actions_.emplace_back(id, action);
     return action;
 }
 
@@ -180,6 +181,8 @@ void PlanWindow::BuildEditMenu()
     redo_ = edit->addAction(QString());
     redo_->setShortcuts(ShortcutsOf(plan::CommandOf(plan::CommandId::Redo)));
     QObject::connect(redo_, &QAction::triggered, this, [this] { Run([this] { document_.Redo(); }); });
+    actions_.emplace_back(plan::CommandId::Undo, undo_);
+    actions_.emplace_back(plan::CommandId::Redo, redo_);
     Translate([this] { UpdateUndoActions(); });
     QObject::connect(&document_, &PlanDocument::historyChanged, this, [this] { UpdateUndoActions(); });
     edit->addSeparator();

@@ -53,7 +53,8 @@ const std::vector<Command>& Commands()
         {C::CompareWithFile, "compare", W(QT_TRANSLATE_NOOP("PlanWindow", "Compare with &file…")), "Control+Shift+B",
          K::None, true},
         {C::ClearBaseline, "clear-baseline", W(QT_TRANSLATE_NOOP("PlanWindow", "C&lear baseline"))},
-        {C::ApplyPreview, "apply", W(QT_TRANSLATE_NOOP("PlanWindow", "Appl&y previewed change")), "F9", K::None, true},
+        {C::ApplyPreview, "apply", W(QT_TRANSLATE_NOOP("PlanWindow", "Appl&y previewed change")), "F9", K::None, true,
+         {nullptr, nullptr}, true},
         {C::Notes, "notes", W(QT_TRANSLATE_NOOP("PlanWindow", "&Notes for the workshop…")), "Control+Shift+N", K::None,
          true},
         {C::ShowDiagrams, "view-diagrams", W(QT_TRANSLATE_NOOP("PlanWindow", "&Diagrams")), "Control+1"},
@@ -78,6 +79,17 @@ const Command& CommandOf(CommandId id)
         }
     }
     throw std::logic_error("a command missing from the table");
+}
+
+bool CommandEnabled(CommandId id, const PlanSession& session, std::optional<std::size_t> row)
+{
+    switch (id) {
+    case CommandId::Undo: return session.CanUndo();
+    case CommandId::Redo: return session.CanRedo();
+    // The separator words the preview; whether there is one does not hang on it.
+    case CommandId::ApplyPreview: return session.Preview(row, U'.').has_value();
+    default: return true;
+    }
 }
 
 }  // namespace portcalc::plan

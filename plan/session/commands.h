@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "session.h"
 #include "wording.h"
 
 // Every command a tuner gives a plan, written once: what it is called, its
@@ -73,9 +76,17 @@ struct Command {
     bool overTextFields = false;
     // Undo's and redo's words with the step they take back: "&Undo %1".
     Words withStep{nullptr, nullptr};
+    // Its keys run it even when it has nothing to do, so that it says why
+    // (its button is greyed out all the same).
+    bool explainsWhenIdle = false;
 };
 
 const std::vector<Command>& Commands();
 const Command& CommandOf(CommandId id);
+
+// Whether the command has anything to do on the session as it stands, the
+// port at `row` selected: undo with a step behind, redo with one ahead,
+// apply with a change to preview. A front end greys out the others.
+bool CommandEnabled(CommandId id, const PlanSession& session, std::optional<std::size_t> row);
 
 }  // namespace portcalc::plan

@@ -28,6 +28,7 @@ EMSCRIPTEN_BINDINGS(portcalc_core)
     emscripten::function("planMapPrint", &PlanMapPrint);
     emscripten::function("planShopSheet", &PlanShopSheet);
     emscripten::function("planCommands", &PlanCommands);
+    emscripten::function("planCommandsEnabled", &PlanCommandsEnabled);
     emscripten::function("planWords", &PlanWords);
     emscripten::function("planWheel", &PlanWheelSvg);
     emscripten::function("planCones", &PlanConesSvg);

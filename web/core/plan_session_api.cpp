@@ -540,6 +540,17 @@ std::string PlanCommands(const std::string& language)
     return Dump(commands);
 }
 
+std::string PlanCommandsEnabled(const std::string& requestJson)
+{
+    const Json request = Json::parse(requestJson, nullptr, false);
+    const std::optional<std::size_t> row = request.is_object() ? SelectedRow(request) : std::nullopt;
+    Json enabled = Json::object();
+    for (const plan::Command& c : plan::Commands()) {
+        enabled[c.key] = plan::CommandEnabled(c.id, Current().session, row);
+    }
+    return Dump(enabled);
+}
+
 std::string PlanWords(const std::string& language)
 {
     const plan::Translator translate = TranslatorFor(language);

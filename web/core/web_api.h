@@ -89,6 +89,9 @@ std::string PlanShopSheet(const std::string& separator, const std::string& langu
 // language: [{id, label, labelWithStep, keys, overTextFields}], labels
 // without their access-key marks, keys as aria-keyshortcuts writes them.
 std::string PlanCommands(const std::string& language);
+// {"undo": false, "apply": true, ...}: whether each command has anything to
+// do, the port at {"row"} selected (none: no port).
+std::string PlanCommandsEnabled(const std::string& requestJson);
 // The words the window and the page both show, by the page's name for each:
 // {"totals": "Summen", ...}, access-key marks taken out.
 std::string PlanWords(const std::string& language);

@@ -340,15 +340,20 @@ export class Core {
     return JSON.parse(this.module.planMapPrint(separator, language)) as MapPrint;
   }
 
-  // The shop sheet the window prints, dated `date` (ISO), as blocks.
   planCommands(language: Language): PlanCommand[] {
     return JSON.parse(this.module.planCommands(language)) as PlanCommand[];
+  }
+
+  // Whether each command has anything to do, the port at `row` selected.
+  planCommandsEnabled(row: number | undefined): Record<string, boolean> {
+    return JSON.parse(this.module.planCommandsEnabled(JSON.stringify({ row }))) as Record<string, boolean>;
   }
 
   planWords(language: Language): Record<string, string> {
     return JSON.parse(this.module.planWords(language)) as Record<string, string>;
   }
 
+  // The shop sheet the window prints, dated `date` (ISO), as blocks.
   planShopSheet(separator: Separator, language: Language, date: string): ShopSheet {
     return JSON.parse(this.module.planShopSheet(separator, language, date)) as ShopSheet;
   }

@@ -26,6 +26,7 @@ declare module 'portcalc-core' {
     planMapPrint(separator: string, language: string): string;
     planShopSheet(separator: string, language: string, date: string): string;
     planCommands(language: string): string;
+    planCommandsEnabled(request: string): string;
     planWords(language: string): string;
     planSquish(separator: string, language: string): string;
     mapHit(x: number, y: number): string;

@@ -236,8 +236,7 @@ export class PlanPage {
     const state = this.document_.state;
     this.heading.textContent = this.word('portPlan');
     this.toolbar.writeTexts(this.word('editMenu'));
-    this.toolbar.enable('undo', state.undo !== null);
-    this.toolbar.enable('redo', state.redo !== null);
+    this.toolbar.enableAsTheCoreSays(this.core.planCommandsEnabled(this.selectedRow()));
     this.fields.show(state.fields, say(this.language, 'engine'));
     this.table.update(rows);
     this.totals.show(this.word('totals'), state.totals);
@@ -363,7 +362,7 @@ export class PlanPage {
     const preview = this.document_.preview(this.selectedRow());
     this.preview.show(preview ? `${fill(this.word('preview'), preview.step)}:` : '', preview ? [...preview.words, ...preview.totals] : []);
     this.preview.heading.hidden = this.preview.list.hidden = preview === null;
-    this.toolbar.enable('apply', preview !== null);
+    this.toolbar.enableAsTheCoreSays(this.core.planCommandsEnabled(this.selectedRow()));
   }
 
   private applyPreview(): void {

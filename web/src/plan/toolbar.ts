@@ -42,8 +42,9 @@ export class Toolbar {
     for (const command of this.commands) this.button(command.id).textContent = command.label();
   }
 
-  enable(id: string, enabled: boolean): void {
-    this.button(id).disabled = !enabled;
+  // Greys out the buttons of the commands that have nothing to do.
+  enableAsTheCoreSays(enabled: Record<string, boolean>): void {
+    for (const command of this.commands) this.button(command.id).disabled = enabled[command.id] === false;
   }
 
   private button(id: string): HTMLButtonElement {
