@@ -12,6 +12,7 @@
 #include "engine_part_list.h"
 #include "engine_parts.h"
 #include "number_format.h"
+#include "pane_view.h"
 #include "plan_messages.h"
 #include "squish_diagram.h"
 #include "squish_guidance.h"
@@ -23,22 +24,6 @@ namespace {
 constexpr const char* kRefusedProperty = "refused";
 
 QString Words(const plan::Words& words) { return SaidText(plan::Phrase::Of(words)); }
-
-// "Trapped CR      8.544 : 1", lined up in a monospaced font.
-QStringList Lines(const std::vector<plan::PartFigure>& list)
-{
-    int width = 0;
-    for (const plan::PartFigure& f : list) {
-        width = std::max(width, static_cast<int>(Words(f.label).size()));
-    }
-    QStringList lines;
-    for (const plan::PartFigure& f : list) {
-        lines.push_back(Words(f.label).leftJustified(width + 2) +
-                        QString::fromStdString(f.text).rightJustified(10) + QLatin1Char(' ') +
-                        QString::fromStdString(f.unit));
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -194,28 +179,7 @@ void EnginePartsPage::Refresh()
     }
     const plan::EnginePartFigures parts = plan::EvaluateEngineParts(document_.Plan());
     const plan::Reader reader = WindowReader(sep, unit);
-    QStringList lines;
-    if (parts.head) {
-        lines.push_back(WordText(plan::ShownWord::Head));
-        lines += Lines(plan::HeadFigureList(*parts.head, reader));
-        if (const std::optional<plan::Phrase> guidance = plan::SquishGuidanceWords(*parts.head, sep)) {
-            lines.push_back(SaidText(*guidance));
-        }
-    } else if (parts.headProblem) {
-        lines.push_back(tr("Head: %1").arg(SaidText(plan::Explained(*parts.headProblem))));
-    } else {
-        lines.push_back(WordText(plan::ShownWord::HeadWanted));
-    }
-    lines.push_back(QString());
-    if (parts.pipe) {
-        lines.push_back(WordText(plan::ShownWord::TunedPipe));
-        lines += Lines(plan::PipeFigureList(*parts.pipe, reader));
-    } else if (parts.pipeProblem) {
-        lines.push_back(tr("Tuned pipe: %1").arg(SaidText(plan::Explained(*parts.pipeProblem))));
-    } else {
-        lines.push_back(WordText(plan::ShownWord::PipeWanted));
-    }
-    figures_->setText(lines.join(QLatin1Char('\n')));
+    figures_->setText(PanesText({plan::HeadPane(document_.Plan(), reader), plan::PipePane(document_.Plan(), reader)}, true));
     squish_->Show(parts.head && parts.head->squish
                       ? std::optional(plan::SquishDiagram(*parts.head->squish, reader))
                       : std::nullopt);

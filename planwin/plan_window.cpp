@@ -31,6 +31,7 @@
 #include "errors.h"
 #include "number_format.h"
 #include "plan_columns.h"
+#include "pane_view.h"
 #include "plan_messages.h"
 #include "port_map_view.h"
 #include "port_table_view.h"
@@ -131,6 +132,9 @@ PlanWindow::PlanWindow(std::function<calc::DecimalSeparator()> separator, Prompt
     Translate([this] { totals_->setAccessibleName(WordText(plan::ShownWord::Totals)); });
     totals_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A line of bench work names a port and its dimensions: it wraps rather
+    // than taking the preview's room.
+    totals_->setWordWrap(true);
     top->addWidget(totals_, 1);
     auto* right = new QVBoxLayout();
     BuildChangePanel(central, right);
@@ -517,25 +521,13 @@ void PlanWindow::Refresh()
     }
     ShowLengthUnit();
     engineParts_->Refresh();
-    const plan::PlanFigures& f = document_.Figures();
-    const calc::DecimalSeparator sep = separator_();
-    const plan::Reader reader = WindowReader(sep, document_.Plan().lengthUnit);
-    QStringList totals;
-    for (const plan::Phrase& line : plan::TotalsLines(document_.Plan(), f, reader)) {
-        totals.push_back(ShownText(plan::Say(line, WindowTranslator())));
+    // The totals label bears their name; before and after follow under theirs.
+    const plan::Reader reader = WindowReader(separator_(), document_.Plan().lengthUnit);
+    std::vector<plan::Pane> totals = {plan::TotalsPane(document_.Session(), reader)};
+    if (plan::Pane comparison = plan::ComparisonPane(document_.Session(), reader); !comparison.blocks.empty()) {
+        totals.push_back(std::move(comparison));
     }
-    if (const auto& comparison = document_.Comparison()) {
-        const std::string& was = document_.Baseline()->plan.name;
-        totals.push_back(was.empty() ? Texts::tr("Against the baseline:")
-                                     : Texts::tr("Against the baseline %1:").arg(QuotedText(ShownText(was))));
-        for (const plan::Phrase& sentence : plan::EngineChangeLines(*comparison, reader)) {
-            totals.push_back(QStringLiteral("  ") + SaidText(sentence));
-        }
-        for (const plan::Phrase& sentence : plan::ComparisonTotals(*comparison, sep)) {
-            totals.push_back(QStringLiteral("  ") + SaidText(sentence));
-        }
-    }
-    ShowFigures(*totals_, totals.join(QLatin1Char('\n')));
+    ShowPanes(*totals_, totals, false);
     RefreshChange();
     RefreshReference();
 

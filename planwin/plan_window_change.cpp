@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "number_format.h"
+#include "pane_view.h"
 #include "plan_messages.h"
 #include "plan_window.h"
 #include "port_map_view.h"
@@ -239,18 +240,8 @@ void PlanWindow::RefreshChange()
         CurrentRow() < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(CurrentRow()));
     preview_ = PreviewChange(document_, row, separator_());
     RefreshEnabled();
-    if (!preview_) {
-        ShowFigures(*change_, Texts::tr("No change previewed: select a port with a wanted timing, or type a base gasket "
-                                        "change."));
-    } else {
-        QStringList lines = {WordText(plan::ShownWord::Preview).arg(SaidText(preview_->step)) + QLatin1Char(':')};
-        lines += preview_->words;
-        const plan::PlanComparison c = plan::ComparePlans(document_.Figures(), preview_->result.figures);
-        for (const plan::Phrase& sentence : plan::ComparisonTotals(c, separator_())) {
-            lines.push_back(SaidText(sentence));
-        }
-        ShowFigures(*change_, lines.join(QLatin1Char('\n')));
-    }
+    ShowPanes(*change_, {plan::PreviewPane(document_.Session(), row, WindowReader(separator_(), document_.Plan().lengthUnit))},
+              true);
     circle_->Describe();
     circle_->update();
     curve_->update();

@@ -164,10 +164,10 @@ TEST(WebApi, TotalsSayEachPortsTimingWithTheGasketAsTheWindowDoes)
     std::snprintf(expected, sizeof expected, "%.2f° with the gasket", 360 - 2 * low);
     const std::string exhaust = portcalc::plan::IsolatedName("Exhaust") + ": " + expected;
     bool found = false;
-    for (const Json& line : state["totals"]) {
-        found = found || line.get<std::string>() == exhaust;
+    for (const Json& block : state["panes"]["totals"]["blocks"]) {
+        found = found || block["text"] == exhaust;
     }
-    EXPECT_TRUE(found) << exhaust << " not in " << state["totals"].dump();
+    EXPECT_TRUE(found) << exhaust << " not in " << state["panes"]["totals"].dump();
 }
 
 TEST(WebApi, PlanEditsAreTheSessionsSteps)
@@ -217,7 +217,7 @@ TEST(WebApi, BaselineCompareAndNotesAreSteps)
         R"({"field": "timing_deg", "port": true, "row": 0, "text": "196", "separator": ".", "language": "en"})"))["ok"]);
     Json state = Json::parse(portcalc::web::PlanState(".", "en"));
     EXPECT_EQ(state["baseline"], "RS125 race");
-    const std::string said = state["comparison"].dump();
+    const std::string said = state["panes"]["comparison"].dump();
     // mpmath: x(82°) − x(83°) = −0.487255 mm; blowdown 32° → 33°.
     EXPECT_NE(said.find("Blowdown 32.0° → 33.0° (+1.0°)"), std::string::npos) << said;
     EXPECT_NE(said.find("raise the top edge by 0.487 mm (remove metal)"), std::string::npos) << said;
@@ -229,7 +229,7 @@ TEST(WebApi, BaselineCompareAndNotesAreSteps)
         Json({{"op", "file"}, {"profile", slower}, {"name", "slower.portplan.json"}, {"language", "en"}}).dump()));
     ASSERT_TRUE(compared["ok"]) << compared.dump();
     state = Json::parse(portcalc::web::PlanState(".", "en"));
-    EXPECT_EQ(state["comparison"][0], "Engine speed 11500 → 12000 rpm");
+    EXPECT_EQ(state["panes"]["comparison"]["blocks"][0]["text"], "Engine speed 11500 → 12000 rpm");
     EXPECT_EQ(state["undo"], "Compare with slower.portplan.json");
     const Json refused = Json::parse(portcalc::web::SetPlanBaseline(
         R"({"op": "file", "profile": "{not json", "name": "bad.json", "language": "en"})"));
@@ -243,7 +243,7 @@ TEST(WebApi, BaselineCompareAndNotesAreSteps)
     EXPECT_TRUE(Json::parse(portcalc::web::SetPlanBaseline(R"({"op": "clear", "language": "en"})"))["ok"]);
     state = Json::parse(portcalc::web::PlanState(".", "en"));
     EXPECT_TRUE(state["baseline"].is_null());
-    EXPECT_TRUE(state["comparison"].empty());
+    EXPECT_TRUE(state["panes"]["comparison"]["blocks"].empty());
     portcalc::web::UndoPlan(false);
     EXPECT_EQ(Json::parse(portcalc::web::PlanState(".", "en"))["baseline"], "RS125 race");
 }
@@ -260,8 +260,8 @@ TEST(WebApi, TheChangeIsPreviewedAndAppliedAsOneStep)
     ASSERT_TRUE(preview.is_object()) << preview.dump();
     EXPECT_EQ(preview["step"], "File Exhaust to its wanted timing");
     // mpmath: x(82°) − x(83°) = −0.487255 mm.
-    EXPECT_EQ(preview["words"][0], "Exhaust to 196.00°: raise the top edge by 0.487 mm (remove metal)");
-    EXPECT_NE(preview["totals"].dump().find("Blowdown"), std::string::npos) << preview.dump();
+    EXPECT_EQ(preview["pane"]["blocks"][0]["text"], "Exhaust to 196.00°: raise the top edge by 0.487 mm (remove metal)");
+    EXPECT_NE(preview["pane"].dump().find("Blowdown"), std::string::npos) << preview.dump();
     // Another row has no wish: nothing to preview there.
     EXPECT_TRUE(Json::parse(portcalc::web::PlanPreview(R"({"row": 1, "separator": ".", "language": "en"})")).is_null());
 
@@ -401,7 +401,7 @@ TEST(WebApi, AnswersHaveTheFieldsThePageReads)
     const std::pair<const char*, Json> answers[] = {
         {"PlanState", state},         {"Column", state["columns"][0]}, {"PlanField", state["fields"][0]},
         {"Problem", problem},         {"RowChange", rows},             {"Figures", state["figures"]},
-        {"PortFigures", state["figures"]["ports"][0]}, {"MapWindow", window},
+        {"PortFigures", state["figures"]["ports"][0]}, {"MapWindow", window}, {"Pane", state["panes"]["totals"]},
     };
     for (const auto& [type, answer] : answers) {
         for (const std::string& field : FieldsOf(ts, type)) {

@@ -18,6 +18,16 @@ const char* StyleKey(TextStyle style)
     return "plain";
 }
 
+nlohmann::ordered_json ParagraphJson(const ReportParagraph& paragraph)
+{
+    return {{"type", "paragraph"}, {"style", StyleKey(paragraph.style)}, {"text", paragraph.text}};
+}
+
+nlohmann::ordered_json TableJson(const ReportTable& table)
+{
+    return {{"type", "table"}, {"rows", table.rows}, {"leftAligned", table.leftAligned}};
+}
+
 nlohmann::ordered_json ReportJson(const Report& report)
 {
     constexpr double kWidth = kCommonSheetWidthMm;
@@ -29,9 +39,9 @@ nlohmann::ordered_json ReportJson(const Report& report)
     double above = 0;  // where on its page a figure stands, counting figures only
     for (const ReportBlock& block : report.blocks) {
         if (const auto* p = std::get_if<ReportParagraph>(&block)) {
-            blocks.push_back({{"type", "paragraph"}, {"style", StyleKey(p->style)}, {"text", p->text}});
+            blocks.push_back(ParagraphJson(*p));
         } else if (const auto* t = std::get_if<ReportTable>(&block)) {
-            blocks.push_back({{"type", "table"}, {"rows", t->rows}, {"leftAligned", t->leftAligned}});
+            blocks.push_back(TableJson(*t));
         } else if (const auto* f = std::get_if<ReportFigure>(&block)) {
             const FigureSize size = SizeOnPage(*f, kWidth, kHeight, above, kFootMm);
             const Drawing drawing = f->draw(size.width * kDotsPerMm, size.height * kDotsPerMm);

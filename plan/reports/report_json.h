@@ -15,6 +15,10 @@ namespace portcalc::plan {
 // "title", "plain", "heading", "strong".
 const char* StyleKey(TextStyle style);
 
+// {"type": "paragraph", "style", "text"}; {"type": "table", "rows", "leftAligned"}.
+nlohmann::ordered_json ParagraphJson(const ReportParagraph& paragraph);
+nlohmann::ordered_json TableJson(const ReportTable& table);
+
 // {"title", "footer" (its marks: the name, the page, the pages),
 // "footerName", "blocks": [...]}, the blocks in reading order:
 //   {"type": "paragraph", "style", "text"}

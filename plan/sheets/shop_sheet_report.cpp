@@ -12,6 +12,7 @@
 #include "engine_parts.h"
 #include "fields.h"
 #include "number_format.h"
+#include "panes.h"
 #include "plan_columns.h"
 #include "port_map.h"
 #include "preview.h"
@@ -164,40 +165,19 @@ ReportTable BenchRows(const std::vector<PortWork>& work, const SheetWords& say)
     return table;
 }
 
-// The head's or the pipe's figures: a row each, the words, the figure, its unit.
-ReportTable PartRows(const std::vector<PartFigure>& list, const SheetWords& say)
-{
-    ReportTable table{{{say(QT_TRANSLATE_NOOP("PlanExport", "Figure")), say(QT_TRANSLATE_NOOP("PlanExport", "Value")),
-                        say(QT_TRANSLATE_NOOP("PlanExport", "Unit"))}},
-                      1};
-    for (const PartFigure& f : list) {
-        table.rows.push_back({say.reader.translate(f.label.context, f.label.source), f.text, f.unit});
-    }
-    return table;
-}
-
-// The head and the pipe where the plan has them, or why they have no figures.
+// The head and the pipe where the plan has them, or why they have no
+// figures: as the window's and the page's panes say them.
 void HeadAndPipe(Report& sheet, const Plan& p, const SheetWords& say)
 {
-    const EnginePartFigures parts = EvaluateEngineParts(p);
-    if (parts.head || parts.headProblem) {
+    const Pane head = HeadPane(p, say.reader);
+    if (!head.blocks.empty()) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Head")), TextStyle::Heading);
-        if (parts.head) {
-            sheet.blocks.emplace_back(PartRows(HeadFigureList(*parts.head, say.reader), say));
-            if (const std::optional<Phrase> guidance = SquishGuidanceWords(*parts.head, say.reader.separator)) {
-                sheet.Add(say.Line(*guidance), TextStyle::Plain, 1);
-            }
-        } else {
-            sheet.Add(Say(Explained(*parts.headProblem), say.reader.translate), TextStyle::Plain, 1);
-        }
+        sheet.blocks.insert(sheet.blocks.end(), head.blocks.begin(), head.blocks.end());
     }
-    if (parts.pipe || parts.pipeProblem) {
+    const Pane pipe = PipePane(p, say.reader);
+    if (!pipe.blocks.empty()) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Tuned pipe (angles are half-angles)")), TextStyle::Heading);
-        if (parts.pipe) {
-            sheet.blocks.emplace_back(PartRows(PipeFigureList(*parts.pipe, say.reader), say));
-        } else {
-            sheet.Add(Say(Explained(*parts.pipeProblem), say.reader.translate), TextStyle::Plain, 1);
-        }
+        sheet.blocks.insert(sheet.blocks.end(), pipe.blocks.begin(), pipe.blocks.end());
     }
 }
 

@@ -1372,7 +1372,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="265"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="245"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
@@ -1382,82 +1382,82 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="85"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="86"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="122"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="123"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="123"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="124"/>
         <source>Edge %1 before → after</source>
         <translation>Oberkante %1 vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="124"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="125"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="131"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="132"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="132"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="133"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="147"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="148"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="148"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="149"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="170"/>
+        <location filename="../../plan/sheets/panes.cpp" line="51"/>
         <source>Figure</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="170"/>
+        <location filename="../../plan/sheets/panes.cpp" line="52"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="171"/>
+        <location filename="../../plan/sheets/panes.cpp" line="53"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="184"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="174"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="195"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="179"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="269"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="249"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="270"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="250"/>
         <source>%1; swept volume %2 cm³</source>
         <translation>%1; Hubraum %2 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="274"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="254"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -1472,22 +1472,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="223"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="203"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="225"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="205"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="247"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="227"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="266"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="246"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
@@ -1806,7 +1806,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="143"/>
+        <location filename="../plan_window.cpp" line="145"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
@@ -1821,7 +1821,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="181"/>
+        <location filename="../plan_window.cpp" line="183"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
     </message>
@@ -1841,7 +1841,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="373"/>
+        <location filename="../plan_window.cpp" line="375"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
@@ -1856,7 +1856,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Namen des Plans ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="94"/>
+        <location filename="../plan_window_menus.cpp" line="95"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1871,7 +1871,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="108"/>
+        <location filename="../plan_window_menus.cpp" line="109"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
@@ -1886,12 +1886,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="113"/>
+        <location filename="../plan_window_menus.cpp" line="114"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="115"/>
+        <location filename="../plan_window_menus.cpp" line="116"/>
         <source>Pictures (*.png *.svg *.pdf)</source>
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
@@ -1901,7 +1901,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="121"/>
+        <location filename="../plan_window_menus.cpp" line="122"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
@@ -1911,17 +1911,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="123"/>
+        <location filename="../plan_window_menus.cpp" line="124"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="129"/>
+        <location filename="../plan_window_menus.cpp" line="130"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="129"/>
+        <location filename="../plan_window_menus.cpp" line="130"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -1931,7 +1931,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Gradscheibe (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="155"/>
+        <location filename="../plan_window_menus.cpp" line="156"/>
         <source>Export degree wheel</source>
         <translation>Gradscheibe exportieren</translation>
     </message>
@@ -1941,7 +1941,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Konen des Auspuffs (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="160"/>
+        <location filename="../plan_window_menus.cpp" line="161"/>
         <source>Export pipe cones</source>
         <translation>Konen des Auspuffs exportieren</translation>
     </message>
@@ -1951,12 +1951,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="165"/>
+        <location filename="../plan_window_menus.cpp" line="166"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="165"/>
+        <location filename="../plan_window_menus.cpp" line="166"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -2016,14 +2016,14 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal&amp;abwicklung (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="141"/>
+        <location filename="../plan_window_menus.cpp" line="142"/>
         <source>Export port map</source>
         <translation>Kanalabwicklung exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="141"/>
-        <location filename="../plan_window_menus.cpp" line="155"/>
-        <location filename="../plan_window_menus.cpp" line="160"/>
+        <location filename="../plan_window_menus.cpp" line="142"/>
+        <location filename="../plan_window_menus.cpp" line="156"/>
+        <location filename="../plan_window_menus.cpp" line="161"/>
         <source>PDF at 1:1, pictures (*.pdf *.svg *.png)</source>
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
@@ -2068,32 +2068,32 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="211"/>
+        <location filename="../plan_window_menus.cpp" line="214"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="226"/>
+        <location filename="../plan_window_menus.cpp" line="229"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="67"/>
+        <location filename="../../plan/session/commands.cpp" line="68"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="228"/>
+        <location filename="../plan_window_menus.cpp" line="231"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="68"/>
+        <location filename="../../plan/session/commands.cpp" line="69"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="230"/>
+        <location filename="../plan_window_menus.cpp" line="233"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
@@ -2121,16 +2121,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../../plan/reports/totals_pane.cpp" line="25"/>
         <source>%1: %2° with the gasket</source>
         <translation>%1: %2° mit der Fußdichtung</translation>
-    </message>
-    <message>
-        <location filename="../plan_window.cpp" line="517"/>
-        <source>Against the baseline:</source>
-        <translation>Gegenüber der Basis:</translation>
-    </message>
-    <message>
-        <location filename="../plan_window.cpp" line="518"/>
-        <source>Against the baseline %1:</source>
-        <translation>Gegenüber der Basis %1:</translation>
     </message>
     <message>
         <location filename="../../plan/words/shown_words.cpp" line="25"/>
@@ -2198,17 +2188,17 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 auf %2°: %3</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="51"/>
+        <location filename="../plan_window_change.cpp" line="52"/>
         <source>Change previewed</source>
         <translation>Vorschau der Änderung</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="52"/>
+        <location filename="../plan_window_change.cpp" line="53"/>
         <source>Apply (F9)</source>
         <translation>Anwenden (F9)</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="53"/>
+        <location filename="../plan_window_change.cpp" line="54"/>
         <source>Makes the previewed change, as one step that Undo takes back</source>
         <translation>Führt die gezeigte Änderung aus, als ein Schritt, den Rückgängig zurücknimmt</translation>
     </message>
@@ -2238,57 +2228,57 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorschau &amp;anwenden</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="57"/>
+        <location filename="../../plan/session/commands.cpp" line="58"/>
         <source>&amp;Notes for the workshop…</source>
         <translation>&amp;Notizen für die Werkstatt…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="105"/>
+        <location filename="../plan_window_change.cpp" line="106"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="59"/>
+        <location filename="../../plan/session/commands.cpp" line="60"/>
         <source>&amp;Diagrams</source>
         <translation>&amp;Diagramme</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="60"/>
+        <location filename="../../plan/session/commands.cpp" line="61"/>
         <source>Port &amp;map</source>
         <translation>&amp;Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="61"/>
+        <location filename="../../plan/session/commands.cpp" line="62"/>
         <source>&amp;Reference figures</source>
         <translation>&amp;Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="62"/>
+        <location filename="../../plan/session/commands.cpp" line="63"/>
         <source>Head and &amp;pipe</source>
         <translation>Kopf und Aus&amp;puff</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="63"/>
+        <location filename="../../plan/session/commands.cpp" line="64"/>
         <source>Reference: &amp;Jennings&apos; bands</source>
         <translation>Vergleich: Bereiche von &amp;Jennings</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="64"/>
+        <location filename="../../plan/session/commands.cpp" line="65"/>
         <source>Reference: a &amp;file…</source>
         <translation>Vergleich: &amp;aus einer Datei…</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="126"/>
+        <location filename="../plan_window_change.cpp" line="127"/>
         <source>STA in %1</source>
         <translation>STA in %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="65"/>
+        <location filename="../../plan/session/commands.cpp" line="66"/>
         <source>&amp;Lengths in mm</source>
         <translation>&amp;Längen in mm</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="66"/>
+        <location filename="../../plan/session/commands.cpp" line="67"/>
         <source>Lengths in &amp;inches</source>
         <translation>Längen in &amp;Zoll</translation>
     </message>
@@ -2333,7 +2323,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Notizen bearbeiten</translation>
     </message>
     <message>
-        <location filename="../plan_window_change.cpp" line="243"/>
+        <location filename="../../plan/sheets/panes.cpp" line="93"/>
         <source>No change previewed: select a port with a wanted timing, or type a base gasket change.</source>
         <translation>Keine Änderung in der Vorschau: einen Kanal mit Soll-Steuerzeit wählen oder eine Fußdichtungsänderung eingeben.</translation>
     </message>
@@ -2494,14 +2484,9 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../engine_parts_page.cpp" line="167"/>
+        <location filename="../engine_parts_page.cpp" line="152"/>
         <source>Head and pipe figures</source>
         <translation>Werte von Kopf und Auspuff</translation>
-    </message>
-    <message>
-        <location filename="../engine_parts_page.cpp" line="205"/>
-        <source>Head: %1</source>
-        <translation>Zylinderkopf: %1</translation>
     </message>
     <message>
         <location filename="../../plan/words/shown_words.cpp" line="44"/>
@@ -2512,11 +2497,6 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <location filename="../../plan/words/shown_words.cpp" line="38"/>
         <source>Tuned pipe</source>
         <translation>Resonanzauspuff</translation>
-    </message>
-    <message>
-        <location filename="../engine_parts_page.cpp" line="214"/>
-        <source>Tuned pipe: %1</source>
-        <translation>Resonanzauspuff: %1</translation>
     </message>
     <message>
         <location filename="../../plan/words/shown_words.cpp" line="48"/>

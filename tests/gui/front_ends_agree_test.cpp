@@ -273,3 +273,57 @@ TEST_F(PlanWindowTest, EveryEngineFieldOfTheTableIsEverywhere)
 
 }  // namespace
 }  // namespace portcalc::test
+
+namespace portcalc::test {
+namespace {
+
+// The words of a pane as the page sets them, a line each: its paragraphs
+// and its tables' rows, the table's words as one line.
+std::vector<std::string> PaneWords(const Json& pane)
+{
+    std::vector<std::string> words;
+    for (const Json& block : pane["blocks"]) {
+        if (block["type"] == "paragraph") {
+            words.push_back(block["text"]);
+        } else {
+            for (const Json& row : block["rows"]) {
+                words.push_back(row[0]);
+                words.push_back(row[1]);
+            }
+        }
+    }
+    return words;
+}
+
+// The totals, before and after, the head and the pipe say the same in the
+// window as on the page: each of the page's lines stands in the window.
+TEST_F(PlanWindowTest, WindowAndPageShowTheSamePanes)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    window->SetBaseline();
+    ASSERT_TRUE(Edit(1, PortTableModel::ColumnOf(plan::ColumnId::Timing), QStringLiteral("192")));
+    ASSERT_FALSE(window->Document().Edit(plan::FieldId::HeadVolume, std::nullopt, QStringLiteral("8.5"), U'.'));
+    ASSERT_FALSE(window->Document().Edit(plan::FieldId::HeaderDiameter, std::nullopt, QStringLiteral("30"), U'.'));
+    const std::filesystem::path profile = folder / "panes.portplan.json";
+    chosenFile = profile.string();
+    ASSERT_TRUE(window->SaveAs());
+    ASSERT_TRUE(Json::parse(web::OpenPlan(FileText(profile), "en"))["ok"]);
+    // The page's session is the window's plan, its baseline set as well.
+    ASSERT_TRUE(Json::parse(web::SetPlanBaseline(
+        Json({{"op", "file"}, {"profile", FileText(PORTCALC_EXAMPLE)}, {"name", "RS125 race"}, {"language", "en"}}).dump()))["ok"]);
+    const Json panes = Json::parse(web::PlanState(".", "en"))["panes"];
+    const std::string totals = window->findChild<QLabel*>(QStringLiteral("totals"))->text().toStdString();
+    const std::string parts = window->findChild<QLabel*>(QStringLiteral("enginePartFigures"))->text().toStdString();
+    ASSERT_FALSE(panes["comparison"]["blocks"].empty());
+    ASSERT_FALSE(panes["head"]["blocks"].empty());
+    ASSERT_FALSE(panes["pipe"]["blocks"].empty());
+    for (const auto& [key, shown] : {std::pair{"totals", totals}, std::pair{"comparison", totals},
+                                     std::pair{"head", parts}, std::pair{"pipe", parts}}) {
+        for (const std::string& line : PaneWords(panes[key])) {
+            EXPECT_NE(shown.find(line), std::string::npos) << key << ": " << line << "\n" << shown;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace portcalc::test

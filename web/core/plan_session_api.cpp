@@ -22,6 +22,7 @@
 #include "fields.h"
 #include "figures_json.h"
 #include "number_format.h"
+#include "panes.h"
 #include "plan_columns.h"
 #include "plan_csv.h"
 #include "port_map.h"
@@ -124,30 +125,6 @@ std::string Translated(const plan::Words& words, const plan::Translator& transla
 
 // The head's and the pipe's figures as lines to show, in the page's
 // language; where a part is set up without figures, why.
-Json EnginePartsJson(const plan::Plan& p, const plan::Reader& reader)
-{
-    const plan::Translator& translate = reader.translate;
-    const calc::DecimalSeparator sep = reader.separator;
-    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(p);
-    const auto lines = [&](const std::vector<plan::PartFigure>& list) {
-        Json out = Json::array();
-        for (const plan::PartFigure& f : list) {
-            out.push_back({{"key", f.key}, {"label", Translated(f.label, translate)},
-                           {"value", f.text}, {"unit", f.unit}});
-        }
-        return out;
-    };
-    const auto why = [&](const std::optional<plan::PlanProblem>& problem) {
-        return problem ? Json(plan::Say(plan::Explained(*problem), translate)) : Json(nullptr);
-    };
-    const std::optional<plan::Phrase> guidance = parts.head ? plan::SquishGuidanceWords(*parts.head, sep) : std::nullopt;
-    return {{"head", parts.head ? lines(plan::HeadFigureList(*parts.head, reader)) : Json::array()},
-            {"pipe", parts.pipe ? lines(plan::PipeFigureList(*parts.pipe, reader)) : Json::array()},
-            {"headNote", why(parts.headProblem)},
-            {"pipeNote", why(parts.pipeProblem)},
-            {"headGuidance", guidance ? Json(plan::Say(*guidance, translate)) : Json(nullptr)}};
-}
-
 // A drag as the page sends it; none when the text holds none.
 std::optional<plan::MapDrag> DragOf(const std::string& requestJson)
 {
@@ -247,47 +224,21 @@ std::string PlanState(const std::string& separator, const std::string& language)
                                    {"text", s.Text(f->id, std::nullopt, sep)}});
         }
     }
-    Json engineParts = EnginePartsJson(p, reader);
-    Json totals = Json::array();
-    for (const plan::Phrase& line : plan::TotalsLines(p, figures, reader)) {
-        totals.push_back(plan::Say(line, translate));
-    }
     const auto step = [&translate](const std::optional<plan::Phrase>& phrase) {
         return phrase ? Json(plan::Say(*phrase, translate)) : Json(nullptr);
     };
-    // Against the baseline, as the window and the sheet say it: the engine's
-    // changes and the speed first, the totals, then the work at the bench.
-    Json comparison = Json::array();
-    if (const auto& c = s.Comparison()) {
-        for (const plan::Phrase& line : plan::EngineChangeLines(*c, reader)) {
-            comparison.push_back(plan::Say(line, translate));
-        }
-        for (const plan::Phrase& line : plan::ComparisonTotals(*c, sep)) {
-            comparison.push_back(plan::Say(line, translate));
-        }
-        const plan::EvaluatedPlan& was = *s.Baseline();
-        for (const plan::PortWork& port : plan::BenchWork(was.plan, was.figures, p, figures, reader)) {
-            std::string line = plan::IsolatedName(port.name) + ":";
-            for (const plan::DimensionChange& d : port.dimensions) {
-                line += " " + plan::LabelText(plan::FieldOf(d.field), translate, p.lengthUnit) + " " +
-                        (d.before.empty() ? "–" : d.before) + " → " + (d.after.empty() ? "–" : d.after) + ";";
-            }
-            for (const plan::Phrase& instruction : port.instructions) {
-                line += " " + plan::Say(instruction, translate) + ".";
-            }
-            comparison.push_back(std::move(line));
-        }
-    }
+    const Json panes = {{"totals", plan::PaneJson(plan::TotalsPane(s, reader))},
+                        {"comparison", plan::PaneJson(plan::ComparisonPane(s, reader))},
+                        {"head", plan::PaneJson(plan::HeadPane(p, reader))},
+                        {"pipe", plan::PaneJson(plan::PipePane(p, reader))}};
     const Json answer = {{"profile", Json::parse(plan::ProfileText(p))},
-                   {"comparison", std::move(comparison)},
                    {"baseline", s.Baseline() ? Json(s.Baseline()->plan.name) : Json(nullptr)},
                    {"figures", plan::FiguresJson(p, figures)},
                    {"columns", std::move(columns)},
                    {"cells", std::move(cells)},
                    {"fields", std::move(fields)},
                    {"setupFields", std::move(setupFields)},
-                   {"engineParts", std::move(engineParts)},
-                   {"totals", std::move(totals)},
+                   {"panes", panes},
                    {"undo", step(s.UndoStep())},
                    {"redo", step(s.RedoStep())},
                    {"modified", s.Modified()},
@@ -403,15 +354,8 @@ std::string PlanPreview(const std::string& requestJson)
     if (!preview) {
         return "null";
     }
-    Json words = Json::array();
-    for (const plan::Phrase& line : preview->words) {
-        words.push_back(plan::Say(line, translate));
-    }
-    Json totals = Json::array();
-    for (const plan::Phrase& line : plan::ComparisonTotals(plan::ComparePlans(s.Figures(), preview->figures), sep)) {
-        totals.push_back(plan::Say(line, translate));
-    }
-    return Dump({{"step", plan::Say(preview->step, translate)}, {"words", std::move(words)}, {"totals", std::move(totals)}});
+    return Dump({{"step", plan::Say(preview->step, translate)},
+                 {"pane", plan::PaneJson(plan::PreviewPane(s, SelectedRow(request), s.ReaderOf(translate, sep)))}});
 }
 
 std::string ApplyPlanPreview(const std::string& requestJson)

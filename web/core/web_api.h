@@ -47,8 +47,10 @@ std::string OpenPlan(const std::string& profileText, const std::string& language
 // object), "figures" (as the command line's JSON), "columns" [{key, header,
 // definition, decimals, editable}], "cells" (each port's as the desktop
 // table shows them), "fields" [{key, label, unit, definition, text}] (the
-// plan's name and engine), "totals" (lines), "undo" and "redo" (the steps'
-// names, or null), "modified"}. The diagrams and the map are drawn apart.
+// plan's name and engine), "setupFields" (the head's and the pipe's),
+// "panes" {"totals", "comparison", "head", "pipe"} (each as
+// plan::PaneJson), "undo" and "redo" (the steps' names, or null),
+// "modified"}. The diagrams and the map are drawn apart.
 std::string PlanState(const std::string& separator, const std::string& language);
 
 // What was typed into a field. In: {"field" (its key), "port" (true for a
@@ -120,8 +122,8 @@ std::string DropOnMap(const std::string& requestJson);
 std::string SetPlanBaseline(const std::string& requestJson);
 
 // In: {"row" (the selected port, if any), "separator", "language"}. Out: the
-// change F9 would apply, {"step", "words": [...], "totals": [...] (before →
-// after)}, or null where there is none.
+// change F9 would apply, {"step", "pane" (its words and the totals before →
+// after, as plan::PaneJson)}, or null where there is none.
 std::string PlanPreview(const std::string& requestJson);
 // The same request: the change applied as one step; out as EditPlan's.
 std::string ApplyPlanPreview(const std::string& requestJson);

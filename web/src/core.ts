@@ -78,22 +78,17 @@ export interface SetupField extends PlanField {
   pipe: boolean;
 }
 
-// A figure of the head or the pipe as the page shows it.
-export interface PartLine {
-  key: string;
-  label: string;
-  value: string;
-  unit: string;
-}
+// A block of a pane: a paragraph, or a table whose first row is its header.
+export type PaneBlock =
+  | { type: 'paragraph'; style: string; text: string }
+  | { type: 'table'; rows: string[][]; leftAligned: number };
 
-// The head's and the pipe's figures; a note where a part set up has none.
-export interface EngineParts {
-  head: PartLine[];
-  pipe: PartLine[];
-  headNote: string | null;
-  pipeNote: string | null;
-  // The peak squish velocity against the published guidance; null without a squish band.
-  headGuidance: string | null;
+// What a pane beside the table says, in the core's words: the page only
+// sets it. No blocks: nothing to show, or `whenEmpty` where it stays in view.
+export interface Pane {
+  heading: string;
+  whenEmpty: string;
+  blocks: PaneBlock[];
 }
 
 // The rule a plan breaks, by the name the core's one list of rules gives it
@@ -181,10 +176,8 @@ export interface PlanState {
   cells: string[][];
   fields: PlanField[];
   setupFields: SetupField[];
-  engineParts: EngineParts;
-  totals: string[];
   // Against the baseline: the engine's changes, the totals, the bench work.
-  comparison: string[];
+  panes: { totals: Pane; comparison: Pane; head: Pane; pipe: Pane };
   baseline: string | null;  // the baseline's name; null without one
   undo: string | null;
   redo: string | null;
@@ -206,12 +199,11 @@ export type Opened = { ok: true } | { ok: false; error: string } | { ok: false; 
 
 export type Edited = { ok: true; changed: boolean; rows?: RowChange } | { ok: false; said: string; problem?: Problem };
 
-// A change before it is made: its step, what to do at the bench, and the
-// totals before → after.
+// A change before it is made: its step, and what to do at the bench with
+// the totals before → after.
 export interface Preview {
   step: string;
-  words: string[];
-  totals: string[];
+  pane: Pane;
 }
 
 // The plan against Jennings' bands, as the window shows it.

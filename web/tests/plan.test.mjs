@@ -388,7 +388,9 @@ test('on a phone: the menu, a baseline, an edit, before and after with the bench
   // mpmath: x(82°) − x(83°) = −0.487255 mm; blowdown 32° → 33°.
   assert.match(said, /Vorauslass 32,0° → 33,0° \(\+1,0°\)/);
   assert.match(said, /Oberkante um 0,487 mm anheben \(Material abtragen\)/);
-  assert.equal(await page.locator('#planComparisonHeading').textContent(), 'Vorher (RS125 race) und nachher');
+  // The name set apart, as every name the user typed is (a right-to-left
+  // name keeps the brackets where they belong).
+  assert.equal(await page.locator('#planComparisonHeading').textContent(), 'Vorher (\u2068RS125 race\u2069) und nachher');
 
   // The notes: Ctrl+Shift+N, typed, Ctrl+Enter; one undo step.
   await page.keyboard.press('Control+Shift+N');

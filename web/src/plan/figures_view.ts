@@ -4,7 +4,7 @@
 // The totals under the table, a list named by its heading (a screen reader
 // says "Totals" and reads each line), and the two diagrams as the core
 // draws them: the page only shows them.
-import type { DiagramKind } from '../core';
+import type { DiagramKind, Pane } from '../core';
 
 export class TotalsView {
   readonly heading = document.createElement('h2');
@@ -63,5 +63,39 @@ export class DiagramsView {
       const svg = new DOMParser().parseFromString(svgOf(kind), 'image/svg+xml').documentElement;
       drawing.replaceChildren(document.importNode(svg, true));
     }
+  }
+}
+
+// A pane of the core's: its heading over a list, a paragraph an item, a
+// table's row an item ("Trapped CR: 8,357 : 1", the header left out: a
+// phone has no room for columns). Hidden while empty, unless the core gives
+// it words for that.
+export class PaneView {
+  readonly heading = document.createElement('h2');
+  readonly list = document.createElement('ul');
+
+  constructor(id: string) {
+    this.list.className = 'totals';
+    this.heading.id = id;
+    this.list.setAttribute('aria-labelledby', this.heading.id);
+  }
+
+  show(pane: Pane): void {
+    this.heading.textContent = pane.heading;
+    const lines: string[] = [];
+    for (const block of pane.blocks) {
+      if (block.type === 'paragraph') {
+        lines.push(block.text);
+      } else {
+        for (const [first, ...rest] of block.rows.slice(1)) lines.push(`${first}: ${rest.join(' ')}`.trimEnd());
+      }
+    }
+    if (lines.length === 0 && pane.whenEmpty) lines.push(pane.whenEmpty);
+    this.list.replaceChildren(...lines.map((line) => {
+      const li = document.createElement('li');
+      li.textContent = line;
+      return li;
+    }));
+    this.heading.hidden = this.list.hidden = lines.length === 0 || pane.heading === '';
   }
 }

@@ -11,7 +11,7 @@ import { editText, showBox } from '../dialog';
 import { fill, germanTexts, say, type Language, type Separator } from '../i18n';
 import { commandFor, type Command } from './commands';
 import { PlanDocument } from './document';
-import { DiagramsView, TotalsView } from './figures_view';
+import { DiagramsView, PaneView, TotalsView } from './figures_view';
 import { download, fileNameOf, utf8Text } from './files';
 import { MapView } from './map_view';
 import { PlanFields } from './plan_fields';
@@ -38,20 +38,20 @@ export class PlanPage {
   private readonly toolbar: Toolbar;
   private readonly fields: PlanFields;
   private readonly table: PortTable;
-  private readonly totals = new TotalsView();
+  private readonly totals = new PaneView('planTotalsHeading');
   // Against the baseline: hidden while there is none.
-  private readonly comparison = new TotalsView('planComparisonHeading');
+  private readonly comparison = new PaneView('planComparisonHeading');
   private readonly notes = new TotalsView('planNotesHeading');
   // The head and the pipe: their setup to type into, their figures beside.
   private readonly partsHeading = document.createElement('h2');
   private readonly headFields: PlanFields;
   private readonly pipeFields: PlanFields;
-  private readonly headFigures = new TotalsView('planHeadHeading');
-  private readonly pipeFigures = new TotalsView('planPipeHeading');
+  private readonly headFigures = new PaneView('planHeadHeading');
+  private readonly pipeFigures = new PaneView('planPipeHeading');
   // The squish velocity against crank angle, where the head has a band.
   private readonly squish = document.createElement('figure');
   // The change F9 would apply: hidden while there is none.
-  private readonly preview = new TotalsView('planPreviewHeading');
+  private readonly preview = new PaneView('planPreviewHeading');
   private readonly compareInput = document.createElement('input');
   private readonly reference = new ReferenceView(() => this.showReference());
   // On a phone: every column, or the key figures only (the default).
@@ -239,11 +239,8 @@ export class PlanPage {
     this.toolbar.enableAsTheCoreSays(this.core.planCommandsEnabled(this.selectedRow()));
     this.fields.show(state.fields, say(this.language, 'engine'));
     this.table.update(rows);
-    this.totals.show(this.word('totals'), state.totals);
-    const baseline = state.baseline;
-    this.comparison.show(baseline ? fill(this.word('beforeNamedAndAfter'), baseline) : this.word('beforeAndAfter'),
-      state.comparison);
-    this.comparison.heading.hidden = this.comparison.list.hidden = baseline === null;
+    this.totals.show(state.panes.totals);
+    this.comparison.show(state.panes.comparison);
     this.showPreview();
     this.showReference();
     (this.allColumns.lastChild as Text).textContent = ` ${say(this.language, 'allColumns')}`;
@@ -260,23 +257,17 @@ export class PlanPage {
   // The core's setup fields and figures, in the window's words.
   private showEngineParts(): void {
     const state = this.document_.state;
-    const parts = state.engineParts;
     this.partsHeading.textContent = this.word('headAndPipe');
     this.headFields.show(state.setupFields.filter((f) => !f.pipe), this.word('head'));
     this.pipeFields.show(state.setupFields.filter((f) => f.pipe),
       this.word('tunedPipeHalfAngles'));
-    const lines = (list: typeof parts.head) => list.map((l) => `${l.label}: ${l.value} ${l.unit}`.trimEnd());
-    this.headFigures.show(this.word('head'),
-      parts.head.length > 0
-        ? [...lines(parts.head), ...(parts.headGuidance ? [parts.headGuidance] : [])]
-        : [parts.headNote ?? this.word('headWanted')]);
+    this.headFigures.show(state.panes.head);
     const squish = this.core.planSquish(this.host.separator(), this.language);
     this.squish.hidden = squish === '';
     this.squish.replaceChildren(...(squish === ''
       ? []
       : [document.importNode(new DOMParser().parseFromString(squish, 'image/svg+xml').documentElement, true)]));
-    this.pipeFigures.show(this.word('tunedPipe'),
-      parts.pipe.length > 0 ? lines(parts.pipe) : [parts.pipeNote ?? this.word('pipeWanted')]);
+    this.pipeFigures.show(state.panes.pipe);
   }
 
   private diagramText(kind: DiagramKind): string {
@@ -360,8 +351,8 @@ export class PlanPage {
 
   private showPreview(): void {
     const preview = this.document_.preview(this.selectedRow());
-    this.preview.show(preview ? `${fill(this.word('preview'), preview.step)}:` : '', preview ? [...preview.words, ...preview.totals] : []);
-    this.preview.heading.hidden = this.preview.list.hidden = preview === null;
+    // The page keeps no empty preview in view: its words say how to get one.
+    this.preview.show(preview ? preview.pane : { heading: '', whenEmpty: '', blocks: [] });
     this.toolbar.enableAsTheCoreSays(this.core.planCommandsEnabled(this.selectedRow()));
   }
 
