@@ -97,14 +97,14 @@ ExitStatus RunIgnition(const IgnitionArguments& a, CommandContext& context)
     double mm = 0;
     if (a.degrees) {
         degrees = NumberArgument("--degrees", *a.degrees, sep);
-        if (!(degrees >= 0 && degrees <= 180)) {
-            throw BadValue("--degrees: must be from 0 to 180 degrees before TDC");
+        if (const std::optional<std::string> refused = plan::IgnitionDegreesRefusal(degrees)) {
+            throw BadValue("--degrees: " + *refused);
         }
         mm = plan::IgnitionMmBeforeTdc(engine, degrees);
     } else {
         mm = NumberArgument("--mm", *a.mm, sep);
-        if (!(mm >= 0 && mm <= engine.stroke)) {
-            throw BadValue("--mm: must be from 0 to the stroke");
+        if (const std::optional<std::string> refused = plan::IgnitionMmRefusal(engine, mm)) {
+            throw BadValue("--mm: " + *refused);
         }
         degrees = plan::IgnitionDegreesBeforeTdc(engine, mm);
     }

@@ -39,4 +39,20 @@ double IgnitionDegreesBeforeTdc(const Engine& engine, double mmBeforeTdc)
     return CrankAngleAtDrop(engine, mmBeforeTdc);
 }
 
+std::optional<std::string> IgnitionDegreesRefusal(double degreesBeforeTdc)
+{
+    if (degreesBeforeTdc >= 0 && degreesBeforeTdc <= 180) {
+        return std::nullopt;
+    }
+    return "must be from 0 to 180 degrees before TDC";
+}
+
+std::optional<std::string> IgnitionMmRefusal(const Engine& engine, double mmBeforeTdc)
+{
+    if (mmBeforeTdc >= 0 && mmBeforeTdc <= engine.stroke) {
+        return std::nullopt;
+    }
+    return "must be from 0 to the stroke";
+}
+
 }  // namespace portcalc::plan

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine.h"
@@ -21,8 +23,13 @@ struct DegreeRow {
 std::vector<DegreeRow> DegreeTable(const Engine& engine, double fromDeg, double toDeg, double stepDeg);
 
 // Ignition timing: how far the crown is below TDC so many degrees before it,
-// and back.
+// and back. Before TDC reaches back to BDC, 180° or a stroke away: the
+// conversion has no other answer.
 double IgnitionMmBeforeTdc(const Engine& engine, double degreesBeforeTdc);
 double IgnitionDegreesBeforeTdc(const Engine& engine, double mmBeforeTdc);
+// Why a value cannot be converted ("must be from 0 to 180 degrees before
+// TDC"), or none.
+std::optional<std::string> IgnitionDegreesRefusal(double degreesBeforeTdc);
+std::optional<std::string> IgnitionMmRefusal(const Engine& engine, double mmBeforeTdc);
 
 }  // namespace portcalc::plan
