@@ -104,7 +104,8 @@ TEST(PlanSession, ANumberFieldOfThePortIsReadWrittenAndShownFromItsEntry)
             EXPECT_FALSE(fresh.*place.optionalOfPort) << field.key;
         }
     }
-    EXPECT_EQ(checked, 5);  // width, corner radius, lower edge, wanted timing, place
+    // Width, corner radius, lower edge, wanted timing, place, lower radius, bridge, upsweep.
+    EXPECT_EQ(checked, 8);
 }
 
 TEST(PlanSession, APortNumberBeyondTheBoundsOfItsEntryIsRefusedByItsRule)
@@ -132,7 +133,9 @@ TEST(PlanSession, APortNumberBeyondTheBoundsOfItsEntryIsRefusedByItsRule)
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 9);  // both ends of width, lower edge, wanted timing and place; a radius below 0
+    // Both ends of width, lower edge, wanted timing and place; a radius, a
+    // lower radius and a bridge below 0.
+    EXPECT_EQ(checked, 11);
 }
 
 TEST(PlanSession, PortFieldsStandBeforeTheFiguresOrAfterThemAsTheirEntrySays)

@@ -3,6 +3,7 @@
 
 #include "checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -13,6 +14,34 @@
 
 namespace portcalc::plan {
 namespace {
+
+// The shape as cut: corners that fit their window, a bridge that leaves
+// two windows, an upsweep short of square to the bore's axis.
+bool CheckShape(Checker& c, const Engine& engine, const Port& p, std::size_t i)
+{
+    // At 90° the gas would run along the wall: no area is left to count.
+    if (!(p.upsweepDeg >= 0 && p.upsweepDeg < 90)) {
+        return c.Fail(i, "upsweep_deg", Rule::UpsweepRange, 0, 90);
+    }
+    if (p.lowerCornerRadius > 0 && !p.bottom) {
+        return c.Fail(i, "lower_corner_radius_mm", Rule::LowerRadiusWithoutBottom);
+    }
+    if (p.lowerCornerRadius > p.width / 2) {
+        return c.Fail(i, "lower_corner_radius_mm", Rule::CornerRadiusOverHalfWidth);
+    }
+    if (p.bottom && p.lowerCornerRadius > 0) {
+        const double height = OpensFromBelow(p.kind) ? EdgeOf(engine, p) - *p.bottom : *p.bottom - EdgeOf(engine, p);
+        if (p.cornerRadius + p.lowerCornerRadius > height) {
+            return c.Fail(i, "lower_corner_radius_mm", Rule::CornerRadiiOverHeight, 0, height);
+        }
+    }
+    // Each window of a bridged port is (w − b)/2 wide and keeps both corners.
+    const double widest = std::max(p.cornerRadius, p.lowerCornerRadius);
+    if (p.bridge > 0 && !(p.bridge < p.width && p.bridge <= p.width - 4 * widest)) {
+        return c.Fail(i, "bridge_mm", Rule::BridgeOverWidth, 0, std::max(p.width - 4 * widest, 0.0));
+    }
+    return true;
+}
 
 bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)
 {
@@ -68,7 +97,7 @@ bool CheckPort(Checker& c, const Engine& engine, const Port& p, std::size_t i)
     if (p.bottom && !OpensFromBelow(p.kind) && !(*p.bottom > EdgeOf(engine, p))) {
         return c.Fail(i, "bottom_mm", Rule::BottomAboveEdge);
     }
-    return true;
+    return CheckShape(c, engine, p, i);
 }
 
 }  // namespace

@@ -209,8 +209,8 @@ PortMap MapOf(const Plan& plan, const PlanFigures& figures)
                 break;
             }
             const double place = mirrored ? -places[i] : places[i];
-            MapWindow w{i, mirrored, place, place / 360.0 * map.circumferenceMm, p.width / 2, p.cornerRadius, edge,
-                        p.bottom};
+            MapWindow w{i, mirrored, place, place / 360.0 * map.circumferenceMm, p.width / 2, p.cornerRadius,
+                        p.lowerCornerRadius, p.bridge, edge, p.bottom};
             if (inlet) {
                 w.fromBelow = true;
                 w.openTop = !p.bottom;
@@ -350,29 +350,47 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
     }
     d.parts.push_back(std::move(crown));
 
-    // A window's outline from its sides, upper edge and corner radius.
-    auto outlineOf = [&](const MapWindow& w, double x, std::optional<Colour> fill, std::optional<Pen> pen) {
+    // A window's outline from its sides, its edges and their corners; a
+    // bridged port is two windows, each with all its corners.
+    auto outlinesOf = [&](const MapWindow& w, double x, std::optional<Colour> fill, std::optional<Pen> pen) {
         const double bottom = w.bottomMm.value_or(map.wallDepthMm);
-        const double r = std::max(0.0, std::min({w.cornerRadiusMm, w.halfWidthMm, bottom - w.topMm}));
-        const double l = x - w.halfWidthMm;
-        const double rr = x + w.halfWidthMm;
         const double t = top + w.topMm;
         const double b = top + bottom;
-        if (w.fromBelow) {
-            // Upside down: the rounded corners at the lower edge the skirt opens.
-            return Path{{l, t},
-                        {Point{l, b - r}, ArcTo{{l + r, b - r}, r, 180, 90}, Point{rr - r, b},
-                         ArcTo{{rr - r, b - r}, r, 270, 90}, Point{rr, t}},
-                        !w.openTop,
-                        fill,
-                        pen};
+        const double height = bottom - w.topMm;
+        const double halfWidth = w.halfWidthMm;
+        const double wide = w.bridgeMm > 0 ? halfWidth - w.bridgeMm / 2 : 2 * halfWidth;
+        const std::vector<double> lefts = w.bridgeMm > 0 ? std::vector<double>{x - halfWidth, x + halfWidth - wide}
+                                                         : std::vector<double>{x - halfWidth};
+        // The far edge is drawn only where the window has one.
+        const bool farEdge = w.fromBelow ? !w.openTop : w.bottomMm.has_value();
+        const double r = std::max(0.0, std::min({w.cornerRadiusMm, wide / 2, height}));
+        const double r2 = farEdge ? std::max(0.0, std::min({w.lowerCornerRadiusMm, wide / 2, height - r})) : 0.0;
+        std::vector<Shape> outlines;
+        for (const double l : lefts) {
+            const double rr = l + wide;
+            if (w.fromBelow) {
+                // Upside down: the corners the skirt opens at the lower edge.
+                std::vector<PathStep> steps{Point{l, b - r}, ArcTo{{l + r, b - r}, r, 180, 90}, Point{rr - r, b},
+                                            ArcTo{{rr - r, b - r}, r, 270, 90}, Point{rr, t + r2}};
+                if (r2 > 0) {
+                    steps.insert(steps.end(), {ArcTo{{rr - r2, t + r2}, r2, 0, 90}, Point{l + r2, t},
+                                               ArcTo{{l + r2, t + r2}, r2, 90, 90}});
+                }
+                outlines.push_back(Path{{l, t + r2}, std::move(steps), farEdge, fill, pen});
+            } else {
+                std::vector<PathStep> steps{Point{l, t + r}, ArcTo{{l + r, t + r}, r, 180, -90}, Point{rr - r, t},
+                                            ArcTo{{rr - r, t + r}, r, 90, -90}, Point{rr, b - r2}};
+                if (r2 > 0) {
+                    steps.insert(steps.end(), {ArcTo{{rr - r2, b - r2}, r2, 0, -90}, Point{l + r2, b},
+                                               ArcTo{{l + r2, b - r2}, r2, 270, -90}});
+                }
+                outlines.push_back(Path{{l, b - r2}, std::move(steps), farEdge, fill, pen});
+            }
         }
-        return Path{{l, b},
-                    {Point{l, t + r}, ArcTo{{l + r, t + r}, r, 180, -90}, Point{rr - r, t},
-                     ArcTo{{rr - r, t + r}, r, 90, -90}, Point{rr, b}},
-                    w.bottomMm.has_value(),
-                    fill,
-                    pen};
+        return outlines;
+    };
+    auto add = [](DrawingPart& part, std::vector<Shape> shapes) {
+        part.shapes.insert(part.shapes.end(), std::make_move_iterator(shapes.begin()), std::make_move_iterator(shapes.end()));
     };
     // Where a window is drawn: at its place, and once more past the other
     // end of the seam where it runs across it.
@@ -417,14 +435,14 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
         if (was[i]) {
             DrawingPart before{"baseline-" + id, "", {}};
             for (const double x : copiesOf(*was[i])) {
-                before.shapes.push_back(outlineOf(*was[i], x, std::nullopt, Pen{ink, 0.25, LineStyle::Dashed}));
+                add(before, outlinesOf(*was[i], x, std::nullopt, Pen{ink, 0.25, LineStyle::Dashed}));
             }
             DrawingPart removed{"remove-" + id, "", {}};
             for (const double x : copiesOf(w)) {
-                removed.shapes.push_back(outlineOf(w, x, Colour{220, 40, 40, 0.55}, std::nullopt));
+                add(removed, outlinesOf(w, x, Colour{220, 40, 40, 0.55}, std::nullopt));
             }
             for (const double x : copiesOf(*was[i])) {
-                removed.shapes.push_back(outlineOf(*was[i], x, fill, std::nullopt));
+                add(removed, outlinesOf(*was[i], x, fill, std::nullopt));
             }
             d.parts.push_back(std::move(removed));
             d.parts.push_back(std::move(before));
@@ -435,7 +453,7 @@ Drawing MapDrawing(const Plan& plan, const PlanFigures& figures, const MapDrawin
                               Phrase::Text(length(2 * w.halfWidthMm, 2)), figure(w.placeDeg, 1), symbol}),
                          {}};
         for (const double x : copiesOf(w)) {
-            part.shapes.push_back(outlineOf(w, x, was[i] ? std::nullopt : std::optional(fill), pen));
+            add(part, outlinesOf(w, x, was[i] ? std::nullopt : std::optional(fill), pen));
             const double t = top + w.topMm;
             const std::vector<std::string> label{
                 IsolatedName(port.name), options.reader.Degrees(f.timingDeg, 1),

@@ -33,7 +33,9 @@ struct MapWindow {
     double placeDeg;       // the centre's angle from the exhaust side
     double centreMm;       // along the wall from the exhaust side's middle
     double halfWidthMm;    // half the chord
-    double cornerRadiusMm;
+    double cornerRadiusMm;      // at the edge that opens first
+    double lowerCornerRadiusMm = 0;  // at the far edge, where there is one
+    double bridgeMm = 0;        // down the middle: two windows
     double topMm;                    // the upper edge below the top face
     std::optional<double> bottomMm;  // none: below anything the crown uncovers
     // An inlet: opened from its lower edge (`bottomMm`, its corners

@@ -97,6 +97,34 @@ const std::vector<Field> kFields = {
                                                       "the port map lays it out by kind")},
      FieldReading::OptionalNumber, 1,
      {.optionalOfPort = &Port::placeDeg, .bounds = Bounds{Rule::PlaceRange, -kMaxPlaceDeg, kMaxPlaceDeg}}},
+    // The shape as cut; a profile without them holds the plain window.
+    {FieldId::LowerCornerRadius, FieldOwner::Port, "lower_corner_radius_mm",
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Lower R %1")}, kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Radius of the corners at the window's far edge (an exhaust's "
+                                                      "or transfer's lower edge, an inlet's upper edge); it needs that "
+                                                      "edge")},
+     FieldReading::Number, 2,
+     {.port = &Port::lowerCornerRadius,
+      .absent = 0.0,
+      .newPort = 0,
+      .bounds = Bounds{Rule::CornerRadiusNegative, 0, kInfinity},
+      .omittedWhenAbsent = true}},
+    {FieldId::Bridge, FieldOwner::Port, "bridge_mm", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Bridge %1")},
+     kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Width of a bridge down the middle of the window, splitting it "
+                                                      "into two windows with the same corners; 0: none")},
+     FieldReading::Number, 2,
+     {.port = &Port::bridge,
+      .absent = 0.0,
+      .newPort = 0,
+      .bounds = Bounds{Rule::CornerRadiusNegative, 0, kInfinity},
+      .omittedWhenAbsent = true}},
+    {FieldId::Upsweep, FieldOwner::Port, "upsweep_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Upsweep °")},
+     kNoUnit,
+     {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The port's angle upward from square to the bore: the open "
+                                                      "area counts times its cosine, as Blair counts it (The Basic "
+                                                      "Design of Two-Stroke Engines, 1990, Fig. 3.38)")},
+     FieldReading::Number, 1, {.port = &Port::upsweepDeg, .absent = 0.0, .newPort = 0, .omittedWhenAbsent = true}},
 
     // The head's and the pipe's: their labels hold their units.
     {FieldId::HeadVolume, FieldOwner::Head, "head.volume_cm3", Part(QT_TRANSLATE_NOOP("EngineParts", "Head volume cm³")),

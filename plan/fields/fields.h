@@ -58,6 +58,9 @@ struct NumberPlace {
     double newPort = 0;
     // What a port's number keeps, checked with the plan's other rules.
     std::optional<Bounds> bounds = std::nullopt;
+    // A profile leaves the number out while it holds its absent value: a
+    // plan that does not use a field added since reads in older versions.
+    bool omittedWhenAbsent = false;
 };
 
 // Where a port's field stands in the plan's table. The fields a plan had

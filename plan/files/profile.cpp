@@ -331,7 +331,9 @@ nlohmann::ordered_json PortsJson(const std::vector<Port>& ports)
             } else if (field.id == FieldId::Count) {
                 port[field.key] = p.count;
             } else if (place.port != nullptr) {
-                port[field.key] = p.*place.port;
+                if (!(place.omittedWhenAbsent && place.absent && p.*place.port == *place.absent)) {
+                    port[field.key] = p.*place.port;
+                }
             } else if (place.optionalOfPort != nullptr && p.*place.optionalOfPort) {
                 port[field.key] = *(p.*place.optionalOfPort);
             }

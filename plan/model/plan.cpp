@@ -23,7 +23,7 @@ constexpr unsigned kMaxDepth = 12;
 // are those of its lower edge, which opens first.
 PortShape ShapeOf(const Engine& engine, const Port& port)
 {
-    PortShape shape{port.width, port.cornerRadius, std::nullopt};
+    PortShape shape{port.width, port.cornerRadius, std::nullopt, port.lowerCornerRadius, port.bridge, port.upsweepDeg};
     if (port.bottom) {
         const double edge = EdgeOf(engine, port);
         shape.height = OpensFromBelow(port.kind) ? edge - *port.bottom : *port.bottom - edge;
@@ -250,7 +250,7 @@ double InletAngleArea(const Engine& engine, const Port& port, double fromDeg, do
     const double dropAtOpening = PistonDrop(engine, half);
     const PortShape shape = ShapeOf(engine, port);
     std::vector<double> breaks;
-    for (double depth : {shape.cornerRadius, shape.height.value_or(-1.0)}) {
+    for (double depth : {TopCornerEnd(shape), shape.height.value_or(-1.0), BottomCornerStart(shape).value_or(-1.0)}) {
         if (depth > 0 && depth < dropAtOpening) {
             breaks.push_back(CrankAngleAtDrop(engine, dropAtOpening - depth));
         }
@@ -282,7 +282,7 @@ double AngleArea(const Engine& engine, const Port& port, double fromDeg, double 
     // port opens, where its corners are passed, where the crown passes its
     // lower edge, and BDC.
     std::vector<double> breaks = {opens, 180.0};
-    for (double depth : {shape.cornerRadius, shape.height.value_or(-1.0)}) {
+    for (double depth : {TopCornerEnd(shape), shape.height.value_or(-1.0), BottomCornerStart(shape).value_or(-1.0)}) {
         if (depth > 0 && dropAtOpening + depth < engine.stroke) {
             breaks.push_back(CrankAngleAtDrop(engine, dropAtOpening + depth));
         }

@@ -62,6 +62,16 @@ struct Port {
     // middle of the exhaust side, degrees; a pair sits at ±place. None: the
     // port map lays it out by kind.
     std::optional<double> placeDeg;
+    // The shape as cut. The corners at the far edge of the window (an
+    // exhaust's or transfer's lower edge, an inlet's upper edge) rounded
+    // with this radius; it needs that edge.
+    double lowerCornerRadius = 0;
+    // A bridge down the middle, this wide, splitting the window into two,
+    // each with the corners above and below.
+    double bridge = 0;
+    // A port angled upward (a transfer aimed at the head), degrees from
+    // square to the bore: the gas passes the opening at this angle.
+    double upsweepDeg = 0;
     bool operator==(const Port&) const = default;
 };
 

@@ -7,19 +7,36 @@
 
 namespace portcalc::plan {
 
-// The window of one port as seen from the bore: chordal width w, top corners
-// rounded with radius R (0 ≤ R ≤ w/2), the lower edge optional.
+// The window of one port as seen from the bore: chordal width w, the
+// corners at the edge that opens first rounded with radius R, those at the
+// far edge with R₂ (which needs a height), a bridge of width b down the
+// middle, and the port's upsweep θ.
 struct PortShape {
     double width = 0;
     double cornerRadius = 0;
     // How far below the upper edge the window ends; none: below anything the
     // crown uncovers.
     std::optional<double> height;
+    double lowerCornerRadius = 0;
+    double bridge = 0;
+    double upsweepDeg = 0;
 };
 
-// The window's area from its upper edge down to depth u:
-//   A(u) = ∫₀ᵘ width(t) dt, width(t) = w − 2R + 2·√(R² − (R − t)²) for t < R,
-// and w below the corners; u is clamped to 0 ... height.
+// The window's effective area from its upper edge down to depth u (clamped
+// to 0 ... height). A bridge splits the window into two of width
+// (w − b)/2, each with all four corners rounded:
+//   A(u) = n · cos θ · ∫₀ᵘ width(t) dt, n = 2 with a bridge, else 1,
+// width(t) the window's own width at t: reduced by 2R − 2√(R² − (R − t)²)
+// within R of the top and by 2R₂ − 2√(R₂² − (t − h + R₂)²) within R₂ of the
+// bottom. The upsweep's cosine is the area the gas sees square to its path
+// (Blair, The Basic Design of Two-Stroke Engines, 1990, Fig. 3.38 and
+// §5.1.1: exposed height × cos(upsweep) × width).
 double OpenArea(const PortShape& shape, double depth);
+
+// The depths below the upper edge where the area stops being one smooth
+// function of the depth: the ends of the corners above and below.
+// Quadrature splits its pieces there.
+double TopCornerEnd(const PortShape& shape);
+std::optional<double> BottomCornerStart(const PortShape& shape);
 
 }  // namespace portcalc::plan

@@ -29,6 +29,9 @@ enum class FieldId {
     Bottom,
     WantedTiming,
     Place,
+    LowerCornerRadius,
+    Bridge,
+    Upsweep,
     // The head's.
     HeadVolume,
     TrappedCr,

@@ -52,7 +52,9 @@ bool PlanProblem::BoundsAreLengths() const
     case Rule::BelowStroke:
     case Rule::NoRoomForBelly:
     case Rule::GasketClosesSquish:
-    case Rule::DerivedHeaderRange: return true;
+    case Rule::DerivedHeaderRange:
+    case Rule::BridgeOverWidth:
+    case Rule::CornerRadiiOverHeight: return true;
     case Rule::OpenRange: return IsLengthKey(key);
     default: return false;
     }
@@ -127,6 +129,13 @@ std::string PlanProblem::Message(const std::function<std::string(const std::stri
                ", beyond " + bound(low) + " to " + bound(high) + " " + symbol + ": type a header diameter";
     case Rule::NoExhaustAreaAtBdc:
         return "is empty, and the exhaust ports are not open at BDC to size one: type a header diameter";
+    case Rule::UpsweepRange: return "must be from 0 to less than " + bound(high) + " degrees";
+    case Rule::BridgeOverWidth:
+        return "must leave each window at least twice its corner radius wide: at most " + bound(high) + " " + symbol;
+    case Rule::LowerRadiusWithoutBottom: return "needs the lower edge it rounds: give " + nameOf("bottom_mm");
+    case Rule::CornerRadiiOverHeight:
+        return "and the corner radius above must fit the window's height together: at most " + bound(high) + " " +
+               symbol;
     }
     return {};
 }

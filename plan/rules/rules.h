@@ -82,10 +82,15 @@ enum class Rule {
     // The header sized by the exhaust ports, where none is typed:
     DerivedHeaderRange,      // it comes to `value` mm, beyond `low` to `high` mm
     NoExhaustAreaAtBdc,      // the exhaust ports are not open at BDC, so they size none
+    // A port's shape:
+    UpsweepRange,            // from 0 up to, not including, `high` degrees
+    BridgeOverWidth,         // the bridge leaves each window narrower than its corners: at most `high` mm
+    LowerRadiusWithoutBottom,  // a lower corner radius needs the lower edge it rounds
+    CornerRadiiOverHeight,   // the corners above and below overlap: together at most `high` mm
 };
 
 // The last of the rules, for whoever lists them all.
-inline constexpr Rule kLastRule = Rule::NoExhaustAreaAtBdc;
+inline constexpr Rule kLastRule = Rule::CornerRadiiOverHeight;
 
 // Each rule's name as the page and scripts read it ("LengthRange"), in the
 // enumeration's order: the one list every front end names rules by.
@@ -135,6 +140,10 @@ inline constexpr NamedRule kRuleNames[] = {
     {Rule::GasketClosesSquish, "GasketClosesSquish"},
     {Rule::DerivedHeaderRange, "DerivedHeaderRange"},
     {Rule::NoExhaustAreaAtBdc, "NoExhaustAreaAtBdc"},
+    {Rule::UpsweepRange, "UpsweepRange"},
+    {Rule::BridgeOverWidth, "BridgeOverWidth"},
+    {Rule::LowerRadiusWithoutBottom, "LowerRadiusWithoutBottom"},
+    {Rule::CornerRadiiOverHeight, "CornerRadiiOverHeight"},
 };
 
 constexpr bool RuleNamesFollowTheRules()

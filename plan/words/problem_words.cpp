@@ -131,6 +131,18 @@ Phrase RulePhrase(const PlanProblem& p, std::size_t otherRow)
     case Rule::NoExhaustAreaAtBdc:
         return Said(QT_TRANSLATE_NOOP("PlanMessages", "is empty, and the exhaust ports are not open at BDC to size "
                                                       "one: type a header diameter"));
+    case Rule::UpsweepRange:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must be from 0 to less than %1 degrees"), {Bound(p.high)});
+    case Rule::BridgeOverWidth:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "must leave each window at least twice its corner radius wide: "
+                                                      "at most %1 %2"),
+                    {LengthBound(p, p.high), Symbol(p)});
+    case Rule::LowerRadiusWithoutBottom:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "needs the lower edge it rounds"));
+    case Rule::CornerRadiiOverHeight:
+        return Said(QT_TRANSLATE_NOOP("PlanMessages", "and the corner radius above must fit the window's height "
+                                                      "together: at most %1 %2"),
+                    {LengthBound(p, p.high), Symbol(p)});
     case Rule::NotANumber:
     case Rule::NameRequired:
     case Rule::KindWord:

@@ -89,8 +89,9 @@ TEST_F(PlanKeyboardTest, ThreePortsTypedWithTabAndEnter)
         Keys(QString::fromUtf8(port.width));
         Key(Qt::Key_Tab);
         Keys(QString::fromUtf8(port.radius));
-        // Count, lower edge, wanted timing and place stay as they are; on to the next row.
-        for (int i = 0; i < 5; ++i) {
+        // Count, lower edge, wanted timing, place, lower radius, bridge and
+        // upsweep stay as they are; on to the next row.
+        for (int i = 0; i < 8; ++i) {
             Key(Qt::Key_Tab);
         }
     }
