@@ -112,103 +112,103 @@
         <translation>Geometrische Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="107"/>
+        <location filename="../../plan/fields/fields.cpp" line="135"/>
         <location filename="../../plan/words/engine_part_list.cpp" line="47"/>
         <source>Trapped CR</source>
         <translation>Effektive Verdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="102"/>
+        <location filename="../../plan/fields/fields.cpp" line="130"/>
         <source>Head volume cm³</source>
         <translation>Brennraumvolumen cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="104"/>
+        <location filename="../../plan/fields/fields.cpp" line="132"/>
         <source>The volume above the crown at TDC, measured to the plug hole, squish gap included; or give the trapped CR</source>
         <translation>Das Volumen über dem Kolbenboden im OT, bis zum Kerzenloch ausgelitert, Quetschspalt eingeschlossen; oder die effektive Verdichtung angeben</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="108"/>
+        <location filename="../../plan/fields/fields.cpp" line="136"/>
         <source>The trapped compression ratio the head should give, counted from the exhaust&apos;s top edge; the head volume follows</source>
         <translation>Die effektive Verdichtung, die der Kopf ergeben soll, ab der Oberkante des Auslasses gezählt; das Brennraumvolumen folgt daraus</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="112"/>
+        <location filename="../../plan/fields/fields.cpp" line="140"/>
         <source>Squish area ratio</source>
         <translation>Quetschflächenanteil</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="113"/>
+        <location filename="../../plan/fields/fields.cpp" line="141"/>
         <source>The squish band&apos;s area over the bore&apos;s, between 0 and 1</source>
         <translation>Fläche der Quetschkante durch Bohrungsfläche, zwischen 0 und 1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="117"/>
+        <location filename="../../plan/fields/fields.cpp" line="145"/>
         <source>Crown to squish band at TDC</source>
         <translation>Kolbenboden bis Quetschkante im OT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="120"/>
+        <location filename="../../plan/fields/fields.cpp" line="148"/>
         <source>Crankcase volume cm³</source>
         <translation>Kurbelgehäusevolumen cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="121"/>
+        <location filename="../../plan/fields/fields.cpp" line="149"/>
         <source>The crankcase with the piston at BDC: the crankcase compression ratio</source>
         <translation>Das Kurbelgehäuse mit dem Kolben im UT: die Kurbelgehäuseverdichtung</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="116"/>
+        <location filename="../../plan/fields/fields.cpp" line="144"/>
         <source>Squish clearance %1</source>
         <translation>Quetschspalt %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="124"/>
+        <location filename="../../plan/fields/fields.cpp" line="152"/>
         <source>Header diameter %1</source>
         <translation>Krümmer Ø %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="125"/>
+        <location filename="../../plan/fields/fields.cpp" line="153"/>
         <source>Empty: 1.15 × the open area of the exhaust ports at BDC</source>
         <translation>Leer: 1,15 × die offene Fläche der Auslasskanäle im UT</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="128"/>
+        <location filename="../../plan/fields/fields.cpp" line="156"/>
         <source>Diffuser half-angle °</source>
         <translation>Diffusor-Halbwinkel °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="129"/>
+        <location filename="../../plan/fields/fields.cpp" line="157"/>
         <source>Wall to axis; Jennings&apos; 8° included taper is 4</source>
         <translation>Wand zur Achse; Jennings&apos; 8° Gesamtwinkel sind 4</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="132"/>
+        <location filename="../../plan/fields/fields.cpp" line="160"/>
         <source>Baffle half-angle °</source>
         <translation>Gegenkonus-Halbwinkel °</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="133"/>
+        <location filename="../../plan/fields/fields.cpp" line="161"/>
         <source>Wall to axis; 10 is a starting point</source>
         <translation>Wand zur Achse; 10 ist ein Ausgangswert</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="136"/>
+        <location filename="../../plan/fields/fields.cpp" line="164"/>
         <source>Gas temperature °C</source>
         <translation>Gastemperatur °C</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="137"/>
+        <location filename="../../plan/fields/fields.cpp" line="165"/>
         <source>Empty: Jennings&apos; wave at 1,700 ft/s; given: the wave at √(1.4 · 287 · T), T in kelvin</source>
         <translation>Leer: Jennings&apos; Welle mit 1.700 ft/s; angegeben: die Welle mit √(1,4 · 287 · T), T in Kelvin</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="141"/>
+        <location filename="../../plan/fields/fields.cpp" line="169"/>
         <source>Weld allowance %1</source>
         <translation>Schweißzugabe %1</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="142"/>
+        <location filename="../../plan/fields/fields.cpp" line="170"/>
         <source>A strip along one straight edge of each cone&apos;s flat pattern, to lap or weld; empty: none</source>
         <translation>Ein Streifen an einer geraden Kante jeder Konus-Abwicklung, zum Überlappen oder Schweißen; leer: keiner</translation>
     </message>
@@ -576,6 +576,36 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Die angestrebte Steuerzeit in Grad: Feilen sagt, wie man hinkommt</translation>
     </message>
     <message>
+        <location filename="../../plan/fields/fields.cpp" line="102"/>
+        <source>Lower R %1</source>
+        <translation>Eckradius unten %1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields/fields.cpp" line="103"/>
+        <source>Radius of the corners at the window&apos;s far edge (an exhaust&apos;s or transfer&apos;s lower edge, an inlet&apos;s upper edge); it needs that edge</source>
+        <translation>Radius der Ecken an der fernen Kante des Fensters (Unterkante eines Auslass- oder Überströmkanals, Oberkante eines Einlasses); er braucht diese Kante</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields/fields.cpp" line="112"/>
+        <source>Bridge %1</source>
+        <translation>Steg %1</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields/fields.cpp" line="114"/>
+        <source>Width of a bridge down the middle of the window, splitting it into two windows with the same corners; 0: none</source>
+        <translation>Breite eines Stegs in der Mitte des Fensters, der es in zwei Fenster mit denselben Ecken teilt; 0: keiner</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields/fields.cpp" line="122"/>
+        <source>Upsweep °</source>
+        <translation>Anstellwinkel °</translation>
+    </message>
+    <message>
+        <location filename="../../plan/fields/fields.cpp" line="124"/>
+        <source>The port&apos;s angle upward from square to the bore: the open area counts times its cosine, as Blair counts it (The Basic Design of Two-Stroke Engines, 1990, Fig. 3.38)</source>
+        <translation>Der Winkel des Kanals nach oben, gemessen von der Senkrechten zur Bohrung: die offene Fläche zählt mal seinem Kosinus, wie Blair sie zählt (The Basic Design of Two-Stroke Engines, 1990, Abb. 3.38)</translation>
+    </message>
+    <message>
         <location filename="../../plan/fields/fields.cpp" line="81"/>
         <source>Count</source>
         <translation>Anzahl</translation>
@@ -691,7 +721,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Deckhöhe mit geänderter Fußdichtung %1 %2</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="230"/>
+        <location filename="../../plan/fields/fields.cpp" line="258"/>
         <source>inlet</source>
         <translation>Einlass</translation>
     </message>
@@ -727,12 +757,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Hubraum %1 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="228"/>
+        <location filename="../../plan/fields/fields.cpp" line="256"/>
         <source>exhaust</source>
         <translation>Auslass</translation>
     </message>
     <message>
-        <location filename="../../plan/fields/fields.cpp" line="229"/>
+        <location filename="../../plan/fields/fields.cpp" line="257"/>
         <source>transfer</source>
         <translation>Überströmer</translation>
     </message>
@@ -897,33 +927,33 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Gestrichelt: jeder Kanal, wie die Basis ihn hat; rot schattiert: abzutragendes Material.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="549"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="567"/>
         <source>The drawing is %1 mm: as a PNG at 10 pixels a mm it would have %2 million pixels, more than %3. Write it as SVG.</source>
         <translation>Die Zeichnung misst %1 mm: als PNG mit 10 Pixeln je mm hätte sie %2 Millionen Pixel, mehr als %3. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="560"/>
-        <location filename="../../plan/drawings/port_map.cpp" line="591"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="578"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="609"/>
         <source>The drawing is %1 mm: at 1:1 it would take %2 %3 sheets, more than %4. Write it as SVG.</source>
         <translation>Die Zeichnung misst %1 mm: im Maßstab 1:1 bräuchte sie %2 %3-Blätter, mehr als %4. Schreiben Sie sie als SVG.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="617"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="635"/>
         <source>Sheet %1 of %2: row %3, column %4; cut at the frame and lay the sheets edge to edge</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; am Rahmen abschneiden und die Blätter Kante an Kante legen</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="634"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="652"/>
         <source>Warning: %1 and %2 overlap on the wall at their places</source>
         <translation>Warnung: %1 und %2 überschneiden sich an ihren Plätzen auf der Wand</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="636"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="654"/>
         <source>Warning: the two windows of %1 overlap: its place is less than half its width</source>
         <translation>Warnung: die beiden Fenster von %1 überschneiden sich: sein Platz liegt näher als seine halbe Breite</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/port_map.cpp" line="638"/>
+        <location filename="../../plan/drawings/port_map.cpp" line="656"/>
         <source>Warning: %1 is %2 % of the bore wide, past Jennings&apos; limit of %3 % for the rings</source>
         <translation>Warnung: %1 ist %2 % der Bohrung breit, über Jennings’ Grenze von %3 % für die Ringe</translation>
     </message>
@@ -1670,37 +1700,57 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>ist leer, und die Auslasskanäle sind im UT nicht offen, um ihn zu bemessen: Krümmerdurchmesser eingeben</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="153"/>
+        <location filename="../../plan/words/problem_words.cpp" line="135"/>
+        <source>must be from 0 to less than %1 degrees</source>
+        <translation>muss von 0 bis unter %1 Grad liegen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/words/problem_words.cpp" line="137"/>
+        <source>must leave each window at least twice its corner radius wide: at most %1 %2</source>
+        <translation>muss jedes Fenster mindestens doppelt so breit wie seinen Eckradius lassen: höchstens %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/words/problem_words.cpp" line="141"/>
+        <source>needs the lower edge it rounds</source>
+        <translation>braucht die Unterkante, die er rundet</translation>
+    </message>
+    <message>
+        <location filename="../../plan/words/problem_words.cpp" line="143"/>
+        <source>and the corner radius above must fit the window&apos;s height together: at most %1 %2</source>
+        <translation>und der Eckradius oben müssen zusammen in die Höhe des Fensters passen: höchstens %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../plan/words/problem_words.cpp" line="165"/>
         <source>A port needs a name.</source>
         <translation>Ein Kanal braucht einen Namen.</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="155"/>
+        <location filename="../../plan/words/problem_words.cpp" line="167"/>
         <source>The kind is %1, %2 or %3.</source>
         <translation>Die Art ist %1, %2 oder %3.</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="161"/>
+        <location filename="../../plan/words/problem_words.cpp" line="173"/>
         <source>No figures without an exhaust port.</source>
         <translation>Ohne Auslasskanal keine Werte.</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="163"/>
+        <location filename="../../plan/words/problem_words.cpp" line="175"/>
         <source>No head figures: the exhaust that closes last is open at TDC, so nothing is trapped to compress.</source>
         <translation>Keine Kopfwerte: der Auslass, der zuletzt schließt, ist im OT offen, also wird nichts eingeschlossen und verdichtet.</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="177"/>
+        <location filename="../../plan/words/problem_words.cpp" line="189"/>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="183"/>
+        <location filename="../../plan/words/problem_words.cpp" line="195"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../plan/words/problem_words.cpp" line="151"/>
+        <location filename="../../plan/words/problem_words.cpp" line="163"/>
         <source>%1 is not a number (the decimal separator is &apos;%2&apos;).</source>
         <translation>%1 ist keine Zahl (das Dezimaltrennzeichen ist &apos;%2&apos;).</translation>
     </message>
@@ -1806,7 +1856,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="145"/>
+        <location filename="../plan_window.cpp" line="148"/>
         <source>Ports</source>
         <translation>Kanäle</translation>
     </message>
@@ -1821,7 +1871,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="183"/>
+        <location filename="../plan_window.cpp" line="186"/>
         <source>Reference</source>
         <translation>Vergleichswerte</translation>
     </message>
@@ -1841,7 +1891,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Der Name des Zylinders: er steht über dem Bericht</translation>
     </message>
     <message>
-        <location filename="../plan_window.cpp" line="375"/>
+        <location filename="../plan_window.cpp" line="378"/>
         <source>More than %1 characters were pasted; the rest was cut, so the entry is not taken.</source>
         <translation>Mehr als %1 Zeichen wurden eingefügt; der Rest wurde abgeschnitten, darum wird der Eintrag nicht übernommen.</translation>
     </message>
