@@ -122,8 +122,8 @@ const std::vector<Field> kFields = {
     {FieldId::Upsweep, FieldOwner::Port, "upsweep_deg", {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "Upsweep °")},
      kNoUnit,
      {"PlanColumns", QT_TRANSLATE_NOOP("PlanColumns", "The port's angle upward from square to the bore: the open "
-                                                      "area counts times its cosine, as Blair counts it (The Basic "
-                                                      "Design of Two-Stroke Engines, 1990, Fig. 3.38)")},
+                                                      "area counts times its cosine, the area square to the gas's "
+                                                      "path")},
      FieldReading::Number, 1, {.port = &Port::upsweepDeg, .absent = 0.0, .newPort = 0, .omittedWhenAbsent = true}},
 
     // The head's and the pipe's: their labels hold their units.

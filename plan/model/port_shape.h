@@ -28,9 +28,8 @@ struct PortShape {
 //   A(u) = n · cos θ · ∫₀ᵘ width(t) dt, n = 2 with a bridge, else 1,
 // width(t) the window's own width at t: reduced by 2R − 2√(R² − (R − t)²)
 // within R of the top and by 2R₂ − 2√(R₂² − (t − h + R₂)²) within R₂ of the
-// bottom. The upsweep's cosine is the area the gas sees square to its path
-// (Blair, The Basic Design of Two-Stroke Engines, 1990, Fig. 3.38 and
-// §5.1.1: exposed height × cos(upsweep) × width).
+// bottom. The upsweep's cosine projects the window onto the plane square
+// to the gas's path: that is the area the gas passes through.
 double OpenArea(const PortShape& shape, double depth);
 
 // The depths below the upper edge where the area stops being one smooth

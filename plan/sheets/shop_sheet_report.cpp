@@ -76,9 +76,18 @@ std::string EngineValues(const Plan& p, const Reader& reader)
 
 ReportTable PortRows(const PlanSession& session, const SheetWords& say)
 {
-    const ColumnId ids[] = {ColumnId::Name,   ColumnId::Kind,         ColumnId::Timing, ColumnId::Edge,
-                            ColumnId::Width,  ColumnId::CornerRadius, ColumnId::Count,  ColumnId::Bottom,
-                            ColumnId::WantedTiming, ColumnId::Sta};
+    std::vector<ColumnId> ids = {ColumnId::Name,   ColumnId::Kind,         ColumnId::Timing, ColumnId::Edge,
+                                 ColumnId::Width,  ColumnId::CornerRadius, ColumnId::Count,  ColumnId::Bottom,
+                                 ColumnId::WantedTiming};
+    // The shape as cut where any port has it: a plain cylinder's sheet stays as narrow as it was.
+    for (const FieldId shape : {FieldId::LowerCornerRadius, FieldId::Bridge, FieldId::Upsweep}) {
+        const NumberPlace& place = FieldOf(shape).number;
+        const std::vector<Port>& ports = session.Current().ports;
+        if (std::any_of(ports.begin(), ports.end(), [&](const Port& port) { return port.*place.port != 0; })) {
+            ids.emplace_back(shape);
+        }
+    }
+    ids.push_back(ColumnId::Sta);
     ReportTable table{{{}}, 2};
     for (const ColumnId id : ids) {
         table.rows[0].push_back(say.Header(id));

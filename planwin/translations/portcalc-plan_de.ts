@@ -602,8 +602,8 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     </message>
     <message>
         <location filename="../../plan/fields/fields.cpp" line="124"/>
-        <source>The port&apos;s angle upward from square to the bore: the open area counts times its cosine, as Blair counts it (The Basic Design of Two-Stroke Engines, 1990, Fig. 3.38)</source>
-        <translation>Der Winkel des Kanals nach oben, gemessen von der Senkrechten zur Bohrung: die offene Fläche zählt mal seinem Kosinus, wie Blair sie zählt (The Basic Design of Two-Stroke Engines, 1990, Abb. 3.38)</translation>
+        <source>The port&apos;s angle upward from square to the bore: the open area counts times its cosine, the area square to the gas&apos;s path</source>
+        <translation>Der Winkel des Kanals nach oben, gemessen von der Senkrechten zur Bohrung: die offene Fläche zählt mal seinem Kosinus: die Fläche senkrecht zum Weg des Gases</translation>
     </message>
     <message>
         <location filename="../../plan/fields/fields.cpp" line="81"/>
@@ -1402,7 +1402,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="245"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="254"/>
         <source>Port plan %1</source>
         <translation>Kanalplan %1</translation>
     </message>
@@ -1412,42 +1412,42 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanalplan</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="86"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="95"/>
         <source>At the bench</source>
         <translation>An der Werkbank</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="123"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="132"/>
         <source>Timing ° before → after</source>
         <translation>Steuerzeit ° vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="124"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="133"/>
         <source>Edge %1 before → after</source>
         <translation>Oberkante %1 vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="125"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="134"/>
         <source>STA s/m before → after</source>
         <translation>STA s/m vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="132"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="141"/>
         <source>new</source>
         <translation>neu</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="133"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="142"/>
         <source>gone</source>
         <translation>entfallen</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="148"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="157"/>
         <source>Before → after</source>
         <translation>Vorher → nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="149"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="158"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
@@ -1467,27 +1467,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="174"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="183"/>
         <source>Head</source>
         <translation>Zylinderkopf</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="179"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="188"/>
         <source>Tuned pipe (angles are half-angles)</source>
         <translation>Resonanzauspuff (Winkel sind Halbwinkel)</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="249"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="258"/>
         <source>Shop sheet of %1, portcalc-plan %2</source>
         <translation>Werkstattblatt vom %1, portcalc-plan %2</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="250"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="259"/>
         <source>%1; swept volume %2 cm³</source>
         <translation>%1; Hubraum %2 cm³</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="254"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="263"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -1502,22 +1502,22 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vorher (%1) und nachher</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="203"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="212"/>
         <source>At the bench: from the baseline to this plan</source>
         <translation>An der Werkbank: von der Basis zu diesem Plan</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="205"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="214"/>
         <source>No port differs from the baseline.</source>
         <translation>Kein Kanal weicht von der Basis ab.</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="227"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="236"/>
         <source>Port map, scaled to the page. To mark the cylinder, export the port map as PDF and print it at 100 %: it is drawn at 1:1.</source>
         <translation>Kanalabwicklung, auf die Seite verkleinert. Zum Anreißen des Zylinders die Kanalabwicklung als PDF exportieren und mit 100 % drucken: sie ist 1:1 gezeichnet.</translation>
     </message>
     <message>
-        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="246"/>
+        <location filename="../../plan/sheets/shop_sheet_report.cpp" line="255"/>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
