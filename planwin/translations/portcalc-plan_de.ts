@@ -359,7 +359,7 @@
         <location filename="../help_texts.cpp" line="22"/>
         <source>The engine: bore, stroke and con-rod in mm (or inches: View ▸ Lengths in inches); the deck height is from the cylinder&apos;s top face down to the piston crown at TDC (negative when the crown stands above it); the engine speed in rpm.
 
-Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional.
+Each port: its timing (crank degrees it stays open, symmetric about BDC) or its upper edge in mm below the top face; editing one moves the other. Width is chordal, across the bore; the corner radius rounds the top corners; count is how many identical ports (2 for a pair); the lower edge is optional. The shape as cut: Lower R rounds the corners at the lower edge (it needs one), Bridge splits the window into two with the same corners, and Upsweep (below 90°) counts the open area times its cosine, the area square to the gas&apos;s path.
 
 An inlet is a piston-port intake: the skirt opens it before TDC and closes it after, symmetric about TDC. Its timing places its lower edge; its edge is that lower edge in mm below the skirt&apos;s lower edge with the piston at TDC, and its lower-edge column holds its upper edge in the same measure. Filing its lower edge down (positive File mm) lengthens the timing. The intake STA is given beside the exhaust&apos;s and the transfers&apos;; the port map draws inlets where the skirt length (crown to the skirt&apos;s lower edge) is given. Disc valves and reeds are not modelled.
 
@@ -382,7 +382,7 @@ Lengths: View ▸ Lengths in mm or in inches chooses the unit every length is ty
 Keys: typing edits the current cell, Tab and Shift+Tab move to the next cell, Enter commits and moves down, Escape cancels, Delete clears the cell; Ctrl+Delete removes the port. Ctrl+1 to Ctrl+4 show the diagrams, the port map, the reference figures and the head and pipe. Numbers use the decimal separator of your regional settings.</source>
         <translation>Der Motor: Bohrung, Hub und Pleuellänge in mm (oder Zoll: Ansicht ▸ Längen in Zoll); die Deckhöhe reicht von der Zylinderoberkante hinab zum Kolbenboden im OT (negativ, wenn der Kolbenboden darüber steht); die Drehzahl in 1/min.
 
-Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig.
+Jeder Kanal: seine Steuerzeit (Kurbelgrad, die er offen bleibt, symmetrisch zum UT) oder seine Oberkante in mm unter der Zylinderoberkante; wer das eine ändert, verschiebt das andere. Die Breite ist die Sehne quer über die Bohrung; der Eckradius rundet die oberen Ecken; die Anzahl sagt, wie viele gleiche Kanäle es gibt (2 für ein Paar); die Unterkante ist freiwillig. Die Form wie gefräst: Eckradius unten rundet die Ecken an der Unterkante (er braucht eine), Steg teilt das Fenster in zwei mit denselben Ecken, und Anstellwinkel (unter 90°) zählt die offene Fläche mal dessen Kosinus, die Fläche senkrecht zum Weg des Gases.
 
 Ein Einlass ist ein kolbengesteuerter Einlass: das Kolbenhemd öffnet ihn vor dem OT und schließt ihn danach, symmetrisch zum OT. Seine Steuerzeit legt seine Unterkante fest; seine Kante ist diese Unterkante in mm unter der Unterkante des Kolbenhemds bei Kolben im OT, und seine Spalte Unterkante hält seine Oberkante im selben Maß. Die Unterkante tiefer feilen (Feilen mm positiv) verlängert die Steuerzeit. Die Einlass-STA steht neben der von Auslass und Überströmern; die Kanalabwicklung zeichnet Einlässe, wo die Kolbenhemdlänge (Kolbenboden bis Unterkante des Kolbenhemds) angegeben ist. Drehschieber und Membranen sind nicht abgebildet.
 
@@ -405,7 +405,7 @@ Längen: Ansicht ▸ Längen in mm oder in Zoll wählt die Einheit, in der jede 
 Tasten: Tippen ändert die aktuelle Zelle, Tab und Umschalt+Tab gehen zur nächsten Zelle, Eingabe übernimmt und geht nach unten, Escape bricht ab, Entf leert die Zelle; Strg+Entf entfernt den Kanal. Strg+1 bis Strg+4 zeigen die Diagramme, die Kanalabwicklung, die Vergleichswerte und Kopf und Auspuff. Zahlen schreiben Sie mit dem Dezimaltrennzeichen Ihrer Ländereinstellungen.</translation>
     </message>
     <message>
-        <location filename="../help_texts.cpp" line="78"/>
+        <location filename="../help_texts.cpp" line="81"/>
         <source>portcalc-plan %1
 
 The port plan of a two-stroke cylinder: every port&apos;s timing, areas and blowdown.
@@ -603,7 +603,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
     <message>
         <location filename="../../plan/fields/fields.cpp" line="124"/>
         <source>The port&apos;s angle upward from square to the bore: the open area counts times its cosine, the area square to the gas&apos;s path</source>
-        <translation>Der Winkel des Kanals nach oben, gemessen von der Senkrechten zur Bohrung: die offene Fläche zählt mal seinem Kosinus: die Fläche senkrecht zum Weg des Gases</translation>
+        <translation>Der Winkel des Kanals nach oben, gemessen von der Senkrechten zur Bohrung: die offene Fläche zählt mal dessen Kosinus: die Fläche senkrecht zum Weg des Gases</translation>
     </message>
     <message>
         <location filename="../../plan/fields/fields.cpp" line="81"/>
