@@ -441,7 +441,8 @@ ExitStatus RunMap(const MapArguments& a, CommandContext& context)
     const plan::PlanFigures& f = session.Figures();
     const plan::Translator translate = a.language == "de" ? GermanWords() : plan::InEnglish();
     // With the baseline's outline where the profile has one.
-    const plan::Drawing map = session.Map(session.ReaderOf(translate, context.separator));
+    const plan::Reader reader = session.ReaderOf(translate, context.separator);
+    const plan::Drawing map = plan::ForPrinter(session.Map(reader), ReadPrinterScale(a.scale, context.separator), reader);
     if (a.output.ends_with(".pdf") || a.output.ends_with(".png")) {
         if (const auto tooLarge = plan::MapTooLarge(map, a.output.ends_with(".pdf") ? plan::MapFile::Pdf : plan::MapFile::Png,
                                                     PaperNamed(a.paper))) {
@@ -480,7 +481,10 @@ ExitStatus RunWheel(const WheelArguments& a, CommandContext& context)
         throw BadValue(std::string(problem->option == plan::WheelOption::Diameter ? "--diameter: " : "--ignition: ") +
                        plan::English(problem->why));
     }
-    WriteDrawing(plan::DegreeWheel(session.Current(), session.Figures(), options), DrawingKind::Map, a.output, a.force,
+    const plan::Reader reader{options.translate, context.separator, session.Current().lengthUnit};
+    const plan::Drawing wheel = plan::ForPrinter(plan::DegreeWheel(session.Current(), session.Figures(), options),
+                                                 ReadPrinterScale(a.scale, context.separator), reader);
+    WriteDrawing(wheel, DrawingKind::Map, a.output, a.force,
                  "--output", "the wheel as .svg, .pdf (1:1) or .png", PaperNamed(a.paper));
     return ExitStatus::Result;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "printer_scale_options.h"
 #include "command_context.h"
 #include "exit_status.h"
 
@@ -42,6 +43,7 @@ struct MapArguments {
     bool force = false;  // replace a read-only output
     std::optional<std::string> unit;     // of the labels' lengths; none: the profile's
     std::optional<std::string> decimal;  // of the figures in the labels
+    PrinterScaleArguments scale;
 };
 
 // portcalc-cli map FILE --output map.svg: the port map at 1:1.
@@ -56,6 +58,7 @@ struct WheelArguments {
     std::string output;
     bool force = false;
     std::optional<std::string> decimal;
+    PrinterScaleArguments scale;
 };
 
 // portcalc-cli wheel FILE --output wheel.pdf: the degree wheel at 1:1.

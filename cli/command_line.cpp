@@ -18,6 +18,7 @@
 #include "errors.h"
 #include "fields.h"
 #include "plan_command.h"
+#include "printer_scale_options.h"
 #include "table_command.h"
 #include "terminal_text.h"
 #include "twin.h"
@@ -309,6 +310,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
     mapCommand->add_option("--output", map.output, "the file to write, .svg, .pdf (1:1 on A4 or A3) or .png; replaced atomically")->required();
     mapCommand->add_flag("--force", map.force, "replace the output even when it is read-only");
     AddProfileUnitOption(*mapCommand, map.unit, "the lengths of its labels (the map is drawn in mm at 1:1)");
+    AddPrinterScaleOptions(*mapCommand, map.scale);
     AddDecimalOption(*mapCommand, map.decimal);
 
     SheetArguments sheet;
@@ -361,7 +363,24 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         ->check(CLI::IsMember({"a4", "letter"}))
         ->default_str("a4");
     wheelCommand->add_flag("--force", wheel.force, "replace the output even when it is read-only");
+    AddPrinterScaleOptions(*wheelCommand, wheel.scale);
     AddDecimalOption(*wheelCommand, wheel.decimal);
+
+    CalibrationArguments calibration;
+    CLI::App* calibrationCommand = app.add_subcommand(
+        "calibration", "A page to measure a printer by: a 100 mm square, 100 mm and 4 in bars across and down, and "
+                       "how to work out the factors --scale-x and --scale-y");
+    calibrationCommand->add_option("--language", calibration.language, "the language of its texts: en or de")
+        ->check(CLI::IsMember({"en", "de"}))
+        ->default_str("en");
+    calibrationCommand->add_option("--paper", calibration.paper, "a4 or letter")
+        ->check(CLI::IsMember({"a4", "letter"}))
+        ->default_str("a4");
+    calibrationCommand->add_option("--output", calibration.output, "the file to write, .pdf (1:1), .svg or .png; replaced atomically")
+        ->required();
+    calibrationCommand->add_flag("--force", calibration.force, "replace the output even when it is read-only");
+    AddPrinterScaleOptions(*calibrationCommand, calibration.scale);
+    AddDecimalOption(*calibrationCommand, calibration.decimal);
 
     HeadArguments head;
     CLI::App* headCommand = AddHeadCommand(app, head);
@@ -392,7 +411,7 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         std::optional<std::string> chosen = decimal;
         for (const auto* sub : {&plan.decimal, &table.decimal, &ignition.decimal, &batch.decimal, &compare.decimal,
                                 &reference.decimal, &map.decimal, &sheet.decimal, &diagram.decimal, &head.decimal,
-                                &pipe.decimal, &wheel.decimal}) {
+                                &pipe.decimal, &wheel.decimal, &calibration.decimal}) {
             if (*sub) {
                 chosen = *sub;
             }
@@ -431,6 +450,9 @@ ExitStatus Run(const std::vector<std::string>& rawArgs, calc::DecimalSeparator r
         }
         if (wheelCommand->parsed()) {
             return RunWheel(wheel, context);
+        }
+        if (calibrationCommand->parsed()) {
+            return RunCalibration(calibration, context);
         }
         if (headCommand->parsed()) {
             return RunHead(head, context);

@@ -164,7 +164,9 @@ void WritePipeDrawings(const PipeArguments& a, const plan::PipeFigures& f, doubl
     std::vector<Output> outputs;
     if (a.patterns) {
         outputs.push_back({*a.patterns, "--patterns",
-                           DrawingBytes(plan::ConePatterns(f, options), DrawingKind::Map, *a.patterns, "--patterns",
+                           DrawingBytes(plan::ForPrinter(plan::ConePatterns(f, options),
+                                                         ReadPrinterScale(a.scale, context.separator), options.reader),
+                                        DrawingKind::Map, *a.patterns, "--patterns",
                                         "it as .svg, .pdf or .png", PaperNamed(a.paper))});
     }
     if (a.sideView) {
@@ -265,6 +267,7 @@ CLI::App* AddPipeCommand(CLI::App& app, PipeArguments& a)
         ->check(CLI::IsMember({"a4", "letter"}))
         ->default_str("a4");
     c->add_flag("--force", a.force, "replace a drawing's file even when it is read-only");
+    AddPrinterScaleOptions(*c, a.scale);
     AddUnitFormatDecimal(*c, a.unit, a.format, a.decimal);
     c->footer(kPipeFooter);
     return c;

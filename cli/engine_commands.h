@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "printer_scale_options.h"
 #include "command_context.h"
 #include "engine_part_list.h"
 #include "exit_status.h"
@@ -40,6 +41,7 @@ struct PipeArguments {
     std::string unit = "mm";
     std::string format = "text";
     std::optional<std::string> decimal;
+    PrinterScaleArguments scale;  // the cone patterns' printer
 };
 
 // The subcommands and their options, on `app`.

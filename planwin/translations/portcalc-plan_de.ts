@@ -1526,6 +1526,56 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <source>Sheet %1 of %2: row %3, column %4; join at the marks</source>
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; an den Marken aneinanderlegen</translation>
     </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="126"/>
+        <source>Drawn for its printer: × %1 across, × %2 down</source>
+        <translation>Für seinen Drucker gezeichnet: × %1 quer, × %2 längs</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="179"/>
+        <source>Printer calibration</source>
+        <translation>Druckerkalibrierung</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="184"/>
+        <source>Print at 100 % (no fit to page) on %1, then measure the bars and the square.</source>
+        <translation>Mit 100 % drucken (nicht „an Seite anpassen“) auf %1, dann die Balken und das Quadrat messen.</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="186"/>
+        <source>Across: factor = 100 / the length measured across, in mm (or 4 / the inch bar in inches).</source>
+        <translation>Quer: Faktor = 100 / die quer gemessene Länge in mm (oder 4 / der Zollbalken in Zoll).</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="187"/>
+        <source>Down: factor = 100 / the length measured down, in mm (or 4 / the inch bar in inches).</source>
+        <translation>Längs: Faktor = 100 / die längs gemessene Länge in mm (oder 4 / der Zollbalken in Zoll).</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="197"/>
+        <source>100 mm across</source>
+        <translation>100 mm quer</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="198"/>
+        <source>4 in across</source>
+        <translation>4 Zoll quer</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="199"/>
+        <source>100 mm down</source>
+        <translation>100 mm längs</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="200"/>
+        <source>4 in down</source>
+        <translation>4 Zoll längs</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="204"/>
+        <source>100 mm square</source>
+        <translation>Quadrat 100 mm</translation>
+    </message>
 </context>
 <context>
     <name>PlanMessages</name>
