@@ -24,9 +24,11 @@ plan::PaperFamily RegionalPaper()
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? plan::PaperFamily::Us : plan::PaperFamily::Iso;
 }
 
-// A drawing at 1:1 as SVG, PNG or PDF, by the file's ending.
-QString ExportDrawing(const plan::Drawing& map, const QString& path, plan::ReadOnly readOnly)
+// A drawing at 1:1 as SVG, PNG or PDF, by the file's ending, drawn for the printer.
+QString ExportDrawing(const plan::Drawing& drawing, const QString& path, plan::ReadOnly readOnly,
+                      plan::PrinterScale scale, calc::DecimalSeparator separator)
 {
+    const plan::Drawing map = plan::ForPrinter(drawing, scale, WindowReader(separator));
     const plan::PaperFamily paper = RegionalPaper();
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     if (pdf || path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
@@ -53,26 +55,36 @@ QString ExportDrawing(const plan::Drawing& map, const QString& path, plan::ReadO
 }  // namespace
 
 QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
-                  plan::ReadOnly readOnly)
+                  plan::ReadOnly readOnly, plan::PrinterScale scale)
 {
-    return ExportDrawing(document.Session().Map(WindowReader(separator, document.Plan().lengthUnit)), path, readOnly);
+    return ExportDrawing(document.Session().Map(WindowReader(separator, document.Plan().lengthUnit)), path, readOnly,
+                         scale, separator);
 }
 
 QString ExportWheel(const PlanDocument& document, plan::WheelOptions options, const QString& path,
-                    plan::ReadOnly readOnly)
+                    plan::ReadOnly readOnly, plan::PrinterScale scale)
 {
     options.translate = WindowTranslator();
-    return ExportDrawing(plan::DegreeWheel(document.Plan(), document.Figures(), options), path, readOnly);
+    return ExportDrawing(plan::DegreeWheel(document.Plan(), document.Figures(), options), path, readOnly, scale,
+                         options.separator);
 }
 
 QString ExportCones(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
-                    plan::ReadOnly readOnly)
+                    plan::ReadOnly readOnly, plan::PrinterScale scale)
 {
     const plan::DrawingOrWhy cones = plan::PlanCones(document.Plan(), WindowReader(separator, document.Plan().lengthUnit));
     if (!cones.drawing) {
         return SaidText(*cones.why);
     }
-    return ExportDrawing(*cones.drawing, path, readOnly);
+    return ExportDrawing(*cones.drawing, path, readOnly, scale, separator);
+}
+
+QString ExportCalibration(plan::PrinterScale scale, calc::DecimalSeparator separator, const QString& path,
+                          plan::ReadOnly readOnly)
+{
+    // The sheet is drawn with the factors already: it shows whether they are right.
+    return ExportDrawing(plan::CalibrationSheet(RegionalPaper(), scale, WindowReader(separator)), path, readOnly, {},
+                         separator);
 }
 
 }  // namespace portcalc::planwin

@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+#include "printer_scale.h"
 #include "file_io.h"
 #include "number_text.h"
 #include "plan_diagrams.h"
@@ -41,17 +42,21 @@ QString ExportCsv(const PlanDocument& document, calc::DecimalSeparator separator
 
 // The port map at 1:1: SVG in mm, PNG at 10 pixels a mm, PDF on a page
 // that holds it (A4 landscape, else A3 landscape, else A4 pages to be joined
-// at their marks), with its 100 mm scale bar to check the print.
+// at their marks), with its 100 mm scale bar to check the print. Every 1:1
+// drawing is drawn for the printer's `scale`, and says so where it is not 1.
 QString ExportMap(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
-                  plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
+                  plan::ReadOnly readOnly = plan::ReadOnly::Refuse, plan::PrinterScale scale = {});
 
 // A degree wheel of the plan's events at 1:1 (as `options` ask), and the pipe's
 // cones developed flat at 1:1 with the plan's weld allowance, written as the
 // port map is. The reason where the plan has no such figures.
 QString ExportWheel(const PlanDocument& document, plan::WheelOptions options, const QString& path,
-                    plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
+                    plan::ReadOnly readOnly = plan::ReadOnly::Refuse, plan::PrinterScale scale = {});
 QString ExportCones(const PlanDocument& document, calc::DecimalSeparator separator, const QString& path,
-                    plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
+                    plan::ReadOnly readOnly = plan::ReadOnly::Refuse, plan::PrinterScale scale = {});
+// The page to measure the printer by, on the regional paper, drawn with `scale`.
+QString ExportCalibration(plan::PrinterScale scale, calc::DecimalSeparator separator, const QString& path,
+                          plan::ReadOnly readOnly = plan::ReadOnly::Refuse);
 
 // The bytes of an export, written through a temporary file; the reason when
 // it fails, empty when it worked. A FIFO or a device is never replaced, a

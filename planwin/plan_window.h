@@ -182,6 +182,8 @@ private:
     std::vector<std::pair<plan::LengthUnit, QAction*>> lengthActions_;
     std::vector<std::pair<const plan::Field*, QLabel*>> unitLabels_;
     std::optional<plan::Reference> referenceFile_;  // none: Jennings' bands
+    // The factors this printer needs, kept in the settings.
+    plan::PrinterScale printerScale_;
     plan::WheelOptions wheelOptions_;              // the last wheel's diameter and ignition
 };
 

@@ -5,6 +5,7 @@
 
 #include "plan_window.h"
 
+#include <QSettings>
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -28,6 +29,21 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(PlanWindow)
 };
+
+const QString kScaleAcrossKey = QStringLiteral("printerScale/across");
+const QString kScaleDownKey = QStringLiteral("printerScale/down");
+
+// The printer's factors as last set; a settings file edited past their
+// bounds holds none.
+plan::PrinterScale StoredPrinterScale()
+{
+    const double across = QSettings().value(kScaleAcrossKey, 1.0).toDouble();
+    const double down = QSettings().value(kScaleDownKey, 1.0).toDouble();
+    if (plan::PrinterScaleRefusal(across) || plan::PrinterScaleRefusal(down)) {
+        return {};
+    }
+    return {across, down};
+}
 
 // The toolkit's keys for a command: the desktop's own where it names them,
 // else the table's, written as a browser writes them ("Control+ArrowUp").
@@ -92,6 +108,7 @@ QAction* PlanWindow::AddAction(QMenu* menu, plan::CommandId id, const std::funct
 
 void PlanWindow::BuildFileMenu()
 {
+    printerScale_ = StoredPrinterScale();
     QMenu* file = AddMenu(nullptr, QT_TRANSLATE_NOOP("PlanWindow", "&File"));
     AddAction(file, plan::CommandId::New, [this] {
         if (MaybeSave()) {
@@ -141,7 +158,9 @@ void PlanWindow::BuildFileMenu()
         const QString path =
             ChooseExport(Texts::tr("Export port map"), Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"), "map",
                          {"pdf", "svg", "png"});
-        Export(path, [&](plan::ReadOnly readOnly) { return ExportMap(document_, separator_(), path, readOnly); });
+        Export(path, [&](plan::ReadOnly readOnly) {
+            return ExportMap(document_, separator_(), path, readOnly, printerScale_);
+        });
     });
     AddAction(exportMenu, plan::CommandId::ExportWheel, [this] {
         // Its size and the ignition first, as the command line takes them;
@@ -155,12 +174,33 @@ void PlanWindow::BuildFileMenu()
         wheelOptions_ = *chosen;
         const QString path = ChooseExport(Texts::tr("Export degree wheel"), Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"),
                                           "wheel", {"pdf", "svg", "png"});
-        Export(path, [&](plan::ReadOnly readOnly) { return ExportWheel(document_, wheelOptions_, path, readOnly); });
+        Export(path, [&](plan::ReadOnly readOnly) {
+            return ExportWheel(document_, wheelOptions_, path, readOnly, printerScale_);
+        });
     });
     AddAction(exportMenu, plan::CommandId::ExportCones, [this] {
         const QString path = ChooseExport(Texts::tr("Export pipe cones"), Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"),
                                           "cones", {"pdf", "svg", "png"});
-        Export(path, [&](plan::ReadOnly readOnly) { return ExportCones(document_, separator_(), path, readOnly); });
+        Export(path, [&](plan::ReadOnly readOnly) {
+            return ExportCones(document_, separator_(), path, readOnly, printerScale_);
+        });
+    });
+    exportMenu->addSeparator();
+    AddAction(exportMenu, plan::CommandId::PrinterScale, [this] {
+        if (const std::optional<plan::PrinterScale> chosen =
+                prompts_.choosePrinterScale(this, printerScale_, separator_())) {
+            printerScale_ = *chosen;
+            QSettings().setValue(kScaleAcrossKey, printerScale_.x);
+            QSettings().setValue(kScaleDownKey, printerScale_.y);
+        }
+    });
+    AddAction(exportMenu, plan::CommandId::ExportCalibration, [this] {
+        const QString path = ChooseExport(Texts::tr("Export printer calibration sheet"),
+                                          Texts::tr("PDF at 1:1, pictures (*.pdf *.svg *.png)"), "calibration",
+                                          {"pdf", "svg", "png"});
+        Export(path, [&](plan::ReadOnly readOnly) {
+            return ExportCalibration(printerScale_, separator_(), path, readOnly);
+        });
     });
     AddAction(exportMenu, plan::CommandId::ExportCsv, [this] {
         const QString path = ChooseExport(Texts::tr("Export table"), Texts::tr("CSV (*.csv)"), "ports", {"csv"});

@@ -130,6 +130,52 @@ void WheelDialog::accept()
     QDialog::accept();
 }
 
+PrinterScaleDialog::PrinterScaleDialog(QWidget* parent, const plan::PrinterScale& last, calc::DecimalSeparator separator)
+    : QDialog(parent), scale_(last), separator_(separator), across_(new QLineEdit(this)), down_(new QLineEdit(this)),
+      problem_(new QLabel(this))
+{
+    setWindowTitle(Texts::tr("Printer scale"));
+    auto* layout = new QVBoxLayout(this);
+    auto* explained = new QLabel(Texts::tr("Print the calibration sheet at 100 % and measure its 100 mm bars: each "
+                                           "factor is 100 / the length measured, in mm. The port map, the degree "
+                                           "wheel and the pipe cones are then drawn that much larger."),
+                                 this);
+    explained->setTextFormat(Qt::PlainText);
+    explained->setWordWrap(true);
+    layout->addWidget(explained);
+    auto* form = new QFormLayout();
+    across_->setObjectName(QStringLiteral("scaleAcross"));
+    down_->setObjectName(QStringLiteral("scaleDown"));
+    across_->setText(QString::fromStdString(plan::EditableNumber(last.x, 4, separator)));
+    down_->setText(QString::fromStdString(plan::EditableNumber(last.y, 4, separator)));
+    form->addRow(Texts::tr("&Across"), across_);
+    form->addRow(Texts::tr("&Down"), down_);
+    across_->setAccessibleName(Texts::tr("Across"));
+    down_->setAccessibleName(Texts::tr("Down"));
+    layout->addLayout(form);
+    problem_->setObjectName(QStringLiteral("scaleProblem"));
+    problem_->setTextFormat(Qt::PlainText);
+    problem_->setWordWrap(true);
+    layout->addWidget(problem_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    FitDialogToScreen(*this, QSize(460, 260));
+}
+
+void PrinterScaleDialog::accept()
+{
+    if (const auto problem = plan::ReadPrinterScale(across_->text().toStdString(), down_->text().toStdString(),
+                                                    separator_, scale_)) {
+        problem_->setText((problem->down ? Texts::tr("Down") : Texts::tr("Across")) + QStringLiteral(": ") +
+                          SaidText(problem->why));
+        (problem->down ? down_ : across_)->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
 Prompts QtPrompts()
 {
     Prompts p;
@@ -179,6 +225,14 @@ Prompts QtPrompts()
             return std::nullopt;
         }
         return dialog.Options();
+    };
+    p.choosePrinterScale = [](QWidget* parent, const plan::PrinterScale& last,
+                              calc::DecimalSeparator separator) -> std::optional<plan::PrinterScale> {
+        PrinterScaleDialog dialog(parent, last, separator);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.Scale();
     };
     p.editText = [](QWidget* parent, const QString& title, const QString& text) -> std::optional<QString> {
         NotesDialog dialog(parent, title, text);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "degree_wheel.h"
+#include "printer_scale.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,11 @@ struct Prompts {
     // The degree wheel's diameter and ignition, starting from `last`: the
     // options, held to their bounds, or none when cancelled.
     std::function<std::optional<plan::WheelOptions>(QWidget* parent, const plan::WheelOptions& last)> chooseWheel;
+    // The printer's factors across and down, starting from `last`: held to
+    // their bounds, or none when cancelled.
+    std::function<std::optional<plan::PrinterScale>(QWidget* parent, const plan::PrinterScale& last,
+                                                    calc::DecimalSeparator separator)>
+        choosePrinterScale;
 };
 
 // The real boxes and file dialogs.
@@ -74,6 +80,21 @@ private:
     plan::WheelOptions options_;
     QLineEdit* diameter_;
     QLineEdit* ignition_;
+    QLabel* problem_;
+};
+
+// The printer's factors, typed in the regional way.
+class PrinterScaleDialog : public QDialog {
+public:
+    PrinterScaleDialog(QWidget* parent, const plan::PrinterScale& last, calc::DecimalSeparator separator);
+    const plan::PrinterScale& Scale() const { return scale_; }
+    void accept() override;
+
+private:
+    plan::PrinterScale scale_;
+    calc::DecimalSeparator separator_;
+    QLineEdit* across_;
+    QLineEdit* down_;
     QLabel* problem_;
 };
 

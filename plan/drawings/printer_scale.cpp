@@ -6,6 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "errors.h"
 #include "number_format.h"
 #include "rules.h"
 
@@ -153,6 +154,27 @@ DrawingPart Bar(const std::string& id, Point from, double length, double tick, b
 }
 
 }  // namespace
+
+std::optional<PrinterScaleProblem> ReadPrinterScale(const std::string& across, const std::string& down,
+                                                    calc::DecimalSeparator separator, PrinterScale& scale)
+{
+    PrinterScale read;
+    for (const auto& [isDown, text, factor] :
+         {std::tuple{false, &across, &read.x}, std::tuple{true, &down, &read.y}}) {
+        try {
+            *factor = calc::NarrowToDouble(calc::TextToNumber(*text, separator));
+        } catch (const calc::Exception&) {
+            return PrinterScaleProblem{isDown, Phrase::Of({"PlanExport", QT_TRANSLATE_NOOP("PlanExport", "is no number")})};
+        }
+        if (PrinterScaleRefusal(*factor)) {
+            return PrinterScaleProblem{
+                isDown, Phrase::Of({"PlanExport", QT_TRANSLATE_NOOP("PlanExport", "must be from %1 to %2")},
+                                   {Phrase::Text(BoundText(kMinPrinterScale)), Phrase::Text(BoundText(kMaxPrinterScale))})};
+        }
+    }
+    scale = read;
+    return std::nullopt;
+}
 
 Drawing ForPrinter(const Drawing& drawing, PrinterScale scale, const Reader& reader)
 {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "drawing.h"
+#include "number_text.h"
+#include "wording.h"
 #include "paper.h"
 #include "reader.h"
 
@@ -28,6 +30,15 @@ inline constexpr double kMaxPrinterScale = 2.0;
 
 // Why a factor is refused ("must be from 0.5 to 2"), or none.
 std::optional<std::string> PrinterScaleRefusal(double factor);
+
+// The factors as typed into a window: read into `scale`, or why not, said
+// of the factor across or down, `scale` left as it was.
+struct PrinterScaleProblem {
+    bool down;
+    Phrase why;
+};
+std::optional<PrinterScaleProblem> ReadPrinterScale(const std::string& across, const std::string& down,
+                                                    calc::DecimalSeparator separator, PrinterScale& scale);
 
 // The drawing `scale` times as large across and down, every shape with it
 // (a circle or arc scaled unevenly becomes the ellipse it then is, as

@@ -32,6 +32,8 @@ const std::vector<Command>& Commands()
         {C::ExportMap, "map-svg", W(QT_TRANSLATE_NOOP("PlanWindow", "Port &map (1:1)…")), "Control+Shift+P"},
         {C::ExportWheel, "wheel-svg", W(QT_TRANSLATE_NOOP("PlanWindow", "Degree &wheel (1:1)…"))},
         {C::ExportCones, "cones-svg", W(QT_TRANSLATE_NOOP("PlanWindow", "Pipe c&ones (1:1)…"))},
+        {C::PrinterScale, "printer-scale", W(QT_TRANSLATE_NOOP("PlanWindow", "&Printer scale…"))},
+        {C::ExportCalibration, "calibration", W(QT_TRANSLATE_NOOP("PlanWindow", "Printer calibration s&heet (1:1)…"))},
         {C::ExportCsv, "csv", W(QT_TRANSLATE_NOOP("PlanWindow", "Table as &CSV…"))},
         {C::PrintSheet, "print-sheet", Page(QT_TRANSLATE_NOOP("PlanPage", "Print the shop sheet…")), "Control+P",
          K::None, true},

@@ -31,6 +31,8 @@ enum class CommandId {
     ExportMap,
     ExportWheel,
     ExportCones,
+    PrinterScale,
+    ExportCalibration,
     ExportCsv,
     PrintSheet,
     PrintMap,

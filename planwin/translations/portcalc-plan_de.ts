@@ -1389,14 +1389,14 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="48"/>
+        <location filename="../map_export.cpp" line="50"/>
         <location filename="../plan_export.cpp" line="104"/>
         <location filename="../plan_export.cpp" line="122"/>
         <source>%1 could not be written</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../map_export.cpp" line="45"/>
+        <location filename="../map_export.cpp" line="47"/>
         <location filename="../plan_export.cpp" line="101"/>
         <source>%1: export as .png, .svg or .pdf</source>
         <translation>%1: exportiert wird als .png, .svg oder .pdf</translation>
@@ -1527,52 +1527,62 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Blatt %1 von %2: Reihe %3, Spalte %4; an den Marken aneinanderlegen</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="126"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="127"/>
         <source>Drawn for its printer: × %1 across, × %2 down</source>
         <translation>Für seinen Drucker gezeichnet: × %1 quer, × %2 längs</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="179"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="167"/>
+        <source>is no number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="171"/>
+        <source>must be from %1 to %2</source>
+        <translation>muss von %1 bis %2 reichen</translation>
+    </message>
+    <message>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="201"/>
         <source>Printer calibration</source>
         <translation>Druckerkalibrierung</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="184"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="206"/>
         <source>Print at 100 % (no fit to page) on %1, then measure the bars and the square.</source>
         <translation>Mit 100 % drucken (nicht „an Seite anpassen“) auf %1, dann die Balken und das Quadrat messen.</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="186"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="208"/>
         <source>Across: factor = 100 / the length measured across, in mm (or 4 / the inch bar in inches).</source>
         <translation>Quer: Faktor = 100 / die quer gemessene Länge in mm (oder 4 / der Zollbalken in Zoll).</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="187"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="209"/>
         <source>Down: factor = 100 / the length measured down, in mm (or 4 / the inch bar in inches).</source>
         <translation>Längs: Faktor = 100 / die längs gemessene Länge in mm (oder 4 / der Zollbalken in Zoll).</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="197"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="219"/>
         <source>100 mm across</source>
         <translation>100 mm quer</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="198"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="220"/>
         <source>4 in across</source>
         <translation>4 Zoll quer</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="199"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="221"/>
         <source>100 mm down</source>
         <translation>100 mm längs</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="200"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="222"/>
         <source>4 in down</source>
         <translation>4 Zoll längs</translation>
     </message>
     <message>
-        <location filename="../../plan/drawings/printer_scale.cpp" line="204"/>
+        <location filename="../../plan/drawings/printer_scale.cpp" line="226"/>
         <source>100 mm square</source>
         <translation>Quadrat 100 mm</translation>
     </message>
@@ -1813,12 +1823,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Beispiel laden</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="36"/>
+        <location filename="../../plan/session/commands.cpp" line="38"/>
         <source>Print the shop sheet…</source>
         <translation>Werkstattblatt drucken…</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="38"/>
+        <location filename="../../plan/session/commands.cpp" line="40"/>
         <source>Print the port map (1:1)…</source>
         <translation>Kanalabwicklung drucken (1:1)…</translation>
     </message>
@@ -1956,7 +1966,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Namen des Plans ändern</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="95"/>
+        <location filename="../plan_window_menus.cpp" line="112"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1971,7 +1981,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="109"/>
+        <location filename="../plan_window_menus.cpp" line="126"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
@@ -1986,12 +1996,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="114"/>
+        <location filename="../plan_window_menus.cpp" line="131"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="116"/>
+        <location filename="../plan_window_menus.cpp" line="133"/>
         <source>Pictures (*.png *.svg *.pdf)</source>
         <translation>Bilder (*.png *.svg *.pdf)</translation>
     </message>
@@ -2001,7 +2011,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Steuerdiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="122"/>
+        <location filename="../plan_window_menus.cpp" line="139"/>
         <source>Export timing diagram</source>
         <translation>Steuerdiagramm exportieren</translation>
     </message>
@@ -2011,19 +2021,24 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Flächendiagramm…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="124"/>
+        <location filename="../plan_window_menus.cpp" line="141"/>
         <source>Export area diagram</source>
         <translation>Flächendiagramm exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="130"/>
+        <location filename="../plan_window_menus.cpp" line="147"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="130"/>
+        <location filename="../plan_window_menus.cpp" line="147"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../plan_window_menus.cpp" line="198"/>
+        <source>Export printer calibration sheet</source>
+        <translation>Blatt zur Druckerkalibrierung exportieren</translation>
     </message>
     <message>
         <location filename="../../plan/session/commands.cpp" line="33"/>
@@ -2031,7 +2046,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Gradscheibe (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="156"/>
+        <location filename="../plan_window_menus.cpp" line="175"/>
         <source>Export degree wheel</source>
         <translation>Gradscheibe exportieren</translation>
     </message>
@@ -2041,27 +2056,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Konen des Auspuffs (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="161"/>
+        <location filename="../plan_window_menus.cpp" line="182"/>
         <source>Export pipe cones</source>
         <translation>Konen des Auspuffs exportieren</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="35"/>
+        <location filename="../../plan/session/commands.cpp" line="37"/>
         <source>Table as &amp;CSV…</source>
         <translation>Tabelle als &amp;CSV…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="166"/>
+        <location filename="../plan_window_menus.cpp" line="206"/>
         <source>Export table</source>
         <translation>Tabelle exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="166"/>
+        <location filename="../plan_window_menus.cpp" line="206"/>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="39"/>
+        <location filename="../../plan/session/commands.cpp" line="41"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -2071,7 +2086,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="45"/>
+        <location filename="../../plan/session/commands.cpp" line="47"/>
         <source>&amp;Add port</source>
         <translation>&amp;Kanal hinzufügen</translation>
     </message>
@@ -2086,7 +2101,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="46"/>
+        <location filename="../../plan/session/commands.cpp" line="48"/>
         <source>&amp;Duplicate port</source>
         <translation>Kanal &amp;duplizieren</translation>
     </message>
@@ -2116,14 +2131,15 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal&amp;abwicklung (1:1)…</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="142"/>
+        <location filename="../plan_window_menus.cpp" line="159"/>
         <source>Export port map</source>
         <translation>Kanalabwicklung exportieren</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="142"/>
-        <location filename="../plan_window_menus.cpp" line="156"/>
-        <location filename="../plan_window_menus.cpp" line="161"/>
+        <location filename="../plan_window_menus.cpp" line="159"/>
+        <location filename="../plan_window_menus.cpp" line="175"/>
+        <location filename="../plan_window_menus.cpp" line="182"/>
+        <location filename="../plan_window_menus.cpp" line="199"/>
         <source>PDF at 1:1, pictures (*.pdf *.svg *.png)</source>
         <translation>PDF 1:1, Bilder (*.pdf *.svg *.png)</translation>
     </message>
@@ -2158,7 +2174,7 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Auspuff ändern</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="51"/>
+        <location filename="../../plan/session/commands.cpp" line="53"/>
         <source>Move do&amp;wn</source>
         <translation>Nach &amp;unten</translation>
     </message>
@@ -2168,52 +2184,52 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Kanal nach unten</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="214"/>
+        <location filename="../plan_window_menus.cpp" line="254"/>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="229"/>
+        <location filename="../plan_window_menus.cpp" line="269"/>
         <source>&amp;Help</source>
         <translation>Hi&amp;lfe</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="68"/>
+        <location filename="../../plan/session/commands.cpp" line="70"/>
         <source>&amp;Guide</source>
         <translation>&amp;Anleitung</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="231"/>
+        <location filename="../plan_window_menus.cpp" line="271"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="69"/>
+        <location filename="../../plan/session/commands.cpp" line="71"/>
         <source>&amp;About portcalc-plan</source>
         <translation>Ü&amp;ber portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../plan_window_menus.cpp" line="233"/>
+        <location filename="../plan_window_menus.cpp" line="273"/>
         <source>About portcalc-plan</source>
         <translation>Über portcalc-plan</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="41"/>
+        <location filename="../../plan/session/commands.cpp" line="43"/>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="40"/>
+        <location filename="../../plan/session/commands.cpp" line="42"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="43"/>
+        <location filename="../../plan/session/commands.cpp" line="45"/>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="42"/>
+        <location filename="../../plan/session/commands.cpp" line="44"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -2263,12 +2279,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>1/min</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="49"/>
+        <location filename="../../plan/session/commands.cpp" line="51"/>
         <source>Re&amp;move port</source>
         <translation>Kanal &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="50"/>
+        <location filename="../../plan/session/commands.cpp" line="52"/>
         <source>Move u&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>
@@ -2308,27 +2324,27 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="52"/>
+        <location filename="../../plan/session/commands.cpp" line="54"/>
         <source>Set as &amp;baseline</source>
         <translation>Als &amp;Basis setzen</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="53"/>
+        <location filename="../../plan/session/commands.cpp" line="55"/>
         <source>Compare with &amp;file…</source>
         <translation>Mit Datei &amp;vergleichen…</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="55"/>
+        <location filename="../../plan/session/commands.cpp" line="57"/>
         <source>C&amp;lear baseline</source>
         <translation>Basis &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="56"/>
+        <location filename="../../plan/session/commands.cpp" line="58"/>
         <source>Appl&amp;y previewed change</source>
         <translation>Vorschau &amp;anwenden</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="58"/>
+        <location filename="../../plan/session/commands.cpp" line="60"/>
         <source>&amp;Notes for the workshop…</source>
         <translation>&amp;Notizen für die Werkstatt…</translation>
     </message>
@@ -2338,32 +2354,42 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="60"/>
+        <location filename="../../plan/session/commands.cpp" line="35"/>
+        <source>&amp;Printer scale…</source>
+        <translation>&amp;Druckermaßstab…</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session/commands.cpp" line="36"/>
+        <source>Printer calibration s&amp;heet (1:1)…</source>
+        <translation>Blatt zur Drucker&amp;kalibrierung (1:1)…</translation>
+    </message>
+    <message>
+        <location filename="../../plan/session/commands.cpp" line="62"/>
         <source>&amp;Diagrams</source>
         <translation>&amp;Diagramme</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="61"/>
+        <location filename="../../plan/session/commands.cpp" line="63"/>
         <source>Port &amp;map</source>
         <translation>&amp;Kanalabwicklung</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="62"/>
+        <location filename="../../plan/session/commands.cpp" line="64"/>
         <source>&amp;Reference figures</source>
         <translation>&amp;Vergleichswerte</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="63"/>
+        <location filename="../../plan/session/commands.cpp" line="65"/>
         <source>Head and &amp;pipe</source>
         <translation>Kopf und Aus&amp;puff</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="64"/>
+        <location filename="../../plan/session/commands.cpp" line="66"/>
         <source>Reference: &amp;Jennings&apos; bands</source>
         <translation>Vergleich: Bereiche von &amp;Jennings</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="65"/>
+        <location filename="../../plan/session/commands.cpp" line="67"/>
         <source>Reference: a &amp;file…</source>
         <translation>Vergleich: &amp;aus einer Datei…</translation>
     </message>
@@ -2373,12 +2399,12 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>STA in %1</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="66"/>
+        <location filename="../../plan/session/commands.cpp" line="68"/>
         <source>&amp;Lengths in mm</source>
         <translation>&amp;Längen in mm</translation>
     </message>
     <message>
-        <location filename="../../plan/session/commands.cpp" line="67"/>
+        <location filename="../../plan/session/commands.cpp" line="69"/>
         <source>Lengths in &amp;inches</source>
         <translation>Längen in &amp;Zoll</translation>
     </message>
@@ -2551,22 +2577,54 @@ Copyright 2026 The portcalc developers. Lizenziert unter der GNU General Public 
         <translation>Zündung ° vor OT</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="164"/>
+        <location filename="../prompts.cpp" line="137"/>
+        <source>Printer scale</source>
+        <translation>Druckermaßstab</translation>
+    </message>
+    <message>
+        <location filename="../prompts.cpp" line="139"/>
+        <source>Print the calibration sheet at 100 % and measure its 100 mm bars: each factor is 100 / the length measured, in mm. The port map, the degree wheel and the pipe cones are then drawn that much larger.</source>
+        <translation>Das Kalibrierblatt mit 100 % drucken und seine 100-mm-Balken messen: jeder Faktor ist 100 / die gemessene Länge in mm. Kanalabwicklung, Gradscheibe und Auspuffkegel werden dann um so viel größer gezeichnet.</translation>
+    </message>
+    <message>
+        <location filename="../prompts.cpp" line="151"/>
+        <source>&amp;Across</source>
+        <translation>&amp;Quer</translation>
+    </message>
+    <message>
+        <location filename="../prompts.cpp" line="152"/>
+        <source>&amp;Down</source>
+        <translation>&amp;Längs</translation>
+    </message>
+    <message>
+        <location filename="../prompts.cpp" line="153"/>
+        <location filename="../prompts.cpp" line="171"/>
+        <source>Across</source>
+        <translation>Quer</translation>
+    </message>
+    <message>
+        <location filename="../prompts.cpp" line="154"/>
+        <location filename="../prompts.cpp" line="171"/>
+        <source>Down</source>
+        <translation>Längs</translation>
+    </message>
+    <message>
+        <location filename="../prompts.cpp" line="210"/>
         <source>Port plans (*.portplan.json)</source>
         <translation>Kanalpläne (*.portplan.json)</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="165"/>
+        <location filename="../prompts.cpp" line="211"/>
         <source>Port plans (*.portplan.json);;Reference sets and other JSON (*.json)</source>
         <translation>Kanalpläne (*.portplan.json);;Vergleichswerte und anderes JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="166"/>
+        <location filename="../prompts.cpp" line="212"/>
         <source>Save port plan</source>
         <translation>Kanalplan speichern</translation>
     </message>
     <message>
-        <location filename="../prompts.cpp" line="167"/>
+        <location filename="../prompts.cpp" line="213"/>
         <source>Open port plan</source>
         <translation>Kanalplan öffnen</translation>
     </message>

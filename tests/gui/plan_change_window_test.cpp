@@ -27,6 +27,7 @@
 #include "plan_window_fixture.h"
 #include "port_map.h"
 #include "port_map_view.h"
+#include "prompts.h"
 #include "profile.h"
 #include "run_process.h"
 #include "shop_sheet.h"
@@ -381,6 +382,48 @@ TEST_F(PlanWindowTest, TheMapPdfIsOneToOne)
     EXPECT_NE(pdf.find("/ToUnicode"), std::string::npos);
 }
 
+// Set for a printer that prints 0.41 % small across and 0.13 % large down,
+// the port map is drawn that much larger across and smaller down: the
+// exhaust window measured in the PDF. The factors are kept for the next
+// window.
+TEST_F(PlanWindowTest, TheMapIsDrawnForThePrinterAsSet)
+{
+    ASSERT_TRUE(window->OpenFile(QStringLiteral(PORTCALC_EXAMPLE)));
+    QAction* exportMap = test::ActionNamed(*window, "Port map (1:1)…");
+    QAction* setScale = test::ActionNamed(*window, "Printer scale…");
+    ASSERT_NE(exportMap, nullptr);
+    ASSERT_NE(setScale, nullptr);
+    chosenFile = (folder / "plain.pdf").string();
+    exportMap->trigger();
+    scaleAnswer = plan::PrinterScale{1.0041, 0.9987};
+    setScale->trigger();
+    chosenFile = (folder / "scaled.pdf").string();
+    exportMap->trigger();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const auto exhaustOf = [](const std::string& pdf) {
+        const PdfDrawing page = ReadPage(PdfStreams(pdf).front());
+        for (const auto& [colour, bounds] : page.fills) {
+            if (colour == "0.957 0.780 0.690") {
+                return bounds;
+            }
+        }
+        return QRectF();
+    };
+    const QRectF plain = exhaustOf(test::FileText(folder / "plain.pdf"));
+    const QRectF scaled = exhaustOf(test::FileText(folder / "scaled.pdf"));
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_FALSE(scaled.isNull());
+    EXPECT_NEAR(plain.width() * kMmPerPoint, 38.0, 0.01);
+    EXPECT_NEAR(scaled.width() * kMmPerPoint, 38.0 * 1.0041, 0.01);
+    EXPECT_NEAR(scaled.height() / plain.height(), 0.9987, 1e-4);
+    // The next window offers the factors set.
+    window = std::make_unique<planwin::PlanWindow>([this] { return separator; }, prompts);
+    scaleAnswer.reset();
+    test::ActionNamed(*window, "Printer scale…")->trigger();
+    ASSERT_EQ(scalesAsked.size(), 2U);
+    EXPECT_EQ(scalesAsked.back(), (plan::PrinterScale{1.0041, 0.9987}));
+}
+
 TEST_F(PlanWindowTest, NotesAreAStepAndSaved)
 {
     notesAnswer = QStringLiteral("Chamfer all edges 0.5 mm.\nBridge stays 5 mm.");
@@ -535,3 +578,35 @@ TEST_F(PlanWindowTest, TheMapPdfIsOnLetterWhereTheRegionMeasuresInInches)
 }
 
 }  // namespace
+
+namespace portcalc::test {
+namespace {
+
+// The printer's factors typed the regional way, each held to its bounds and
+// said of its field; the dialog stays until they are right.
+TEST_F(PlanWindowTest, ThePrinterScaleDialogHoldsTheFactorsToTheirBounds)
+{
+    planwin::PrinterScaleDialog dialog(window.get(), {}, U',');
+    auto* across = dialog.findChild<QLineEdit*>(QStringLiteral("scaleAcross"));
+    auto* down = dialog.findChild<QLineEdit*>(QStringLiteral("scaleDown"));
+    auto* problem = dialog.findChild<QLabel*>(QStringLiteral("scaleProblem"));
+    ASSERT_TRUE(across && down && problem);
+    for (const auto& [a, d, said] : {std::tuple{"3", "1", "Across: must be from 0.5 to 2"},
+                                     std::tuple{"1", "x", "Down: is no number"},
+                                     std::tuple{"1.0041", "1", "Across: is no number"}}) {
+        across->setText(QString::fromUtf8(a));
+        down->setText(QString::fromUtf8(d));
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << a << ' ' << d;
+        EXPECT_EQ(problem->text().toStdString(), said);
+        EXPECT_EQ(dialog.Scale(), plan::PrinterScale{});
+    }
+    across->setText(QStringLiteral("1,0041"));
+    down->setText(QStringLiteral("0,9987"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Scale(), (plan::PrinterScale{1.0041, 0.9987}));
+}
+
+}  // namespace
+}  // namespace portcalc::test

@@ -33,7 +33,6 @@ protected:
         // Settings of our own, not the user's.
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString((folder / "settings").string()));
-        planwin::Prompts prompts;
         prompts.askUnsaved = [this](QWidget*, const QString& question) {
             questions.push_back(question.toStdString());
             return answer;
@@ -67,6 +66,11 @@ protected:
             wheelsAsked.push_back(last);
             return wheelAnswer ? wheelAnswer : std::optional<plan::WheelOptions>(last);
         };
+        prompts.choosePrinterScale = [this](QWidget*, const plan::PrinterScale& last,
+                                            calc::DecimalSeparator) -> std::optional<plan::PrinterScale> {
+            scalesAsked.push_back(last);
+            return scaleAnswer;
+        };
         window = std::make_unique<planwin::PlanWindow>([this] { return separator; }, prompts);
         window->show();
     }
@@ -85,6 +89,7 @@ protected:
         return window->Table().setData(window->Table().index(row, column), text, Qt::EditRole);
     }
 
+    planwin::Prompts prompts;  // recorded, not shown
     std::unique_ptr<planwin::PlanWindow> window;
     // The decimal separator in force, as the window reads it at each edit.
     char32_t separator = U'.';
@@ -98,6 +103,8 @@ protected:
     std::vector<std::string> editedTexts;  // what it was given
     std::optional<plan::WheelOptions> wheelAnswer;  // none: the wheel as offered
     std::vector<plan::WheelOptions> wheelsAsked;    // what the wheel's dialog offered
+    std::optional<plan::PrinterScale> scaleAnswer;  // none: cancelled
+    std::vector<plan::PrinterScale> scalesAsked;    // what the printer's dialog offered
     std::vector<std::string> suggestions;  // the file names the export dialogs offered
     std::function<void()> failure;  // what a file dialog does instead of answering
     std::filesystem::path folder;
