@@ -88,6 +88,23 @@ NotesDialog::NotesDialog(QWidget* parent, const QString& title, const QString& t
 
 QString NotesDialog::Text() const { return editor_->toPlainText(); }
 
+namespace {
+
+// Under a dialog's fields: where a refusal is said, then OK and Cancel.
+void AddProblemAndButtons(QDialog& dialog, QVBoxLayout& layout, QLabel& problem, const QString& name)
+{
+    problem.setObjectName(name);
+    problem.setTextFormat(Qt::PlainText);
+    problem.setWordWrap(true);
+    layout.addWidget(&problem);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(buttons);
+}
+
+}  // namespace
+
 WheelDialog::WheelDialog(QWidget* parent, const plan::WheelOptions& last)
     : QDialog(parent), options_(last), diameter_(new QLineEdit(this)), ignition_(new QLineEdit(this)),
       problem_(new QLabel(this))
@@ -106,14 +123,7 @@ WheelDialog::WheelDialog(QWidget* parent, const plan::WheelOptions& last)
     diameter_->setAccessibleName(Texts::tr("Diameter mm"));
     ignition_->setAccessibleName(Texts::tr("Ignition ° before TDC"));
     layout->addLayout(form);
-    problem_->setObjectName(QStringLiteral("wheelProblem"));
-    problem_->setTextFormat(Qt::PlainText);
-    problem_->setWordWrap(true);
-    layout->addWidget(problem_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddProblemAndButtons(*this, *layout, *problem_, QStringLiteral("wheelProblem"));
 }
 
 void WheelDialog::accept()
@@ -153,14 +163,7 @@ PrinterScaleDialog::PrinterScaleDialog(QWidget* parent, const plan::PrinterScale
     across_->setAccessibleName(Texts::tr("Across"));
     down_->setAccessibleName(Texts::tr("Down"));
     layout->addLayout(form);
-    problem_->setObjectName(QStringLiteral("scaleProblem"));
-    problem_->setTextFormat(Qt::PlainText);
-    problem_->setWordWrap(true);
-    layout->addWidget(problem_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddProblemAndButtons(*this, *layout, *problem_, QStringLiteral("scaleProblem"));
     FitDialogToScreen(*this, QSize(460, 260));
 }
 
