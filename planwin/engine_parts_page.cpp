@@ -179,7 +179,7 @@ void EnginePartsPage::Refresh()
     }
     const plan::EnginePartFigures parts = plan::EvaluateEngineParts(document_.Plan());
     const plan::Reader reader = WindowReader(sep, unit);
-    figures_->setText(PanesText({plan::HeadPane(document_.Plan(), reader), plan::PipePane(document_.Plan(), reader)}, true));
+    figures_->setText(PanesText({plan::HeadPane(parts, reader), plan::PipePane(parts, reader)}, true));
     squish_->Show(parts.head && parts.head->squish
                       ? std::optional(plan::SquishDiagram(*parts.head->squish, reader))
                       : std::nullopt);

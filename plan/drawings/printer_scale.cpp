@@ -14,7 +14,7 @@ namespace portcalc::plan {
 namespace {
 
 // Chords of half a degree: on a 100 mm radius they stray 0.001 mm from the
-// curve, a tenth of what a printer's dot is.
+// curve, far inside a printer's dot (0.04 mm at 600 dpi).
 constexpr double kChordDeg = 0.5;
 constexpr double kNoteTextMm = 3;
 constexpr double kNoteRoomMm = 7;

@@ -103,10 +103,9 @@ Pane PreviewPane(const PlanSession& session, std::optional<std::size_t> row, con
     return pane;
 }
 
-Pane HeadPane(const Plan& plan, const Reader& reader)
+Pane HeadPane(const EnginePartFigures& parts, const Reader& reader)
 {
     Pane pane{Word(ShownWord::Head, reader), {}, Word(ShownWord::HeadWanted, reader)};
-    const EnginePartFigures parts = EvaluateEngineParts(plan);
     if (parts.head) {
         pane.blocks.emplace_back(PartTable(HeadFigureList(*parts.head, reader), reader));
         if (const std::optional<Phrase> guidance = SquishGuidanceWords(*parts.head, reader.separator)) {
@@ -118,10 +117,9 @@ Pane HeadPane(const Plan& plan, const Reader& reader)
     return pane;
 }
 
-Pane PipePane(const Plan& plan, const Reader& reader)
+Pane PipePane(const EnginePartFigures& parts, const Reader& reader)
 {
     Pane pane{Word(ShownWord::TunedPipe, reader), {}, Word(ShownWord::PipeWanted, reader)};
-    const EnginePartFigures parts = EvaluateEngineParts(plan);
     if (parts.pipe) {
         pane.blocks.emplace_back(PartTable(PipeFigureList(*parts.pipe, reader), reader));
     } else if (parts.pipeProblem) {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine_parts.h"
 #include "plan.h"
 #include "reader.h"
 #include "report.h"
@@ -37,9 +38,10 @@ Pane ComparisonPane(const PlanSession& session, const Reader& reader);
 // The change F9 applies, with the port at `row` selected, and the totals it
 // gives. Empty when there is none.
 Pane PreviewPane(const PlanSession& session, std::optional<std::size_t> row, const Reader& reader);
-// The head's and the pipe's figures, or why they have none, or how to get them.
-Pane HeadPane(const Plan& plan, const Reader& reader);
-Pane PipePane(const Plan& plan, const Reader& reader);
+// The head's and the pipe's figures (as EvaluateEngineParts gives them),
+// or why they have none, or how to get them.
+Pane HeadPane(const EnginePartFigures& parts, const Reader& reader);
+Pane PipePane(const EnginePartFigures& parts, const Reader& reader);
 
 // {"heading", "whenEmpty", "blocks": [{"type": "paragraph", "style", "text"}
 // | {"type": "table", "rows" (the first the header), "leftAligned"}]}.

@@ -178,12 +178,13 @@ ReportTable BenchRows(const std::vector<PortWork>& work, const SheetWords& say)
 // figures: as the window's and the page's panes say them.
 void HeadAndPipe(Report& sheet, const Plan& p, const SheetWords& say)
 {
-    const Pane head = HeadPane(p, say.reader);
+    const EnginePartFigures parts = EvaluateEngineParts(p);
+    const Pane head = HeadPane(parts, say.reader);
     if (!head.blocks.empty()) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Head")), TextStyle::Heading);
         sheet.blocks.insert(sheet.blocks.end(), head.blocks.begin(), head.blocks.end());
     }
-    const Pane pipe = PipePane(p, say.reader);
+    const Pane pipe = PipePane(parts, say.reader);
     if (!pipe.blocks.empty()) {
         sheet.Add(say(QT_TRANSLATE_NOOP("PlanExport", "Tuned pipe (angles are half-angles)")), TextStyle::Heading);
         sheet.blocks.insert(sheet.blocks.end(), pipe.blocks.begin(), pipe.blocks.end());

@@ -227,10 +227,11 @@ std::string PlanState(const std::string& separator, const std::string& language)
     const auto step = [&translate](const std::optional<plan::Phrase>& phrase) {
         return phrase ? Json(plan::Say(*phrase, translate)) : Json(nullptr);
     };
+    const plan::EnginePartFigures parts = plan::EvaluateEngineParts(p);
     const Json panes = {{"totals", plan::PaneJson(plan::TotalsPane(s, reader))},
                         {"comparison", plan::PaneJson(plan::ComparisonPane(s, reader))},
-                        {"head", plan::PaneJson(plan::HeadPane(p, reader))},
-                        {"pipe", plan::PaneJson(plan::PipePane(p, reader))}};
+                        {"head", plan::PaneJson(plan::HeadPane(parts, reader))},
+                        {"pipe", plan::PaneJson(plan::PipePane(parts, reader))}};
     const Json answer = {{"profile", Json::parse(plan::ProfileText(p))},
                    {"baseline", s.Baseline() ? Json(s.Baseline()->plan.name) : Json(nullptr)},
                    {"figures", plan::FiguresJson(p, figures)},
